@@ -1,0 +1,149 @@
+#pragma once
+// Multicast callback list. Subscribing appends; unsubscribing removes the last equal
+// subscription (same object and member function, or the same token for a lambda); raising calls
+// subscribers in order over the list as it stood when the raise began. Raising never allocates:
+// removals during a raise only mark the slot and the list is compacted once the outermost raise
+// returns.
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Identifies a lambda subscription so that it can be removed again.
+struct SignalToken {
+    std::uint64_t value = 0;
+    constexpr bool operator==(const SignalToken&) const = default;
+    static SignalToken Next() {
+        static std::uint64_t counter = 0;
+        return SignalToken{++counter};
+    }
+};
+
+template <class... Args>
+class Signal {
+public:
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    template <class T>
+    void Subscribe(T* object, void (T::*method)(Args...)) {
+        Slot slot;
+        slot.object = object;
+        static_assert(sizeof(method) <= sizeof(slot.method), "member pointer too large");
+        std::memcpy(slot.method, &method, sizeof(method));
+        slot.invoke = [](const Slot& s, Args... args) {
+            void (T::*m)(Args...);
+            std::memcpy(&m, s.method, sizeof(m));
+            (static_cast<T*>(s.object)->*m)(std::forward<Args>(args)...);
+        };
+        _slots.push_back(std::move(slot));
+    }
+
+    template <class T>
+    void Unsubscribe(T* object, void (T::*method)(Args...)) {
+        unsigned char key[sizeof(Slot::method)] = {};
+        std::memcpy(key, &method, sizeof(method));
+        for (std::size_t i = _slots.size(); i-- > 0;) {
+            Slot& s = _slots[i];
+            if (!s.dead && s.object == object && std::memcmp(s.method, key, sizeof(key)) == 0) {
+                Remove(i);
+                return;
+            }
+        }
+    }
+
+    // Lambda subscription under a caller-kept token.
+    template <class F>
+    void Subscribe(SignalToken token, F&& f) {
+        Slot slot;
+        slot.token = token;
+        slot.function = std::function<void(Args...)>(std::forward<F>(f));
+        _slots.push_back(std::move(slot));
+    }
+    template <class F>
+    SignalToken Subscribe(F&& f) {
+        SignalToken token = SignalToken::Next();
+        Subscribe(token, std::forward<F>(f));
+        return token;
+    }
+    void Unsubscribe(SignalToken token) {
+        for (std::size_t i = _slots.size(); i-- > 0;) {
+            if (!_slots[i].dead && _slots[i].function && _slots[i].token == token) {
+                Remove(i);
+                return;
+            }
+        }
+    }
+
+    void Raise(Args... args) {
+        const std::size_t count = _slots.size();
+        if (count == 0) return;
+        ++_raising;
+        for (std::size_t i = 0; i < count; ++i) {
+            // Index, not reference: a subscriber may append and reallocate the list.
+            if (_slots[i].dead) continue;
+            if (_slots[i].invoke) {
+                _slots[i].invoke(_slots[i], args...);
+            } else {
+                // Copy the callable's address only; the slot may move if the list grows.
+                auto* fn = &_slots[i].function;
+                if (_slots.size() == count) {
+                    (*fn)(args...);
+                } else {
+                    std::function<void(Args...)> keep = _slots[i].function;
+                    keep(args...);
+                }
+            }
+        }
+        if (--_raising == 0 && _dirty) Compact();
+    }
+    void operator()(Args... args) { Raise(std::forward<Args>(args)...); }
+
+    std::size_t Count() const {
+        std::size_t n = 0;
+        for (const Slot& s : _slots) n += s.dead ? 0 : 1;
+        return n;
+    }
+    bool Empty() const { return Count() == 0; }
+    void Clear() {
+        if (_raising) {
+            for (Slot& s : _slots) s.dead = true;
+            _dirty = true;
+        } else {
+            _slots.clear();
+        }
+    }
+
+private:
+    struct Slot {
+        void* object = nullptr;
+        alignas(8) unsigned char method[16] = {};
+        void (*invoke)(const Slot&, Args...) = nullptr;
+        SignalToken token{};
+        std::function<void(Args...)> function;
+        bool dead = false;
+    };
+
+    void Remove(std::size_t i) {
+        if (_raising) {
+            _slots[i].dead = true;
+            _dirty = true;
+        } else {
+            _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    void Compact() {
+        std::erase_if(_slots, [](const Slot& s) { return s.dead; });
+        _dirty = false;
+    }
+
+    std::vector<Slot> _slots;
+    int _raising = 0;
+    bool _dirty = false;
+};
+
+}  // namespace engine

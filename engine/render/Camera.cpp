@@ -1,0 +1,52 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+int Camera::PixelWidth() const { return _overrideWidth > 0 ? _overrideWidth : Screen::Width(); }
+int Camera::PixelHeight() const { return _overrideHeight > 0 ? _overrideHeight : Screen::Height(); }
+float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+
+Mat4 Camera::ProjectionMatrix() const { return Mat4::Perspective(FieldOfView, Aspect(), NearClipPlane, FarClipPlane); }
+
+Mat4 Camera::WorldToCameraMatrix() const {
+    const Transform& t = GetTransform();
+    return Mat4::TRS(t.Position(), t.Rotation(), Vec3::One()).Inverse();
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    const Transform& t = GetTransform();
+    Vec3 view = t.Rotation().Inverse() * (world - t.Position());
+    float tanHalf = std::tan(FieldOfView * DEG2RAD * 0.5f);
+    if (std::fabs(view.z) < 1e-12f) return {0, 0, 0};
+    float ndcX = view.x / (view.z * tanHalf * Aspect());
+    float ndcY = view.y / (view.z * tanHalf);
+    return {(ndcX * 0.5f + 0.5f) * static_cast<float>(PixelWidth()),
+            (ndcY * 0.5f + 0.5f) * static_cast<float>(PixelHeight()), view.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    const Transform& t = GetTransform();
+    float tanHalf = std::tan(FieldOfView * DEG2RAD * 0.5f);
+    float ndcX = screen.x / static_cast<float>(PixelWidth()) * 2.0f - 1.0f;
+    float ndcY = screen.y / static_cast<float>(PixelHeight()) * 2.0f - 1.0f;
+    Vec3 view{ndcX * tanHalf * Aspect() * screen.z, ndcY * tanHalf * screen.z, screen.z};
+    return t.Position() + t.Rotation() * view;
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    Vec3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, NearClipPlane});
+    Vec3 origin = GetTransform().Position();
+    return {nearPoint, (nearPoint - origin).Normalized()};
+}
+
+Camera* Camera::Main() {
+    Scene* scene = Scene::Active();
+    return scene ? scene->FindFirstActive<Camera>() : nullptr;
+}
+
+}  // namespace engine

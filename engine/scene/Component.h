@@ -1,0 +1,79 @@
+#pragma once
+// The base of every behaviour. A component overrides only the hooks it needs; the scene puts a
+// component into a tick list (Update, LateUpdate, FixedUpdate) only when its class overrides that
+// tick, so a frame costs nothing for components that do nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Scene;
+class Collider;
+
+enum TickFlags : std::uint8_t { TICK_UPDATE = 1, TICK_LATE_UPDATE = 2, TICK_FIXED_UPDATE = 4 };
+
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Object() const { return *_object; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+    int InstanceId() const { return _instanceId; }
+
+    bool Enabled() const { return _enabled; }
+    void Enabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool Started() const { return _started; }
+    bool Awoken() const { return _awoken; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Routines belong to this component and die with its object's deactivation or destruction.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool RoutineRunning(RoutineHandle handle) const;
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class RoutineScheduler;
+
+    SceneObject* _object = nullptr;
+    int _instanceId = 0;
+    std::uint8_t _ticks = 0;
+    bool _enabled = true;      // the component's own flag
+    bool _enabledNow = false;  // OnEnable ran and OnDisable has not
+    bool _awoken = false;
+    bool _started = false;
+    bool _startQueued = false;
+    bool _pending = false;     // waiting for the end of a build batch to wake
+    int _routineCount = 0;
+    int _listIndex[3] = {-1, -1, -1};
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Probe : Component {
+    std::string tag;
+    explicit Probe(std::string t) : tag(std::move(t)) {}
+    void Awake() override { g_calls.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
+    void Start() override { g_calls.push_back(tag + ".Start"); }
+    void Update() override { g_calls.push_back(tag + ".Update"); }
+    void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
+};
+
+struct Quiet : Component {};
+
+struct Finder : Component {
+    Probe* found = nullptr;
+    bool foundAwake = true;
+    void Awake() override {
+        found = GetScene().FindFirstActive<Probe>();
+        foundAwake = found && found->Awoken();
+    }
+};
+
+struct SceneFixture : ::testing::Test {
+    void SetUp() override {
+        g_calls.clear();
+        Time::Reset();
+    }
+    void Frame(Scene& s) {
+        Time::BeginFrame(1.0f / 60);
+        s.RunFixedUpdate();
+        s.RunStart();
+        s.RunUpdate();
+        s.RunRoutines();
+        s.RunLateUpdate();
+        s.EndOfFrame();
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(SceneFixture, BatchConstructsEverythingBeforeWakingInCreationOrder) {
+    Scene scene;
+    Finder* finder = nullptr;
+    {
+        Scene::BuildScope load(scene);
+        auto& a = scene.CreateObject("a");
+        finder = &a.AddComponent<Finder>();
+        scene.CreateObject("b").AddComponent<Probe>("b");
+        EXPECT_TRUE(g_calls.empty());
+    }
+    ASSERT_NE(finder->found, nullptr);
+    EXPECT_FALSE(finder->foundAwake);  // found before its own Awake ran
+    EXPECT_EQ(g_calls, (Calls{"b.Awake", "b.OnEnable"}));
+    Frame(scene);
+    EXPECT_EQ(g_calls, (Calls{"b.Awake", "b.OnEnable", "b.Start", "b.Update"}));
+}
+
+TEST_F(SceneFixture, InactiveObjectWakesWhenFirstActivatedAndDeactivationDisables) {
+    Scene scene;
+    auto& parent = scene.CreateObject("parent");
+    parent.SetActive(false);
+    auto& child = scene.CreateObject("child", &parent);
+    child.AddComponent<Probe>("c");
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    parent.SetActive(true);
+    EXPECT_EQ(g_calls, (Calls{"c.Awake", "c.OnEnable"}));
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(g_calls, (Calls{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(SceneFixture, DestroyIsImmediateForLivenessAndDeferredForCallbacks) {
+    Scene scene;
+    auto& obj = scene.CreateObject("x");
+    auto& probe = obj.AddComponent<Probe>("x");
+    Ref<Probe> ref(&probe);
+    Frame(scene);
+    g_calls.clear();
+    scene.Destroy(obj);
+    EXPECT_FALSE(ref.Alive());
+    EXPECT_EQ(scene.FindFirstActive<Probe>(), nullptr);
+    EXPECT_TRUE(g_calls.empty());
+    scene.EndOfFrame();
+    EXPECT_EQ(g_calls, (Calls{"x.OnDisable", "x.OnDestroy"}));
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    // A new object may reuse the slot; the old handle stays dead.
+    auto& again = scene.CreateObject("y");
+    again.AddComponent<Quiet>();
+    EXPECT_FALSE(ref.Alive());
+}
+
+TEST_F(SceneFixture, OnlyOverridingComponentsTick) {
+    static_assert(SceneObject::TicksOf<Quiet>() == 0);
+    static_assert(SceneObject::TicksOf<Probe>() == TICK_UPDATE);
+}
+
+TEST_F(SceneFixture, LookupsFollowHierarchyAndActivity) {
+    Scene scene;
+    auto& root = scene.CreateObject("root");
+    auto& hidden = scene.CreateObject("hidden", &root);
+    hidden.SetActive(false);
+    auto& inner = hidden.AddComponent<Probe>("hidden");
+    auto& shown = scene.CreateObject("shown", &root).AddComponent<Probe>("shown");
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(false), &shown);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(true), &inner);
+    EXPECT_EQ(root.GetComponentsInChildren<Probe>(true).size(), 2u);
+    EXPECT_EQ(scene.FindFirstActive<Probe>(), &shown);
+}
+
+TEST_F(SceneFixture, TemplatesBuildInertPrototypesAndFreshInstances) {
+    Scene scene;
+    int builds = 0;
+    Template tpl("Thing", [&](Scene& s, SceneObject* parent) -> SceneObject& {
+        ++builds;
+        auto& o = s.CreateObject("Thing", parent);
+        o.AddComponent<Probe>("t");
+        return o;
+    });
+    SceneObject& proto = tpl.Prototype();
+    EXPECT_TRUE(proto.IsPrototype());
+    EXPECT_FALSE(proto.ActiveInHierarchy());
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(scene.FindFirstActive<Probe>(), nullptr);
+    SceneObject& copy = scene.Instantiate(tpl, Vec3{1, 2, 3}, Quat::Identity());
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(copy.SourceTemplate(), &tpl);
+    EXPECT_EQ(copy.GetTransform().Position(), (Vec3{1, 2, 3}));
+    EXPECT_EQ(g_calls, (Calls{"t.Awake", "t.OnEnable"}));
+    EXPECT_EQ(&tpl.Prototype(), &proto);
+}
+
+TEST_F(SceneFixture, TransformsComposeAndReparentKeepsWorldPosition) {
+    Scene scene;
+    auto& a = scene.CreateObject("a");
+    a.GetTransform().LocalPosition({10, 0, 0});
+    a.GetTransform().LocalRotation(Quat::Euler({0, 90, 0}));
+    a.GetTransform().LocalScale({2, 2, 2});
+    auto& b = scene.CreateObject("b", &a);
+    b.GetTransform().LocalPosition({0, 0, 1});
+    Vec3 p = b.GetTransform().Position();
+    EXPECT_NEAR(p.x, 12, 1e-4);  // +Z turned 90 degrees about Y points along +X
+    EXPECT_NEAR(p.z, 0, 1e-4);
+    b.GetTransform().SetParent(nullptr, true);
+    Vec3 q = b.GetTransform().Position();
+    EXPECT_NEAR(q.x, 12, 1e-4);
+    EXPECT_NEAR(b.GetTransform().LocalScale().x, 2, 1e-4);
+    EXPECT_EQ(scene.Roots().size(), 2u);
+    Quat look = Quat::LookRotation({1, 0, 0});
+    Vec3 f = look * Vec3::Forward();
+    EXPECT_NEAR(f.x, 1, 1e-5);
+}
+
+}  // namespace
