@@ -26,6 +26,26 @@ void Input::Clear() {
     _keyUp.fill(false);
 }
 
+bool Input::SameSource(const InputEvent& a, const InputEvent& b) {
+    auto kind = [](InputEventType t) {
+        switch (t) {
+            case InputEventType::TouchDown:
+            case InputEventType::TouchMove:
+            case InputEventType::TouchUp:
+            case InputEventType::TouchCancel: return 0;
+            case InputEventType::MouseDown:
+            case InputEventType::MouseUp:
+            case InputEventType::MouseMove: return 1;
+            case InputEventType::KeyDown:
+            case InputEventType::KeyUp: return 2;
+        }
+        return 3;
+    };
+    int ka = kind(a.type), kb = kind(b.type);
+    if (ka != kb) return false;
+    return ka == 1 || a.id == b.id;
+}
+
 int Input::FindTouch(int fingerId) const {
     for (int i = 0; i < _touchCount; ++i)
         if (_touches[static_cast<std::size_t>(i)].fingerId == fingerId) return i;
@@ -47,12 +67,14 @@ void Input::BeginFrame() {
     _keyDown.fill(false);
     _keyUp.fill(false);
 
+    // An event that cannot apply this frame waits for the next, and so does every later event of
+    // the same finger, mouse or key, so each source keeps its order.
     _carry.clear();
-    std::size_t i = 0;
-    for (; i < _queue.size(); ++i)
-        if (!Apply(_queue[i])) break;
-    // Whatever could not be applied this frame stays queued, in order.
-    for (; i < _queue.size(); ++i) _carry.push_back(_queue[i]);
+    for (const InputEvent& e : _queue) {
+        bool blocked = false;
+        for (const InputEvent& c : _carry) blocked |= SameSource(c, e);
+        if (blocked || !Apply(e)) _carry.push_back(e);
+    }
     _queue.swap(_carry);
 }
 

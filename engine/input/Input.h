@@ -78,6 +78,7 @@ private:
         return i < bits.size() && bits[i];
     }
     int FindTouch(int fingerId) const;
+    static bool SameSource(const InputEvent& a, const InputEvent& b);
     bool Apply(const InputEvent& e);
 
     std::vector<InputEvent> _queue;

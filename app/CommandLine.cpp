@@ -1,0 +1,85 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace Hatchvale::App {
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "Usage: hatchvale [options]\n"
+           "\n"
+           "  --help            show this help and exit\n"
+           "  --headless        run without a window, with a fixed frame time of 1/60 s\n"
+           "  --frames N        headless: run N frames, then exit\n"
+           "  --seconds S       run S simulated seconds, then exit\n"
+           "  --seed N          seed the random source (default: from the clock)\n"
+           "  --data-dir DIR    keep the save in DIR (default: $XDG_DATA_HOME/hatchvale)\n"
+           "  --assets DIR      read the data assets from DIR (default: the shipped assets)\n"
+           "  --game-log        show the game's content warnings and progress notes\n";
+}
+
+ParseResult ParseCommandLine(std::span<const char* const> args) {
+    ParseResult result;
+    Options& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--game-log") {
+            o.gameLog = true;
+        } else if (arg == "--frames") {
+            long long n = 0;
+            if (!value(v)) return fail("--frames needs a number of frames");
+            if (!ParseNumber(v, n) || n <= 0) return fail("--frames: '" + std::string(v) + "' is not a positive whole number");
+            o.frames = n;
+        } else if (arg == "--seconds") {
+            double s = 0;
+            if (!value(v)) return fail("--seconds needs a number of seconds");
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0)
+                return fail("--seconds: '" + std::string(v) + "' is not a positive number of seconds");
+            o.seconds = s;
+        } else if (arg == "--seed") {
+            std::uint64_t n = 0;
+            if (!value(v)) return fail("--seed needs a number");
+            if (!ParseNumber(v, n)) return fail("--seed: '" + std::string(v) + "' is not a whole number from 0 up");
+            o.seed = n;
+        } else if (arg == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+            o.dataDir = std::string(v);
+        } else if (arg == "--assets") {
+            if (!value(v) || v.empty()) return fail("--assets needs a folder");
+            o.assetsDir = std::string(v);
+        } else {
+            return fail("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (o.frames && o.seconds) return fail("--frames and --seconds cannot be used together");
+    if (o.frames && !o.headless) return fail("--frames needs --headless");
+    return result;
+}
+
+}  // namespace Hatchvale::App

@@ -1,0 +1,32 @@
+#pragma once
+// The executable's command line. Parsing never exits: it returns the options or one line that
+// says what is wrong, and main decides.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace Hatchvale::App {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir;
+    bool gameLog = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is good
+    bool Ok() const { return error.empty(); }
+};
+
+ParseResult ParseCommandLine(std::span<const char* const> args);
+const char* Usage();
+inline constexpr const char* USAGE_HINT = "Run 'hatchvale --help' for the options.";
+
+}  // namespace Hatchvale::App
