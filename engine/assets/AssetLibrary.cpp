@@ -1,0 +1,255 @@
+#include "engine/assets/AssetLibrary.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/assets/AssetFile.h"
+#include "engine/assets/ReadContext.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+// The *.json files of one folder, sorted by name so that load order does not depend on the file
+// system. A folder that does not exist has none.
+std::vector<fs::path> JsonFilesOf(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (status.type() == fs::file_type::not_found) return files;
+    if (error) throw AssetError::At(folder.generic_string(), {}, "cannot read the folder: " + error.message());
+    if (!fs::is_directory(status)) throw AssetError::At(folder.generic_string(), {}, "is not a folder");
+    fs::directory_iterator it(folder, error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        const fs::path& path = it->path();
+        if (path.extension() == ".json" && it->is_regular_file(error)) files.push_back(path);
+    }
+    if (error) throw AssetError::At(folder.generic_string(), {}, "cannot read the folder: " + error.message());
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    return files;
+}
+
+const char* Describe(const nlohmann::json& node) {
+    if (node.is_array()) return "an array";
+    if (node.is_string()) return "a string";
+    if (node.is_number()) return "a number";
+    if (node.is_boolean()) return "a boolean";
+    if (node.is_null()) return "null";
+    return "an object";
+}
+
+}  // namespace
+
+AssetLibrary::AssetLibrary() = default;
+AssetLibrary::~AssetLibrary() = default;
+AssetLibrary::AssetLibrary(AssetLibrary&&) noexcept = default;
+AssetLibrary& AssetLibrary::operator=(AssetLibrary&&) noexcept = default;
+
+std::size_t AssetLibrary::KindIndex(std::type_index type, const std::string& name, Factory make, Binder isA) {
+    for (std::size_t i = 0; i < _kinds.size(); ++i)
+        if (_kinds[i].type == type) return i;
+    _kinds.push_back(Kind{type, &name, make, isA, {}});
+    return _kinds.size() - 1;
+}
+
+void AssetLibrary::RegisterFolder(std::string folder, std::size_t kind, std::unique_ptr<ListBase> list) {
+    if (folder.empty()) throw std::invalid_argument("an asset folder needs a name");
+    for (const FolderEntry& entry : _folders) {
+        if (entry.name != folder) continue;
+        if (entry.kind == kind) return;
+        throw std::invalid_argument("asset folder " + Quoted(folder) + " already holds " + *_kinds[entry.kind].name +
+                                    ", not " + *_kinds[kind].name);
+    }
+    _folders.push_back(FolderEntry{std::move(folder), kind, std::move(list)});
+}
+
+void AssetLibrary::AddSubtype(std::type_index base, std::string typeName, Factory make, const std::string& className) {
+    for (const Subtype& subtype : _subtypes) {
+        if (subtype.base != base || subtype.typeName != typeName) continue;
+        if (subtype.make == make) return;
+        throw std::invalid_argument("asset type " + Quoted(typeName) + " is already " + *subtype.className);
+    }
+    _subtypes.push_back(Subtype{base, std::move(typeName), make, &className});
+}
+
+const AssetLibrary::ListBase& AssetLibrary::ListOf(std::string_view folder, std::type_index type) const {
+    for (const FolderEntry& entry : _folders) {
+        if (entry.name != folder) continue;
+        if (_kinds[entry.kind].type != type)
+            throw std::invalid_argument("asset folder " + Quoted(folder) + " holds " + *_kinds[entry.kind].name +
+                                        ", not " + TypeName(type));
+        return *entry.list;
+    }
+    throw std::invalid_argument("no asset folder " + Quoted(folder) + " is registered");
+}
+
+const DataAsset* AssetLibrary::FindErased(std::string_view name, Binder isA, const std::string& kindName) const {
+    auto it = _byName.find(name);
+    if (it == _byName.end()) return nullptr;
+    const DataAsset* found = nullptr;
+    for (const DataAsset* candidate : it->second) {
+        if (!isA(nullptr, candidate)) continue;
+        if (found)
+            throw AssetError("asset name " + Quoted(name) + " is ambiguous for " + kindName + ": both a " +
+                             TypeName(typeid(*found)) + " and a " + TypeName(typeid(*candidate)) + " use it");
+        found = candidate;
+    }
+    return found;
+}
+
+void AssetLibrary::AddErased(std::string name, std::unique_ptr<DataAsset> asset, std::size_t kind,
+                             std::string_view folder) {
+    if (!asset) throw std::invalid_argument("cannot add a null asset " + Quoted(name));
+    if (name.empty()) throw std::invalid_argument("an asset needs a name");
+    std::size_t folderIndex = _folders.size();
+    if (!folder.empty()) {
+        for (folderIndex = 0; folderIndex < _folders.size() && _folders[folderIndex].name != folder;) ++folderIndex;
+        if (folderIndex == _folders.size())
+            throw std::invalid_argument("no asset folder " + Quoted(folder) + " is registered");
+        kind = _folders[folderIndex].kind;
+        if (!_kinds[kind].isA(nullptr, asset.get()))
+            throw std::invalid_argument("asset " + Quoted(name) + " is a " + TypeName(typeid(*asset)) +
+                                        ", which folder " + Quoted(folder) + " cannot hold");
+    }
+    Kind& owner = _kinds[kind];
+    if (auto it = owner.sources.find(name); it != owner.sources.end())
+        throw AssetError("cannot add " + Quoted(name) + ": another " + *owner.name + " already has that name (" +
+                         it->second + ")");
+    asset->_name = name;
+    const DataAsset* added = asset.get();
+    owner.sources.emplace(name, "added in code");
+    _byName[std::move(name)].push_back(added);
+    if (folderIndex < _folders.size()) _folders[folderIndex].list->Push(added);
+    _assets.push_back(std::move(asset));
+}
+
+std::size_t AssetLibrary::Load(const fs::path& root) {
+    // Everything is staged and only joins the library once the whole load has succeeded.
+    struct Staged {
+        std::unique_ptr<DataAsset> asset;
+        std::size_t folder;
+        std::size_t kind;
+        std::string file;
+    };
+    std::vector<Staged> staged;
+    std::vector<std::unordered_map<std::string, std::string>> stagedSources(_kinds.size());
+    NameIndex stagedByName;
+    std::vector<detail::PendingReference> references;
+
+    for (std::size_t f = 0; f < _folders.size(); ++f) {
+        const std::size_t kindIndex = _folders[f].kind;
+        const Kind& kind = _kinds[kindIndex];
+        for (const fs::path& path : JsonFilesOf(root / _folders[f].name)) {
+            std::string file = path.lexically_normal().generic_string();
+            std::string name = path.stem().string();
+
+            const std::string* earlier = nullptr;
+            if (auto it = kind.sources.find(name); it != kind.sources.end())
+                earlier = &it->second;
+            else if (auto st = stagedSources[kindIndex].find(name); st != stagedSources[kindIndex].end())
+                earlier = &st->second;
+            if (earlier)
+                throw AssetError::At(file, {}, "another " + *kind.name + " is already named " + Quoted(name) + " (" +
+                                                   *earlier + ")");
+
+            const nlohmann::json document = detail::ReadAssetFile(path, file);
+            if (!document.is_object())
+                throw AssetError::At(file, {}, std::string("expected a JSON object, got ") + Describe(document));
+
+            detail::ReadContext context{file, {}, &references};
+            Factory make = kind.make;
+            const std::string* className = kind.name;
+            bool typed = false;
+            std::string choices;
+            for (const Subtype& subtype : _subtypes) {
+                if (subtype.base != kind.type) continue;
+                typed = true;
+                if (!choices.empty()) choices += ", ";
+                choices += subtype.typeName;
+            }
+            if (typed) {
+                auto type = document.find("Type");
+                if (type != document.end()) {
+                    if (!type->is_string())
+                        throw AssetError::At(file, "Type", std::string("expected one of ") + choices + ", got " +
+                                                               Describe(*type));
+                    auto subtype = std::find_if(_subtypes.begin(), _subtypes.end(), [&](const Subtype& s) {
+                        return s.base == kind.type && s.typeName == type->get_ref<const std::string&>();
+                    });
+                    if (subtype == _subtypes.end())
+                        throw AssetError::At(file, "Type", "unknown type " + Quoted(type->get<std::string>()) +
+                                                               " of " + *kind.name + ", expected one of " + choices);
+                    make = subtype->make;
+                    className = subtype->className;
+                } else if (!make) {
+                    throw AssetError::At(file, "Type", "missing required field: " + *kind.name +
+                                                           " is abstract, expected one of " + choices);
+                }
+            } else if (!make) {
+                throw AssetError::At(file, {}, *kind.name + " is abstract and has no registered subtypes");
+            }
+
+            AssetReader reader(context, document, *className);
+            if (typed) reader.MarkVisited("Type");
+            std::unique_ptr<DataAsset> asset = make(name, reader);
+            reader.Finish();
+
+            stagedByName[name].push_back(asset.get());
+            stagedSources[kindIndex].emplace(std::move(name), file);
+            staged.push_back(Staged{std::move(asset), f, kindIndex, std::move(file)});
+        }
+    }
+
+    for (const detail::PendingReference& reference : references) {
+        const DataAsset* match = nullptr;
+        const DataAsset* other = nullptr;  // of that name, but not of the kind asked for
+        for (const NameIndex* index : {&_byName, &stagedByName}) {
+            auto it = index->find(reference.name);
+            if (it == index->end()) continue;
+            for (const DataAsset* candidate : it->second) {
+                if (!reference.bind(nullptr, candidate)) {
+                    if (!other) other = candidate;
+                } else if (match) {
+                    throw AssetError::At(reference.file, reference.field,
+                                         Quoted(reference.name) + " is ambiguous: both a " + TypeName(typeid(*match)) +
+                                             " and a " + TypeName(typeid(*candidate)) + " have that name");
+                } else {
+                    match = candidate;
+                }
+            }
+        }
+        if (!match && other)
+            throw AssetError::At(reference.file, reference.field,
+                                 Quoted(reference.name) + " is a " + TypeName(typeid(*other)) + ", not a " +
+                                     *reference.kindName);
+        if (!match)
+            throw AssetError::At(reference.file, reference.field,
+                                 "no " + *reference.kindName + " is named " + Quoted(reference.name));
+        reference.bind(reference.slot, match);
+    }
+
+    _assets.reserve(_assets.size() + staged.size());
+    for (Staged& entry : staged) {
+        const DataAsset* asset = entry.asset.get();
+        _kinds[entry.kind].sources.emplace(asset->Name(), std::move(entry.file));
+        _byName[asset->Name()].push_back(asset);
+        _folders[entry.folder].list->Push(asset);
+        _assets.push_back(std::move(entry.asset));
+    }
+    return staged.size();
+}
+
+}  // namespace engine
