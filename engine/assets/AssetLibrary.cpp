@@ -85,6 +85,12 @@ void AssetLibrary::AddSubtype(std::type_index base, std::string typeName, Factor
     _subtypes.push_back(Subtype{base, std::move(typeName), make, &className});
 }
 
+bool AssetLibrary::HasFolder(std::string_view folder) const {
+    for (const FolderEntry& entry : _folders)
+        if (entry.name == folder) return true;
+    return false;
+}
+
 const AssetLibrary::ListBase& AssetLibrary::ListOf(std::string_view folder, std::type_index type) const {
     for (const FolderEntry& entry : _folders) {
         if (entry.name != folder) continue;

@@ -86,6 +86,9 @@ public:
         return static_cast<const TypedList<T>&>(ListOf(folder, typeid(T))).items;
     }
 
+    // Whether a folder of that name is registered.
+    bool HasFolder(std::string_view folder) const;
+
     // Every asset that is a T, in the order they joined the library.
     template <class T>
     std::vector<const T*> All() const {

@@ -1,0 +1,16 @@
+#pragma once
+// Start-up and the frame loop of the executable.
+#include <iosfwd>
+
+#include "app/CommandLine.h"
+
+namespace Hatchvale::App {
+
+inline constexpr const char* STORE_FILE = "preferences.sqlite";
+inline constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
+inline constexpr double DEFAULT_PLAY_SECONDS = 10.0;
+
+// Runs the game as the options say; returns the process exit code.
+int Run(const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace Hatchvale::App

@@ -1,0 +1,62 @@
+#pragma once
+// The string-keyed preferences store: typed ints, floats and strings that survive restarts.
+// Every write lands in memory at once; Commit() (called once per frame by the frame loop) writes
+// the frame's batch to durable storage in one transaction.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PreferencesStore {
+public:
+    // A store that lives only in memory (tests, tools).
+    static std::unique_ptr<PreferencesStore> InMemory();
+    // Opens or creates the store file. A file that cannot be opened or fails its integrity check
+    // is moved aside under a new name and a fresh store begins; `notice` then receives one line
+    // that says what happened and where the old file went.
+    // Throws std::runtime_error (one line naming the path) when the store cannot be kept at all:
+    // a folder that cannot be created, a read-only file or folder, a locked or failing disk.
+    static std::unique_ptr<PreferencesStore> OpenFile(const std::filesystem::path& file,
+                                                      std::string* notice = nullptr);
+
+    virtual ~PreferencesStore();
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+    // Reading a key stored with another type gives the default.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool HasKey(std::string_view key) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the batch of this frame; does nothing when nothing changed. A batch that the disk
+    // refuses stays pending and is retried at the next commit (the failure is logged once).
+    void Commit();
+
+    // True while writes are waiting for a Commit() (or for a failed one to be retried).
+    bool HasPendingWrites() const;
+    // The file behind the store; empty for an in-memory store.
+    const std::filesystem::path& File() const;
+    // Checkpoints the storage thread has finished (diagnostics, benchmarks); 0 in memory.
+    std::uint64_t CheckpointCount() const;
+
+    // The store the game reads and writes; set by the engine at start-up.
+    static PreferencesStore* Main();
+    static void SetMain(PreferencesStore* store);
+
+private:
+    struct Impl;
+    explicit PreferencesStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/prefs/WalCheckpointer.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+
+WalCheckpointer::WalCheckpointer(sqlite3* connection) : _connection(connection) {
+    _thread = std::thread([this] { Run(); });
+}
+
+WalCheckpointer::~WalCheckpointer() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+    sqlite3_close(_connection);
+}
+
+void WalCheckpointer::Request() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _requested = true;
+    }
+    _wake.notify_one();
+}
+
+void WalCheckpointer::Run() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _requested || _stopping; });
+        if (_stopping) break;
+        _requested = false;
+        lock.unlock();
+        // Passive: copies what it can without taking the write lock, so a commit on the frame
+        // thread never waits behind it.
+        Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+        lock.lock();
+    }
+    lock.unlock();
+    // No more commits will come: empty the log so the next start has nothing to replay.
+    Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+}
+
+void WalCheckpointer::Checkpoint(int mode) {
+    int rc = sqlite3_wal_checkpoint_v2(_connection, nullptr, mode, nullptr, nullptr);
+    // Busy only means another checkpoint (another process) is running; the log stays intact and
+    // the next request catches up.
+    if (rc == SQLITE_OK)
+        _completed.fetch_add(1, std::memory_order_relaxed);
+    else if (rc != SQLITE_BUSY)
+        _error.store(rc, std::memory_order_relaxed);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Copy assignment keeps the destination's storage, so re-applying a block of the same shape
+// each frame does not allocate.
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const { block = _block; }
+
+Rgba Renderer::GetColor(int id) const {
+    if (_block.HasColor(id) || !_sharedMaterial) return _block.GetColor(id);
+    return _sharedMaterial->GetColor(id);
+}
+
+float Renderer::GetFloat(int id) const {
+    if (_block.HasFloat(id) || !_sharedMaterial) return _block.GetFloat(id);
+    return _sharedMaterial->GetFloat(id);
+}
+
+const std::string& Renderer::GetTexture(int id) const {
+    if (_block.HasTexture(id) || !_sharedMaterial) return _block.GetTexture(id);
+    return _sharedMaterial->GetTexture(id);
+}
+
+}  // namespace engine

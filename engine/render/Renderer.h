@@ -1,0 +1,33 @@
+#pragma once
+// Draws its object with a shared material. Per-renderer changes go into a property block that
+// overrides the material's values for this renderer only, so the material itself stays shared.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Renderer : public Component {
+public:
+    Material* SharedMaterial() const { return _sharedMaterial; }
+    void SharedMaterial(Material* material) { _sharedMaterial = material; }
+
+    // Replaces this renderer's overrides with a copy of `block` (an empty block removes them).
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    // Fills `block` with this renderer's overrides (empty when there are none).
+    void GetPropertyBlock(MaterialPropertyBlock& block) const;
+    bool HasPropertyBlock() const { return !_block.IsEmpty(); }
+
+    // What this renderer draws with: its override, else its material's value.
+    Rgba GetColor(int id) const;
+    float GetFloat(int id) const;
+    const std::string& GetTexture(int id) const;
+
+private:
+    Material* _sharedMaterial = nullptr;
+    MaterialPropertyBlock _block;
+};
+
+}  // namespace engine

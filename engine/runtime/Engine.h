@@ -1,0 +1,50 @@
+#pragma once
+// The frame loop. One frame, in this order: input; fixed steps (FixedUpdate, then each fixed-step
+// system such as physics) for every fixed interval of scaled time that has passed; Start of new
+// components; Update; routines; LateUpdate; end-of-frame destruction; one commit of the
+// preferences store; drawing.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class FixedStepSystem {
+public:
+    virtual ~FixedStepSystem() = default;
+    virtual void FixedStep() = 0;
+};
+
+class Engine {
+public:
+    static constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
+
+    explicit Engine(std::unique_ptr<PreferencesStore> store = PreferencesStore::InMemory());
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Scene& GetScene() { return *_scene; }
+    Input& GetInput() { return Input::Main(); }
+    PreferencesStore& Preferences() { return *_store; }
+
+    void Frame(float unscaledDelta);
+    void AddFixedStepSystem(FixedStepSystem* system) { _fixedSystems.push_back(system); }
+    void RemoveFixedStepSystem(FixedStepSystem* system);
+    void SetDraw(std::function<void()> draw) { _draw = std::move(draw); }
+    int FixedStepsLastFrame() const { return _fixedStepsLastFrame; }
+
+private:
+    std::unique_ptr<PreferencesStore> _store;
+    std::unique_ptr<Scene> _scene;
+    std::vector<FixedStepSystem*> _fixedSystems;
+    std::function<void()> _draw;
+    double _fixedAccumulator = 0;
+    int _fixedStepsLastFrame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// A user-interface image: a sprite drawn tinted by a colour and cut by a fill amount. Sprites are
+// generated at start-up and named, so an image refers to its sprite by name.
+#include <string>
+#include <utility>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Image : public Component {
+public:
+    Rgba Color() const { return _color; }
+    void Color(Rgba color) { _color = color; }
+
+    // The drawn share of the sprite, 0..1.
+    float FillAmount() const { return _fillAmount; }
+    void FillAmount(float amount);
+
+    const std::string& Sprite() const { return _sprite; }
+    void Sprite(std::string sprite) { _sprite = std::move(sprite); }
+
+private:
+    Rgba _color{};
+    float _fillAmount = 1;
+    std::string _sprite;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The executable end to end: a headless run exits 0 with its summary; a bad flag exits 2.
+set -u
+exe="$1"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+out=$("$exe" --headless --frames 600 --seed 3 --data-dir "$data" 2>&1); rc=$?
+[ $rc -eq 0 ] || { echo "headless run exited $rc: $out"; exit 1; }
+echo "$out" | grep -q "ran 600 frames headless" || { echo "no summary line: $out"; exit 1; }
+err=$("$exe" --bogus 2>&1 >/dev/null); rc=$?
+[ $rc -eq 2 ] || { echo "--bogus exited $rc"; exit 1; }
+echo "$err" | grep -q "unknown option '--bogus'" || { echo "unclear message: $err"; exit 1; }
+"$exe" --help | grep -q -- "--data-dir" || { echo "--help lacks the options"; exit 1; }
+exit 0

@@ -1,0 +1,135 @@
+#include "engine/files/BinaryFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cereal/types/map.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/engine/files/TempFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Saved {
+    int level = 0;
+    float volume = 0;
+    std::string name;
+    std::vector<int> counts;
+    std::map<std::string, double> rates;
+
+    bool operator==(const Saved&) const = default;
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(level, volume, name, counts, rates);
+    }
+};
+
+Saved Sample() { return {7, 0.25f, "Emberwing", {1, 2, 3}, {{"wood", 1.5}, {"stone", -2.0}}}; }
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(BinaryFile, SavedObjectLoadsBackAndReplacesTheOldFile) {
+    testing::TempFolder folder;
+    const fs::path file = folder / "save.bin";
+    BinaryFile::Save(file, Saved{1, 1.f, "old", {9}, {}});
+    BinaryFile::Save(file, Sample());
+
+    Saved loaded;
+    std::string error;
+    ASSERT_EQ(BinaryFile::Load(file, loaded, &error), BinaryLoadResult::Loaded) << error;
+    EXPECT_EQ(loaded, Sample());
+    // Nothing but the file itself is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(BinaryFile, EachKindOfFailureIsReportedApart) {
+    testing::TempFolder folder;
+    const fs::path file = folder / "save.bin";
+    BinaryFile::Save(file, Sample());
+    const std::string good = ReadBytes(file);
+
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        BinaryLoadResult expected;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [&] { fs::remove(file); }, BinaryLoadResult::Missing},
+        {"empty", [&] { WriteBytes(file, ""); }, BinaryLoadResult::Empty},
+        {"garbage", [&] { WriteBytes(file, "definitely not a saved object, just some text"); }, BinaryLoadResult::Unreadable},
+        {"cut short", [&] { WriteBytes(file, good.substr(0, good.size() - 3)); }, BinaryLoadResult::Unreadable},
+        {"one byte flipped",
+         [&] {
+             std::string bytes = good;
+             bytes[bytes.size() - 5] ^= 0x10;
+             WriteBytes(file, bytes);
+         },
+         BinaryLoadResult::Unreadable},
+        {"a folder",
+         [&] {
+             fs::remove(file);
+             fs::create_directory(file);
+         },
+         BinaryLoadResult::Unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        WriteBytes(file, good);
+        c.prepare();
+        Saved loaded;
+        std::string error;
+        EXPECT_EQ(BinaryFile::Load(file, loaded, &error), c.expected);
+        EXPECT_EQ(error.empty(), c.expected != BinaryLoadResult::Unreadable) << error;
+    }
+}
+
+TEST(BinaryFile, ObjectOfAnotherKindIsUnreadable) {
+    testing::TempFolder folder;
+    const fs::path file = folder / "save.bin";
+    BinaryFile::Save(file, std::vector<int>{1, 2, 3});
+    Saved loaded;
+    std::string error;
+    EXPECT_EQ(BinaryFile::Load(file, loaded, &error), BinaryLoadResult::Unreadable);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(BinaryFile, FailedSaveNamesTheFileAndLeavesTheOldOne) {
+    testing::TempFolder folder;
+    const fs::path missingFolder = folder / "absent" / "save.bin";
+    try {
+        BinaryFile::Save(missingFolder, Sample());
+        ADD_FAILURE() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(missingFolder.string()), std::string::npos) << e.what();
+    }
+
+    // The target is a folder: the rename fails, the temporary file is cleaned up.
+    const fs::path blocked = folder / "blocked";
+    fs::create_directories(blocked / "inside");
+    EXPECT_THROW(BinaryFile::Save(blocked, Sample()), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(blocked / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "game/core/Debugger.h"
+#include "game/core/MonoServices.h"
+#include "game/core/TypeCache.h"
+#include "tests/game/core/LogCapture.h"
+
+// Named, so that messages carry a readable full type name.
+namespace ServiceTests {
+
+using Hatchvale::MonoService;
+using Hatchvale::MonoServices;
+
+struct Counted : MonoService {
+    int setUps = 0;
+
+protected:
+    void Initialization() override { ++setUps; }
+};
+
+struct Absent : MonoService {
+protected:
+    void Initialization() override {}
+};
+
+// Looks another service up from its own set-up, as services do.
+struct Dependent : MonoService {
+    Counted* dependency = nullptr;
+    int dependencySetUpsSeen = -1;
+
+protected:
+    void Initialization() override {
+        dependency = MonoServices::Get<Counted>();
+        if (dependency) dependencySetUpsSeen = dependency->setUps;
+    }
+};
+
+struct Pong;
+// Two services that need each other.
+struct Ping : MonoService {
+    Pong* other = nullptr;
+    int setUps = 0;
+
+protected:
+    void Initialization() override;
+};
+struct Pong : MonoService {
+    Ping* other = nullptr;
+    int setUps = 0;
+
+protected:
+    void Initialization() override {
+        ++setUps;
+        other = MonoServices::Get<Ping>();
+    }
+};
+void Ping::Initialization() {
+    ++setUps;
+    other = MonoServices::Get<Pong>();
+}
+
+}  // namespace ServiceTests
+
+namespace {
+
+using namespace ServiceTests;
+using Hatchvale::Debugger;
+using Hatchvale::MonoServices;
+using Hatchvale::Testing::LogCapture;
+using Strings = std::vector<std::string>;
+
+struct MonoServicesTest : ::testing::Test {
+    void SetUp() override {
+        MonoServices::Clear();
+        engine::Time::Reset();
+    }
+    void TearDown() override { MonoServices::Clear(); }
+
+    engine::Scene scene;
+};
+
+TEST_F(MonoServicesTest, LookupBeforeCreationSetsUpOnceAndRegisters) {
+    LogCapture log;
+    Dependent* dependent = nullptr;
+    Counted* counted = nullptr;
+    {
+        // Loading constructs everything first: the dependent wakes before its dependency.
+        engine::Scene::BuildScope load(scene);
+        dependent = &scene.CreateObject("dependent").AddComponent<Dependent>();
+        counted = &scene.CreateObject("counted").AddComponent<Counted>();
+    }
+    EXPECT_EQ(dependent->dependency, counted);
+    EXPECT_EQ(dependent->dependencySetUpsSeen, 1);
+    EXPECT_EQ(counted->setUps, 1);  // its own Awake found it initialised already
+    EXPECT_TRUE(counted->Initialized());
+    EXPECT_EQ(MonoServices::Get<Counted>(), counted);
+    EXPECT_EQ(MonoServices::Get<Dependent>(), dependent);
+    EXPECT_EQ(log.warnings, (Strings{"Couldn't Find Service :: ServiceTests::Counted. Searching the scene for a "
+                                     "component of that type."}));
+}
+
+TEST_F(MonoServicesTest, ServicesThatLookEachOtherUpBothSetUpOnce) {
+    Ping* ping = nullptr;
+    Pong* pong = nullptr;
+    {
+        engine::Scene::BuildScope load(scene);
+        ping = &scene.CreateObject("ping").AddComponent<Ping>();
+        pong = &scene.CreateObject("pong").AddComponent<Pong>();
+    }
+    EXPECT_EQ(ping->setUps, 1);
+    EXPECT_EQ(pong->setUps, 1);
+    EXPECT_EQ(ping->other, pong);
+    EXPECT_EQ(pong->other, ping);  // handed out while its own set-up was still running
+    EXPECT_EQ(MonoServices::Get<Ping>(), ping);
+    EXPECT_EQ(MonoServices::Get<Pong>(), pong);
+}
+
+TEST_F(MonoServicesTest, SecondServiceOfAClassSetsUpButTheFirstStaysRegistered) {
+    LogCapture log;
+    auto& first = scene.CreateObject("first").AddComponent<Counted>();
+    auto& second = scene.CreateObject("second").AddComponent<Counted>();
+    EXPECT_EQ(first.setUps, 1);
+    EXPECT_EQ(second.setUps, 1);
+    EXPECT_TRUE(second.Initialized());
+    EXPECT_EQ(MonoServices::Get<Counted>(), &first);
+    EXPECT_EQ(log.warnings, (Strings{"Service Already Registered :: ServiceTests::Counted"}));
+
+    // Taking the second one out must not take the first one's entry with it.
+    MonoServices::Unregister(&second);
+    EXPECT_EQ(MonoServices::Get<Counted>(), &first);
+    EXPECT_EQ(log.warnings.back(), "Service Can't Unregister :: ServiceTests::Counted");
+}
+
+TEST_F(MonoServicesTest, MissingServiceGivesTwoWarningsAndNull) {
+    LogCapture log;
+    auto& hidden = scene.CreateObject("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Absent>();  // only active objects count
+    EXPECT_EQ(MonoServices::Get<Absent>(), nullptr);
+    EXPECT_EQ(log.warnings,
+              (Strings{"Couldn't Find Service :: ServiceTests::Absent. Searching the scene for a component of that type.",
+                       "Service Doesn't Exist :: ServiceTests::Absent.Must Fix."}));
+}
+
+TEST_F(MonoServicesTest, NullAndUnknownRegistrations) {
+    LogCapture log;
+    MonoServices::Unregister(nullptr);
+    EXPECT_TRUE(log.warnings.empty());
+    MonoServices::Register(nullptr);
+    EXPECT_EQ(log.warnings, (Strings{"Registering Null. Exiting. Must Fix"}));
+
+    auto& counted = scene.CreateObject("counted").AddComponent<Counted>();
+    MonoServices::Unregister(&counted);
+    MonoServices::Unregister(&counted);
+    EXPECT_EQ(log.warnings.back(), "Service Can't Unregister :: ServiceTests::Counted");
+    MonoServices::Register(&counted);
+    EXPECT_EQ(MonoServices::Get<Counted>(), &counted);
+    EXPECT_EQ(log.warnings.size(), 2u);
+}
+
+TEST_F(MonoServicesTest, AfterClearALookupStillFindsTheLiveServiceWithoutSettingItUpAgain) {
+    auto& counted = scene.CreateObject("counted").AddComponent<Counted>();
+    MonoServices::Clear();
+    EXPECT_EQ(MonoServices::Get<Counted>(), &counted);
+    EXPECT_EQ(counted.setUps, 1);
+}
+
+TEST_F(MonoServicesTest, DestroyedServiceLeavesTheRegistry) {
+    auto& object = scene.CreateObject("counted");
+    object.AddComponent<Counted>();
+    scene.Destroy(object);
+    scene.EndOfFrame();
+    EXPECT_EQ(MonoServices::Get<Counted>(), nullptr);
+
+    auto& replacement = scene.CreateObject("replacement").AddComponent<Counted>();
+    EXPECT_EQ(MonoServices::Get<Counted>(), &replacement);
+}
+
+TEST(Debugger, HandsOutTheOneNullLoggerWhateverIsAskedFor) {
+    ASSERT_FALSE(Debugger::HandsOutNamedLoggers());
+    Hatchvale::ILogger& logger = Debugger::Logger<Hatchvale::WarningLogger>();
+    EXPECT_NE(dynamic_cast<Hatchvale::NullLogger*>(&logger), nullptr);
+    EXPECT_EQ(&Debugger::Logger<Hatchvale::DebugLogger>(), &logger);
+    EXPECT_EQ(&Debugger::Logger<Hatchvale::NullLogger>(), &logger);
+
+    // As shipped, a configuration mistake reaches no log at all.
+    std::vector<std::string> lines;
+    auto previous = engine::Log::SetSink(
+        [&](engine::LogLevel, std::string_view message, const engine::SceneObject*) { lines.emplace_back(message); });
+    MonoServices::Clear();
+    EXPECT_EQ(MonoServices::Get<Absent>(), nullptr);
+    MonoServices::Register(nullptr);
+    engine::Log::SetSink(std::move(previous));
+    EXPECT_TRUE(lines.empty());
+}
+
+struct Base {
+    virtual ~Base() = default;
+};
+struct One : Base {};
+struct Two : Base {};
+
+TEST(TypeCache, OneInstancePerClassListedOnceInOrderOfFirstRequest) {
+    Hatchvale::ListAndDictionaryTypeCacheWithFactory<Base> cache;
+    EXPECT_FALSE(cache.Contains(typeid(Two)));
+    Two& two = cache.Get<Two>();
+    One& one = cache.Get<One>();
+    EXPECT_EQ(&cache.Get<Two>(), &two);
+    EXPECT_NE(static_cast<Base*>(&one), static_cast<Base*>(&two));
+    EXPECT_TRUE(cache.Contains(typeid(One)));
+    EXPECT_EQ(cache.List, (std::vector<Base*>{&two, &one}));
+}
+
+}  // namespace
