@@ -28,7 +28,9 @@ public:
 
     // Textures are generated at start-up and referred to by name.
     void SetTexture(int id, std::string_view texture);
-    void SetTexture(std::string_view name, std::string_view texture) { SetTexture(ShaderProperty::ToId(name), texture); }
+    void SetTexture(std::string_view name, std::string_view texture) {
+        SetTexture(ShaderProperty::ToId(name), texture);
+    }
     bool HasTexture(int id) const { return FindTexture(id) != nullptr; }
     const std::string& GetTexture(int id) const;  // empty when not set
 

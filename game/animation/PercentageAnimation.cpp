@@ -19,7 +19,8 @@ void PercentageAnimation::Animate() {
     Stop();
     if (!_settings) {
         Debugger::Logger<WarningLogger>().Log(
-            "PercentageAnimation :: " + Object().Name() + " was animated before it was initialized. Must Fix.", &Object());
+            "PercentageAnimation :: " + Object().Name() + " was animated before it was initialized. Must Fix.",
+            &Object());
         return;
     }
     if (!_deltaTime)
@@ -45,9 +46,7 @@ void PercentageAnimation::Stop() {
     _routine = {};
 }
 
-float PercentageAnimation::Elapsed() const {
-    return _deltaTime ? _deltaTime->Get() : engine::Time::DeltaTime();
-}
+float PercentageAnimation::Elapsed() const { return _deltaTime ? _deltaTime->Get() : engine::Time::DeltaTime(); }
 
 engine::Routine PercentageAnimation::RunOnce(float duration, const engine::Curve& curve) {
     _percentage = 0;

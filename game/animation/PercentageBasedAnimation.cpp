@@ -29,8 +29,8 @@ void PercentageBasedAnimation::Set(float percentage) {
 
 bool PercentageBasedAnimation::HasAnimation() const {
     if (_percentageAnimation) return true;
-    Debugger::Logger<WarningLogger>().Log("PercentageBasedAnimation :: " + Object().Name() + " has no animation. Must Fix.",
-                                          &Object());
+    Debugger::Logger<WarningLogger>().Log(
+        "PercentageBasedAnimation :: " + Object().Name() + " has no animation. Must Fix.", &Object());
     return false;
 }
 

@@ -9,8 +9,8 @@ namespace Hatchvale {
 
 void PercentageBasedImageColorSetter::Set(float percentage) {
     if (!_image || !_settings) {
-        Debugger::Logger<WarningLogger>().Log("PercentageBasedImageColorSetter :: needs an image and its colours. Must Fix.",
-                                              &Object());
+        Debugger::Logger<WarningLogger>().Log(
+            "PercentageBasedImageColorSetter :: needs an image and its colours. Must Fix.", &Object());
         return;
     }
     _image->Color(PercentageLerp(_settings->From, _settings->To, percentage));

@@ -21,7 +21,7 @@ void PercentageBasedRendererMaterialColorSetter::SetProperty(std::string propert
 void PercentageBasedRendererMaterialColorSetter::Set(float percentage) {
     if (!_renderer || !_settings || _property.empty()) {
         Debugger::Logger<WarningLogger>().Log(
-            "PercentageBasedRendererMaterialColorSetter :: needs a renderer, a colour property and its colours. Must Fix.",
+            "PercentageBasedRendererMaterialColorSetter :: needs a renderer, a property and colours. Must Fix.",
             &Object());
         return;
     }

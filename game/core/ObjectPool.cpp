@@ -52,14 +52,15 @@ void ObjectPool::Create() {
     }
     engine::Scene* scene = engine::Scene::Active();
     if (!_source || !scene) {
-        Debugger::Logger<WarningLogger>().Log(
-            "Pool :: " + _name + " is not the root of a template build and cannot be copied. Must Fix.");
+        Debugger::Logger<WarningLogger>().Log("Pool :: " + _name +
+                                              " is not the root of a template build and cannot be copied. Must Fix.");
         return;
     }
     engine::SceneObject& root = scene->Instantiate(*_source, nullptr);
     Poolable* copy = root.GetComponent<Poolable>();
     if (!copy) {
-        Debugger::Logger<WarningLogger>().Log("Pool :: A copy of " + root.Name() + " has no Poolable on its root. Must Fix.");
+        Debugger::Logger<WarningLogger>().Log("Pool :: A copy of " + root.Name() +
+                                              " has no Poolable on its root. Must Fix.");
         scene->Destroy(root);
         return;
     }

@@ -64,8 +64,7 @@ TEST_F(PercentageAnimationFixture, OneSecondAt60FpsPublishesAbout61ValuesAndComp
     EXPECT_LE(percentages[percentages.size() - 2], 1.0f);
     EXPECT_FLOAT_EQ(values.back(), 1.0f);  // the curve is clamped past its last key
     EXPECT_EQ(completedFrame, valueFrames.back() + 1);
-    for (std::size_t i = 1; i < percentages.size(); ++i)
-        EXPECT_NEAR(percentages[i] - percentages[i - 1], FRAME, 1e-5f);
+    for (std::size_t i = 1; i < percentages.size(); ++i) EXPECT_NEAR(percentages[i] - percentages[i - 1], FRAME, 1e-5f);
 
     Frames(5);
     EXPECT_EQ(completions, 1);

@@ -7,8 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/animation/ColorFromTo.h"
-#include "game/animation/PercentageBasedAnimation.h"
 #include "game/animation/PercentageAnimation.h"
+#include "game/animation/PercentageBasedAnimation.h"
 #include "game/animation/PercentageBasedImageColorSetter.h"
 #include "game/animation/PercentageBasedRendererMaterialColorSetter.h"
 #include "game/animation/PercentageBasedTransformEulerAnglesSetter.h"
@@ -56,7 +56,10 @@ TEST_F(SetterFixture, PositionClampsToTheEndPointsInLocalOrWorldSpace) {
         Vec3 expected;
     };
     const Case cases[] = {
-        {1.02f, points.To}, {1.0f, points.To}, {-0.5f, points.From}, {0.0f, points.From},
+        {1.02f, points.To},
+        {1.0f, points.To},
+        {-0.5f, points.From},
+        {0.0f, points.From},
         {0.5f, Vec3{0.4f, -0.2f, 0.7f}},
     };
     for (const Case& c : cases) {

@@ -52,6 +52,11 @@ struct PoolFixture : ::testing::Test {
         if (!active) o.SetActive(false);
         return o;
     }
+    static SceneObject& BuildGem(Scene& s, SceneObject* parent) {
+        auto& o = s.CreateObject("Gem", parent);
+        o.AddComponent<Gem>();
+        return o;
+    }
     Template coins{"Coin", [](Scene& s, SceneObject* p) -> SceneObject& { return BuildCoin(s, p, 100, true); }};
     Template pair{"Pair", [](Scene& s, SceneObject* p) -> SceneObject& { return BuildCoin(s, p, 2, true); }};
     SceneObject& parent = scene.CreateObject("Parent");
@@ -199,11 +204,7 @@ TEST_F(PoolFixture, ACopyGivenBackTwiceIsListedOnce) {
 
 TEST_F(PoolFixture, ReturnAllSkipsTemplatesThatAreNotAllReturnable) {
     Template kept{"Kept", [](Scene& s, SceneObject* p) -> SceneObject& { return BuildCoin(s, p, 100, false); }};
-    Template gems{"Gem", [](Scene& s, SceneObject* p) -> SceneObject& {
-        auto& o = s.CreateObject("Gem", p);
-        o.AddComponent<Gem>();
-        return o;
-    }};
+    Template gems{"Gem", &BuildGem};
     Coin& returnable = TemplateOf(coins);
     Coin& notReturnable = TemplateOf(kept);
     Gem& gemTemplate = *gems.Prototype().GetComponent<Gem>();
@@ -265,7 +266,8 @@ TEST_F(PoolFixture, DestroyedCopiesLeaveThePoolAndTheCapMakesOneMoreWhenNoneIsOu
 }
 
 TEST_F(PoolFixture, ACopyThatNeverWokeStillLeavesItsPoolWhenDestroyed) {
-    Template sleeper{"Sleeper", [](Scene& s, SceneObject* p) -> SceneObject& { return BuildCoin(s, p, 100, true, false); }};
+    Template sleeper{"Sleeper",
+                     [](Scene& s, SceneObject* p) -> SceneObject& { return BuildCoin(s, p, 100, true, false); }};
     Coin& tpl = TemplateOf(sleeper);
     Coin* copy = tpl.Get<Coin>(false);
     ASSERT_NE(copy, nullptr);
