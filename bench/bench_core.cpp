@@ -5,6 +5,8 @@
 #include "engine/core/Signal.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
+#include "game/core/ObjectPools.h"
+#include "game/core/Poolable.h"
 
 using namespace engine;
 
@@ -45,6 +47,30 @@ void BM_FrameOf10000TickingComponents(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOf10000TickingComponents)->Unit(benchmark::kMicrosecond);
+
+struct Chip : Hatchvale::Poolable {};
+
+// Taking a pooled copy and giving it back: the copy is shown, hidden and moved to the root.
+void BM_PoolGetAndReturn(benchmark::State& state) {
+    Engine engine;
+    Hatchvale::ObjectPools::Restart();
+    Template chips("Chip", [](Scene& s, SceneObject* parent) -> SceneObject& {
+        auto& o = s.CreateObject("Chip", parent);
+        o.AddComponent<Chip>();
+        return o;
+    });
+    auto& tpl = *chips.Prototype().GetComponent<Chip>();
+    tpl.Get<Chip>(true)->Return();  // the pool and its one copy exist from here on
+    long long before = bench::Allocations();
+    for (auto _ : state) {
+        Chip* copy = tpl.Get<Chip>(true);
+        copy->Return();
+    }
+    state.counters["allocs_per_op"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+    Hatchvale::ObjectPools::Restart();
+}
+BENCHMARK(BM_PoolGetAndReturn);
 
 void BM_SignalRaise(benchmark::State& state) {
     Signal<int> signal;
