@@ -1,4 +1,5 @@
 #include "engine/prefs/PreferencesDatabase.h"
+#include "engine/prefs/SqliteAllocator.h"
 
 #include <sqlite3.h>
 
@@ -87,6 +88,7 @@ std::string QueryText(sqlite3* connection, const char* sql, const fs::path& file
 }
 
 sqlite3* OpenConnection(const fs::path& file, int flags, int busyTimeoutMs) {
+    InstallSqliteRecyclingAllocator();
     ConnectionGuard guard;
     // Each connection is used by one thread at a time (the frame thread, or the storage thread),
     // so SQLite's per-call connection mutex would only cost time.
