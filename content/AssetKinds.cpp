@@ -2,6 +2,10 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "game/core/DeltaTime.h"
+#include "game/dragons/DragonEvolutionSettings.h"
+#include "game/dragons/DragonType.h"
+#include "game/economy/BalanceProvider.h"
+#include "game/economy/ResourceType.h"
 
 namespace Hatchvale::Content {
 
@@ -10,6 +14,10 @@ void RegisterAssetKinds(engine::AssetLibrary& library) {
     library.RegisterSubtype<DeltaTime, DefaultDeltaTime>("DefaultDeltaTime");
     library.RegisterSubtype<DeltaTime, FixedDeltaTime>("FixedDeltaTime");
     library.RegisterSubtype<DeltaTime, UnscaledDeltaTime>("UnscaledDeltaTime");
+    library.RegisterKind<ResourceType>("Resources");
+    library.RegisterKind<BalanceProvider>("Balances");
+    library.RegisterKind<DragonType>("Dragons");
+    library.RegisterKind<DragonEvolutionSettings>("Evolutions");
 }
 
 }  // namespace Hatchvale::Content

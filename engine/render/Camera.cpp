@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
@@ -44,9 +45,16 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return {nearPoint, (nearPoint - origin).Normalized()};
 }
 
-Camera* Camera::Main() {
-    Scene* scene = Scene::Active();
-    return scene ? scene->FindFirstActive<Camera>() : nullptr;
+namespace {
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
 }
+}  // namespace
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
+Camera* Camera::Main() { return EnabledCameras().empty() ? nullptr : EnabledCameras().front(); }
 
 }  // namespace engine

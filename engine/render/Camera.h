@@ -26,8 +26,12 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
     Ray ScreenPointToRay(Vec3 screen) const { return ScreenPointToRay(Vec2{screen.x, screen.y}); }
 
-    // The first active camera of the active scene.
+    // The first enabled camera, in the order cameras were enabled; kept as cameras come and go,
+    // so asking every frame costs nothing.
     static Camera* Main();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Tests and tools may size a camera without a screen.
     void OverridePixelSize(int width, int height) { _overrideWidth = width; _overrideHeight = height; }

@@ -4,16 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class Image : public Component {
+class Image : public Graphic {
 public:
-    Rgba Color() const { return _color; }
-    void Color(Rgba color) { _color = color; }
-
     // The drawn share of the sprite, 0..1.
     float FillAmount() const { return _fillAmount; }
     void FillAmount(float amount);
@@ -22,7 +18,6 @@ public:
     void Sprite(std::string sprite) { _sprite = std::move(sprite); }
 
 private:
-    Rgba _color{};
     float _fillAmount = 1;
     std::string _sprite;
 };

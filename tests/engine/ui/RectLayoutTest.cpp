@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiScene.h"
+
+using namespace engine;
+using UiTests::RectShape;
+using UiTests::UiScene;
+
+namespace {
+
+void ExpectRect(Rect actual, Rect expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
+}
+
+struct LayoutCase {
+    const char* name;
+    RectShape shape;
+    Rect world;  // on a 400 x 200 screen
+};
+
+TEST(RectLayout, AnchorsPivotAndPositionPlaceTheRectangleInItsParent) {
+    const LayoutCase cases[] = {
+        {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}}, {160, 95, 100, 50}},
+        {"stretched with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}}, {10, 20, 380, 160}},
+        {"top-right corner", {{1, 1}, {1, 1}, {1, 1}, {-5, -5}, {50, 30}}, {345, 165, 50, 30}},
+        {"left half", {{0, 0}, {0.5f, 1}, {0, 0}, {0, 0}, {0, 0}}, {0, 0, 200, 200}},
+        {"bottom strip, pivot low", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-100, 40}}, {50, 8, 300, 40}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiScene ui;
+        RectTransform& rect = ui.Rect("rect", c.shape);
+        ExpectRect(rect.WorldRect(), c.world);
+        EXPECT_NEAR(rect.Size().x, c.world.width, 1e-3f);
+    }
+}
+
+TEST(RectLayout, CornerOffsetsAreTheDistancesFromTheAnchorsAndFollowTheParent) {
+    UiScene ui;
+    RectTransform& panel = ui.Rect("panel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+    panel.OffsetMin({10, 20});
+    panel.OffsetMax({-30, -40});
+    ExpectRect(panel.WorldRect(), {10, 20, 360, 140});
+    EXPECT_EQ(panel.SizeDelta(), (Vec2{-40, -60}));
+    EXPECT_EQ(panel.OffsetMin(), (Vec2{10, 20}));
+    EXPECT_EQ(panel.OffsetMax(), (Vec2{-30, -40}));
+
+    // A child in the panel's top-left corner moves with it when the screen grows.
+    RectTransform& badge = ui.Rect("badge", {{0, 1}, {0, 1}, {0, 1}, {5, -5}, {20, 10}}, &panel.Object());
+    ExpectRect(badge.WorldRect(), {15, 145, 20, 10});
+    Screen::Size(800, 400);
+    ExpectRect(panel.WorldRect(), {10, 20, 760, 340});
+    ExpectRect(badge.WorldRect(), {15, 345, 20, 10});
+}
+
+TEST(RectLayout, WorldCornersCarryTheCanvasScaleAndDirectTransformMoves) {
+    UiScene ui(800, 400, 2);  // a 400 x 200 reference canvas drawn twice as large
+    ExpectRect(ui.canvas->Rect()->GetRect(), {-200, -100, 400, 200});
+    RectTransform& button = ui.Rect("button", {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {100, 50}});
+    Vec3 corners[4];
+    button.GetWorldCorners(corners);
+    const Vec3 expected[4] = {{20, 20, 0}, {20, 120, 0}, {220, 120, 0}, {220, 20, 0}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(corners[i].x, expected[i].x, 1e-3f) << i;
+        EXPECT_NEAR(corners[i].y, expected[i].y, 1e-3f) << i;
+    }
+
+    // A press animation scales the transform about the pivot and moves it directly.
+    button.GetTransform().LocalScale({0.5f, 0.5f, 1});
+    ExpectRect(button.WorldRect(), {20, 20, 100, 50});
+    const Vec3 local = button.GetTransform().LocalPosition();
+    button.GetTransform().LocalPosition(local + Vec3{4, 6, 0});
+    EXPECT_EQ(button.AnchoredPosition(), (Vec2{14, 16}));
+    ExpectRect(button.WorldRect(), {28, 32, 100, 50});
+    EXPECT_TRUE(button.Contains({30, 40}));
+    EXPECT_FALSE(button.Contains({22, 40}));
+}
+
+TEST(GridLayout, PlacesActiveChildrenInRowsFromTheTopLeft) {
+    UiScene ui;
+    RectTransform& holder = ui.Rect("grid", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {335, 200}});
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(&ui.Rect("cell", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1, 1}}, &holder.Object()));
+    cells[1]->Object().SetActive(false);
+    auto& grid = holder.Object().AddComponent<GridLayoutGroup>();
+    grid.Spacing({10, 5});
+    grid.Padding({5, 0, 5, 0});
+    grid.CellSize({100, 50});
+
+    EXPECT_EQ(grid.Columns(), 3);  // (335 - 5 + 10) / 110
+    // Top-left cell corners: x = 5 + column * 110, y = 200 - 5 - row * 55 - 50.
+    ExpectRect(cells[0]->WorldRect(), {5, 145, 100, 50});
+    ExpectRect(cells[2]->WorldRect(), {115, 145, 100, 50});
+    ExpectRect(cells[3]->WorldRect(), {225, 145, 100, 50});
+    ExpectRect(cells[4]->WorldRect(), {5, 90, 100, 50});
+
+    // A child shown again takes its place at the next late tick.
+    cells[1]->Object().SetActive(true);
+    ui.Frame();
+    ExpectRect(cells[1]->WorldRect(), {115, 145, 100, 50});
+    ExpectRect(cells[4]->WorldRect(), {115, 90, 100, 50});
+
+    grid.Constraint(GridConstraint::FixedColumnCount);
+    grid.ConstraintCount(2);
+    ExpectRect(cells[2]->WorldRect(), {5, 90, 100, 50});
+}
+
+TEST(Text, SettingTheSameContentChangesNothing) {
+    UiScene ui;
+    Text& text = ui.Rect("label", {}).Object().AddComponent<Text>();
+    text.Value("1234/5678 gold");
+    const std::uint32_t revision = text.Revision();
+    const char* storage = text.Value().data();
+    text.Value(std::string("1234/5678 gold"));
+    EXPECT_EQ(text.Revision(), revision);
+    EXPECT_EQ(text.Value().data(), storage);
+    text.Value("12/5");  // shorter content reuses the storage
+    EXPECT_EQ(text.Value(), "12/5");
+    EXPECT_EQ(text.Value().data(), storage);
+    EXPECT_NE(text.Revision(), revision);
+}
+
+}  // namespace
