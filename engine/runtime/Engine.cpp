@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ void Engine::Frame(float unscaledDelta) {
     _scene->RunUpdate();
     _scene->RunRoutines();
     _scene->RunLateUpdate();
+    AudioMixer::Main().Update(Time::UnscaledDeltaTime());
     _scene->EndOfFrame();
     _store->Commit();
     if (_draw) _draw();

@@ -2,7 +2,7 @@
 // The frame loop. One frame, in this order: input; fixed steps (FixedUpdate, then each fixed-step
 // system such as physics) for every fixed interval of scaled time that has passed; Start of new
 // components; Update; routines; LateUpdate; end-of-frame destruction; one commit of the
-// preferences store; drawing.
+// preferences store; drawing. The audio mixer advances after LateUpdate.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -1,0 +1,14 @@
+#pragma once
+// A keyboard key paired with the sound it stands for, for tools that map keys to sounds.
+#include "engine/input/Input.h"
+
+namespace Hatchvale {
+
+class Audio;
+
+struct AudioKeyGroup {
+    engine::Key Key = engine::Key::None;
+    Hatchvale::Audio* Audio = nullptr;  // the Audio template
+};
+
+}  // namespace Hatchvale
