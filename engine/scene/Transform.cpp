@@ -22,12 +22,16 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 Vec3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
-void Transform::Position(Vec3 world) { _localPosition = _parent ? _parent->InverseTransformPoint(world) : world; }
+void Transform::Position(Vec3 world) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    Changed(false);
+}
 
 Quat Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
 void Transform::Rotation(Quat world) {
     _localRotation = _parent ? (_parent->Rotation().Inverse() * world).Normalized() : world;
+    Changed(false);
 }
 
 Vec3 Transform::LossyScale() const {
@@ -64,6 +68,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 worldScale = LossyScale();
     bool wasActive = _object->ActiveInHierarchy();
     Scene& scene = _object->GetScene();
+    const std::uint32_t watched = _watchedBelow;
+    if (watched != 0) AddWatchedAbove(-static_cast<std::int64_t>(watched));
     if (_parent) {
         std::erase(_parent->_children, this);
     } else {
@@ -75,6 +81,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         scene._roots.push_back(_object);
     }
+    if (watched != 0) AddWatchedAbove(static_cast<std::int64_t>(watched));
     if (worldPositionStays) {
         Position(worldPosition);
         Rotation(worldRotation);
@@ -83,7 +90,44 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localScale = {safe(worldScale.x, parentScale.x), safe(worldScale.y, parentScale.y),
                        safe(worldScale.z, parentScale.z)};
     }
+    Changed(true);
     scene.OnParentChanged(*_object, wasActive);
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher._nextWatcher = _watchers;
+    _watchers = &watcher;
+    AddWatchedBelow(1);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &_watchers; *link; link = &(*link)->_nextWatcher) {
+        if (*link != &watcher) continue;
+        *link = watcher._nextWatcher;
+        watcher._nextWatcher = nullptr;
+        AddWatchedBelow(-1);
+        return;
+    }
+}
+
+void Transform::AddWatchedBelow(std::int64_t delta) {
+    _watchedBelow = static_cast<std::uint32_t>(static_cast<std::int64_t>(_watchedBelow) + delta);
+    AddWatchedAbove(delta);
+}
+
+void Transform::AddWatchedAbove(std::int64_t delta) {
+    for (Transform* t = _parent; t; t = t->_parent)
+        t->_watchedBelow = static_cast<std::uint32_t>(static_cast<std::int64_t>(t->_watchedBelow) + delta);
+}
+
+void Transform::NotifyChanged(bool parentChanged) {
+    for (TransformWatcher* w = _watchers; w;) {
+        TransformWatcher* next = w->_nextWatcher;  // read first: the callback may not keep the link
+        w->OnTransformChanged(parentChanged);
+        w = next;
+    }
+    for (Transform* child : _children)
+        if (child->_watchedBelow != 0) child->NotifyChanged(parentChanged);
 }
 
 }  // namespace engine

@@ -1,6 +1,12 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent; world values are
 // derived on demand by walking up the parent chain.
+//
+// Change tracking: a transform can be watched (the physics world watches the transforms that
+// carry colliders). Every change of a local value or of the parent tells the watchers of the
+// transform and of all its descendants. Each transform counts the watchers in its subtree, so a
+// change to a transform that nothing below it watches costs one branch.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -8,6 +14,22 @@
 namespace engine {
 
 class SceneObject;
+
+// Hears when the world placement of a watched transform changes: its own local values, an
+// ancestor's, or the parent chain (parentChanged). Watchers must not change the hierarchy from
+// the callback.
+class TransformWatcher {
+public:
+    TransformWatcher() = default;
+    TransformWatcher(const TransformWatcher&) = delete;
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
+    virtual ~TransformWatcher() = default;
+    virtual void OnTransformChanged(bool parentChanged) = 0;
+
+private:
+    friend class Transform;
+    TransformWatcher* _nextWatcher = nullptr;
+};
 
 class Transform {
 public:
@@ -18,13 +40,13 @@ public:
     SceneObject& Object() const { return *_object; }
 
     Vec3 LocalPosition() const { return _localPosition; }
-    void LocalPosition(Vec3 p) { _localPosition = p; }
+    void LocalPosition(Vec3 p) { _localPosition = p; Changed(false); }
     Quat LocalRotation() const { return _localRotation; }
-    void LocalRotation(Quat q) { _localRotation = q; }
+    void LocalRotation(Quat q) { _localRotation = q; Changed(false); }
     Vec3 LocalScale() const { return _localScale; }
-    void LocalScale(Vec3 s) { _localScale = s; }
+    void LocalScale(Vec3 s) { _localScale = s; Changed(false); }
     Vec3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void LocalEulerAngles(Vec3 degrees) { _localRotation = Quat::Euler(degrees); }
+    void LocalEulerAngles(Vec3 degrees) { _localRotation = Quat::Euler(degrees); Changed(false); }
 
     Vec3 Position() const;
     void Position(Vec3 world);
@@ -54,15 +76,29 @@ public:
     int SiblingIndex() const;
     bool IsChildOf(const Transform& ancestor) const;
 
+    // A watcher hears about changes until it is removed. It is removed before it goes away,
+    // unless it goes away together with this transform's object.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+    bool Watched() const { return _watchers != nullptr; }
+
 private:
     friend class Scene;
     friend class SceneObject;
+    void Changed(bool parentChanged) {
+        if (_watchedBelow != 0) NotifyChanged(parentChanged);
+    }
+    void NotifyChanged(bool parentChanged);
+    void AddWatchedBelow(std::int64_t delta);  // this transform and its ancestors
+    void AddWatchedAbove(std::int64_t delta);  // its ancestors only
     SceneObject* _object;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vec3 _localPosition{};
     Quat _localRotation{};
     Vec3 _localScale{1, 1, 1};
+    TransformWatcher* _watchers = nullptr;
+    std::uint32_t _watchedBelow = 0;  // watchers on this transform and its descendants
 };
 
 }  // namespace engine
