@@ -27,7 +27,8 @@ const char* Usage() {
            "  --seed N          seed the random source (default: from the clock)\n"
            "  --data-dir DIR    keep the save in DIR (default: $XDG_DATA_HOME/hatchvale)\n"
            "  --assets DIR      read the data assets from DIR (default: the shipped assets)\n"
-           "  --game-log        show the game's content warnings and progress notes\n";
+           "  --game-log        show the game's content warnings and progress notes\n"
+           "  --check-content   load every asset, build every level's map and describe it, then exit\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {
@@ -51,6 +52,8 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             o.headless = true;
         } else if (arg == "--game-log") {
             o.gameLog = true;
+        } else if (arg == "--check-content") {
+            o.checkContent = true;
         } else if (arg == "--frames") {
             long long n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");

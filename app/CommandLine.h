@@ -17,6 +17,7 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     bool gameLog = false;
+    bool checkContent = false;
 };
 
 struct ParseResult {

@@ -6,15 +6,21 @@
 #include <exception>
 #include <ostream>
 
-#include "content/AssetKinds.h"
+#include "content/CheckContent.h"
+#include "content/ContentLibrary.h"
 #include "content/MainScene.h"
-#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/AssetsRoot.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/files/DataFolder.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/Debugger.h"
+#include "game/core/MonoServices.h"
+#include "game/core/ObjectPools.h"
+#include "game/persistence/IIncrementalNumber.h"
+#include "game/flow/LevelManager.h"
 
 #ifndef HATCHVALE_DEFAULT_ASSETS
 #define HATCHVALE_DEFAULT_ASSETS "assets"
@@ -29,6 +35,12 @@ std::uint64_t ClockSeed() {
            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// Services and pools are kept by class for the run; a run starts them afresh.
+void ForgetRun() {
+    MonoServices::Clear();
+    ObjectPools::Restart();
+}
+
 }  // namespace
 
 int Run(const Options& options, std::ostream& out, std::ostream& err) {
@@ -39,6 +51,34 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     Debugger::HandOutNamedLoggers(options.gameLog);
     const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
     engine::Random::SeedMain(seed);
+
+    engine::SetAssetsRoot(options.assetsDir ? std::filesystem::path(*options.assetsDir)
+                                            : std::filesystem::path(HATCHVALE_DEFAULT_ASSETS));
+    Content::ContentLibrary content;
+    try {
+        if (!std::filesystem::is_directory(engine::AssetsRoot()))
+            throw std::runtime_error("the asset folder " + engine::AssetsRoot().string() + " does not exist");
+        content.Load(engine::AssetsRoot());
+    } catch (const std::exception& e) {
+        err << "hatchvale: " << e.what() << "\n";
+        return 1;
+    }
+    engine::AssetLibrary::SetMain(&content.Assets());
+    struct ClearMain {
+        ~ClearMain() { engine::AssetLibrary::SetMain(nullptr); }
+    } clearMain;
+
+    if (options.checkContent) {
+        try {
+            ForgetRun();
+            Content::CheckContent(content, out);
+            ForgetRun();
+        } catch (const std::exception& e) {
+            err << "hatchvale: " << e.what() << "\n";
+            return 1;
+        }
+        return 0;
+    }
 
     std::unique_ptr<engine::PreferencesStore> store;
     try {
@@ -51,20 +91,6 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    engine::SetAssetsRoot(options.assetsDir ? std::filesystem::path(*options.assetsDir)
-                                            : std::filesystem::path(HATCHVALE_DEFAULT_ASSETS));
-    engine::AssetLibrary library;
-    Content::RegisterAssetKinds(library);
-    try {
-        if (!std::filesystem::is_directory(engine::AssetsRoot()))
-            throw std::runtime_error("the asset folder " + engine::AssetsRoot().string() + " does not exist");
-        library.Load(engine::AssetsRoot());
-    } catch (const std::exception& e) {
-        err << "hatchvale: " << e.what() << "\n";
-        return 1;
-    }
-    engine::AssetLibrary::SetMain(&library);
-
     double seconds = options.seconds ? *options.seconds : DEFAULT_PLAY_SECONDS;
     long long frames = options.frames ? *options.frames
                                       : static_cast<long long>(std::llround(seconds / HEADLESS_FRAME_TIME));
@@ -72,19 +98,25 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         out << "hatchvale: the game window comes in a later version; running the headless game for "
             << frames * HEADLESS_FRAME_TIME << " s instead.\n";
 
-    int status = 0;
+    ForgetRun();
     {
         engine::Engine engine(std::move(store));
-        Content::BuildMainScene(engine.GetScene());
+        engine::PhysicsWorld physics;
+        engine.AddFixedStepSystem(&physics);
+        Content::BuildMainScene(engine.GetScene(), content);
         for (long long i = 0; i < frames; ++i) engine.Frame(HEADLESS_FRAME_TIME);
-        char line[256];
-        std::snprintf(line, sizeof line, "hatchvale: ran %lld frames headless (%.2f s of game time), seed %llu, %zu objects, save in %s\n",
-                      frames, engine::Time::Now(), static_cast<unsigned long long>(seed),
+        int level = 0;
+        if (const LevelManager* levels = MonoServices::Get<LevelManager>()) level = levels->LevelNumber()->Current();
+        char line[320];
+        std::snprintf(line, sizeof line,
+                      "hatchvale: ran %lld frames headless (%.2f s of game time), seed %llu, level %d, %zu objects, save in %s\n",
+                      frames, engine::Time::Now(), static_cast<unsigned long long>(seed), level,
                       engine.GetScene().ObjectCount(), engine.Preferences().File().string().c_str());
         out << line;
+        engine.RemoveFixedStepSystem(&physics);
     }
-    engine::AssetLibrary::SetMain(nullptr);
-    return status;
+    ForgetRun();
+    return 0;
 }
 
 }  // namespace Hatchvale::App

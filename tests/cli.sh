@@ -11,4 +11,13 @@ err=$("$exe" --bogus 2>&1 >/dev/null); rc=$?
 [ $rc -eq 2 ] || { echo "--bogus exited $rc"; exit 1; }
 echo "$err" | grep -q "unknown option '--bogus'" || { echo "unclear message: $err"; exit 1; }
 "$exe" --help | grep -q -- "--data-dir" || { echo "--help lacks the options"; exit 1; }
+out=$("$exe" --check-content 2>&1); rc=$?
+[ $rc -eq 0 ] || { echo "--check-content exited $rc: $out"; exit 1; }
+[ "$(echo "$out" | grep -c 'starting land')" -eq 5 ] || { echo "--check-content did not describe five levels: $out"; exit 1; }
+assets=$(cd "$(dirname "$0")/.." && pwd)/assets
+cp -r "$assets" "$data/assets"
+echo '{ "Rows": [ "S"' > "$data/assets/Layouts/Level3.json"
+err=$("$exe" --check-content --assets "$data/assets" 2>&1 >/dev/null); rc=$?
+[ $rc -eq 1 ] || { echo "--check-content on a broken copy exited $rc"; exit 1; }
+echo "$err" | grep -q "Level3.json" || { echo "the broken file is not named: $err"; exit 1; }
 exit 0

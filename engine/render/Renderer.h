@@ -11,6 +11,10 @@ namespace engine {
 
 class Renderer : public Component {
 public:
+    // The name of the mesh the drawing back end builds for this renderer ("LandTile", "Portal").
+    const std::string& Mesh() const { return _mesh; }
+    void Mesh(std::string mesh) { _mesh = std::move(mesh); }
+
     Material* SharedMaterial() const { return _sharedMaterial; }
     void SharedMaterial(Material* material) { _sharedMaterial = material; }
 
@@ -26,6 +30,7 @@ public:
     const std::string& GetTexture(int id) const;
 
 private:
+    std::string _mesh;
     Material* _sharedMaterial = nullptr;
     MaterialPropertyBlock _block;
 };

@@ -1,0 +1,90 @@
+#include "content/CheckContent.h"
+
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "content/ContentLibrary.h"
+#include "content/MapLayout.h"
+#include "content/Recipes.h"
+#include "engine/assets/AssetError.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
+#include "game/core/ObjectPools.h"
+#include "game/flow/MapLevel.h"
+#include "game/flow/Portal.h"
+#include "game/map/Land.h"
+#include "game/map/Map.h"
+
+namespace Hatchvale::Content {
+
+namespace {
+
+const MapLayout* LayoutOf(const ContentLibrary& content, const MapLevel& level) {
+    for (const MapLayout* layout : content.Layouts())
+        if (MAP_PREFIX + layout->engine::DataAsset::Name() == level.MapTemplate) return layout;
+    return nullptr;
+}
+
+std::string TotalPrice(const MapLayout& layout) {
+    std::map<std::string, long long> totals;
+    for (const std::string& row : layout.Rows)
+        for (char symbol : row) {
+            const LegendEntry* e = layout.Find(symbol);
+            if (!e || e->Land != LandKind::Locked) continue;
+            switch (e->Price.Kind) {
+                case PriceKind::Resource: totals[e->Price.Resource->engine::DataAsset::Name()] += e->Price.Amount; break;
+                case PriceKind::Lands: totals["lands to open"] = std::max<long long>(totals["lands to open"], e->Price.Amount); break;
+                case PriceKind::Dragons: totals["dragons"] = std::max<long long>(totals["dragons"], e->Price.Amount); break;
+            }
+        }
+    std::ostringstream text;
+    bool first = true;
+    for (const auto& [what, amount] : totals) {
+        text << (first ? "" : ", ") << what << " " << amount;
+        first = false;
+    }
+    return first ? "free" : text.str();
+}
+
+}  // namespace
+
+void CheckContent(ContentLibrary& content, std::ostream& out) {
+    for (const MapLevel* level : content.Levels()) {
+        const std::string file = "Levels/" + level->Name() + ".json";
+        const MapLayout* layout = LayoutOf(content, *level);
+        ObjectPools::Restart();
+        engine::Engine engine;
+        engine::PhysicsWorld physics;
+        engine.AddFixedStepSystem(&physics);
+        engine::SceneObject& root = engine.GetScene().Instantiate(*level->Map(), engine::Vec3::Zero(), engine::Quat::Identity());
+        Map* map = root.GetComponent<Map>();
+        if (!map) throw engine::AssetError::At(file, "MapTemplate", "the template has no map on its root");
+        map->SetTheme(level->Theme);
+        map->Initialize();
+
+        int starting = -1, withoutNeighbours = 0;
+        for (ILand* land : map->Lands()) {
+            auto* concrete = dynamic_cast<Land*>(land);
+            if (land->StartingLand() && starting < 0 && concrete) starting = concrete->Index();
+            if (!land->UnlockedInstantly() && land->Neighbours().Lands().empty()) ++withoutNeighbours;
+        }
+        if (starting < 0) throw engine::AssetError::At(file, "MapTemplate", "the map has no starting land");
+        if (withoutNeighbours > 0)
+            throw engine::AssetError::At(file, "MapTemplate", std::to_string(withoutNeighbours) +
+                                                                  " land(s) for sale have no neighbour and can never be bought");
+        std::vector<Portal*> portals;
+        root.GetComponentsInChildren(portals, true);
+        if (portals.empty()) throw engine::AssetError::At(file, "MapTemplate", "the map has no portal");
+        const engine::Vec3 p = portals.front()->GetTransform().Position();
+
+        out << level->Name() << ": grid " << map->GridSizeX() << " x " << map->GridSizeY() << ", "
+            << map->Lands().size() << " lands, starting land " << starting << ", portal at (" << p.x << ", " << p.z
+            << "), total price " << (layout ? TotalPrice(*layout) : std::string("unknown")) << "\n";
+        engine.RemoveFixedStepSystem(&physics);
+    }
+    ObjectPools::Restart();
+}
+
+}  // namespace Hatchvale::Content

@@ -1,0 +1,204 @@
+#include "content/ContentLibrary.h"
+
+#include <cmath>
+#include <set>
+
+#include "content/AssetKinds.h"
+#include "content/MapLayout.h"
+#include "content/Recipes.h"
+#include "engine/assets/AssetError.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Scene.h"
+#include "game/animation/ColorFromTo.h"
+#include "game/animation/DurationCurve.h"
+#include "game/animation/Vector3FromTo.h"
+#include "game/core/DeltaTime.h"
+#include "game/economy/BalanceProvider.h"
+#include "game/economy/ResourceType.h"
+#include "game/flow/Level.h"
+#include "game/flow/MapLevel.h"
+#include "game/flow/Theme.h"
+#include "game/ui/UI_AcquireProvider.h"
+#include "game/ui/UI_Buy.h"
+
+namespace Hatchvale::Content {
+
+namespace {
+
+std::string FileOf(std::string_view folder, std::string_view name) {
+    return std::string(folder) + "/" + std::string(name) + ".json";
+}
+
+constexpr int SAMPLE_RATE = 22050;
+
+// A short tone with a soft attack and an exponential tail.
+void AddTone(std::vector<float>& samples, float start, float seconds, float frequency, float volume) {
+    const auto first = static_cast<std::size_t>(start * SAMPLE_RATE);
+    const auto count = static_cast<std::size_t>(seconds * SAMPLE_RATE);
+    if (samples.size() < first + count) samples.resize(first + count, 0.0f);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / SAMPLE_RATE;
+        const float envelope = std::min(1.0f, t / 0.01f) * std::exp(-t * 6.0f);
+        const float wave = std::sin(2 * engine::PI * frequency * t) + 0.3f * std::sin(4 * engine::PI * frequency * t);
+        samples[first + i] += volume * envelope * wave;
+    }
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary() : _priceTags(std::make_unique<UI_AcquireProvider>()) {}
+ContentLibrary::~ContentLibrary() = default;
+
+template <class T>
+const T* ContentLibrary::Require(std::string_view folder, std::string_view name) const {
+    const T* asset = _assets.Find<T>(name);
+    if (!asset)
+        throw engine::AssetError::At((_root / FileOf(folder, name)).string(), "",
+                                     "the game needs this asset and it is missing");
+    return asset;
+}
+
+void ContentLibrary::Load(const std::filesystem::path& root) {
+    _root = root;
+    RegisterAssetKinds(_assets);
+    _assets.RegisterKind<MapLayout>("Layouts");
+    _assets.RegisterKind<Level>("Levels");
+    _assets.RegisterSubtype<Level, MapLevel>("MapLevel");
+    _assets.RegisterKind<Theme>("Themes");
+    _assets.RegisterKind<DurationCurve>("Curves");
+    _assets.RegisterKind<ColorFromTo>("Colors");
+    _assets.RegisterKind<Vector3FromTo>("Vectors");
+    _assets.Load(root);
+
+    _unlockedLands = Require<ResourceType>("Resources", "UnlockedLands");
+    _startingBalances = Require<BalanceProvider>("Balances", "StartingBalances");
+    _gameClock = Require<DeltaTime>("Clocks", "DefaultDeltaTime");
+    _fadeCurve = Require<DurationCurve>("Curves", "Fade");
+    _popUpCurve = Require<DurationCurve>("Curves", "PopUp");
+    _priceTagCurve = Require<DurationCurve>("Curves", "PriceTag");
+    Require<DurationCurve>("Curves", "ButtonPress");
+    _fadeIn = Require<ColorFromTo>("Colors", "FadeIn");
+    _fadeOut = Require<ColorFromTo>("Colors", "FadeOut");
+    _popUpScale = Require<Vector3FromTo>("Vectors", "PopUpScale");
+    _priceTagScale = Require<Vector3FromTo>("Vectors", "PriceTagScale");
+    Require<Vector3FromTo>("Vectors", "ButtonDown");
+    Require<Vector3FromTo>("Vectors", "ButtonUp");
+
+    MakeSounds();
+    RegisterTemplates();
+
+    _layouts = _assets.Folder<MapLayout>("Layouts");
+    for (const MapLayout* layout : _layouts) CheckLayout(*layout);
+
+    _levels.clear();
+    for (const Level* level : _assets.Folder<Level>("Levels")) {
+        const auto* mapLevel = dynamic_cast<const MapLevel*>(level);
+        const std::string file = (_root / FileOf("Levels", level->Name())).string();
+        if (!mapLevel) throw engine::AssetError::At(file, "Type", "a level must be a MapLevel");
+        if (!mapLevel->BindMap(_templates))
+            throw engine::AssetError::At(file, "MapTemplate",
+                                         "no map is named \"" + mapLevel->MapTemplate +
+                                             "\" (a layout Layouts/X.json makes the map \"Map_X\")");
+        _levels.push_back(mapLevel);
+    }
+    if (_levels.empty())
+        throw engine::AssetError::At((_root / "Levels").string(), "", "the game needs at least one level");
+}
+
+void ContentLibrary::CheckLayout(const MapLayout& layout) const {
+    const std::string file = (_root / FileOf("Layouts", layout.engine::DataAsset::Name())).string();
+    auto fail = [&](const std::string& field, const std::string& what) { throw engine::AssetError::At(file, field, what); };
+    if (layout.Rows.empty() || layout.Columns() == 0) fail("Rows", "a layout needs at least one row of lands");
+    std::set<char> symbols;
+    for (std::size_t i = 0; i < layout.Legend.size(); ++i) {
+        const LegendEntry& e = layout.Legend[i];
+        const std::string at = "Legend[" + std::to_string(i) + "]";
+        if (e.Symbol.size() != 1) fail(at + ".Symbol", "a symbol is one character, got \"" + e.Symbol + "\"");
+        if (!symbols.insert(e.Symbol[0]).second) fail(at + ".Symbol", "the symbol '" + e.Symbol + "' is given twice");
+        if (e.Land == LandKind::Locked) {
+            if (e.Price.Amount <= 0) fail(at + ".Price.Amount", "a land for sale needs a price above 0");
+            if (e.Price.Kind == PriceKind::Resource && !e.Price.Resource)
+                fail(at + ".Price.Resource", "a price in a resource names the resource");
+        }
+        for (std::size_t k = 0; k < e.Contents.size(); ++k)
+            if (!_templates.Contains(e.Contents[k]))
+                fail(at + ".Contents[" + std::to_string(k) + "]", "nothing is named \"" + e.Contents[k] + "\"");
+    }
+    bool starting = false;
+    for (std::size_t r = 0; r < layout.Rows.size(); ++r) {
+        const std::string& row = layout.Rows[r];
+        const std::string at = "Rows[" + std::to_string(r) + "]";
+        if (static_cast<int>(row.size()) != layout.Columns())
+            fail(at, "every row has the same length as the first (" + std::to_string(layout.Columns()) + ")");
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const LegendEntry* e = layout.Find(row[c]);
+            if (!e) fail(at, std::string("the character '") + row[c] + "' at column " + std::to_string(c) + " is not in the legend");
+            starting |= e->Land == LandKind::Starting;
+        }
+    }
+    if (!starting) fail("Rows", "the layout has no starting land");
+}
+
+void ContentLibrary::RegisterTemplates() {
+    RegisterRecipes(*this);
+    ContentLibrary* self = this;
+    for (const ResourceType* resource : _assets.Folder<ResourceType>("Resources")) {
+        const std::string icon = resource->engine::DataAsset::Name();
+        _templates.Add(PRICE_TAG_PREFIX + icon, [self, icon](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
+            return BuildPriceTag(*self, s, p, icon.c_str());
+        });
+    }
+    for (const MapLayout* layout : _assets.Folder<MapLayout>("Layouts")) {
+        _templates.Add(MAP_PREFIX + layout->engine::DataAsset::Name(),
+                       [self, layout](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
+                           return BuildMap(*self, s, p, *layout);
+                       });
+    }
+}
+
+const UI_AcquireProvider* ContentLibrary::PriceTags() {
+    // The tags are prototypes of the active scene, so the table is made again for each build.
+    std::vector<UI_AcquireProvider::Group> groups;
+    for (const ResourceType* resource : _assets.Folder<ResourceType>("Resources")) {
+        UI_AcquireProvider::Group g;
+        g.Key = resource;
+        g.Value = Template(PRICE_TAG_PREFIX + resource->engine::DataAsset::Name()).PrototypeComponent<UI_Buy>();
+        groups.push_back(g);
+    }
+    _priceTags->Groups(std::move(groups));
+    return _priceTags.get();
+}
+
+UI_Buy* ContentLibrary::DragonsTag() const { return Template(DRAGONS_PRICE_TAG).PrototypeComponent<UI_Buy>(); }
+
+const engine::Template& ContentLibrary::Template(std::string_view name) const {
+    const engine::Template* found = _templates.Find(name);
+    if (!found) throw std::logic_error("no template is named \"" + std::string(name) + "\"");
+    return *found;
+}
+
+engine::Material* ContentLibrary::Material(std::string_view name) {
+    for (engine::Material& m : _materials)
+        if (m.Name() == name) return &m;
+    return &_materials.emplace_back(std::string(name));
+}
+
+const engine::AudioClip* ContentLibrary::Clip(std::string_view name) const {
+    for (const engine::AudioClip& c : _clips)
+        if (c.Name() == name) return &c;
+    return nullptr;
+}
+
+void ContentLibrary::MakeSounds() {
+    if (!_clips.empty()) return;
+    std::vector<float> unlock;
+    AddTone(unlock, 0.00f, 0.35f, 523.25f, 0.35f);  // C, E, G: a land opens
+    AddTone(unlock, 0.08f, 0.35f, 659.25f, 0.35f);
+    AddTone(unlock, 0.16f, 0.45f, 783.99f, 0.35f);
+    _clips.emplace_back("Unlock", std::move(unlock), SAMPLE_RATE);
+    std::vector<float> report;
+    for (float f : {392.0f, 493.88f, 587.33f, 783.99f}) AddTone(report, 0, 0.9f, f, 0.2f);
+    _clips.emplace_back("Report", std::move(report), SAMPLE_RATE);
+}
+
+}  // namespace Hatchvale::Content

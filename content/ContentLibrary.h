@@ -1,0 +1,100 @@
+#pragma once
+// Everything authored that the game is built from: the data assets loaded from assets/, the
+// template recipes registered by name, the generated sounds and the shared materials. One
+// library lives for the whole run.
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "engine/scene/TemplateLibrary.h"
+
+namespace Hatchvale {
+class BalanceProvider;
+class ColorFromTo;
+class DeltaTime;
+class DurationCurve;
+class MapLevel;
+class ResourceType;
+class UI_AcquireProvider;
+class UI_Buy;
+class Vector3FromTo;
+}  // namespace Hatchvale
+
+namespace Hatchvale::Content {
+
+class MapLayout;
+
+class ContentLibrary {
+public:
+    ContentLibrary();
+    ~ContentLibrary();
+    ContentLibrary(const ContentLibrary&) = delete;
+    ContentLibrary& operator=(const ContentLibrary&) = delete;
+
+    // Loads the assets under root, checks the layouts, registers every template and binds each
+    // level to its map. Throws engine::AssetError, one line naming the file and the field.
+    void Load(const std::filesystem::path& root);
+
+    engine::AssetLibrary& Assets() { return _assets; }
+    const engine::AssetLibrary& Assets() const { return _assets; }
+    engine::TemplateLibrary& Templates() { return _templates; }
+    const engine::TemplateLibrary& Templates() const { return _templates; }
+    const engine::Template& Template(std::string_view name) const;
+
+    // The assets the recipes and the main scene are made of.
+    const ResourceType* UnlockedLands() const { return _unlockedLands; }
+    const BalanceProvider* StartingBalances() const { return _startingBalances; }
+    const DeltaTime* GameClock() const { return _gameClock; }
+    const DurationCurve* FadeCurve() const { return _fadeCurve; }
+    const DurationCurve* PopUpCurve() const { return _popUpCurve; }
+    const DurationCurve* PriceTagCurve() const { return _priceTagCurve; }
+    const ColorFromTo* FadeIn() const { return _fadeIn; }
+    const ColorFromTo* FadeOut() const { return _fadeOut; }
+    const Vector3FromTo* PopUpScale() const { return _popUpScale; }
+    const Vector3FromTo* PriceTagScale() const { return _priceTagScale; }
+    const std::vector<const MapLevel*>& Levels() const { return _levels; }
+    const std::vector<const MapLayout*>& Layouts() const { return _layouts; }
+
+    // Price tags by the resource they show, and the tag for purchases priced in dragons: the
+    // tags' prototypes in the active scene.
+    const UI_AcquireProvider* PriceTags();
+    UI_Buy* DragonsTag() const;
+
+    engine::Material* Material(std::string_view name);
+    const engine::AudioClip* Clip(std::string_view name) const;
+
+private:
+    template <class T>
+    const T* Require(std::string_view folder, std::string_view name) const;
+    void CheckLayout(const MapLayout& layout) const;
+    void RegisterTemplates();
+    void MakeSounds();
+
+    engine::AssetLibrary _assets;
+    engine::TemplateLibrary _templates;
+    std::deque<engine::Material> _materials;
+    std::deque<engine::AudioClip> _clips;
+    std::unique_ptr<UI_AcquireProvider> _priceTags;
+    std::filesystem::path _root;
+
+    const ResourceType* _unlockedLands = nullptr;
+    const BalanceProvider* _startingBalances = nullptr;
+    const DeltaTime* _gameClock = nullptr;
+    const DurationCurve* _fadeCurve = nullptr;
+    const DurationCurve* _popUpCurve = nullptr;
+    const DurationCurve* _priceTagCurve = nullptr;
+    const ColorFromTo* _fadeIn = nullptr;
+    const ColorFromTo* _fadeOut = nullptr;
+    const Vector3FromTo* _popUpScale = nullptr;
+    const Vector3FromTo* _priceTagScale = nullptr;
+    std::vector<const MapLevel*> _levels;
+    std::vector<const MapLayout*> _layouts;
+};
+
+}  // namespace Hatchvale::Content

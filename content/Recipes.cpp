@@ -1,0 +1,408 @@
+#include "content/Recipes.h"
+
+#include <string>
+
+#include "content/ContentLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WorldPanel.h"
+#include "game/animation/PercentageAnimation.h"
+#include "game/animation/PercentageBasedImageColorSetter.h"
+#include "game/animation/PercentageBasedTransformScaleSetter.h"
+#include "game/audio/Audio.h"
+#include "game/audio/AudioPlay.h"
+#include "game/audio/AudioStop.h"
+#include "game/economy/AcquireType.h"
+#include "game/economy/ApproachableAcquirableVisuals.h"
+#include "game/flow/ChangeableTheme.h"
+#include "game/flow/Portal.h"
+#include "game/flow/UI_Fader.h"
+#include "game/flow/UI_Report.h"
+#include "game/harvest/HarvesterDetector.h"
+#include "game/map/BookBuilding.h"
+#include "game/map/Land.h"
+#include "game/map/LandLockedState.h"
+#include "game/map/LandUnlocked.h"
+#include "game/map/LandUnlockedState.h"
+#include "game/map/Map.h"
+#include "game/map/Placeable.h"
+#include "game/ui/UI_Button.h"
+#include "game/ui/UI_ButtonTransformScaleAnimationResponse.h"
+#include "game/ui/UI_Buy.h"
+#include "game/ui/UI_BuyAnimation.h"
+#include "game/ui/UI_DefaultIntLabel.h"
+
+namespace Hatchvale::Content {
+
+using engine::Rgba;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr float SIDE = 5.0f;          // the side of a land
+constexpr float EDGE_REACH = 1.0f;    // how far past its edge a locked land's purchase area reaches
+constexpr float WALL_HEIGHT = 2.0f;
+constexpr float PRICE_HEIGHT = 2.2f;  // the price tag floats above the land
+
+engine::Renderer& AddRenderer(ContentLibrary& content, SceneObject& object, const char* mesh, const char* material) {
+    auto& renderer = object.AddComponent<engine::Renderer>();
+    renderer.Mesh(mesh);
+    renderer.SharedMaterial(content.Material(material));
+    return renderer;
+}
+
+engine::BoxCollider& AddBox(SceneObject& object, Vec3 size, bool trigger, Vec3 center = {}) {
+    auto& box = object.AddComponent<engine::BoxCollider>(size);
+    box.IsTrigger(trigger);
+    box.Center(center);
+    return box;
+}
+
+engine::RectTransform& AddRect(SceneObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 size, Vec2 position = {}) {
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.Anchors(anchorMin, anchorMax);
+    rect.SizeDelta(size);
+    rect.AnchoredPosition(position);
+    return rect;
+}
+
+engine::Text& AddText(SceneObject& object, std::string_view value, int size, Rgba color) {
+    auto& text = object.AddComponent<engine::Text>();
+    text.Value(value);
+    text.FontSize(size);
+    text.Color(color);
+    text.Alignment(engine::TextAlignment::MiddleCenter);
+    text.RaycastTarget(false);
+    return text;
+}
+
+// The look of a land that is for sale, with the solid edge that keeps the player off it, the
+// purchase area around it and the holder of its price tag.
+LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene, SceneObject& land, const LandSpec& spec) {
+    SceneObject& locked = scene.CreateObject("Locked", &land);
+    auto& state = locked.AddComponent<LandLockedState>();
+
+    SceneObject& look = scene.CreateObject("LockedLook", &locked);
+    AddRenderer(content, look, "LockedTile", "LockedLand");
+    AddBox(look, {SIDE, WALL_HEIGHT, SIDE}, false, {0, WALL_HEIGHT * 0.5f, 0});
+
+    SceneObject& detectorObject = scene.CreateObject("PurchaseArea", &locked);
+    const float reach = SIDE + 2 * EDGE_REACH;
+    AddBox(detectorObject, {reach, WALL_HEIGHT, reach}, true, {0, WALL_HEIGHT * 0.5f, 0});
+    auto& detector = detectorObject.AddComponent<HarvesterDetector>();
+
+    SceneObject& anchor = scene.CreateObject("PriceAnchor", &locked);
+    anchor.GetTransform().LocalPosition({0, PRICE_HEIGHT, 0});
+    SceneObject& panel = scene.CreateObject("PricePanel", &locked);
+    auto& canvas = panel.AddComponent<engine::Canvas>();
+    canvas.Mode(engine::RenderMode::WorldSpace);
+    AddRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {140, 64});
+    panel.AddComponent<engine::WorldPanel>().Target(&anchor);
+
+    auto& visuals = locked.AddComponent<ApproachableAcquirableVisuals>();
+    visuals.SetHolder(&panel);
+    visuals.SetProvider(content.PriceTags());
+    visuals.SetDragons(content.DragonsTag());
+
+    state.SetObj(&look);
+    state.SetDetector(&detector);
+    state.SetVisuals(&visuals);
+    state.SetRequired(spec.Price.Amount);
+    switch (spec.Price.Kind) {
+        case PriceKind::Resource:
+            state.SetType(AcquireType::Resource);
+            state.SetResource(spec.Price.Resource);
+            break;
+        case PriceKind::Lands:
+            state.SetType(AcquireType::Resource);
+            state.SetResource(content.UnlockedLands());
+            break;
+        case PriceKind::Dragons: state.SetType(AcquireType::Dragons); break;
+    }
+    state.SetAudio(content.Template(UNLOCK_SOUND).PrototypeComponent<Audio>());
+    return state;
+}
+
+// The look of a bought land, which pops up when it is bought, and the holder of what stands on it.
+LandUnlockedState& BuildUnlockedState(ContentLibrary& content, engine::Scene& scene, SceneObject& land, LandUnlocked*& unlockedOut) {
+    SceneObject& unlockedObject = scene.CreateObject("Unlocked", &land);
+    auto& state = unlockedObject.AddComponent<LandUnlockedState>();
+    auto& unlocked = unlockedObject.AddComponent<LandUnlocked>();
+    auto& animation = unlockedObject.AddComponent<PercentageAnimation>();
+    animation.SetDeltaTime(content.GameClock());
+
+    SceneObject& look = scene.CreateObject("Look", &unlockedObject);
+    SceneObject& tile = scene.CreateObject("Tile", &look);
+    AddRenderer(content, tile, "LandTile", ENVIRONMENT_MATERIAL);
+    tile.AddComponent<PercentageBasedTransformScaleSetter>().SetTransform(&tile.GetTransform());
+    SceneObject& holder = scene.CreateObject("Holder", &unlockedObject);
+
+    unlocked.SetVisuals(&look);
+    unlocked.SetHolder(&holder.GetTransform());
+    unlocked.SetAnimation(&animation);
+    unlocked.SetResourceType(content.UnlockedLands());
+    unlocked.SetDurationCurve(content.PopUpCurve());
+    unlocked.SetScale(content.PopUpScale());
+    state.SetUnlocked(&unlocked);
+    unlockedOut = &unlocked;
+    return state;
+}
+
+// Something that stands on a land: found by the land's search through its one collider.
+SceneObject& BuildPlaceable(engine::Scene& scene, SceneObject* parent, const char* name, Vec3 size) {
+    SceneObject& object = scene.CreateObject(name, parent);
+    object.AddComponent<Placeable>();
+    AddBox(object, size, true, {0, size.y * 0.5f, 0});
+    return object;
+}
+
+}  // namespace
+
+SceneObject& BuildLand(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const LandSpec& spec) {
+    const char* name = spec.Kind == LandKind::Starting ? "StartingLand" : spec.Kind == LandKind::Instant ? "InstantLand" : "Land";
+    SceneObject& root = scene.CreateObject(name, parent);
+    auto& land = root.AddComponent<Land>();
+    // The land's own volume, found by the map's and the neighbours' probes.
+    AddBox(root, {SIDE, 1, SIDE}, true, {0, 0.5f, 0});
+    LandUnlocked* unlocked = nullptr;
+    land.SetLockedState(&BuildLockedState(content, scene, root, spec));
+    land.SetUnlockedState(&BuildUnlockedState(content, scene, root, unlocked));
+    land.SetUnlocked(unlocked);
+    land.SetStartingLand(spec.Kind == LandKind::Starting);
+    land.SetUnlockInstantly(spec.Kind == LandKind::Starting || spec.Kind == LandKind::Instant);
+    return root;
+}
+
+SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const MapLayout& layout) {
+    SceneObject& root = scene.CreateObject(std::string(MAP_PREFIX) + layout.engine::DataAsset::Name(), parent);
+    auto& map = root.AddComponent<Map>();
+    const int columns = layout.Columns();
+    const int rows = layout.RowCount();
+    const Vec2 size{columns * SIDE, rows * SIDE};
+    map.SetEmpty(&content.Template(FILLER));
+    map.SetPosition({0, 0, 0});
+    map.SetWorldSize(size);
+    map.SetRadius(SIDE * 0.5f);
+    SceneObject& fillers = scene.CreateObject("Fillers", &root);
+    map.SetHolder(&fillers);
+
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const LegendEntry* entry = layout.Find(layout.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+            // The top row is the one farthest from the camera.
+            const Vec3 centre{-size.x * 0.5f + SIDE * (static_cast<float>(c) + 0.5f), 0,
+                              size.y * 0.5f - SIDE * (static_cast<float>(r) + 0.5f)};
+            if (!entry || entry->Land == LandKind::None) {
+                // Ground that is not a land: the map fills it with a solid filler.
+                SceneObject& ground = scene.CreateObject("Ground", &root);
+                ground.GetTransform().LocalPosition(centre);
+                AddBox(ground, {1, 0.2f, 1}, true);
+                continue;
+            }
+            LandSpec spec;
+            spec.Kind = entry->Land;
+            spec.Price = entry->Price;
+            SceneObject& landObject = BuildLand(content, scene, &root, spec);
+            landObject.GetTransform().LocalPosition(centre);
+            for (const std::string& name : entry->Contents) {
+                SceneObject& thing = scene.Instantiate(content.Template(name), &root);
+                thing.GetTransform().LocalPosition(centre);
+            }
+        }
+    }
+
+    // A solid border all around, so that nothing walks off the map.
+    SceneObject& border = scene.CreateObject("Border", &root);
+    const float t = 1.0f;
+    const struct {
+        Vec3 centre, size;
+    } walls[] = {{{0, 0, size.y * 0.5f + t * 0.5f}, {size.x + 2 * t, WALL_HEIGHT, t}},
+                 {{0, 0, -size.y * 0.5f - t * 0.5f}, {size.x + 2 * t, WALL_HEIGHT, t}},
+                 {{size.x * 0.5f + t * 0.5f, 0, 0}, {t, WALL_HEIGHT, size.y}},
+                 {{-size.x * 0.5f - t * 0.5f, 0, 0}, {t, WALL_HEIGHT, size.y}}};
+    for (const auto& wall : walls) {
+        SceneObject& w = scene.CreateObject("Wall", &border);
+        w.GetTransform().LocalPosition(wall.centre);
+        AddBox(w, wall.size, false, {0, WALL_HEIGHT * 0.5f, 0});
+        AddRenderer(content, w, "Wall", ENVIRONMENT_MATERIAL);
+    }
+    root.AddComponent<ChangeableTheme>();
+    return root;
+}
+
+SceneObject& BuildFiller(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& filler = scene.CreateObject("Filler", parent);
+    AddBox(filler, {SIDE, WALL_HEIGHT, SIDE}, false, {0, WALL_HEIGHT * 0.5f, 0});
+    AddRenderer(content, filler, "Filler", ENVIRONMENT_MATERIAL);
+    return filler;
+}
+
+SceneObject& BuildPortal(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& portal = BuildPlaceable(scene, parent, "Portal", {2, 2, 2});
+    portal.AddComponent<Portal>();
+    AddRenderer(content, portal, "Portal", "Portal");
+    return portal;
+}
+
+SceneObject& BuildBookBuilding(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& building = BuildPlaceable(scene, parent, "BookBuilding", {2.5f, 2, 2.5f});
+    auto& detector = building.AddComponent<HarvesterDetector>();
+    building.AddComponent<BookBuilding>().SetDetector(&detector);
+    AddRenderer(content, building, "BookBuilding", ENVIRONMENT_MATERIAL);
+    return building;
+}
+
+SceneObject& BuildPriceTag(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const char* icon) {
+    SceneObject& root = scene.CreateObject("PriceTag", parent);
+    AddRect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {140, 64});
+    auto& buy = root.AddComponent<UI_Buy>();
+    buy.Limit(64);
+
+    SceneObject& visuals = scene.CreateObject("Visuals", &root);
+    AddRect(visuals, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    auto& background = visuals.AddComponent<engine::Image>();
+    background.Sprite("PriceTag");
+    background.Color({0.1f, 0.12f, 0.16f, 0.85f});
+    background.RaycastTarget(false);
+
+    SceneObject& iconObject = scene.CreateObject("Icon", &visuals);
+    AddRect(iconObject, {0, 0.5f}, {0, 0.5f}, {44, 44}, {30, 0});
+    auto& iconImage = iconObject.AddComponent<engine::Image>();
+    iconImage.Sprite(icon);
+    iconImage.RaycastTarget(false);
+
+    SceneObject& labelObject = scene.CreateObject("Price", &visuals);
+    AddRect(labelObject, {0, 0}, {1, 1}, {-56, 0}, {28, 0});
+    auto& text = AddText(labelObject, "", 30, {1, 1, 1, 1});
+    auto& label = labelObject.AddComponent<UI_DefaultIntLabel>();
+    label.SetText(&text);
+
+    auto& percentage = root.AddComponent<PercentageAnimation>();
+    percentage.SetDeltaTime(content.GameClock());
+    auto& setter = visuals.AddComponent<PercentageBasedTransformScaleSetter>();
+    setter.SetTransform(&visuals.GetTransform());
+    auto& animation = root.AddComponent<UI_BuyAnimation>();
+    animation.SetPercentage(&percentage);
+    animation.SetSetter(&setter);
+    animation.SetDurationCurve(content.PriceTagCurve());
+    animation.SetFromTo(content.PriceTagScale());
+
+    buy.SetLabel(&label);
+    buy.SetVisuals(&visuals);
+    buy.SetIcon(&iconObject.GetTransform());
+    buy.SetAnimation(&animation);
+    return root;
+}
+
+SceneObject& BuildSound(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const char* clip, float volume) {
+    SceneObject& root = scene.CreateObject(clip, parent);
+    auto& source = root.AddComponent<engine::AudioSource>();
+    source.Clip(content.Clip(clip));
+    source.Volume(volume);
+    auto& audio = root.AddComponent<Audio>();
+    auto& play = root.AddComponent<InstantOneShotAudioPlay>();
+    play.SetSource(&source);
+    auto& stop = root.AddComponent<InstantAudioStop>();
+    stop.SetSource(&source);
+    audio.SetPlay(&play);
+    audio.SetStop(&stop);
+    audio.Limit(8);
+    return root;
+}
+
+SceneObject& BuildFader(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& root = scene.CreateObject("Fader", parent);
+    AddRect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    auto& image = root.AddComponent<engine::Image>();
+    image.Sprite("White");
+    image.RaycastTarget(false);
+    auto& percentage = root.AddComponent<PercentageAnimation>();
+    percentage.SetDeltaTime(content.GameClock());
+    auto& setter = root.AddComponent<PercentageBasedImageColorSetter>();
+    setter.SetImage(&image);
+    auto& fader = root.AddComponent<UI_Fader>();
+    fader.SetPercentageAnimation(&percentage);
+    fader.SetSetter(&setter);
+    fader.SetFadeIn(content.FadeIn());
+    fader.SetFadeOut(content.FadeOut());
+    fader.SetDurationCurve(content.FadeCurve());
+    return root;
+}
+
+SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& root = scene.CreateObject("Report", parent);
+    AddRect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    auto& report = root.AddComponent<UI_Report>();
+
+    // The visible part is a child, so that hiding it leaves the report listening.
+    SceneObject& visuals = scene.CreateObject("Visuals", &root);
+    AddRect(visuals, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    auto& shade = visuals.AddComponent<engine::Image>();
+    shade.Sprite("White");
+    shade.Color({0.04f, 0.06f, 0.1f, 0.82f});
+
+    SceneObject& title = scene.CreateObject("Title", &visuals);
+    AddRect(title, {0.5f, 1}, {0.5f, 1}, {480, 90}, {0, -200});
+    AddText(title, "Level complete!", 48, {1, 0.93f, 0.6f, 1});
+
+    SceneObject& buttonObject = scene.CreateObject("Continue", &visuals);
+    AddRect(buttonObject, {0.5f, 0}, {0.5f, 0}, {300, 96}, {0, 180});
+    auto& face = buttonObject.AddComponent<engine::Image>();
+    face.Sprite("Button");
+    face.Color({0.35f, 0.75f, 0.35f, 1});
+    SceneObject& caption = scene.CreateObject("Caption", &buttonObject);
+    AddRect(caption, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    AddText(caption, "Continue", 40, {1, 1, 1, 1});
+    auto& percentage = buttonObject.AddComponent<PercentageAnimation>();
+    percentage.SetDeltaTime(content.GameClock());
+    auto& scale = buttonObject.AddComponent<PercentageBasedTransformScaleSetter>();
+    scale.SetTransform(&buttonObject.GetTransform());
+    auto& response = buttonObject.AddComponent<UI_ButtonTransformScaleAnimationResponse>();
+    response.SetPercentage(&percentage);
+    response.SetSetter(&scale);
+    response.SetCurveDuration(content.Assets().Find<DurationCurve>("ButtonPress"));
+    response.SetDownSettings(content.Assets().Find<Vector3FromTo>("ButtonDown"));
+    response.SetUpSettings(content.Assets().Find<Vector3FromTo>("ButtonUp"));
+    auto& button = buttonObject.AddComponent<UI_Button>();
+    button.SetAnimation(&response);
+
+    report.SetVisuals(&visuals);
+    report.SetButton(&button);
+    report.SetAudio(content.Template(REPORT_SOUND).PrototypeComponent<Audio>());
+    visuals.SetActive(false);
+    return root;
+}
+
+void RegisterRecipes(ContentLibrary& content) {
+    engine::TemplateLibrary& t = content.Templates();
+    ContentLibrary* c = &content;
+    auto land = [c](LandKind kind) {
+        return [c, kind](engine::Scene& s, SceneObject* p) -> SceneObject& {
+            LandSpec spec;
+            spec.Kind = kind;
+            return BuildLand(*c, s, p, spec);
+        };
+    };
+    t.Add(UNLOCK_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Unlock", 0.8f); });
+    t.Add(REPORT_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Report", 0.8f); });
+    t.Add(FILLER, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildFiller(*c, s, p); });
+    t.Add(PORTAL, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildPortal(*c, s, p); });
+    t.Add(BOOK_BUILDING, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildBookBuilding(*c, s, p); });
+    t.Add(DRAGONS_PRICE_TAG, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildPriceTag(*c, s, p, "Dragon"); });
+    t.Add(Content::LAND, land(LandKind::Locked));
+    t.Add(STARTING_LAND, land(LandKind::Starting));
+    t.Add(INSTANT_LAND, land(LandKind::Instant));
+    t.Add(FADER, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildFader(*c, s, p); });
+    t.Add(REPORT, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildReport(*c, s, p); });
+}
+
+}  // namespace Hatchvale::Content

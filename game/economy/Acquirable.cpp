@@ -1,0 +1,74 @@
+#include "game/economy/Acquirable.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "game/core/MonoServices.h"
+#include "game/economy/IAcquirableVisuals.h"
+#include "game/economy/IResource.h"
+#include "game/economy/Resources.h"
+#include "game/harvest/HarvesterDetector.h"
+#include "game/harvest/IResourceParticlePlayer.h"
+#include "game/ui/UI_Buy.h"
+
+namespace Hatchvale {
+
+Acquirable::Acquirable(AcquireType type, const ResourceType* resource, HarvesterDetector* detector, int required,
+                       IResourceParticlePlayer* player, IAcquirableVisuals* flyTo, const std::string& path)
+    : _detector(detector),
+      _player(player),
+      _flyTo(flyTo),
+      _type(type),
+      _current(required),
+      _required(required),
+      _save(path != NO_SAVE) {
+    if (Resources* resources = MonoServices::Get<Resources>()) _resource = resources->Get(resource);
+    if (_save) {
+        _path = path + SUFFIX;
+        _persistence.emplace(_path, required);
+        _current = _persistence->Load();
+    }
+}
+
+void Acquirable::Save() {
+    if (_persistence) _persistence->Save(_current);
+}
+
+void Acquirable::Tick() {
+    if (_paused) return;
+    if (!_detector || !_detector->Harvester()) {
+        _every = EVERY;
+        return;
+    }
+    if (!_resource) return;
+    if (!_detector->IsCloseEnough(CLOSE_ENOUGH) || _resource->Balance() < 1 || _current < 1) return;
+
+    _timer += engine::Time::DeltaTime();
+    if (_timer < _every) return;
+
+    _resource->Remove(1);
+    _current -= 1;
+    if (_save) Save();
+
+    if (_current % PARTICLE_EVERY == 0 && _player) {
+        // Without a tag there is nothing to fly to; the payment itself goes on.
+        UI_Buy* buy = _flyTo ? _flyTo->Buy() : nullptr;
+        if (engine::Transform* icon = buy ? buy->Icon() : nullptr) _player->PlayFromResource(*icon, true);
+    }
+    _onUpdated.Raise(*this);
+
+    _every = std::clamp(_every - INCREASE_BY, MIN_EVERY, std::numeric_limits<float>::max());
+    if (_every <= LUMP_EVERY && _current > 0 && _resource->Balance() >= 1) {
+        const int amount = std::min(_resource->Balance(), _current);
+        _resource->Remove(amount);
+        _current -= amount;
+        if (_save) Save();
+        _onUpdated.Raise(*this);
+    }
+    _timer = 0;
+    if (_current <= 0) _onAcquired.Raise();
+}
+
+}  // namespace Hatchvale

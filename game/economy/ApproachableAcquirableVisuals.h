@@ -1,0 +1,22 @@
+#pragma once
+// The price tag of a land: shown only while the land can be reached, that is while one of its
+// neighbours is unlocked. Paying does not wait for it.
+#include "game/economy/DefaultAcquirableVisuals.h"
+
+namespace Hatchvale {
+
+class LandNeighbours;
+
+class ApproachableAcquirableVisuals : public DefaultAcquirableVisuals {
+public:
+    void Initialize(const ResourceType* resource, LandNeighbours& neighbours);
+    void Set(const std::shared_ptr<IAcquirable>& acquirable) override;
+    void Tick() override { CheckAvailable(); }
+
+private:
+    void CheckAvailable();
+
+    LandNeighbours* _neighbours = nullptr;
+};
+
+}  // namespace Hatchvale

@@ -1,0 +1,39 @@
+#pragma once
+// A requirement on the number of dragon kinds raised so far; complete once it reaches Required,
+// and again on every later count change that still meets it.
+#include "engine/core/Signal.h"
+#include "engine/scene/Ref.h"
+#include "game/economy/IAcquirable.h"
+
+namespace Hatchvale {
+
+class Dragons;
+
+class DragonsAcquirable : public IAcquirable {
+public:
+    // Reads the count now; raises nothing, even when it already meets the requirement.
+    DragonsAcquirable(AcquireType type, int required);
+    ~DragonsAcquirable() override;
+
+    AcquireType Type() const override { return _type; }
+    bool Paused() const override { return _paused; }
+    void Paused(bool paused) override { _paused = paused; }
+    int Current() const override { return _current; }
+    int Required() const override { return _required; }
+    void Tick() override {}
+    engine::Signal<IAcquirable&>& OnUpdated() override { return _onUpdated; }
+    engine::Signal<>& OnAcquired() override { return _onAcquired; }
+
+private:
+    void Check();
+
+    engine::Signal<IAcquirable&> _onUpdated;
+    engine::Signal<> _onAcquired;
+    engine::Ref<Dragons> _dragons;
+    AcquireType _type;
+    int _current = 0;
+    int _required;
+    bool _paused = false;
+};
+
+}  // namespace Hatchvale

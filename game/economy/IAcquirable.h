@@ -1,0 +1,29 @@
+#pragma once
+// Something the player obtains by meeting a requirement: a price paid from a balance, a balance
+// to reach, a number of dragon kinds to raise. Owners tick it and listen for OnAcquired; price
+// tags listen to OnUpdated.
+#include "engine/core/Signal.h"
+#include "game/economy/AcquireType.h"
+
+namespace Hatchvale {
+
+class IAcquirable {
+public:
+    IAcquirable() = default;
+    virtual ~IAcquirable() = default;
+    IAcquirable(const IAcquirable&) = delete;
+    IAcquirable& operator=(const IAcquirable&) = delete;
+
+    virtual AcquireType Type() const = 0;
+    virtual bool Paused() const = 0;
+    virtual void Paused(bool paused) = 0;
+    // A paid price counts down to 0 (what is still owed); a reached one counts up to Required.
+    virtual int Current() const = 0;
+    virtual int Required() const = 0;
+    virtual void Tick() = 0;
+    // Raised with this acquirable after every change of Current.
+    virtual engine::Signal<IAcquirable&>& OnUpdated() = 0;
+    virtual engine::Signal<>& OnAcquired() = 0;
+};
+
+}  // namespace Hatchvale

@@ -1,0 +1,37 @@
+#include "game/flow/ChangeableTheme.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderProperty.h"
+#include "engine/scene/SceneObject.h"
+#include "game/core/Debugger.h"
+#include "game/flow/Theme.h"
+
+namespace Hatchvale {
+
+void ChangeableTheme::Awake() {
+    std::vector<engine::Renderer*> found;
+    Object().GetComponentsInChildren(found, false);
+    _renderers.clear();
+    _renderers.reserve(found.size());
+    for (engine::Renderer* renderer : found) _renderers.emplace_back(renderer);
+}
+
+void ChangeableTheme::UpdateTheme(const Theme* theme) {
+    if (_renderers.empty()) return;
+    if (!theme) {
+        Debugger::Logger<WarningLogger>().Log("ChangeableTheme Was Given No Theme. Must Fix.", &Object());
+        return;
+    }
+    static const int TEXTURE = engine::ShaderProperty::ToId(TEXTURE_PROPERTY);
+    for (const engine::Ref<engine::Renderer>& ref : _renderers) {
+        engine::Renderer* renderer = ref.Get();
+        if (!renderer) continue;
+        const engine::Material* material = renderer->SharedMaterial();
+        if (!material || material->Name() != MATERIAL) continue;
+        _propertyBlock.SetTexture(TEXTURE, theme->Texture);
+        renderer->SetPropertyBlock(_propertyBlock);
+    }
+    OnUpdated.Raise();
+}
+
+}  // namespace Hatchvale

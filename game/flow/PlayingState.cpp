@@ -1,0 +1,33 @@
+#include "game/flow/PlayingState.h"
+
+#include "game/core/IStateMachine.h"
+#include "game/core/MonoServices.h"
+#include "game/flow/LevelBuilderState.h"
+#include "game/flow/Portal.h"
+#include "game/flow/ReportState.h"
+#include "game/flow/UI_Fader.h"
+#include "game/map/Map.h"
+
+namespace Hatchvale {
+
+void PlayingState::Begin(bool /*starting*/) {
+    Portal::OnEntered.Subscribe(this, &PlayingState::Transition);
+    OnBegin.Raise();
+    if (UI_Fader* fader = MonoServices::Get<UI_Fader>()) fader->FadeOut(nullptr);
+}
+
+void PlayingState::Tick() {
+    if (Map* map = _builder->Map()) map->Tick();
+}
+
+void PlayingState::Transition() {
+    if (_states) _states->Set<ReportState>();
+}
+
+void PlayingState::End() {
+    // From now on a portal means nothing until the next level is in play.
+    Portal::OnEntered.Unsubscribe(this, &PlayingState::Transition);
+    OnEnd.Raise();
+}
+
+}  // namespace Hatchvale

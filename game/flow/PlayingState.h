@@ -1,0 +1,26 @@
+#pragma once
+// The level in play: the cover lifts, the map ticks every frame, and a harvester walking into a
+// portal ends the level.
+#include "game/core/IState.h"
+
+namespace Hatchvale {
+
+class LevelBuilderState;
+
+class PlayingState : public IState {
+public:
+    explicit PlayingState(LevelBuilderState& builder) : _builder(&builder) {}
+
+    void Set(IStateMachine& states) override { _states = &states; }
+    void Begin(bool starting) override;
+    void Tick() override;
+    void End() override;
+
+private:
+    void Transition();
+
+    LevelBuilderState* _builder;
+    IStateMachine* _states = nullptr;
+};
+
+}  // namespace Hatchvale

@@ -1,0 +1,52 @@
+#include "game/harvest/HarvesterDetector.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/KinematicBody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace Hatchvale {
+
+Hatchvale::Harvester* HarvesterDetector::HarvesterOf(engine::Collider& other) {
+    // The body is what enters; its colliders may sit on child objects.
+    if (const engine::KinematicBody* body = other.AttachedBody())
+        return body->Object().GetComponent<Hatchvale::Harvester>();
+    return other.Object().GetComponent<Hatchvale::Harvester>();
+}
+
+void HarvesterDetector::OnTriggerEnter(engine::Collider& other) {
+    Hatchvale::Harvester* harvester = HarvesterOf(other);
+    if (!harvester) return;
+    _harvester = harvester;
+    OnDetected.Raise(*harvester);
+}
+
+void HarvesterDetector::OnTriggerExit(engine::Collider& other) {
+    // There is one harvester in the game, so whichever leaves is the one held.
+    if (!HarvesterOf(other)) return;
+    _harvester.Reset();
+    OnLeft.Raise();
+}
+
+engine::Vec3 HarvesterDetector::GetClosestPosition(const engine::Transform& target, float distance) const {
+    const Hatchvale::Harvester* harvester = Harvester();
+    if (!harvester) return target.Position();
+    const engine::Vec3 from = harvester->GetTransform().Position();
+    const engine::Vec3 towards = target.Position() - from;
+    if (towards.SqrLength() == 0) return from;
+    return from + towards.Normalized() * distance;
+}
+
+bool HarvesterDetector::IsCloseEnough(float distance) const {
+    const Hatchvale::Harvester* harvester = Harvester();
+    if (!harvester) return false;
+    return engine::Vec3::Distance(GetTransform().Position(), harvester->GetTransform().Position()) <= distance;
+}
+
+bool HarvesterDetector::IsFarEnoughFrom(const engine::Transform& target, float maxDistance) const {
+    const Hatchvale::Harvester* harvester = Harvester();
+    if (!harvester) return false;
+    return engine::Vec3::Distance(target.Position(), harvester->GetTransform().Position()) >= maxDistance;
+}
+
+}  // namespace Hatchvale

@@ -1,0 +1,23 @@
+#pragma once
+// What payers and earners ask of the resource particles: a burst of one resource kind flying
+// from that kind's counter on the resource display to an object in the world. The bursts are
+// only a picture of a change that has already happened to a balance.
+namespace engine {
+class Transform;
+}
+
+namespace Hatchvale {
+
+class ResourceType;
+
+class IResourceParticlePlayer {
+public:
+    virtual ~IResourceParticlePlayer() = default;
+    // The kind the following bursts show.
+    virtual void Initialize(const ResourceType* type) = 0;
+    // One burst from the display to `to`, following it if it moves; the first particle to arrive
+    // plays the arrival sound when `playSound` is true.
+    virtual void PlayFromResource(engine::Transform& to, bool playSound) = 0;
+};
+
+}  // namespace Hatchvale

@@ -1,0 +1,72 @@
+#include "game/map/LandLockedState.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/audio/Audio.h"
+#include "game/core/Debugger.h"
+#include "game/core/IStateMachine.h"
+#include "game/core/MonoServices.h"
+#include "game/economy/ApproachableAcquirableVisuals.h"
+#include "game/economy/ResourceFactory.h"
+#include "game/harvest/IResourceParticlePlayer.h"
+#include "game/map/ILand.h"
+#include "game/map/LandUnlockedState.h"
+
+namespace Hatchvale {
+
+void LandLockedState::ShowLook(bool shown) {
+    if (_obj) _obj->SetActive(shown);
+}
+
+void LandLockedState::Initialize(LandNeighbours& neighbours, ILand& land) {
+    _land = &land;
+    ShowLook(false);
+    _neighbours = &neighbours;
+}
+
+void LandLockedState::Lock() { ShowLook(false); }
+
+void LandLockedState::Begin(bool /*starting*/) {
+    ShowLook(true);
+    if (!_land || !_neighbours) {
+        Debugger::Logger<WarningLogger>().Log(
+            "LandLockedState :: " + Object().Name() + " began before its land gave it the neighbours. Must Fix.",
+            &Object());
+        return;
+    }
+    if (_player) _player->Initialize(_resource);
+
+    std::shared_ptr<IAcquirable> previous = std::move(_acquirable);
+    if (ResourceFactory* factory = MonoServices::Get<ResourceFactory>())
+        _acquirable = factory->Get(_type, _resource, _detector, _required, _player, _visuals, *_land);
+    if (_visuals) {
+        _visuals->Initialize(_resource, *_neighbours);
+        // The tag lets go of the previous purchase before that one is dropped.
+        if (_acquirable) _visuals->Set(_acquirable);
+    }
+    previous.reset();
+
+    if (_acquirable) {
+        _acquirable->OnAcquired().Subscribe(this, &LandLockedState::Transition);
+        _subscribed = true;
+    }
+}
+
+void LandLockedState::Tick() {
+    // A local owner keeps the purchase alive through whatever its completion sets off.
+    if (std::shared_ptr<IAcquirable> acquirable = _acquirable) acquirable->Tick();
+    if (_visuals) _visuals->Tick();
+}
+
+void LandLockedState::Transition() {
+    if (_states) _states->Set<LandUnlockedState>();
+}
+
+void LandLockedState::End() {
+    ShowLook(false);
+    if (_subscribed && _acquirable) _acquirable->OnAcquired().Unsubscribe(this, &LandLockedState::Transition);
+    _subscribed = false;
+    if (_audio)
+        if (Audio* audio = _audio->Get<Audio>(true)) audio->Play();
+}
+
+}  // namespace Hatchvale

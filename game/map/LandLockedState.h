@@ -1,0 +1,79 @@
+#pragma once
+// A land waiting to be bought: its locked look, and a purchase paid at its edge. When the
+// purchase completes the land's machine moves on to the unlocked state, and the unlock sound
+// plays as this state ends.
+#include <memory>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/core/ISaveableState.h"
+#include "game/economy/AcquireType.h"
+#include "game/economy/IAcquirable.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Hatchvale {
+
+class ApproachableAcquirableVisuals;
+class Audio;
+class HarvesterDetector;
+class ILand;
+class IResourceParticlePlayer;
+class LandNeighbours;
+class ResourceType;
+
+class LandLockedState : public engine::Component, public ISaveableState {
+public:
+    static inline const std::string NAME = "_Land_Locked_State";
+
+    void Initialize(LandNeighbours& neighbours, ILand& land);
+    // Hides the locked look for good (a land that is unlocked from the start).
+    void Lock();
+
+    void Set(IStateMachine& states) override { _states = &states; }
+    void Begin(bool starting) override;
+    void Tick() override;
+    void End() override;
+    const std::string& Name() const override { return NAME; }
+    bool Saveable() const override { return true; }
+    bool Loadable() override { return true; }
+
+    // The purchase of the current stay in this state; null before Begin.
+    IAcquirable* Acquirable() const { return _acquirable.get(); }
+
+    // Authored.
+    void SetVisuals(ApproachableAcquirableVisuals* visuals) { _visuals = visuals; }
+    void SetDetector(HarvesterDetector* detector) { _detector = detector; }
+    void SetPlayer(IResourceParticlePlayer* player) { _player = player; }
+    void SetObj(engine::SceneObject* obj) { _obj = obj; }
+    void SetType(AcquireType type) { _type = type; }
+    void SetResource(const ResourceType* resource) { _resource = resource; }
+    void SetRequired(int required) { _required = required; }
+    // The template's Audio (on its prototype).
+    void SetAudio(Audio* audio) { _audio = audio; }
+
+private:
+    void Transition();
+    void ShowLook(bool shown);
+
+    ApproachableAcquirableVisuals* _visuals = nullptr;
+    HarvesterDetector* _detector = nullptr;
+    IResourceParticlePlayer* _player = nullptr;
+    engine::SceneObject* _obj = nullptr;
+    AcquireType _type = AcquireType::Resource;
+    const ResourceType* _resource = nullptr;
+    int _required = 0;
+    Audio* _audio = nullptr;
+
+    LandNeighbours* _neighbours = nullptr;
+    // Shared with the price tag, which must be able to tell when it is gone. Kept after End: the
+    // purchase is still raising OnAcquired when the machine ends this state.
+    std::shared_ptr<IAcquirable> _acquirable;
+    IStateMachine* _states = nullptr;
+    ILand* _land = nullptr;
+    bool _subscribed = false;
+};
+
+}  // namespace Hatchvale

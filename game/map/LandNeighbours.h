@@ -1,0 +1,44 @@
+#pragma once
+// The lands around one land: up to eight, diagonals included, found once by probing one land
+// size away in each direction. The table does not follow the land if it moves.
+#include <array>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Hatchvale {
+
+class ILand;
+
+class LandNeighbours {
+public:
+    static constexpr int MAX_TRIES = 18;
+    static constexpr float PROBE_HALF_SIZE = 1.0f;
+
+    // No neighbours.
+    LandNeighbours() = default;
+    // Probes at once; every land of the map must already be queryable.
+    explicit LandNeighbours(const engine::Transform& transform);
+
+    // Whether at least one neighbour is unlocked now (read live).
+    bool Available() const;
+    // A place for a creature of this land to go: a random unlocked neighbour's centre raised by
+    // `positionY`, or this land's own centre at height `positionY` when no neighbour is unlocked.
+    engine::Vec3 GetRandomPosition(float positionY);
+
+    const std::vector<ILand*>& Lands() const { return _neighbours; }
+
+private:
+    engine::Vec3 OwnPosition(float positionY) const;
+
+    std::vector<ILand*> _neighbours;
+    const engine::Transform* _transform = nullptr;
+    std::array<engine::Vec3, 8> _positions{};
+    int _tries = 0;
+};
+
+}  // namespace Hatchvale

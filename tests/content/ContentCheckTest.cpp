@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content/CheckContent.h"
+#include "content/ContentLibrary.h"
+#include "engine/assets/AssetError.h"
+#include "game/core/MonoServices.h"
+
+namespace fs = std::filesystem;
+using namespace Hatchvale;
+
+namespace {
+
+const fs::path SHIPPED = fs::path(HATCHVALE_SOURCE_DIR) / "assets";
+
+TEST(ContentCheck, EveryShippedLevelBuildsAndIsDescribed) {
+    Content::ContentLibrary content;
+    content.Load(SHIPPED);
+    std::ostringstream out;
+    Content::CheckContent(content, out);
+    std::istringstream lines(out.str());
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ++count;
+        EXPECT_NE(line.find("starting land"), std::string::npos) << line;
+        EXPECT_NE(line.find("portal at"), std::string::npos) << line;
+    }
+    EXPECT_EQ(count, 5);
+    EXPECT_NE(out.str().find("Level1: grid 4 x 4, 13 lands"), std::string::npos) << out.str();
+    MonoServices::Clear();
+}
+
+// Each row breaks one file of a copy of the shipped assets; the load must name that file and,
+// where it is one field's fault, the field.
+TEST(ContentCheck, ABrokenFileIsNamedWithItsField) {
+    struct Case {
+        const char* file;
+        const char* content;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"Layouts/Level2.json", "{ \"Rows\": [", "Level2.json"},
+        {"Layouts/Level3.json", "{ \"Rows\": [\"aS\", \"a\"], \"Legend\": [{\"Symbol\": \"a\", \"Land\": \"None\"}, {\"Symbol\": \"S\", \"Land\": \"Starting\"}] }",
+         "\"Rows[1]\""},
+        {"Layouts/Level3.json", "{ \"Rows\": [\"aSx\"], \"Legend\": [{\"Symbol\": \"a\", \"Land\": \"None\"}, {\"Symbol\": \"S\", \"Land\": \"Starting\"}] }",
+         "'x' at column 2"},
+        {"Layouts/Level4.json", "{ \"Rows\": [\"aa\"], \"Legend\": [{\"Symbol\": \"a\", \"Land\": \"None\"}] }", "no starting land"},
+        {"Levels/Level5.json", "{ \"Type\": \"MapLevel\", \"MapTemplate\": \"Map_Nowhere\", \"Theme\": \"Meadow\" }",
+         "\"MapTemplate\""},
+        {"Levels/Level5.json", "{ \"Type\": \"MapLevel\", \"MapTemplate\": \"Map_Level5\", \"Theme\": \"Nope\" }", "Theme"},
+    };
+    for (const Case& c : cases) {
+        const fs::path copy = fs::temp_directory_path() / ("hatchvale-content-" + std::to_string(::getpid()));
+        fs::remove_all(copy);
+        fs::copy(SHIPPED, copy, fs::copy_options::recursive);
+        std::ofstream(copy / c.file) << c.content;
+        Content::ContentLibrary content;
+        try {
+            content.Load(copy);
+            ADD_FAILURE() << "loading with a broken " << c.file << " succeeded";
+        } catch (const engine::AssetError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(fs::path(c.file).filename().string()), std::string::npos) << message;
+            EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        }
+        fs::remove_all(copy);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Template.h"
+#include "game/animation/DurationCurve.h"
+#include "game/animation/PercentageAnimation.h"
+#include "game/animation/PercentageBasedTransformScaleSetter.h"
+#include "game/animation/Vector3FromTo.h"
+#include "game/core/DeltaTime.h"
+#include "game/core/MonoServices.h"
+#include "game/core/ObjectPools.h"
+#include "game/economy/ApproachableAcquirableVisuals.h"
+#include "game/economy/IAcquirable.h"
+#include "game/economy/ResourceType.h"
+#include "game/map/ILand.h"
+#include "game/map/LandNeighbours.h"
+#include "game/ui/UI_AcquireProvider.h"
+#include "game/ui/UI_Buy.h"
+#include "game/ui/UI_BuyAnimation.h"
+#include "game/ui/UI_IntLabel.h"
+
+using namespace Hatchvale;
+using engine::Vec3;
+
+namespace {
+
+template <class T>
+T& Must(T* found) {
+    if (!found) throw std::runtime_error("missing");
+    return *found;
+}
+
+struct ManualAcquirable : IAcquirable {
+    AcquireType type = AcquireType::Resource;
+    int current = 0;
+    int required = 100;
+    engine::Signal<IAcquirable&> updated;
+    engine::Signal<> acquired;
+    AcquireType Type() const override { return type; }
+    bool Paused() const override { return false; }
+    void Paused(bool) override {}
+    int Current() const override { return current; }
+    int Required() const override { return required; }
+    void Tick() override {}
+    engine::Signal<IAcquirable&>& OnUpdated() override { return updated; }
+    engine::Signal<>& OnAcquired() override { return acquired; }
+    void Update(int value) {
+        current = value;
+        updated.Raise(*this);
+    }
+};
+
+struct RecordingLabel : UI_IntLabel {
+    int number = -1;
+    int max = -1;
+    void Set(int n, int m) override {
+        number = n;
+        max = m;
+    }
+};
+
+// A neighbour whose availability the test sets.
+struct SwitchLand : engine::Component, ILand {
+    bool open = false;
+    std::string path = "Land_9";
+    LandNeighbours neighbours;
+    LandNeighbours& Neighbours() override { return neighbours; }
+    bool StartingLand() const override { return false; }
+    const std::string& Path() const override { return path; }
+    void Initialize(int) override {}
+    void Begin() override {}
+    void Tick() override {}
+    bool UnlockedInstantly() const override { return false; }
+    bool Available() const override { return open; }
+    Vec3 GetPositionWithOffsetY(float y) const override { return GetTransform().Position() + Vec3{0, y, 0}; }
+};
+
+struct AcquirableVisualsTest : ::testing::Test {
+    ResourceType wood;
+    ResourceType stone;
+    DurationCurve pulse;
+    Vector3FromTo pulseScale;
+    DefaultDeltaTime clock;
+    UI_AcquireProvider provider;
+    engine::Template woodTag{"Wood Tag", [this](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
+                                 return BuildTag(s, p, "Wood Tag");
+                             }};
+    engine::Template dragonTag{"Dragon Tag", [this](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
+                                   return BuildTag(s, p, "Dragon Tag");
+                               }};
+    engine::Engine engine;
+    engine::PhysicsWorld physics;
+    SwitchLand* neighbour = nullptr;
+    ApproachableAcquirableVisuals* visuals = nullptr;
+    engine::SceneObject* holder = nullptr;
+    LandNeighbours neighbours;
+
+    void SetUp() override {
+        MonoServices::Clear();
+        ObjectPools::Restart();
+        pulse.Duration = 0.25f;
+        pulseScale.From = Vec3{1, 1, 1};
+        pulseScale.To = Vec3{1.3f, 1.3f, 1.3f};
+        provider.Groups({{&wood, woodTag.PrototypeComponent<UI_Buy>()}});
+
+        engine::Scene& scene = engine.GetScene();
+        engine::SceneObject& land = scene.CreateObject("Neighbour");
+        land.GetTransform().Position(Vec3{0, 0, 5});
+        land.AddComponent<engine::BoxCollider>(Vec3{5, 1, 5});
+        neighbour = &land.AddComponent<SwitchLand>();
+
+        engine::SceneObject& self = scene.CreateObject("Land");
+        holder = &scene.CreateObject("Price", &self);
+        holder->GetTransform().LocalPosition(Vec3{0, 1, -2});
+        visuals = &holder->AddComponent<ApproachableAcquirableVisuals>();
+        visuals->SetHolder(holder);
+        visuals->SetProvider(&provider);
+        visuals->SetDragons(dragonTag.PrototypeComponent<UI_Buy>());
+        neighbours = LandNeighbours(self.GetTransform());
+    }
+    void TearDown() override { ObjectPools::Restart(); }
+
+    engine::SceneObject& BuildTag(engine::Scene& scene, engine::SceneObject* parent, const char* name) {
+        engine::SceneObject& root = scene.CreateObject(name, parent);
+        auto& buy = root.AddComponent<UI_Buy>();
+        buy.SetLabel(&root.AddComponent<RecordingLabel>());
+        buy.SetVisuals(&scene.CreateObject("Visuals", &root));
+        auto& percentage = root.AddComponent<PercentageAnimation>();
+        percentage.SetDeltaTime(&clock);
+        auto& setter = root.AddComponent<PercentageBasedTransformScaleSetter>();
+        setter.SetTransform(&root.GetTransform());
+        auto& animation = root.AddComponent<UI_BuyAnimation>();
+        animation.SetPercentage(&percentage);
+        animation.SetSetter(&setter);
+        animation.SetDurationCurve(&pulse);
+        animation.SetFromTo(&pulseScale);
+        buy.SetAnimation(&animation);
+        return root;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
+    }
+    static RecordingLabel& Label(UI_Buy& buy) { return Must(buy.Object().GetComponent<RecordingLabel>()); }
+    static PercentageAnimation& Pulse(UI_Buy& buy) { return Must(buy.Object().GetComponent<PercentageAnimation>()); }
+};
+
+TEST_F(AcquirableVisualsTest, TheTagShowsOnlyWhileTheLandCanBeReachedAndGoesBackWhenBought) {
+    auto acquirable = std::make_shared<ManualAcquirable>();
+    acquirable->current = 60;
+    visuals->Initialize(&wood, neighbours);
+    visuals->Set(acquirable);
+
+    UI_Buy& buy = Must(visuals->Buy());
+    EXPECT_EQ(buy.Object().Name(), "Wood Tag");
+    EXPECT_EQ(buy.GetTransform().Parent(), &holder->GetTransform());
+    EXPECT_EQ(buy.GetTransform().LocalPosition(), Vec3::Zero());
+    EXPECT_EQ(Label(buy).number, 60);
+    EXPECT_EQ(Label(buy).max, 100);
+    EXPECT_FALSE(buy.Showing());
+
+    neighbour->open = true;
+    visuals->Tick();
+    EXPECT_TRUE(buy.Showing());
+    neighbour->open = false;
+    visuals->Tick();
+    EXPECT_FALSE(buy.Showing());
+
+    acquirable->acquired.Raise();
+    EXPECT_EQ(visuals->Buy(), nullptr);
+    EXPECT_FALSE(buy.Object().ActiveSelf());
+    EXPECT_EQ(buy.GetTransform().Parent(), nullptr);
+}
+
+TEST_F(AcquirableVisualsTest, DragonPurchasesTakeTheDragonTag) {
+    auto acquirable = std::make_shared<ManualAcquirable>();
+    acquirable->type = AcquireType::Dragons;
+    visuals->Initialize(&stone, neighbours);
+    visuals->Set(acquirable);
+    EXPECT_EQ(Must(visuals->Buy()).Object().Name(), "Dragon Tag");
+}
+
+TEST_F(AcquirableVisualsTest, AReversedTagShowsWhatHasBeenPaid) {
+    auto acquirable = std::make_shared<ManualAcquirable>();
+    acquirable->current = 30;
+    for (bool reverse : {false, true}) {
+        SCOPED_TRACE(reverse);
+        UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(true));
+        buy.SetReverse(reverse);
+        buy.Initialize(acquirable);
+        EXPECT_EQ(Label(buy).number, reverse ? 70 : 30);
+        EXPECT_EQ(Label(buy).max, 100);
+    }
+}
+
+TEST_F(AcquirableVisualsTest, PaymentsDuringAPulseDoNotRestartIt) {
+    auto acquirable = std::make_shared<ManualAcquirable>();
+    UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(true));
+    buy.Initialize(acquirable);
+    PercentageAnimation& pulseRun = Pulse(buy);
+    ASSERT_TRUE(pulseRun.Playing());
+    Frames(5);
+    const float partWay = pulseRun.Percentage();
+    for (int i = 0; i < 10; ++i) acquirable->Update(90 - i);
+    EXPECT_FLOAT_EQ(pulseRun.Percentage(), partWay);
+
+    Frames(30);
+    ASSERT_FALSE(pulseRun.Playing());
+    acquirable->Update(50);
+    EXPECT_TRUE(pulseRun.Playing());
+    EXPECT_LT(pulseRun.Percentage(), partWay);
+}
+
+TEST_F(AcquirableVisualsTest, ATagPutAwayMidPulsePulsesAgainWhenTakenBack) {
+    auto acquirable = std::make_shared<ManualAcquirable>();
+    UI_Buy* prototype = woodTag.PrototypeComponent<UI_Buy>();
+    UI_Buy& buy = Must(prototype->Get<UI_Buy>(true));
+    buy.Initialize(acquirable);
+    Frames(3);
+    buy.Return(false, true);
+
+    UI_Buy& again = Must(prototype->Get<UI_Buy>(true));
+    ASSERT_EQ(&again, &buy);
+    EXPECT_EQ(again.GetTransform().LocalScale(), (Vec3{1, 1, 1}));
+    again.Initialize(acquirable);
+    EXPECT_TRUE(Pulse(again).Playing());
+    Frames(3);
+    EXPECT_GT(again.GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(AcquirableVisualsTest, ATagOutlivingItsPurchaseLetsGoOfItSafely) {
+    auto acquirable = std::make_shared<ManualAcquirable>();
+    UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(true));
+    buy.Initialize(acquirable);
+    acquirable.reset();
+    auto next = std::make_shared<ManualAcquirable>();
+    next->current = 5;
+    buy.Initialize(next);
+    EXPECT_EQ(Label(buy).number, 5);
+    engine.GetScene().Destroy(buy.Object());
+    Frames(1);
+    next->Update(4);
+}
+
+}  // namespace

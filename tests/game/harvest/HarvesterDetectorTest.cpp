@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/KinematicBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Engine.h"
+#include "game/harvest/Harvester.h"
+#include "game/harvest/HarvesterDetector.h"
+
+using namespace Hatchvale;
+using engine::Vec3;
+
+namespace {
+
+// A detector's trigger at the origin and two bodies far away: one carrying a Harvester (its
+// collider on a child object, as a character's would be) and one that does not.
+struct HarvesterDetectorTest : ::testing::Test {
+    engine::Engine engine;
+    engine::PhysicsWorld physics;
+    HarvesterDetector* detector = nullptr;
+    engine::KinematicBody* player = nullptr;
+    engine::KinematicBody* stranger = nullptr;
+    int detected = 0;
+    int left = 0;
+    Harvester* lastDetected = nullptr;
+
+    void SetUp() override {
+        engine.AddFixedStepSystem(&physics);
+        engine::Scene& scene = engine.GetScene();
+        engine::SceneObject& trigger = scene.CreateObject("Detector");
+        trigger.AddComponent<engine::BoxCollider>(Vec3{2, 2, 2}).IsTrigger(true);
+        detector = &trigger.AddComponent<HarvesterDetector>();
+
+        engine::SceneObject& body = scene.CreateObject("Player");
+        body.GetTransform().Position(Vec3{0, 0, -20});
+        player = &body.AddComponent<engine::KinematicBody>();
+        body.AddComponent<Harvester>();
+        scene.CreateObject("Shape", &body).AddComponent<engine::SphereCollider>(0.5f);
+
+        engine::SceneObject& other = scene.CreateObject("Stranger");
+        other.GetTransform().Position(Vec3{0, 0, 20});
+        stranger = &other.AddComponent<engine::KinematicBody>();
+        other.AddComponent<engine::SphereCollider>(0.5f);
+
+        detector->OnDetected.Subscribe([this](Harvester& h) {
+            ++detected;
+            lastDetected = &h;
+            EXPECT_EQ(detector->Harvester(), &h);
+        });
+        detector->OnLeft.Subscribe([this] {
+            ++left;
+            EXPECT_EQ(detector->Harvester(), nullptr);
+        });
+    }
+    void TearDown() override { engine.RemoveFixedStepSystem(&physics); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
+    }
+};
+
+TEST_F(HarvesterDetectorTest, AHarvesterIsDetectedOnceWhileInsideAndLeavesOnce) {
+    player->MovePosition(Vec3{0, 0, 0.5f});
+    Frames(4);
+    player->MovePosition(Vec3{0.5f, 0, 0});
+    Frames(4);
+    EXPECT_EQ(detected, 1);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(lastDetected, player->Object().GetComponent<Harvester>());
+
+    player->MovePosition(Vec3{0, 0, -20});
+    Frames(4);
+    EXPECT_EQ(detected, 1);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(detector->Harvester(), nullptr);
+}
+
+TEST_F(HarvesterDetectorTest, OtherBodiesPassUnnoticed) {
+    stranger->MovePosition(Vec3{0, 0, 0});
+    Frames(4);
+    EXPECT_EQ(detector->Harvester(), nullptr);
+    player->MovePosition(Vec3{0, 0, 0.5f});
+    Frames(4);
+    stranger->MovePosition(Vec3{0, 0, 20});
+    Frames(4);
+    EXPECT_EQ(detected, 1);
+    EXPECT_EQ(left, 0);
+    EXPECT_NE(detector->Harvester(), nullptr);
+}
+
+TEST_F(HarvesterDetectorTest, DistanceQuestionsCountTheBoundaryAndNeedAHarvester) {
+    engine::SceneObject& target = engine.GetScene().CreateObject("Target");
+    target.GetTransform().Position(Vec3{10.5f, 0, 0});
+    EXPECT_FALSE(detector->IsCloseEnough(100));
+    EXPECT_FALSE(detector->IsFarEnoughFrom(target.GetTransform(), 0));
+
+    player->MovePosition(Vec3{0.5f, 0, 0});
+    Frames(4);
+    ASSERT_NE(detector->Harvester(), nullptr);
+    EXPECT_TRUE(detector->IsCloseEnough(0.5f));
+    EXPECT_FALSE(detector->IsCloseEnough(0.49f));
+    EXPECT_TRUE(detector->IsFarEnoughFrom(target.GetTransform(), 10));
+    EXPECT_FALSE(detector->IsFarEnoughFrom(target.GetTransform(), 10.01f));
+    // Two units from the harvester towards the target, ten units east of it.
+    EXPECT_EQ(detector->GetClosestPosition(target.GetTransform(), 2), (Vec3{2.5f, 0, 0}));
+    target.GetTransform().Position(Vec3{0.5f, 0, 0});
+    EXPECT_EQ(detector->GetClosestPosition(target.GetTransform(), 2), (Vec3{0.5f, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HarvesterDetectorTest, AHiddenDetectorForgetsTheHarvesterItCanNoLongerWatch) {
+    player->MovePosition(Vec3{0, 0, 0.5f});
+    Frames(4);
+    ASSERT_NE(detector->Harvester(), nullptr);
+
+    detector->Object().SetActive(false);
+    Frames(2);
+    player->MovePosition(Vec3{0, 0, -20});
+    Frames(4);
+    detector->Object().SetActive(true);
+    Frames(4);
+    EXPECT_EQ(detector->Harvester(), nullptr);
+
+    player->MovePosition(Vec3{0, 0, 0.5f});
+    Frames(4);
+    EXPECT_NE(detector->Harvester(), nullptr);
+    EXPECT_EQ(detected, 2);
+}
+
+}  // namespace
