@@ -73,6 +73,7 @@ private:
     bool _startQueued = false;
     bool _pending = false;     // waiting for the end of a build batch to wake
     int _routineCount = 0;
+    int _startIndex = -1;  // place in the scene's start queue while queued
     int _listIndex[3] = {-1, -1, -1};
 };
 

@@ -119,6 +119,7 @@ void Scene::EnableComponent(Component& c) {
     AddToTickLists(c);
     if (!c._started && !c._startQueued) {
         c._startQueued = true;
+        c._startIndex = static_cast<int>(_startQueue.size());
         _startQueue.push_back(&c);
     }
     c.OnEnable();
@@ -283,7 +284,8 @@ void Scene::TearDownTree(SceneObject& object) {
         }
         if (c._awoken) c.OnDestroy();
         if (c._startQueued) {
-            std::replace(_startQueue.begin(), _startQueue.end(), &c, static_cast<Component*>(nullptr));
+            const auto queued = static_cast<std::size_t>(c._startIndex);
+            if (queued < _startQueue.size() && _startQueue[queued] == &c) _startQueue[queued] = nullptr;
             c._startQueued = false;
         }
         if (c._pending) {
