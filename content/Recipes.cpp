@@ -144,7 +144,8 @@ LandUnlockedState& BuildUnlockedState(ContentLibrary& content, engine::Scene& sc
     SceneObject& tile = scene.CreateObject("Tile", &look);
     AddRenderer(content, tile, "LandTile", ENVIRONMENT_MATERIAL);
     tile.AddComponent<PercentageBasedTransformScaleSetter>().SetTransform(&tile.GetTransform());
-    SceneObject& holder = scene.CreateObject("Holder", &unlockedObject);
+    // What stands on the land is part of its look: hidden while the land is for sale.
+    SceneObject& holder = scene.CreateObject("Holder", &look);
 
     unlocked.SetVisuals(&look);
     unlocked.SetHolder(&holder.GetTransform());

@@ -10,6 +10,8 @@
 
 namespace Hatchvale {
 
+PlayingState::~PlayingState() { Portal::OnEntered.Unsubscribe(this, &PlayingState::Transition); }
+
 void PlayingState::Begin(bool /*starting*/) {
     Portal::OnEntered.Subscribe(this, &PlayingState::Transition);
     OnBegin.Raise();

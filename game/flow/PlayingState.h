@@ -10,6 +10,9 @@ class LevelBuilderState;
 class PlayingState : public IState {
 public:
     explicit PlayingState(LevelBuilderState& builder) : _builder(&builder) {}
+    // The portals' signal is class-wide and outlives the flow: a state destroyed mid-play (the
+    // scene torn down at exit) must not stay subscribed.
+    ~PlayingState() override;
 
     void Set(IStateMachine& states) override { _states = &states; }
     void Begin(bool starting) override;
