@@ -28,7 +28,9 @@ const char* Usage() {
            "  --data-dir DIR    keep the save in DIR (default: $XDG_DATA_HOME/hatchvale)\n"
            "  --assets DIR      read the data assets from DIR (default: the shipped assets)\n"
            "  --game-log        show the game's content warnings and progress notes\n"
-           "  --check-content   load every asset, build every level's map and describe it, then exit\n";
+           "  --check-content   load every asset, build every level's map and describe it, then exit\n"
+           "  --bot             let the autoplayer play, through the same touch input a finger gives\n"
+           "  --levels N        with --bot: stop after N finished levels\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {
@@ -54,6 +56,13 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             o.gameLog = true;
         } else if (arg == "--check-content") {
             o.checkContent = true;
+        } else if (arg == "--bot") {
+            o.bot = true;
+        } else if (arg == "--levels") {
+            int n = 0;
+            if (!value(v)) return fail("--levels needs a number of levels");
+            if (!ParseNumber(v, n) || n <= 0) return fail("--levels: '" + std::string(v) + "' is not a positive whole number");
+            o.levels = n;
         } else if (arg == "--frames") {
             long long n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");
@@ -82,6 +91,7 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
     }
     if (o.frames && o.seconds) return fail("--frames and --seconds cannot be used together");
     if (o.frames && !o.headless) return fail("--frames needs --headless");
+    if (o.levels && !o.bot) return fail("--levels needs --bot");
     return result;
 }
 

@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::string> assetsDir;
     bool gameLog = false;
     bool checkContent = false;
+    bool bot = false;
+    std::optional<int> levels;
 };
 
 struct ParseResult {

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <ostream>
 
+#include "app/Autoplayer.h"
 #include "content/CheckContent.h"
 #include "content/ContentLibrary.h"
 #include "content/MainScene.h"
@@ -91,7 +93,8 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    double seconds = options.seconds ? *options.seconds : DEFAULT_PLAY_SECONDS;
+    // The autoplayer plays until its levels are done, within an hour of game time unless told.
+    double seconds = options.seconds ? *options.seconds : (options.bot && options.levels ? BOT_SECONDS : DEFAULT_PLAY_SECONDS);
     long long frames = options.frames ? *options.frames
                                       : static_cast<long long>(std::llround(seconds / HEADLESS_FRAME_TIME));
     if (!options.headless)
@@ -104,9 +107,28 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         engine::PhysicsWorld physics;
         engine.AddFixedStepSystem(&physics);
         Content::BuildMainScene(engine.GetScene(), content);
-        for (long long i = 0; i < frames; ++i) engine.Frame(HEADLESS_FRAME_TIME);
+        std::optional<Autoplayer> bot;
+        if (options.bot) bot.emplace();
+        int firstLevel = -1;
+        long long ran = 0;
+        const long long minute = static_cast<long long>(std::llround(60.0 / HEADLESS_FRAME_TIME));
+        for (; ran < frames; ++ran) {
+            if (bot) bot->Step();
+            engine.Frame(HEADLESS_FRAME_TIME);
+            const LevelManager* levels = MonoServices::Get<LevelManager>();
+            const int current = levels ? levels->LevelNumber()->Current() : 0;
+            if (firstLevel < 0) firstLevel = current;
+            if (bot && (ran + 1) % minute == 0)
+                out << "bot: " << (ran + 1) / minute << " min: " << bot->Progress() << "\n";
+            if (bot && options.levels && current - firstLevel >= *options.levels) {
+                ++ran;
+                break;
+            }
+        }
+        frames = ran;
         int level = 0;
         if (const LevelManager* levels = MonoServices::Get<LevelManager>()) level = levels->LevelNumber()->Current();
+        if (bot) out << "bot: finished " << (level - firstLevel) << " level(s) in " << engine::Time::Now() << " s: " << bot->Progress() << "\n";
         char line[320];
         std::snprintf(line, sizeof line,
                       "hatchvale: ran %lld frames headless (%.2f s of game time), seed %llu, level %d, %zu objects, save in %s\n",

@@ -42,6 +42,10 @@ public:
 
     // The purchase of the current stay in this state; null before Begin.
     IAcquirable* Acquirable() const { return _acquirable.get(); }
+    // What the land costs, as authored.
+    AcquireType Type() const { return _type; }
+    const ResourceType* Resource() const { return _resource; }
+    int Required() const { return _required; }
 
     // Authored.
     void SetVisuals(ApproachableAcquirableVisuals* visuals) { _visuals = visuals; }

@@ -1,0 +1,227 @@
+#include "app/Autoplayer.h"
+
+#include <cmath>
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <sstream>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "game/core/MonoServices.h"
+#include "game/economy/IAcquirable.h"
+#include "game/economy/Resources.h"
+#include "game/economy/ResourceType.h"
+#include "game/flow/InGameStateManager.h"
+#include "game/flow/LevelBuilderState.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/PlayingState.h"
+#include "game/flow/Portal.h"
+#include "game/harvest/Harvester.h"
+#include "game/map/Land.h"
+#include "game/map/LandLockedState.h"
+#include "game/map/Map.h"
+#include "game/persistence/IIncrementalNumber.h"
+
+namespace Hatchvale::App {
+
+namespace {
+
+constexpr float SIDE = 5.0f;
+constexpr float STAND = 2.0f;     // from a land's centre towards the edge it pays at
+constexpr float REACHED = 0.35f;  // close enough to a waypoint
+constexpr int FINGER = 0;
+constexpr float DRAG = 110.0f;    // pixels from where the finger went down
+
+int Balance(const ResourceType* type) {
+    Resources* resources = MonoServices::Get<Resources>();
+    IResource* r = resources && type ? resources->Get(type) : nullptr;
+    return r ? r->Balance() : 0;
+}
+
+}  // namespace
+
+Autoplayer::Cell Autoplayer::CellOf(engine::Vec3 p) const {
+    return {static_cast<int>(std::lround((p.x - _origin.x) / SIDE)), static_cast<int>(std::lround((p.z - _origin.z) / SIDE))};
+}
+
+engine::Vec3 Autoplayer::CentreOf(Cell c) const {
+    return {_origin.x + static_cast<float>(c.x) * SIDE, 0, _origin.z + static_cast<float>(c.z) * SIDE};
+}
+
+void Autoplayer::Step() {
+    auto* flow = MonoServices::Get<InGameStateManager>();
+    engine::Scene* scene = engine::Scene::Active();
+    Harvester* player = scene ? scene->FindFirstActive<Harvester>() : nullptr;
+    LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
+    Map* map = builder ? builder->Map() : nullptr;
+    if (!flow || flow->Current() != flow->State<PlayingState>() || !player || !map || map->Lands().empty()) {
+        _goal = "waiting";
+        Release();
+        return;
+    }
+    // Cell (0, 0) is the land nearest the map's lower-left corner.
+    engine::Vec3 lowest = map->Lands().front()->GetPositionWithOffsetY(0);
+    for (ILand* land : map->Lands()) {
+        engine::Vec3 p = land->GetPositionWithOffsetY(0);
+        lowest.x = std::min(lowest.x, p.x);
+        lowest.z = std::min(lowest.z, p.z);
+    }
+    _origin = lowest;
+    const engine::Vec3 at = player->GetTransform().Position();
+    std::optional<engine::Vec3> target = Decide(*map, at);
+    if (!target) {
+        Release();
+        return;
+    }
+    Steer(at, *target);
+}
+
+std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 player) {
+    std::map<std::pair<int, int>, Land*> cells;
+    for (ILand* l : map.Lands())
+        if (auto* land = dynamic_cast<Land*>(l)) {
+            Cell c = CellOf(land->GetPositionWithOffsetY(0));
+            cells[{c.x, c.z}] = land;
+        }
+    auto open = [&](Cell c) {
+        auto it = cells.find({c.x, c.z});
+        return it != cells.end() && it->second->Available();
+    };
+
+    // The portal, once its land is open.
+    std::vector<Portal*> portals;
+    map.Object().GetComponentsInChildren(portals, false);
+    for (Portal* portal : portals) {
+        engine::Vec3 p = portal->GetTransform().Position();
+        if (!open(CellOf(p))) continue;
+        _goal = "portal";
+        std::vector<engine::Vec3> path = PathTo(map, player, CellOf(p));
+        if (path.empty()) continue;
+        path.back() = p;
+        _path = std::move(path);
+        return _path.front();
+    }
+
+    // The cheapest land it can pay, from an open land beside it.
+    const Cell directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    int best = 0;
+    std::vector<engine::Vec3> bestPath;
+    for (const auto& [key, land] : cells) {
+        if (land->Available()) continue;
+        auto* state = land->Object().GetComponentInChildren<LandLockedState>(true);
+        IAcquirable* purchase = state ? state->Acquirable() : nullptr;
+        if (!purchase || purchase->Type() != AcquireType::Resource) continue;
+        const int have = Balance(state->Resource());
+        const int owed = purchase->Current();
+        const bool counts = state->Resource() && state->Resource()->engine::DataAsset::Name() == "UnlockedLands";
+        if (counts ? have < purchase->Required() : have < owed || owed <= 0) continue;
+        const int cost = counts ? 0 : owed;
+        for (Cell d : directions) {
+            Cell from{key.first + d.x, key.second + d.z};
+            if (!open(from)) continue;
+            std::vector<engine::Vec3> path = PathTo(map, player, from);
+            if (path.empty()) continue;
+            engine::Vec3 edge = CentreOf(from) + engine::Vec3{static_cast<float>(-d.x), 0, static_cast<float>(-d.z)} * STAND;
+            path.push_back(edge);
+            if (bestPath.empty() || cost < best || (cost == best && path.size() < bestPath.size())) {
+                best = cost;
+                bestPath = std::move(path);
+            }
+        }
+    }
+    if (!bestPath.empty()) {
+        _goal = "buying";
+        _path = std::move(bestPath);
+        return _path.front();
+    }
+    _goal = "nothing to do";
+    return std::nullopt;
+}
+
+// Breadth-first over open lands, four ways, from the player's land to the goal land; the
+// waypoints are land centres after the first, starting with the first one not yet reached.
+std::vector<engine::Vec3> Autoplayer::PathTo(const Map& map, engine::Vec3 from, Cell goal) const {
+    std::map<std::pair<int, int>, bool> walkable;
+    for (ILand* land : map.Lands()) {
+        Cell c = CellOf(land->GetPositionWithOffsetY(0));
+        walkable[{c.x, c.z}] = land->Available();
+    }
+    const Cell start = CellOf(from);
+    std::map<std::pair<int, int>, std::pair<int, int>> came;
+    std::deque<Cell> frontier{start};
+    came[{start.x, start.z}] = {start.x, start.z};
+    const Cell directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    while (!frontier.empty()) {
+        Cell c = frontier.front();
+        frontier.pop_front();
+        if (c == goal) break;
+        for (Cell d : directions) {
+            Cell n{c.x + d.x, c.z + d.z};
+            auto w = walkable.find({n.x, n.z});
+            if (w == walkable.end() || !w->second || came.count({n.x, n.z})) continue;
+            came[{n.x, n.z}] = {c.x, c.z};
+            frontier.push_back(n);
+        }
+    }
+    if (!came.count({goal.x, goal.z})) return {};
+    std::vector<engine::Vec3> path;
+    path.reserve(came.size() + 1);
+    for (Cell c = goal; !(c == start);) {
+        path.push_back(CentreOf(c));
+        auto p = came[{c.x, c.z}];
+        c = {p.first, p.second};
+    }
+    if (path.empty()) path.push_back(CentreOf(start));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+void Autoplayer::Steer(engine::Vec3 from, engine::Vec3 to) {
+    engine::Vec3 d{to.x - from.x, 0, to.z - from.z};
+    if (d.Length() < REACHED && _path.size() > 1) {
+        _path.erase(_path.begin());
+        d = {_path.front().x - from.x, 0, _path.front().z - from.z};
+    }
+    if (d.Length() < REACHED * 0.5f) {
+        Release();  // standing where it wants to be
+        return;
+    }
+    d = d.Normalized();
+    const engine::Vec2 down{static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.3f};
+    const engine::Vec2 held{down.x + d.x * DRAG, down.y + d.z * DRAG};
+    if (!_down) {
+        engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchDown, FINGER, down));
+        _down = true;
+    }
+    engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchMove, FINGER, held));
+}
+
+void Autoplayer::Release() {
+    if (!_down) return;
+    const engine::Vec2 down{static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.3f};
+    engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchUp, FINGER, down));
+    _down = false;
+}
+
+std::string Autoplayer::Progress() const {
+    std::ostringstream line;
+    const LevelManager* levels = MonoServices::Get<LevelManager>();
+    line << "level " << (levels ? levels->LevelNumber()->Current() : 0);
+    auto* flow = MonoServices::Get<InGameStateManager>();
+    LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
+    int open = 0;
+    if (Map* map = builder ? builder->Map() : nullptr)
+        for (ILand* land : map->Lands()) open += land->Available() ? 1 : 0;
+    line << ", " << open << " lands open";
+    if (engine::AssetLibrary* assets = engine::AssetLibrary::Main())
+        for (const ResourceType* type : assets->Folder<ResourceType>("Resources"))
+            if (type->engine::DataAsset::Name() != "UnlockedLands")
+                line << ", " << type->engine::DataAsset::Name() << " " << Balance(type);
+    line << " (" << _goal << ")";
+    return line.str();
+}
+
+}  // namespace Hatchvale::App
