@@ -97,11 +97,11 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
     for (Portal* portal : portals) {
         engine::Vec3 p = portal->GetTransform().Position();
         if (!open(CellOf(p))) continue;
+        std::optional<std::vector<engine::Vec3>> path = PathTo(map, player, CellOf(p));
+        if (!path) continue;
         _goal = "portal";
-        std::vector<engine::Vec3> path = PathTo(map, player, CellOf(p));
-        if (path.empty()) continue;
-        path.back() = p;
-        _path = std::move(path);
+        path->push_back(p);
+        _path = std::move(*path);
         return _path.front();
     }
 
@@ -122,13 +122,13 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
         for (Cell d : directions) {
             Cell from{key.first + d.x, key.second + d.z};
             if (!open(from)) continue;
-            std::vector<engine::Vec3> path = PathTo(map, player, from);
-            if (path.empty()) continue;
+            std::optional<std::vector<engine::Vec3>> path = PathTo(map, player, from);
+            if (!path) continue;
             engine::Vec3 edge = CentreOf(from) + engine::Vec3{static_cast<float>(-d.x), 0, static_cast<float>(-d.z)} * STAND;
-            path.push_back(edge);
-            if (bestPath.empty() || cost < best || (cost == best && path.size() < bestPath.size())) {
+            path->push_back(edge);
+            if (bestPath.empty() || cost < best || (cost == best && path->size() < bestPath.size())) {
                 best = cost;
-                bestPath = std::move(path);
+                bestPath = std::move(*path);
             }
         }
     }
@@ -142,8 +142,8 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
 }
 
 // Breadth-first over open lands, four ways, from the player's land to the goal land; the
-// waypoints are land centres after the first, starting with the first one not yet reached.
-std::vector<engine::Vec3> Autoplayer::PathTo(const Map& map, engine::Vec3 from, Cell goal) const {
+// waypoints are the centres of the lands after the player's own; none when it stands on the goal.
+std::optional<std::vector<engine::Vec3>> Autoplayer::PathTo(const Map& map, engine::Vec3 from, Cell goal) const {
     std::map<std::pair<int, int>, bool> walkable;
     for (ILand* land : map.Lands()) {
         Cell c = CellOf(land->GetPositionWithOffsetY(0));
@@ -166,7 +166,7 @@ std::vector<engine::Vec3> Autoplayer::PathTo(const Map& map, engine::Vec3 from, 
             frontier.push_back(n);
         }
     }
-    if (!came.count({goal.x, goal.z})) return {};
+    if (!came.count({goal.x, goal.z})) return std::nullopt;
     std::vector<engine::Vec3> path;
     path.reserve(came.size() + 1);
     for (Cell c = goal; !(c == start);) {
@@ -174,7 +174,6 @@ std::vector<engine::Vec3> Autoplayer::PathTo(const Map& map, engine::Vec3 from, 
         auto p = came[{c.x, c.z}];
         c = {p.first, p.second};
     }
-    if (path.empty()) path.push_back(CentreOf(start));
     std::reverse(path.begin(), path.end());
     return path;
 }
@@ -192,9 +191,12 @@ void Autoplayer::Steer(engine::Vec3 from, engine::Vec3 to) {
     d = d.Normalized();
     const engine::Vec2 down{static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.3f};
     const engine::Vec2 held{down.x + d.x * DRAG, down.y + d.z * DRAG};
+    // The finger goes down in one frame and drags from the next, as a real one does: the
+    // joystick takes its centre where the finger went down.
     if (!_down) {
         engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchDown, FINGER, down));
         _down = true;
+        return;
     }
     engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchMove, FINGER, held));
 }

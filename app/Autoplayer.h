@@ -30,7 +30,7 @@ private:
         bool operator==(const Cell&) const = default;
     };
     std::optional<engine::Vec3> Decide(const Map& map, engine::Vec3 player);
-    std::vector<engine::Vec3> PathTo(const Map& map, engine::Vec3 from, Cell goal) const;
+    std::optional<std::vector<engine::Vec3>> PathTo(const Map& map, engine::Vec3 from, Cell goal) const;
     Cell CellOf(engine::Vec3 p) const;
     engine::Vec3 CentreOf(Cell c) const;
     void Steer(engine::Vec3 from, engine::Vec3 to);

@@ -18,6 +18,15 @@
 #include "game/flow/PlayingState.h"
 #include "game/flow/ReportState.h"
 #include "game/flow/LevelManager.h"
+#include "engine/physics/KinematicBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "game/harvest/Harvester.h"
+#include "game/player/DefaultCamera.h"
+#include "game/player/Followable.h"
+#include "game/player/Movement.h"
+#include "game/player/UI_Joystick.h"
 #include "game/persistence/SaveManager.h"
 
 namespace Hatchvale::Content {
@@ -44,15 +53,49 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         manager.SetWait(&wait);
         manager.SetLand(content.UnlockedLands());
 
-        engine::SceneObject& camera = scene.CreateObject("Main Camera", root);
-        camera.AddComponent<engine::Camera>();
-        camera.GetTransform().Position({0, 16, -11});
-        camera.GetTransform().Rotation(engine::Quat::Euler({55, 0, 0}));
+        // The player: a body that walks on the ground and carries the harvester every trigger
+        // recognises.
+        engine::SceneObject& player = scene.CreateObject("Player", root);
+        player.AddComponent<engine::SphereCollider>(0.4f);
+        auto& body = player.AddComponent<engine::KinematicBody>();
+        player.AddComponent<Harvester>();
+        auto& followable = player.AddComponent<Followable>();
+        player.AddComponent<engine::Renderer>().Mesh("Player");
+        auto& movement = player.AddComponent<Movement>();
+        movement.SetBody(&body);
+
+        // The camera rig follows the player; the lens sits on a child so a shake adds to the follow.
+        engine::SceneObject& rig = scene.CreateObject("CameraRig", root);
+        engine::SceneObject& lens = scene.CreateObject("Main Camera", &rig);
+        auto& camera = lens.AddComponent<engine::Camera>();
+        auto& follow = rig.AddComponent<DefaultCamera>();
+        follow.SetCamera(&camera);
+        follow.SetFollowable(&followable);
+        follow.SetDirection({0, 0, -1});
+        follow.SetPlayerOffset(14, 9);
+        follow.SetDragonOffset(7, 5);
 
         engine::SceneObject& ui = scene.CreateObject("Screen", root);
         ui.AddComponent<engine::RectTransform>();
         ui.AddComponent<engine::Canvas>().SortingOrder(10);
         ui.AddComponent<engine::EventSystem>();
+        // The floating joystick: shown where a drag begins.
+        engine::SceneObject& base = scene.CreateObject("JoystickBase", &ui);
+        auto& baseRect = base.AddComponent<engine::RectTransform>();
+        baseRect.SizeDelta({170, 170});
+        auto& baseImage = base.AddComponent<engine::Image>();
+        baseImage.Sprite("JoystickBase");
+        baseImage.RaycastTarget(false);
+        engine::SceneObject& knob = scene.CreateObject("JoystickKnob", &base);
+        knob.AddComponent<engine::RectTransform>().SizeDelta({70, 70});
+        auto& knobImage = knob.AddComponent<engine::Image>();
+        knobImage.Sprite("JoystickKnob");
+        knobImage.RaycastTarget(false);
+        base.SetActive(false);
+        auto& joystick = scene.CreateObject("Joystick", &services).AddComponent<UI_Joystick>();
+        joystick.SetMain(&baseRect);
+        joystick.SetMiddle(&knob.GetTransform());
+
         scene.Instantiate(content.Template(REPORT), &ui);
         scene.Instantiate(content.Template(FADER), &ui);
     }

@@ -12,6 +12,7 @@
 #include "game/flow/PlayingState.h"
 #include "game/flow/UI_Fader.h"
 #include "game/map/Map.h"
+#include "game/player/Movement.h"
 
 namespace Hatchvale {
 
@@ -63,6 +64,8 @@ void LevelBuilderState::Bruh() {
         map->Initialize();
         map->Begin();
     }
+    // Wherever the last level ended, play starts on this map's starting land.
+    if (Movement* movement = MonoServices::Get<Movement>()) movement->Restart();
     OnBegin.Raise();
     if (_states) _states->Set<PlayingState>();
 }

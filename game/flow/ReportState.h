@@ -6,11 +6,12 @@
 namespace Hatchvale {
 
 class LevelManager;
+class Movement;
 class UI_Fader;
 
 class ReportState : public IState {
 public:
-    // Looks up the fader and the level manager, which live for the whole run.
+    // Looks up the movement, the fader and the level manager, which live for the whole run.
     ReportState();
 
     // Covers the screen, then moves on to the next level.
@@ -25,6 +26,7 @@ private:
     void Next();
 
     IStateMachine* _states = nullptr;
+    Movement* _movement;
     UI_Fader* _fader;
     LevelManager* _manager;
 };

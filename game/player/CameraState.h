@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+namespace Hatchvale {
+
+enum class CameraState : std::int32_t {
+    InstaFollowPlayer = 0,   // sits on the player offset point
+    SmoothFollowPlayer = 1,  // glides to the player offset point, then follows rigidly
+    SmoothFollowDragon = 2,  // glides after the dragon offset point until told otherwise
+};
+
+}  // namespace Hatchvale

@@ -1,0 +1,120 @@
+#include "game/player/DefaultCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/core/Debugger.h"
+#include "game/player/Followable.h"
+
+namespace Hatchvale {
+
+namespace {
+
+engine::Vec3 Target(const Followable* target) {
+    return target ? target->GetTransform().Position() : engine::Vec3::Zero();
+}
+
+float DeltaAngle(float current, float target) {
+    float delta = std::fmod(target - current, 360.0f);
+    if (delta < 0) delta += 360.0f;
+    if (delta > 180.0f) delta -= 360.0f;
+    return delta;
+}
+
+// Critically damped approach to `target`; never overshoots it.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        velocity = dt > 0 ? (output - target) / dt : 0;
+    }
+    return output;
+}
+
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt) {
+    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, dt);
+}
+
+}  // namespace
+
+void DefaultCamera::Initialization() {
+    _state = CameraState::InstaFollowPlayer;
+    _current = _followable;
+    if (!_followable)
+        Debugger::Logger<WarningLogger>().Log("Followable Is Not Assign In Default Camera. Must Fix.", &Object());
+}
+
+void DefaultCamera::FollowDragon(Followable* dragon) {
+    _current = dragon;
+    _state = CameraState::SmoothFollowDragon;
+}
+
+void DefaultCamera::FollowPlayerInsta() {
+    _state = CameraState::InstaFollowPlayer;
+    _current = _followable;
+}
+
+void DefaultCamera::FollowPlayerSmooth() {
+    _state = CameraState::SmoothFollowPlayer;
+    _current = _followable;
+}
+
+void DefaultCamera::Start() { InstaFollow(); }
+
+void DefaultCamera::InstaFollow() {
+    if (_current) GetTransform().Position(PlayerOffsetPoint());
+}
+
+engine::Vec3 DefaultCamera::PlayerOffsetPoint() const {
+    return Target(_current.Get()) + _direction * _forward + engine::Vec3::Up() * _vertical;
+}
+
+engine::Vec3 DefaultCamera::DragonOffsetPoint() const {
+    return Target(_current.Get()) + _direction * _dragonForward + engine::Vec3::Up() * _dragonVertical;
+}
+
+void DefaultCamera::LateUpdate() {
+    // With nothing to follow (a dragon destroyed mid-glide, no player authored) the camera stays.
+    if (!_current) return;
+    engine::Transform& transform = GetTransform();
+    const float delta = engine::Time::DeltaTime();
+    switch (_state) {
+        case CameraState::InstaFollowPlayer:
+            InstaFollow();
+            break;
+        case CameraState::SmoothFollowPlayer: {
+            const engine::Vec3 goal = PlayerOffsetPoint();
+            const engine::Vec3 moved = engine::Vec3::MoveTowards(transform.Position(), goal, _playerSmoothFollow * delta);
+            transform.Position(moved);
+            if (engine::Vec3::Distance(goal, moved) <= ARRIVED) FollowPlayerInsta();
+            break;
+        }
+        case CameraState::SmoothFollowDragon:
+            transform.Position(
+                engine::Vec3::MoveTowards(transform.Position(), DragonOffsetPoint(), _smoothFollow * delta));
+            break;
+    }
+}
+
+engine::Quat DefaultCamera::SmoothDampQuaternion(engine::Quat current, engine::Quat target, engine::Vec3& velocity,
+                                                 float smoothTime) {
+    const float dt = engine::Time::DeltaTime();
+    const engine::Vec3 from = current.EulerAngles();
+    const engine::Vec3 to = target.EulerAngles();
+    const engine::Vec3 smoothed{SmoothDampAngle(from.x, to.x, velocity.x, smoothTime, dt),
+                                SmoothDampAngle(from.y, to.y, velocity.y, smoothTime, dt),
+                                SmoothDampAngle(from.z, to.z, velocity.z, smoothTime, dt)};
+    return engine::Quat::Euler(smoothed);
+}
+
+}  // namespace Hatchvale

@@ -1,0 +1,70 @@
+#pragma once
+// Keeps the view camera at a fixed offset from what it follows: the player rigidly, or, while a
+// dragon evolves, the dragon at a glide. Back from a dragon it glides to the player at its own
+// speed and follows rigidly again once there. Glides are constant-speed moves that stop on the
+// target. The camera only moves; its rotation is the scene's.
+#include "engine/core/Math.h"
+#include "engine/scene/Ref.h"
+#include "game/core/MonoService.h"
+#include "game/player/CameraState.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace Hatchvale {
+
+class Followable;
+
+class DefaultCamera : public MonoService {
+public:
+    // Within this distance a glide back to the player has arrived.
+    static constexpr float ARRIVED = 0.05f;
+
+    // Authored.
+    void SetCamera(engine::Camera* camera) { _camera = camera; }
+    void SetFollowable(Followable* player) { _followable = player; }
+    void SetDirection(engine::Vec3 direction) { _direction = direction; }
+    void SetPlayerOffset(float vertical, float forward) { _vertical = vertical; _forward = forward; }
+    void SetDragonOffset(float vertical, float forward) { _dragonVertical = vertical; _dragonForward = forward; }
+    void SetSmoothFollow(float speed) { _smoothFollow = speed; }
+    void SetPlayerSmoothFollow(float speed) { _playerSmoothFollow = speed; }
+
+    engine::Camera* Camera() const { return _camera; }
+    CameraState State() const { return _state; }
+
+    void FollowDragon(Followable* dragon);
+    void FollowPlayerInsta();
+    void FollowPlayerSmooth();
+
+    // Smooths each Euler angle toward the target's along the shorter way round, critically
+    // damped over `smoothTime`, with `velocity` (degrees per second) carried between calls.
+    static engine::Quat SmoothDampQuaternion(engine::Quat current, engine::Quat target, engine::Vec3& velocity,
+                                             float smoothTime);
+
+    void Start() override;
+    void LateUpdate() override;
+
+protected:
+    void Initialization() override;
+
+private:
+    engine::Vec3 PlayerOffsetPoint() const;
+    engine::Vec3 DragonOffsetPoint() const;
+    void InstaFollow();
+
+    engine::Camera* _camera = nullptr;
+    Followable* _followable = nullptr;
+    engine::Vec3 _direction{0, 0, -1};
+    float _vertical = 0;
+    float _forward = 0;
+    float _dragonVertical = 0;
+    float _dragonForward = 0;
+    float _smoothFollow = 1;
+    float _playerSmoothFollow = 3;
+    // A dragon can be destroyed while it is followed.
+    engine::Ref<Followable> _current;
+    CameraState _state = CameraState::InstaFollowPlayer;
+};
+
+}  // namespace Hatchvale

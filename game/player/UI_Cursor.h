@@ -1,0 +1,25 @@
+#pragma once
+// A marker under the pointer while it is down, buttons included.
+#include "engine/scene/Component.h"
+
+namespace Hatchvale {
+
+class UI_Cursor : public engine::Component {
+public:
+    // Authored: the marker's look, shown from a tap to the following release. The marker is this
+    // component's object, placed in screen pixels like every user-interface object.
+    void SetVisuals(engine::SceneObject* visuals) { _visuals = visuals; }
+
+    void Awake() override;
+    void Update() override;
+
+    void Enable();
+    void Disable();
+    void Move();
+    void EnableAndMove();
+
+private:
+    engine::SceneObject* _visuals = nullptr;
+};
+
+}  // namespace Hatchvale

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "content/ContentLibrary.h"
+#include "content/MainScene.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/input/Input.h"
+#include "engine/physics/KinematicBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/core/MonoServices.h"
+#include "game/core/ObjectPools.h"
+#include "game/economy/Resources.h"
+#include "game/economy/ResourceType.h"
+#include "game/flow/InGameStateManager.h"
+#include "game/flow/LevelBuilderState.h"
+#include "game/flow/PlayingState.h"
+#include "game/flow/ReportState.h"
+#include "game/harvest/Harvester.h"
+#include "game/map/ILand.h"
+#include "game/map/Map.h"
+#include "game/player/Movement.h"
+
+namespace {
+
+using namespace Hatchvale;
+using engine::InputEvent;
+using engine::InputEventType;
+using engine::Vec3;
+
+constexpr float FRAME = 1.0f / 60;
+
+// The real main scene and the first shipped level, with a player that carries the movement.
+struct MovementInTheLevelCycle : ::testing::Test {
+    MovementInTheLevelCycle() {
+        MonoServices::Clear();
+        ObjectPools::Restart();
+        engine::Input::Main().Clear();
+        content.Load(std::filesystem::path(HATCHVALE_SOURCE_DIR) / "assets");
+        engine::AssetLibrary::SetMain(&content.Assets());
+        engine.AddFixedStepSystem(&physics);
+        {
+            engine::Scene::BuildScope load(engine.GetScene());
+            engine::SceneObject& player = engine.GetScene().CreateObject("Player");
+            player.GetTransform().Position({40, 0, -40});  // nowhere near any starting land
+            player.AddComponent<engine::SphereCollider>(0.4f);
+            player.AddComponent<Harvester>();
+            body = &player.AddComponent<engine::KinematicBody>();
+            movement = &player.AddComponent<Movement>();
+            movement->SetBody(body);
+            Content::BuildMainScene(engine.GetScene(), content);
+        }
+        flow = MonoServices::Get<InGameStateManager>();
+    }
+    ~MovementInTheLevelCycle() override {
+        engine.RemoveFixedStepSystem(&physics);
+        engine::Input::Main().Clear();
+        engine::AssetLibrary::SetMain(nullptr);
+        MonoServices::Clear();
+        ObjectPools::Restart();
+    }
+
+    template <class T>
+    bool RunUntil(int maxFrames) {
+        for (int i = 0; i < maxFrames && !In<T>(); ++i) engine.Frame(FRAME);
+        return In<T>();
+    }
+    template <class T>
+    bool In() const {
+        return flow && flow->Current() == flow->State<T>();
+    }
+    void Touch(InputEventType type, engine::Vec2 at) {
+        engine::Input::Main().Push(InputEvent::Touch(type, 0, at));
+        engine.Frame(FRAME);
+    }
+    Vec3 Start() const { return flow->State<LevelBuilderState>()->Map()->GetStartingPosition(); }
+    ILand* LandAt(Vec3 p) const {
+        for (ILand* land : flow->State<LevelBuilderState>()->Map()->Lands()) {
+            const Vec3 c = land->GetPositionWithOffsetY(0);
+            if (std::abs(c.x - p.x) < 2.5f && std::abs(c.z - p.z) < 2.5f) return land;
+        }
+        return nullptr;
+    }
+
+    Content::ContentLibrary content;
+    engine::Engine engine;
+    engine::PhysicsWorld physics;
+    InGameStateManager* flow = nullptr;
+    engine::KinematicBody* body = nullptr;
+    Movement* movement = nullptr;
+};
+
+TEST_F(MovementInTheLevelCycle, PlayStartsOnTheStartingLandAndTheReportStopsThePlayer) {
+    ASSERT_NE(flow, nullptr);
+    ASSERT_TRUE(RunUntil<PlayingState>(60));
+    EXPECT_EQ(body->GetTransform().Position(), Start());
+    EXPECT_TRUE(movement->Allow());
+    EXPECT_TRUE(movement->Object().ActiveInHierarchy());
+
+    // Open ground in the middle of the screen steers.
+    Touch(InputEventType::TouchDown, {270, 480});
+    Touch(InputEventType::TouchMove, {270, 600});
+    EXPECT_FLOAT_EQ(body->Velocity.z, 4);
+    Touch(InputEventType::TouchUp, {270, 600});
+    EXPECT_EQ(body->Velocity, Vec3::Zero());
+
+    // Into the portal, which opens once the land beside it is bought.
+    MonoServices::Get<Resources>()->Get(engine::AssetLibrary::Main()->Find<ResourceType>("Wood"))->Balance(500);
+    body->MovePosition({4.6f, 0, 4.6f});
+    ILand* portalLand = LandAt({7.5f, 0, 7.5f});
+    ASSERT_NE(portalLand, nullptr);
+    for (int i = 0; i < 60 * 10 && !portalLand->Available(); ++i) engine.Frame(FRAME);
+    ASSERT_TRUE(portalLand->Available());
+    body->MovePosition({7.5f, 0, 7.5f});
+    ASSERT_TRUE(RunUntil<ReportState>(5));
+    EXPECT_FALSE(movement->Allow());
+
+    // A drag during the report does not walk; the continue press builds the next level.
+    Touch(InputEventType::TouchDown, {270, 180});
+    Touch(InputEventType::TouchMove, {400, 180});
+    EXPECT_EQ(body->Velocity, Vec3::Zero());
+    Touch(InputEventType::TouchUp, {270, 180});
+    ASSERT_TRUE(RunUntil<LevelBuilderState>(120));
+    ASSERT_TRUE(RunUntil<PlayingState>(60));
+    EXPECT_EQ(body->GetTransform().Position(), Start());
+    EXPECT_TRUE(movement->Allow());
+}
+
+}  // namespace
