@@ -1,7 +1,9 @@
 #pragma once
 // What payers and earners ask of the resource particles: a burst of one resource kind flying
-// from that kind's counter on the resource display to an object in the world. The bursts are
-// only a picture of a change that has already happened to a balance.
+// between that kind's counter on the resource display and the world. The bursts are only a
+// picture of a change that has already happened to a balance.
+#include "engine/core/Math.h"
+
 namespace engine {
 class Transform;
 }
@@ -18,6 +20,8 @@ public:
     // One burst from the display to `to`, following it if it moves; the first particle to arrive
     // plays the arrival sound when `playSound` is true.
     virtual void PlayFromResource(engine::Transform& to, bool playSound) = 0;
+    // One burst that appears at `position` and flies into the display (an earning).
+    virtual void Play(engine::Vec3 position, bool playSound) = 0;
 };
 
 }  // namespace Hatchvale

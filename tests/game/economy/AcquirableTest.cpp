@@ -36,6 +36,7 @@ struct CountingParticles : IResourceParticlePlayer {
     int played = 0;
     engine::Transform* lastTarget = nullptr;
     void Initialize(const ResourceType*) override {}
+    void Play(engine::Vec3, bool) override { ADD_FAILURE() << "a payment flies out of the display"; }
     void PlayFromResource(engine::Transform& to, bool) override {
         ++played;
         lastTarget = &to;

@@ -70,6 +70,7 @@ struct CountingParticles : engine::Component, Hatchvale::IResourceParticlePlayer
     int played = 0;
     void Initialize(const Hatchvale::ResourceType* t) override { type = t; }
     void PlayFromResource(engine::Transform&, bool) override { ++played; }
+    void Play(engine::Vec3, bool) override { ++played; }
 };
 
 // Stands in for the playing state, which ticks the map every frame.

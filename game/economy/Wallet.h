@@ -1,0 +1,39 @@
+#pragma once
+// The one instance of each currency, created (and loaded) at its first request and kept for the
+// rest of the run.
+#include <type_traits>
+
+#include "game/core/TypeCache.h"
+#include "game/economy/Currency.h"
+#include "game/economy/ICurrency.h"
+
+namespace Hatchvale {
+
+class Wallet {
+public:
+    Wallet() = delete;
+
+    template <class T>
+    static T& Get() {
+        static_assert(std::is_base_of_v<Currency, T>, "the wallet holds currencies");
+        T& currency = Cache().template Get<T>();
+        // The wallet outlives scenes; each call makes sure the current save manager is followed.
+        currency.FollowWipes();
+        return currency;
+    }
+    // Save() on every currency created so far, in creation order.
+    static void Save();
+    // Load() on every currency created so far, in creation order.
+    static void Load();
+
+    // Forgets every currency (tests and tools): the next Get reads the store again, as a new
+    // start would.
+    static void Restart();
+
+private:
+    using TypeCache = ListAndDictionaryTypeCacheWithFactory<ICurrency>;
+    static TypeCache& Cache();
+    static inline TypeCache* _cache = nullptr;
+};
+
+}  // namespace Hatchvale

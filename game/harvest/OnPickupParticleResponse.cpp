@@ -1,0 +1,20 @@
+#include "game/harvest/OnPickupParticleResponse.h"
+
+#include "engine/particles/ParticleEmitter.h"
+#include "game/harvest/Pickable.h"
+
+namespace Hatchvale {
+
+void OnPickupParticleResponse::OnEnable() {
+    if (_pickable) _pickable->OnPickup.Subscribe(this, &OnPickupParticleResponse::OnPickup);
+}
+
+void OnPickupParticleResponse::OnDisable() {
+    if (_pickable) _pickable->OnPickup.Unsubscribe(this, &OnPickupParticleResponse::OnPickup);
+}
+
+void OnPickupParticleResponse::OnPickup() {
+    if (_particles) _particles->Play();
+}
+
+}  // namespace Hatchvale

@@ -1,0 +1,81 @@
+#include "game/ui/UI_Resource.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Debugger.h"
+#include "game/core/MonoServices.h"
+#include "game/core/WaitTime.h"
+#include "game/economy/IResource.h"
+#include "game/economy/Resources.h"
+#include "game/ui/UI_IntLabel.h"
+#include "game/ui/UI_ResourceGain.h"
+#include "game/ui/UI_ResourceGainAnimation.h"
+
+namespace Hatchvale {
+
+void UI_Resource::Awake() {
+    if (Resources* resources = MonoServices::Get<Resources>()) _resource = resources->Get(_type);
+    if (_fromTo) {
+        _useFromTo.From = _fromTo->From;
+        _useFromTo.To = _fromTo->To;
+    }
+    _right = _defaultRight;
+}
+
+void UI_Resource::OnEnable() {
+    if (!_resource) return;
+    Show(*_resource);
+    _resource->OnUpdated().Subscribe(this, &UI_Resource::Show);
+    _resource->OnAdded().Subscribe(this, &UI_Resource::Gain);
+}
+
+void UI_Resource::OnDisable() {
+    // A hidden entry's merge timer is dropped with it; without this the next showing would add
+    // its first gain to a label from the last one.
+    _gainObj = nullptr;
+    if (!_resource) return;
+    _resource->OnUpdated().Unsubscribe(this, &UI_Resource::Show);
+    _resource->OnAdded().Unsubscribe(this, &UI_Resource::Gain);
+}
+
+void UI_Resource::Show(IResource& resource) {
+    if (_label) _label->Set(resource.Balance(), 0);
+}
+
+void UI_Resource::Play() {
+    if (_animation) _animation->Animate();
+}
+
+void UI_Resource::Gain(int amount) {
+    if (_gainObj && !_gainObj->Object().ActiveInHierarchy()) _gainObj = nullptr;
+    if (_gainObj) {
+        _gainObj->Add(amount);
+    } else if (_gain && _holder && _wait) {
+        _gainObj = _gain->Get<UI_ResourceGain>(&_holder->GetTransform(), true, true);
+        if (_gainObj) {
+            _gainObj->Reset();
+            _gainObj->Set(amount, _right, &_useFromTo);
+            _wait->Begin(GAIN_MERGE_SECONDS, [this] { _gainObj = nullptr; });
+        }
+    } else {
+        Debugger::Logger<WarningLogger>().Log(
+            "UI_Resource :: " + Object().Name() + " needs a gain template, a holder and a wait to show gains. Must Fix.",
+            &Object());
+    }
+    OnGained.Raise();
+}
+
+void UI_Resource::ReturnGains() {
+    if (!_holder) return;
+    _gainObj = nullptr;
+    // From the back: each return detaches the label from the holder's children.
+    const auto& children = _holder->GetTransform().Children();
+    for (std::size_t i = children.size(); i-- > 0;) {
+        if (i >= children.size()) continue;
+        engine::SceneObject& child = children[i]->Object();
+        if (!child.ActiveSelf()) continue;
+        if (auto* gain = child.GetComponent<UI_ResourceGain>()) gain->Return(false, true);
+    }
+}
+
+}  // namespace Hatchvale

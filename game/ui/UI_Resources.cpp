@@ -1,0 +1,59 @@
+#include "game/ui/UI_Resources.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Debugger.h"
+#include "game/core/MonoServices.h"
+#include "game/economy/DiscludeResources.h"
+#include "game/economy/IResource.h"
+#include "game/economy/Resources.h"
+#include "game/ui/UI_Resource.h"
+#include "game/ui/UI_ResourceProvider.h"
+
+namespace Hatchvale {
+
+void UI_Resources::Awake() {
+    _resources = MonoServices::Get<Resources>();
+    _dictionary.clear();
+    if (_resources) Multiple(_resources->Current());
+}
+
+void UI_Resources::OnEnable() {
+    if (_resources) _resources->OnUpdated.Subscribe(this, &UI_Resources::Single);
+}
+
+void UI_Resources::OnDisable() {
+    if (_resources) _resources->OnUpdated.Unsubscribe(this, &UI_Resources::Single);
+}
+
+void UI_Resources::Multiple(const std::vector<IResource*>& resources) {
+    for (IResource* resource : resources)
+        if (resource) Single(*resource);
+}
+
+void UI_Resources::Single(IResource& resource) {
+    const ResourceType* type = resource.Get();
+    if (_discludes && _discludes->Discluded(type)) return;
+
+    if (auto it = _dictionary.find(type); it != _dictionary.end()) {
+        if (resource.Balance() > 0) return;  // the entry keeps its own text up to date
+        UI_Resource* entry = it->second;
+        _dictionary.erase(it);
+        entry->ReturnGains();
+        entry->Return(false, false);
+        return;
+    }
+    if (resource.Balance() <= 0 || !_provider || !_holder) return;
+    UI_Resource* entryTemplate = _provider->Get(type);
+    if (!entryTemplate) return;
+    if (UI_Resource* entry = entryTemplate->Get<UI_Resource>(&_holder->GetTransform(), true, true))
+        _dictionary.emplace(type, entry);
+}
+
+UI_Resource* UI_Resources::Get(const ResourceType* type) const {
+    if (auto it = _dictionary.find(type); it != _dictionary.end()) return it->second;
+    Debugger::Logger<WarningLogger>().Log("Such UI_Resource Doesn't Exist In Dictionary. Returning Null. Should Fix.");
+    return nullptr;
+}
+
+}  // namespace Hatchvale

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/runtime/Engine.h"
+#include "game/core/MonoServices.h"
+#include "game/economy/Gems.h"
+#include "game/economy/Keys.h"
+#include "game/economy/Wallet.h"
+#include "game/persistence/SaveManager.h"
+
+namespace {
+
+using namespace Hatchvale;
+
+// One run of the game over a store file: the engine and the save manager. Dropping it and making
+// another over the same file is a quit and a new start.
+struct Session {
+    explicit Session(const std::filesystem::path& file) : engine(engine::PreferencesStore::OpenFile(file)) {
+        MonoServices::Clear();
+        Wallet::Restart();
+        engine::Scene::BuildScope build(engine.GetScene());
+        saves = &engine.GetScene().CreateObject("Services").AddComponent<SaveManager>();
+    }
+    ~Session() {
+        Wallet::Restart();
+        MonoServices::Clear();
+    }
+    void Frame() { engine.Frame(1 / 60.f); }  // commits the store
+
+    engine::Engine engine;
+    SaveManager* saves = nullptr;
+};
+
+struct WalletTest : ::testing::Test {
+    WalletTest() {
+        file = std::filesystem::temp_directory_path() /
+               ("hatchvale_wallet_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
+        Remove();
+    }
+    ~WalletTest() override { Remove(); }
+    void Remove() {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    }
+    std::filesystem::path file;
+};
+
+TEST_F(WalletTest, GetHandsOutOneInstanceReadOnce) {
+    Session run(file);
+    run.engine.Preferences().SetInt(Gems::KEY, 40);
+    Gems& first = Wallet::Get<Gems>();
+    run.engine.Preferences().SetInt(Gems::KEY, 99);
+    Gems& second = Wallet::Get<Gems>();
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(second.Amount(), 40) << "a later Get does not read the store again";
+}
+
+TEST_F(WalletTest, SaveAndLoadReachEveryCurrencyCreated) {
+    Session run(file);
+    Wallet::Get<Keys>().Add(2);
+    Wallet::Get<Gems>().Add(5);
+    run.engine.Preferences().DeleteAll();
+    Wallet::Save();
+    EXPECT_EQ(run.engine.Preferences().GetInt(Keys::KEY), 2);
+    EXPECT_EQ(run.engine.Preferences().GetInt(Gems::KEY), 5);
+    run.engine.Preferences().SetInt(Keys::KEY, 1);
+    run.engine.Preferences().SetInt(Gems::KEY, 8);
+    Wallet::Load();
+    EXPECT_EQ(Wallet::Get<Keys>().Amount(), 1);
+    EXPECT_EQ(Wallet::Get<Gems>().Amount(), 8);
+}
+
+TEST_F(WalletTest, AmountsSurviveARestart) {
+    {
+        Session run(file);
+        Wallet::Get<Gems>().Add(150);
+        Wallet::Get<Keys>().Add(2);
+        run.Frame();
+    }
+    Session next(file);
+    EXPECT_EQ(Wallet::Get<Gems>().Amount(), 150);
+    EXPECT_EQ(Wallet::Get<Keys>().Amount(), 2);
+}
+
+// The store is wiped at every level's end; quitting right after must not cost the player gems or
+// keys, while the level's own progress is still wiped.
+TEST_F(WalletTest, AmountsSurviveTheEndOfLevelWipeAndAQuitRightAfter) {
+    {
+        Session run(file);
+        Wallet::Get<Gems>().Add(150);
+        Wallet::Get<Keys>().Add(2);
+        run.engine.Preferences().SetInt("Resource-Wood", 70);
+        run.Frame();
+        run.saves->Clear();
+        run.Frame();
+    }
+    Session next(file);
+    EXPECT_EQ(Wallet::Get<Gems>().Amount(), 150);
+    EXPECT_EQ(Wallet::Get<Keys>().Amount(), 2);
+    EXPECT_EQ(next.engine.Preferences().GetInt("Resource-Wood", -1), -1);
+}
+
+TEST_F(WalletTest, ACurrencyMadeBeforeTheSaveManagerStillFollowsTheWipe) {
+    MonoServices::Clear();
+    Wallet::Restart();
+    engine::Engine engine(engine::PreferencesStore::InMemory());
+    Wallet::Get<Keys>().Add(1);  // no save manager yet
+    SaveManager* saves = nullptr;
+    {
+        engine::Scene::BuildScope build(engine.GetScene());
+        saves = &engine.GetScene().CreateObject("Services").AddComponent<SaveManager>();
+    }
+    Wallet::Get<Keys>().Add(1);
+    saves->Clear();
+    EXPECT_EQ(engine.Preferences().GetInt(Keys::KEY), 2);
+    Wallet::Restart();
+    MonoServices::Clear();
+}
+
+TEST_F(WalletTest, AForgottenCurrencyNoLongerListensToTheWipe) {
+    Session run(file);
+    Wallet::Get<Gems>().Add(3);
+    Wallet::Restart();
+    run.saves->Clear();
+    EXPECT_EQ(run.saves->OnDeleted.Count(), 0u);
+    EXPECT_EQ(run.engine.Preferences().GetInt(Gems::KEY, -1), -1);
+}
+
+}  // namespace
