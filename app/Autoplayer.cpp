@@ -19,6 +19,8 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/PlayingState.h"
 #include "game/flow/Portal.h"
+#include "game/harvest/Harvest.h"
+#include "game/harvest/Harvestable.h"
 #include "game/harvest/Harvester.h"
 #include "game/map/Land.h"
 #include "game/map/LandLockedState.h"
@@ -34,6 +36,7 @@ constexpr float STAND = 2.0f;     // from a land's centre towards the edge it pa
 constexpr float REACHED = 0.35f;  // close enough to a waypoint
 constexpr int FINGER = 0;
 constexpr float DRAG = 110.0f;    // pixels from where the finger went down
+constexpr float HARVEST_REACH = 1.1f;  // how far from a harvestable's centre it stops to swing at it
 
 int Balance(const ResourceType* type) {
     Resources* resources = MonoServices::Get<Resources>();
@@ -100,15 +103,18 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
         std::optional<std::vector<engine::Vec3>> path = PathTo(map, player, CellOf(p));
         if (!path) continue;
         _goal = "portal";
+        _stopWithin = REACHED * 0.5f;
         path->push_back(p);
         _path = std::move(*path);
         return _path.front();
     }
 
-    // The cheapest land it can pay, from an open land beside it.
+    // The cheapest land it can pay, from an open land beside it; what it cannot pay yet tells
+    // it which resources to gather.
     const Cell directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     int best = 0;
     std::vector<engine::Vec3> bestPath;
+    std::vector<const ResourceType*> wanted;
     for (const auto& [key, land] : cells) {
         if (land->Available()) continue;
         auto* state = land->Object().GetComponentInChildren<LandLockedState>(true);
@@ -117,6 +123,9 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
         const int have = Balance(state->Resource());
         const int owed = purchase->Current();
         const bool counts = state->Resource() && state->Resource()->engine::DataAsset::Name() == "UnlockedLands";
+        bool beside = false;
+        for (Cell d : directions) beside |= open({key.first + d.x, key.second + d.z});
+        if (!counts && beside && have < owed) wanted.push_back(state->Resource());
         if (counts ? have < purchase->Required() : have < owed || owed <= 0) continue;
         const int cost = counts ? 0 : owed;
         for (Cell d : directions) {
@@ -134,7 +143,38 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
     }
     if (!bestPath.empty()) {
         _goal = "buying";
+        _stopWithin = REACHED * 0.5f;
         _path = std::move(bestPath);
+        return _path.front();
+    }
+    // Otherwise the nearest harvestable that pays something wanted (or anything at all).
+    std::vector<Harvest*> harvests;
+    map.Object().GetComponentsInChildren(harvests, false);
+    float nearest = 0;
+    std::vector<engine::Vec3> harvestPath;
+    for (int pass = 0; pass < 2 && harvestPath.empty(); ++pass) {
+        for (Harvest* harvest : harvests) {
+            Harvestable* harvestable = harvest->Object().GetComponent<Harvestable>();
+            if (!harvestable || !harvestable->Available()) continue;
+            const bool isWanted = std::find(wanted.begin(), wanted.end(), harvest->Resource()) != wanted.end();
+            if (pass == 0 && !isWanted) continue;
+            const engine::Vec3 tree = harvest->GetTransform().Position();
+            if (!open(CellOf(tree))) continue;
+            std::optional<std::vector<engine::Vec3>> path = PathTo(map, player, CellOf(tree));
+            if (!path) continue;
+            // It walks at the harvestable and stops short of it, facing it, so its swing reaches.
+            path->push_back(tree);
+            const float length = static_cast<float>(path->size()) * SIDE + engine::Vec3::Distance(player, tree);
+            if (harvestPath.empty() || length < nearest) {
+                nearest = length;
+                harvestPath = std::move(*path);
+            }
+        }
+    }
+    if (!harvestPath.empty()) {
+        _goal = "harvesting";
+        _stopWithin = HARVEST_REACH;
+        _path = std::move(harvestPath);
         return _path.front();
     }
     _goal = "nothing to do";
@@ -184,7 +224,7 @@ void Autoplayer::Steer(engine::Vec3 from, engine::Vec3 to) {
         _path.erase(_path.begin());
         d = {_path.front().x - from.x, 0, _path.front().z - from.z};
     }
-    if (d.Length() < REACHED * 0.5f) {
+    if (_path.size() == 1 && d.Length() < _stopWithin) {
         Release();  // standing where it wants to be
         return;
     }

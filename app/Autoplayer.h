@@ -39,6 +39,7 @@ private:
     engine::Vec3 _origin{};  // world position of cell (0, 0)
     std::vector<engine::Vec3> _path;
     std::string _goal = "waiting";
+    float _stopWithin = 0.2f;  // how close to the last waypoint is close enough
     bool _down = false;
 };
 

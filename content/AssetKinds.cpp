@@ -6,6 +6,7 @@
 #include "game/dragons/DragonType.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/ResourceType.h"
+#include "game/harvest/HarvestSettings.h"
 
 namespace Hatchvale::Content {
 
@@ -18,6 +19,7 @@ void RegisterAssetKinds(engine::AssetLibrary& library) {
     library.RegisterKind<BalanceProvider>("Balances");
     library.RegisterKind<DragonType>("Dragons");
     library.RegisterKind<DragonEvolutionSettings>("Evolutions");
+    library.RegisterKind<HarvestSettings>("Harvests");
 }
 
 }  // namespace Hatchvale::Content

@@ -16,6 +16,7 @@
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/ResourceType.h"
 #include "game/flow/Level.h"
+#include "game/harvest/HarvestSettings.h"
 #include "game/flow/MapLevel.h"
 #include "game/flow/Theme.h"
 #include "game/ui/UI_AcquireProvider.h"
@@ -83,6 +84,11 @@ void ContentLibrary::Load(const std::filesystem::path& root) {
     _priceTagScale = Require<Vector3FromTo>("Vectors", "PriceTagScale");
     Require<Vector3FromTo>("Vectors", "ButtonDown");
     Require<Vector3FromTo>("Vectors", "ButtonUp");
+    Require<DurationCurve>("Curves", "HarvestSink");
+    Require<DurationCurve>("Curves", "HarvestPop");
+    Require<Vector3FromTo>("Vectors", "HarvestWobble");
+    Require<Vector3FromTo>("Vectors", "HarvestPopScale");
+    for (const char* harvest : {"Tree", "Rock", "Crystal", "GoldVein"}) Require<HarvestSettings>("Harvests", harvest);
 
     MakeSounds();
     RegisterTemplates();

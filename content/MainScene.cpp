@@ -55,14 +55,8 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
 
         // The player: a body that walks on the ground and carries the harvester every trigger
         // recognises.
-        engine::SceneObject& player = scene.CreateObject("Player", root);
-        player.AddComponent<engine::SphereCollider>(0.4f);
-        auto& body = player.AddComponent<engine::KinematicBody>();
-        player.AddComponent<Harvester>();
-        auto& followable = player.AddComponent<Followable>();
-        player.AddComponent<engine::Renderer>().Mesh("Player");
-        auto& movement = player.AddComponent<Movement>();
-        movement.SetBody(&body);
+        engine::SceneObject& player = scene.Instantiate(content.Template(PLAYER), root);
+        auto& followable = *player.GetComponent<Followable>();
 
         // The camera rig follows the player; the lens sits on a child so a shake adds to the follow.
         engine::SceneObject& rig = scene.CreateObject("CameraRig", root);

@@ -26,6 +26,22 @@
 #include "game/flow/UI_Fader.h"
 #include "game/flow/UI_Report.h"
 #include "game/harvest/HarvesterDetector.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/physics/KinematicBody.h"
+#include "game/animation/PercentageBasedTransformEulerAnglesSetter.h"
+#include "game/animation/PercentageBasedTransformPositionSetter.h"
+#include "game/dragons/MainAnimator.h"
+#include "game/economy/ResourceType.h"
+#include "game/harvest/Harvest.h"
+#include "game/harvest/HarvestAnimation.h"
+#include "game/harvest/HarvestHit.h"
+#include "game/harvest/HarvestSettings.h"
+#include "game/harvest/HarvestSwing.h"
+#include "game/harvest/Harvestable.h"
+#include "game/harvest/Harvester.h"
+#include "game/player/Followable.h"
+#include "game/player/Movement.h"
 #include "game/map/BookBuilding.h"
 #include "game/map/Land.h"
 #include "game/map/LandLockedState.h"
@@ -214,9 +230,12 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
             spec.Price = entry->Price;
             SceneObject& landObject = BuildLand(content, scene, &root, spec);
             landObject.GetTransform().LocalPosition(centre);
-            for (const std::string& name : entry->Contents) {
-                SceneObject& thing = scene.Instantiate(content.Template(name), &root);
-                thing.GetTransform().LocalPosition(centre);
+            // One thing stands in the middle; several share the land's four quarters and middle.
+            static constexpr Vec3 SLOTS[] = {{-1.3f, 0, 1.3f}, {1.3f, 0, -1.3f}, {1.3f, 0, 1.3f}, {-1.3f, 0, -1.3f}, {0, 0, 0}};
+            const std::size_t count = entry->Contents.size();
+            for (std::size_t k = 0; k < count; ++k) {
+                SceneObject& thing = scene.Instantiate(content.Template(entry->Contents[k]), &root);
+                thing.GetTransform().LocalPosition(count == 1 ? centre : centre + SLOTS[k % 5]);
             }
         }
     }
@@ -320,6 +339,89 @@ SceneObject& BuildSound(ContentLibrary& content, engine::Scene& scene, SceneObje
     return root;
 }
 
+SceneObject& BuildHarvestable(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const char* name,
+                              const char* resource, const char* settings, const char* mesh) {
+    const engine::AssetLibrary& assets = content.Assets();
+    SceneObject& root = scene.CreateObject(name, parent);
+    root.AddComponent<Placeable>();
+    // As tall as the object, so it stays in reach however far a harvest sinks it.
+    AddBox(root, {1.2f, 5, 1.2f}, true, {0, 2.5f, 0});
+    SceneObject& visual = scene.CreateObject("Visual", &root);
+    AddRenderer(content, visual, mesh, ENVIRONMENT_MATERIAL);
+
+    auto& harvestable = root.AddComponent<Harvestable>();
+    harvestable.SetGainMinMax({0, 0});
+    harvestable.SetScaleMinMax({0.9f, 1.15f});
+    auto& animation = root.AddComponent<HarvestAnimation>();
+    auto& sink = root.AddComponent<PercentageAnimation>();
+    sink.SetDeltaTime(content.GameClock());
+    auto& place = root.AddComponent<PercentageBasedTransformPositionSetter>();
+    place.SetTransform(&root.GetTransform());
+    place.SetWorld(true);
+    auto& turn = visual.AddComponent<PercentageBasedTransformEulerAnglesSetter>();
+    turn.SetTransform(&visual.GetTransform());
+    auto& popup = visual.AddComponent<PercentageAnimation>();
+    popup.SetDeltaTime(content.GameClock());
+    auto& scale = visual.AddComponent<PercentageBasedTransformScaleSetter>();
+    scale.SetTransform(&visual.GetTransform());
+    animation.SetPercentage(&sink);
+    animation.SetPositionSetter(&place);
+    animation.SetAnglesSetter(&turn);
+    animation.SetDurationCurve(assets.Find<DurationCurve>("HarvestSink"));
+    animation.SetRotationFromTo(assets.Find<Vector3FromTo>("HarvestWobble"));
+    animation.SetPopup(&popup, &scale);
+    animation.SetScaleSettings(assets.Find<DurationCurve>("HarvestPop"), assets.Find<Vector3FromTo>("HarvestPopScale"));
+
+    auto& harvest = root.AddComponent<Harvest>();
+    harvest.SetHarvestable(&harvestable);
+    harvest.SetAnimation(&animation);
+    harvest.SetResource(assets.Find<ResourceType>(resource));
+    harvest.SetData(assets.Find<HarvestSettings>(settings));
+    return root;
+}
+
+namespace {
+// Idle, walking, and a looping half-second swing while "attack" is set.
+const engine::AnimatorController& CharacterGraph() {
+    static const engine::AnimatorController graph{
+        {{MainAnimator::SPEED_NAME, engine::AnimatorParameterType::Float},
+         {MainAnimator::ATTACK_NAME, engine::AnimatorParameterType::Bool}},
+        {{"idle", "idle", 1, true, {{"attack", {{MainAnimator::ATTACK_NAME, engine::AnimatorConditionMode::If}}}}},
+         {"attack", "swing", 0.5f, true, {{"idle", {{MainAnimator::ATTACK_NAME, engine::AnimatorConditionMode::IfNot}}}}}},
+        {},
+        "idle"};
+    return graph;
+}
+}  // namespace
+
+SceneObject& BuildPlayer(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& player = scene.CreateObject("Player", parent);
+    player.AddComponent<engine::SphereCollider>(0.4f);
+    auto& body = player.AddComponent<engine::KinematicBody>();
+    AddRenderer(content, player, "Player", "Player");
+    auto& animator = player.AddComponent<engine::Animator>();
+    animator.Controller(&CharacterGraph());
+    auto& main = player.AddComponent<MainAnimator>();
+    main.SetAnimator(&animator);
+    auto& harvester = player.AddComponent<Harvester>();
+    harvester.SetAnimator(&main);
+    harvester.SetDistance(1.0f);
+    harvester.SetRadius(0.6f);
+    // The swing's reach in front of the player; it is live only for part of each swing.
+    SceneObject& blow = scene.CreateObject("Swing", &player);
+    blow.GetTransform().LocalPosition({0, 0.5f, 0.9f});
+    auto& volume = blow.AddComponent<engine::SphereCollider>(0.7f);
+    volume.IsTrigger(true);
+    harvester.SetHit(&blow.AddComponent<HarvestHit>());
+    auto& swing = player.AddComponent<HarvestSwing>();
+    swing.SetAnimator(&animator);
+    swing.SetWindow(0.4f, 0.6f);
+    swing.SetVolume(&volume);
+    player.AddComponent<Followable>();
+    player.AddComponent<Movement>().SetBody(&body);
+    return player;
+}
+
 SceneObject& BuildFader(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
     SceneObject& root = scene.CreateObject("Fader", parent);
     AddRect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
@@ -402,6 +504,11 @@ void RegisterRecipes(ContentLibrary& content) {
     t.Add(Content::LAND, land(LandKind::Locked));
     t.Add(STARTING_LAND, land(LandKind::Starting));
     t.Add(INSTANT_LAND, land(LandKind::Instant));
+    t.Add(TREE, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildHarvestable(*c, s, p, "Tree", "Wood", "Tree", "Tree"); });
+    t.Add(ROCK, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildHarvestable(*c, s, p, "Rock", "Stone", "Rock", "Rock"); });
+    t.Add(CRYSTAL, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildHarvestable(*c, s, p, "Crystal", "Crystal", "Crystal", "Crystal"); });
+    t.Add(GOLD_VEIN, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildHarvestable(*c, s, p, "GoldVein", "Gold", "GoldVein", "GoldVein"); });
+    t.Add(PLAYER, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildPlayer(*c, s, p); });
     t.Add(FADER, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildFader(*c, s, p); });
     t.Add(REPORT, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildReport(*c, s, p); });
 }

@@ -32,6 +32,11 @@ engine::SceneObject& BuildPriceTag(ContentLibrary& content, engine::Scene& scene
                                    const char* icon);
 engine::SceneObject& BuildSound(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent,
                                 const char* clip, float volume);
+// A tree, rock, crystal or gold vein that pays `resource` when swung at.
+engine::SceneObject& BuildHarvestable(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent,
+                                      const char* name, const char* resource, const char* settings, const char* mesh);
+// The player: a body, the harvester with its probe and swing, the animator, the movement.
+engine::SceneObject& BuildPlayer(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent);
 engine::SceneObject& BuildFader(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent);
 engine::SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent);
 
@@ -48,6 +53,11 @@ inline constexpr const char* BOOK_BUILDING = "BookBuilding";
 inline constexpr const char* UNLOCK_SOUND = "UnlockSound";
 inline constexpr const char* REPORT_SOUND = "ReportSound";
 inline constexpr const char* FADER = "Fader";
+inline constexpr const char* PLAYER = "Player";
+inline constexpr const char* TREE = "Tree";
+inline constexpr const char* ROCK = "Rock";
+inline constexpr const char* CRYSTAL = "Crystal";
+inline constexpr const char* GOLD_VEIN = "GoldVein";
 inline constexpr const char* REPORT = "Report";
 inline constexpr const char* PRICE_TAG_PREFIX = "PriceTag_";
 inline constexpr const char* DRAGONS_PRICE_TAG = "PriceTag_Dragons";

@@ -22,6 +22,7 @@ public:
     void SetHarvestable(Harvestable* harvestable) { _harvestable = harvestable; }
     void SetAnimation(HarvestAnimation* animation) { _animation = animation; }
     void SetResource(const ResourceType* resource) { _resource = resource; }
+    const ResourceType* Resource() const { return _resource; }
     void SetData(const HarvestSettings* data) { _data = data; }
 
     // Null until set up, and without its authored parts.

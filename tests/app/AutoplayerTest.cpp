@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "app/Game.h"
+#include "engine/files/DataFolder.h"
+#include "engine/prefs/PreferencesStore.h"
+
+namespace fs = std::filesystem;
+using namespace Hatchvale::App;
+
+namespace {
+
+struct AutoplayerRun : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() /
+                   ("hatchvale-bot-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::remove_all(dir); }
+    void TearDown() override {
+        engine::DataFolder::Set({});
+        fs::remove_all(dir);
+    }
+    int Play(std::optional<double> seconds, std::optional<int> levels, std::string& out) {
+        Options o;
+        o.headless = true;
+        o.bot = true;
+        o.seed = 1;
+        o.seconds = seconds;
+        o.levels = levels;
+        o.dataDir = dir.string();
+        std::ostringstream text, err;
+        int rc = Hatchvale::App::Run(o, text, err);
+        out = text.str() + err.str();
+        return rc;
+    }
+    std::unique_ptr<engine::PreferencesStore> Store() const { return engine::PreferencesStore::OpenFile(dir / STORE_FILE); }
+};
+
+// The autoplayer plays through the touch input alone, so finishing a level proves the whole loop:
+// walking, harvesting, buying lands at their edges and the portal.
+TEST_F(AutoplayerRun, FinishesTheFirstLevelWithinFifteenMinutes) {
+    std::string out;
+    ASSERT_EQ(Play(900.0, 1, out), 0) << out;
+    EXPECT_NE(out.find("finished 1 level(s)"), std::string::npos) << out;
+    EXPECT_NE(out.find("bot: 1 min: level 1"), std::string::npos) << out;
+    EXPECT_EQ(Store()->GetInt("CurrentLevelNumber"), 2);
+}
+
+TEST_F(AutoplayerRun, ASecondRunGoesOnFromWhereTheFirstStopped) {
+    std::string out;
+    ASSERT_EQ(Play(120.0, std::nullopt, out), 0) << out;
+    std::map<std::string, std::string> unlocked;
+    int wood = 0, stone = 0;
+    {
+        auto store = Store();
+        for (int i = 0; i < 16; ++i) {
+            const std::string key = "Land_" + std::to_string(i) + "_State";
+            if (store->GetString(key) == "_Land_Unlocked_State") unlocked[key] = "";
+        }
+        wood = store->GetInt("Resource-Wood", -1);
+        stone = store->GetInt("Resource-Stone", -1);
+    }
+    ASSERT_GT(unlocked.size(), 3u);  // the starting land, the instant land and some bought ones
+
+    // A second run over the same save: a single headless frame, no autoplayer.
+    Options o;
+    o.headless = true;
+    o.frames = 1;
+    o.dataDir = dir.string();
+    std::ostringstream text, err;
+    ASSERT_EQ(Hatchvale::App::Run(o, text, err), 0) << err.str();
+    auto store = Store();
+    for (const auto& [key, _] : unlocked) EXPECT_EQ(store->GetString(key), "_Land_Unlocked_State") << key;
+    EXPECT_EQ(store->GetInt("Resource-Wood", -1), wood);
+    EXPECT_EQ(store->GetInt("Resource-Stone", -1), stone);
+    EXPECT_EQ(store->GetInt("CurrentLevelNumber", 1), 1);
+}
+
+}  // namespace
