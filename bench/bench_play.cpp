@@ -1,0 +1,73 @@
+// One frame of play on the largest shipped level with the autoplayer at the controls: the game's
+// logic and physics (the autoplayer's own planning is left out of the figure), and the heap
+// allocations of each frame in steady play.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "AllocationCounter.h"
+#include "app/Autoplayer.h"
+#include "content/ContentLibrary.h"
+#include "content/MainScene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
+#include "game/core/MonoServices.h"
+#include "game/core/ObjectPools.h"
+#include "game/economy/Resources.h"
+#include "game/economy/ResourceType.h"
+
+using namespace Hatchvale;
+
+namespace {
+
+void BM_FrameOfPlayOnLargestLevel(benchmark::State& state) {
+    Content::ContentLibrary content;
+    content.Load(HATCHVALE_ASSETS);
+    engine::AssetLibrary::SetMain(&content.Assets());
+    MonoServices::Clear();
+    ObjectPools::Restart();
+    auto store = engine::PreferencesStore::InMemory();
+    store->SetInt("CurrentLevelNumber", static_cast<int>(content.Levels().size()));
+    engine::Engine engine(std::move(store));
+    engine::PhysicsWorld physics;
+    engine.AddFixedStepSystem(&physics);
+    Content::BuildMainScene(engine.GetScene(), content);
+    App::Autoplayer bot;
+    const float dt = 1.0f / 60;
+    // Plenty to spend, so the autoplayer keeps walking, harvesting and buying.
+    for (int i = 0; i < 30; ++i) engine.Frame(dt);
+    for (const ResourceType* type : content.Assets().Folder<ResourceType>("Resources"))
+        if (IResource* r = MonoServices::Get<Resources>()->Get(type)) r->Balance(150);
+    for (int i = 0; i < 300; ++i) {
+        bot.Step();
+        engine.Frame(dt);
+    }
+    long long frames = 0, allocations = 0, framesThatAllocated = 0;
+    for (auto _ : state) {
+        bot.Step();
+        const long long before = bench::Allocations();
+        const auto start = std::chrono::steady_clock::now();
+        engine.Frame(dt);
+        const auto end = std::chrono::steady_clock::now();
+        const long long made = bench::Allocations() - before;
+        allocations += made;
+        framesThatAllocated += made > 0 ? 1 : 0;
+        ++frames;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    // Frames that allocated at all: a land opening takes its neighbours' first price tags from
+    // their pools, which make them on first use.
+    state.counters["frames_that_allocated"] = static_cast<double>(framesThatAllocated);
+    state.SetLabel(bot.Progress());
+    engine.RemoveFixedStepSystem(&physics);
+    MonoServices::Clear();
+    ObjectPools::Restart();
+    engine::AssetLibrary::SetMain(nullptr);
+}
+BENCHMARK(BM_FrameOfPlayOnLargestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
