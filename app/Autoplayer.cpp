@@ -18,10 +18,15 @@
 #include "game/flow/LevelBuilderState.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/PlayingState.h"
+#include "game/flow/ReportState.h"
+#include "game/flow/UI_Report.h"
+#include "game/ui/UI_Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/Portal.h"
 #include "game/harvest/Harvest.h"
 #include "game/harvest/Harvestable.h"
 #include "game/harvest/Harvester.h"
+#include "game/harvest/Pickable.h"
 #include "game/map/Land.h"
 #include "game/map/LandLockedState.h"
 #include "game/map/Map.h"
@@ -36,7 +41,10 @@ constexpr float STAND = 2.0f;     // from a land's centre towards the edge it pa
 constexpr float REACHED = 0.35f;  // close enough to a waypoint
 constexpr int FINGER = 0;
 constexpr float DRAG = 110.0f;    // pixels from where the finger went down
+constexpr int PRESS_PAUSE = 30;  // frames between two taps on a button
 constexpr float HARVEST_REACH = 1.1f;  // how far from a harvestable's centre it stops to swing at it
+constexpr float DETOUR = 4.0f;  // how far off its way a pickup may lie and still be fetched
+constexpr int PICKUP_PATIENCE = 60 * 20;  // steps it spends on one pickup before it gives up on it
 
 int Balance(const ResourceType* type) {
     Resources* resources = MonoServices::Get<Resources>();
@@ -60,6 +68,10 @@ void Autoplayer::Step() {
     Harvester* player = scene ? scene->FindFirstActive<Harvester>() : nullptr;
     LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
     Map* map = builder ? builder->Map() : nullptr;
+    if (flow && flow->Current() == flow->State<ReportState>()) {
+        PressContinue(*scene);
+        return;
+    }
     if (!flow || flow->Current() != flow->State<PlayingState>() || !player || !map || map->Lands().empty()) {
         _goal = "waiting";
         Release();
@@ -74,6 +86,7 @@ void Autoplayer::Step() {
     }
     _origin = lowest;
     const engine::Vec3 at = player->GetTransform().Position();
+    _swinging = player->Harvesting();
     std::optional<engine::Vec3> target = Decide(*map, at);
     if (!target) {
         Release();
@@ -145,6 +158,7 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
         _goal = "buying";
         _stopWithin = REACHED * 0.5f;
         _path = std::move(bestPath);
+        Detour(map, player);
         return _path.front();
     }
     // Otherwise the nearest harvestable that pays something wanted (or anything at all).
@@ -173,12 +187,57 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
     }
     if (!harvestPath.empty()) {
         _goal = "harvesting";
-        _stopWithin = HARVEST_REACH;
+        // In reach but facing away (a detour can leave it so) the probe finds nothing: it keeps
+        // walking at the harvestable, which turns it, until the swing starts.
+        _stopWithin = _swinging ? HARVEST_REACH : REACHED * 0.5f;
         _path = std::move(harvestPath);
+        Detour(map, player);
         return _path.front();
     }
     _goal = "nothing to do";
     return std::nullopt;
+}
+
+bool Autoplayer::Detour(const Map& map, engine::Vec3 player) {
+    std::vector<Pickable*> pickables;
+    map.Object().GetComponentsInChildren(pickables, false);
+    auto offTheWay = [&](engine::Vec3 p) {
+        float nearest = engine::Vec3::Distance(player, p);
+        for (const engine::Vec3& waypoint : _path) nearest = std::min(nearest, engine::Vec3::Distance(waypoint, p));
+        return nearest;
+    };
+    const Pickable* best = nullptr;
+    float bestDistance = DETOUR;
+    for (const Pickable* pickable : pickables) {
+        if (pickable->PickedUp()) continue;
+        const engine::Vec3 p = pickable->GetTransform().Position();
+        const bool given = std::any_of(_unreachable.begin(), _unreachable.end(),
+                                       [&](engine::Vec3 u) { return engine::Vec3::Distance(u, p) < 0.1f; });
+        if (given) continue;
+        const float distance = offTheWay(p);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = pickable;
+        }
+    }
+    if (!best) return false;
+    const engine::Vec3 p = best->GetTransform().Position();
+    std::optional<std::vector<engine::Vec3>> path = PathTo(map, player, CellOf(p));
+    if (!path) return false;  // on a land it cannot walk to yet
+    if (engine::Vec3::Distance(p, _pickup) > 0.1f) {
+        _pickup = p;
+        _pickupSteps = 0;
+    }
+    if (++_pickupSteps > PICKUP_PATIENCE) {
+        _unreachable.push_back(p);
+        return false;
+    }
+    path->push_back(p);
+    _path = std::move(*path);
+    _goal = "picking up";
+    // Into it, not beside it: the pickup is collected by walking into it.
+    _stopWithin = REACHED * 0.5f;
+    return true;
 }
 
 // Breadth-first over open lands, four ways, from the player's land to the goal land; the
@@ -239,6 +298,31 @@ void Autoplayer::Steer(engine::Vec3 from, engine::Vec3 to) {
         return;
     }
     engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchMove, FINGER, held));
+}
+
+// On the report a finger taps the continue button: down in one frame, up in the next.
+void Autoplayer::PressContinue(engine::Scene& scene) {
+    _goal = "report";
+    UI_Report* report = scene.FindFirstActive<UI_Report>();
+    UI_Button* button = report ? report->Object().GetComponentInChildren<UI_Button>(false) : nullptr;
+    auto* rect = button ? button->Object().GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    const engine::Rect area = rect->WorldRect();
+    const engine::Vec2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+    if (_down) {
+        engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchUp, FINGER, _pressAt));
+        _down = false;
+        _wait = PRESS_PAUSE;
+        return;
+    }
+    // The button animates its release before it reports the press: give it time.
+    if (_wait > 0) {
+        --_wait;
+        return;
+    }
+    _pressAt = centre;
+    engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchDown, FINGER, centre));
+    _down = true;
 }
 
 void Autoplayer::Release() {

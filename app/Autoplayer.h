@@ -2,12 +2,17 @@
 // Plays the game the way a finger would: it reads the game's public state (balances, lands and
 // their prices, what stands on them) and pushes touch events into the input queue, nothing else.
 // It walks to the cheapest purchase it can pay, stands at its edge until it is paid, and walks
-// into the portal once the portal's land is open.
+// into the portal once the portal's land is open. A pickup lying on an open land close to its way
+// is worth the detour: it fetches that first.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace Hatchvale {
 class Land;
@@ -30,17 +35,28 @@ private:
         bool operator==(const Cell&) const = default;
     };
     std::optional<engine::Vec3> Decide(const Map& map, engine::Vec3 player);
+    // Puts a pickup near the player or near the planned path in front of the path, if one lies
+    // on an open land; true when it did.
+    bool Detour(const Map& map, engine::Vec3 player);
     std::optional<std::vector<engine::Vec3>> PathTo(const Map& map, engine::Vec3 from, Cell goal) const;
     Cell CellOf(engine::Vec3 p) const;
     engine::Vec3 CentreOf(Cell c) const;
     void Steer(engine::Vec3 from, engine::Vec3 to);
     void Release();
+    void PressContinue(engine::Scene& scene);
 
     engine::Vec3 _origin{};  // world position of cell (0, 0)
     std::vector<engine::Vec3> _path;
     std::string _goal = "waiting";
     float _stopWithin = 0.2f;  // how close to the last waypoint is close enough
     bool _down = false;
+    engine::Vec2 _pressAt{};
+    int _wait = 0;
+    bool _swinging = false;  // the character swings at something this step
+    // The pickup being fetched and for how many steps; one it cannot reach is left alone.
+    engine::Vec3 _pickup{};
+    int _pickupSteps = 0;
+    std::vector<engine::Vec3> _unreachable;
 };
 
 }  // namespace Hatchvale::App

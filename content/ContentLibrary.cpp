@@ -4,6 +4,8 @@
 #include <set>
 
 #include "content/AssetKinds.h"
+#include "content/HudRecipes.h"
+#include "content/PickupRecipes.h"
 #include "content/MapLayout.h"
 #include "content/Recipes.h"
 #include "engine/assets/AssetError.h"
@@ -14,13 +16,18 @@
 #include "game/animation/Vector3FromTo.h"
 #include "game/core/DeltaTime.h"
 #include "game/economy/BalanceProvider.h"
+#include "game/economy/DiscludeResources.h"
 #include "game/economy/ResourceType.h"
 #include "game/flow/Level.h"
 #include "game/harvest/HarvestSettings.h"
+#include "game/harvest/ResourceParticle.h"
+#include "game/harvest/ResourceParticleProvider.h"
 #include "game/flow/MapLevel.h"
 #include "game/flow/Theme.h"
 #include "game/ui/UI_AcquireProvider.h"
 #include "game/ui/UI_Buy.h"
+#include "game/ui/UI_Resource.h"
+#include "game/ui/UI_ResourceProvider.h"
 
 namespace Hatchvale::Content {
 
@@ -47,7 +54,9 @@ void AddTone(std::vector<float>& samples, float start, float seconds, float freq
 
 }  // namespace
 
-ContentLibrary::ContentLibrary() : _priceTags(std::make_unique<UI_AcquireProvider>()) {}
+ContentLibrary::ContentLibrary()
+    : _priceTags(std::make_unique<UI_AcquireProvider>()), _resourceEntries(std::make_unique<UI_ResourceProvider>()),
+      _resourceParticles(std::make_unique<ResourceParticleProvider>()) {}
 ContentLibrary::~ContentLibrary() = default;
 
 template <class T>
@@ -69,6 +78,7 @@ void ContentLibrary::Load(const std::filesystem::path& root) {
     _assets.RegisterKind<DurationCurve>("Curves");
     _assets.RegisterKind<ColorFromTo>("Colors");
     _assets.RegisterKind<Vector3FromTo>("Vectors");
+    _assets.RegisterKind<DiscludeResources>("Discludes");
     _assets.Load(root);
 
     _unlockedLands = Require<ResourceType>("Resources", "UnlockedLands");
@@ -88,6 +98,11 @@ void ContentLibrary::Load(const std::filesystem::path& root) {
     Require<DurationCurve>("Curves", "HarvestPop");
     Require<Vector3FromTo>("Vectors", "HarvestWobble");
     Require<Vector3FromTo>("Vectors", "HarvestPopScale");
+    Require<DurationCurve>("Curves", "ResourceGain");
+    Require<DurationCurve>("Curves", "ResourcePop");
+    Require<Vector3FromTo>("Vectors", "ResourceGainPath");
+    Require<Vector3FromTo>("Vectors", "ResourcePopScale");
+    Require<DiscludeResources>("Discludes", "ResourceStrip");
     for (const char* harvest : {"Tree", "Rock", "Crystal", "GoldVein"}) Require<HarvestSettings>("Harvests", harvest);
 
     MakeSounds();
@@ -147,6 +162,8 @@ void ContentLibrary::CheckLayout(const MapLayout& layout) const {
 
 void ContentLibrary::RegisterTemplates() {
     RegisterRecipes(*this);
+    RegisterHudRecipes(*this);
+    RegisterPickupRecipes(*this);
     ContentLibrary* self = this;
     for (const ResourceType* resource : _assets.Folder<ResourceType>("Resources")) {
         const std::string icon = resource->engine::DataAsset::Name();
@@ -173,6 +190,34 @@ const UI_AcquireProvider* ContentLibrary::PriceTags() {
     }
     _priceTags->Groups(std::move(groups));
     return _priceTags.get();
+}
+
+const UI_ResourceProvider* ContentLibrary::ResourceEntries() {
+    std::vector<UI_ResourceProvider::Group> groups;
+    for (const ResourceType* resource : _assets.Folder<ResourceType>("Resources")) {
+        const engine::Template* entry = _templates.Find(RESOURCE_ENTRY_PREFIX + resource->engine::DataAsset::Name());
+        if (!entry) continue;  // a kind the strip never shows
+        UI_ResourceProvider::Group g;
+        g.Key = resource;
+        g.Value = entry->PrototypeComponent<UI_Resource>();
+        groups.push_back(g);
+    }
+    _resourceEntries->Groups(std::move(groups));
+    return _resourceEntries.get();
+}
+
+const ResourceParticleProvider* ContentLibrary::ResourceParticles() {
+    std::vector<ResourceParticleProvider::Group> groups;
+    for (const ResourceType* resource : _assets.Folder<ResourceType>("Resources")) {
+        const engine::Template* burst = _templates.Find(RESOURCE_PARTICLE_PREFIX + resource->engine::DataAsset::Name());
+        if (!burst) continue;  // a kind whose changes are never shown flying
+        ResourceParticleProvider::Group g;
+        g.Key = resource;
+        g.Value = burst->PrototypeComponent<ResourceParticle>();
+        groups.push_back(g);
+    }
+    _resourceParticles->Groups(std::move(groups));
+    return _resourceParticles.get();
 }
 
 UI_Buy* ContentLibrary::DragonsTag() const { return Template(DRAGONS_PRICE_TAG).PrototypeComponent<UI_Buy>(); }
@@ -205,6 +250,13 @@ void ContentLibrary::MakeSounds() {
     std::vector<float> report;
     for (float f : {392.0f, 493.88f, 587.33f, 783.99f}) AddTone(report, 0, 0.9f, f, 0.2f);
     _clips.emplace_back("Report", std::move(report), SAMPLE_RATE);
+    std::vector<float> collect;
+    AddTone(collect, 0, 0.12f, 1046.5f, 0.25f);  // a high blip as a burst reaches the strip
+    _clips.emplace_back("Collect", std::move(collect), SAMPLE_RATE);
+    std::vector<float> pickup;
+    AddTone(pickup, 0.00f, 0.2f, 880.0f, 0.3f);  // A then E: something picked up
+    AddTone(pickup, 0.06f, 0.3f, 1318.5f, 0.3f);
+    _clips.emplace_back("Pickup", std::move(pickup), SAMPLE_RATE);
 }
 
 }  // namespace Hatchvale::Content

@@ -23,6 +23,8 @@ class MapLevel;
 class ResourceType;
 class UI_AcquireProvider;
 class UI_Buy;
+class UI_ResourceProvider;
+class ResourceParticleProvider;
 class Vector3FromTo;
 }  // namespace Hatchvale
 
@@ -65,6 +67,10 @@ public:
     // tags' prototypes in the active scene.
     const UI_AcquireProvider* PriceTags();
     UI_Buy* DragonsTag() const;
+    // The resource strip's entry template of each kind it shows, read the same way.
+    const UI_ResourceProvider* ResourceEntries();
+    // The burst template of each kind the strip shows, read the same way.
+    const ResourceParticleProvider* ResourceParticles();
 
     engine::Material* Material(std::string_view name);
     const engine::AudioClip* Clip(std::string_view name) const;
@@ -81,6 +87,8 @@ private:
     std::deque<engine::Material> _materials;
     std::deque<engine::AudioClip> _clips;
     std::unique_ptr<UI_AcquireProvider> _priceTags;
+    std::unique_ptr<UI_ResourceProvider> _resourceEntries;
+    std::unique_ptr<ResourceParticleProvider> _resourceParticles;
     std::filesystem::path _root;
 
     const ResourceType* _unlockedLands = nullptr;

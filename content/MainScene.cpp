@@ -1,6 +1,7 @@
 #include "content/MainScene.h"
 
 #include "content/ContentLibrary.h"
+#include "content/HudRecipes.h"
 #include "content/Recipes.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -90,6 +91,9 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         joystick.SetMain(&baseRect);
         joystick.SetMiddle(&knob.GetTransform());
 
+        // The resource strip and the currency counters along the top.
+        BuildResourceStrip(content, scene, &ui);
+        BuildJoystickHint(content, scene, &ui);
         scene.Instantiate(content.Template(REPORT), &ui);
         scene.Instantiate(content.Template(FADER), &ui);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ContentLibrary.h"
+#include "game/harvest/ResourceParticlePlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -145,6 +146,10 @@ LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene,
         case PriceKind::Dragons: state.SetType(AcquireType::Dragons); break;
     }
     state.SetAudio(content.Template(UNLOCK_SOUND).PrototypeComponent<Audio>());
+    // Paid units fly from the strip to the price tag.
+    auto& particles = anchor.AddComponent<ResourceParticlePlayer>();
+    particles.SetProvider(content.ResourceParticles());
+    state.SetPlayer(&particles);
     return state;
 }
 
@@ -352,6 +357,10 @@ SceneObject& BuildHarvestable(ContentLibrary& content, engine::Scene& scene, Sce
     auto& harvestable = root.AddComponent<Harvestable>();
     harvestable.SetGainMinMax({0, 0});
     harvestable.SetScaleMinMax({0.9f, 1.15f});
+    // Each hit's gain flies from the swing into the strip.
+    auto& particles = root.AddComponent<ResourceParticlePlayer>();
+    particles.SetProvider(content.ResourceParticles());
+    harvestable.SetParticles(&particles);
     auto& animation = root.AddComponent<HarvestAnimation>();
     auto& sink = root.AddComponent<PercentageAnimation>();
     sink.SetDeltaTime(content.GameClock());

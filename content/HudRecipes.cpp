@@ -1,0 +1,206 @@
+#include "content/HudRecipes.h"
+
+#include <string>
+
+#include "content/ContentLibrary.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/animation/DurationCurve.h"
+#include "game/animation/PercentageAnimation.h"
+#include "game/animation/PercentageBasedTransformPositionSetter.h"
+#include "game/animation/PercentageBasedTransformScaleSetter.h"
+#include "game/animation/Vector3FromTo.h"
+#include "game/core/WaitTime.h"
+#include "game/economy/DiscludeResources.h"
+#include "game/economy/ResourceType.h"
+#include "game/player/UI_JoystickTutorial.h"
+#include "game/ui/UI_DefaultIntLabel.h"
+#include "game/ui/UI_Gems.h"
+#include "game/ui/UI_Keys.h"
+#include "game/ui/UI_Resource.h"
+#include "game/ui/UI_ResourceCounters.h"
+#include "game/ui/UI_ResourceGain.h"
+#include "game/ui/UI_ResourceGainAnimation.h"
+#include "game/ui/UI_Resources.h"
+#include "game/ui/UI_SpecificResourceProvider.h"
+
+namespace Hatchvale::Content {
+
+using engine::Rgba;
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 ENTRY_SIZE{150, 56};
+constexpr float STRIP_TOP = -16;  // below the top edge of the screen
+constexpr Rgba WHITE{1, 1, 1, 1};
+
+engine::RectTransform& Rect(SceneObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 size, Vec2 position = {}) {
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.Anchors(anchorMin, anchorMax);
+    rect.SizeDelta(size);
+    rect.AnchoredPosition(position);
+    return rect;
+}
+
+engine::Image& Picture(SceneObject& object, const std::string& sprite, Rgba color = WHITE) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.Sprite(sprite);
+    image.Color(color);
+    image.RaycastTarget(false);
+    return image;
+}
+
+UI_DefaultIntLabel& Number(SceneObject& object, int size, const char* extra, Rgba color = WHITE,
+                           engine::TextAlignment alignment = engine::TextAlignment::MiddleLeft) {
+    auto& text = object.AddComponent<engine::Text>();
+    text.FontSize(size);
+    text.Color(color);
+    text.Alignment(alignment);
+    text.RaycastTarget(false);
+    auto& label = object.AddComponent<UI_DefaultIntLabel>();
+    label.SetText(&text);
+    label.SetExtra(extra);
+    return label;
+}
+
+// A counter of a currency at the top right: a background, an icon and the amount.
+template <class Counter>
+SceneObject& BuildCurrency(engine::Scene& scene, SceneObject& parent, const char* name, const char* icon, float down) {
+    SceneObject& root = scene.CreateObject(name, &parent);
+    Rect(root, {1, 1}, {1, 1}, {130, 50}, {-85, down});
+    Picture(root, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
+    SceneObject& iconObject = scene.CreateObject("Icon", &root);
+    Rect(iconObject, {0, 0.5f}, {0, 0.5f}, {36, 36}, {26, 0});
+    Picture(iconObject, icon);
+    SceneObject& amount = scene.CreateObject("Amount", &root);
+    Rect(amount, {0, 0}, {1, 1}, {-56, 0}, {28, 0});
+    root.AddComponent<Counter>().SetLabel(&Number(amount, 28, ""));
+    return root;
+}
+
+}  // namespace
+
+SceneObject& BuildResourceEntry(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const ResourceType& kind) {
+    const engine::AssetLibrary& assets = content.Assets();
+    const std::string name = kind.engine::DataAsset::Name();
+    SceneObject& root = scene.CreateObject(RESOURCE_ENTRY_PREFIX + name, parent);
+    Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, ENTRY_SIZE);
+    auto& entry = root.AddComponent<UI_Resource>();
+    entry.Limit(4);
+
+    // The part that pops; the gain labels sit beside it so the pop does not shake them.
+    SceneObject& visuals = scene.CreateObject("Visuals", &root);
+    Rect(visuals, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    Picture(visuals, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
+    SceneObject& icon = scene.CreateObject("Icon", &visuals);
+    Rect(icon, {0, 0.5f}, {0, 0.5f}, {40, 40}, {28, 0});
+    Picture(icon, name);
+    SceneObject& balance = scene.CreateObject("Balance", &visuals);
+    Rect(balance, {0, 0}, {1, 1}, {-60, 0}, {30, 0});
+    auto& label = Number(balance, 28, "");
+
+    SceneObject& gains = scene.CreateObject("Gains", &root);
+    auto& gainHolder = Rect(gains, {0, 0}, {1, 1}, {0, 0});
+    gainHolder.Stretch();
+
+    auto& percentage = root.AddComponent<PercentageAnimation>();
+    percentage.SetDeltaTime(content.GameClock());
+    auto& scale = visuals.AddComponent<PercentageBasedTransformScaleSetter>();
+    scale.SetTransform(&visuals.GetTransform());
+    auto& pop = root.AddComponent<UI_ResourceGainAnimation>();
+    pop.SetPercentage(&percentage);
+    pop.SetSetter(&scale);
+    pop.SetDurationCurve(assets.Find<DurationCurve>("ResourcePop"));
+    pop.SetFromTo(assets.Find<Vector3FromTo>("ResourcePopScale"));
+
+    entry.SetType(&kind);
+    entry.SetLabel(&label);
+    // Particles fly into the icon.
+    entry.SetAttraction(&icon.GetTransform());
+    entry.SetAnimation(&pop);
+    entry.SetWait(&root.AddComponent<WaitTime>());
+    entry.SetGain(content.Template(RESOURCE_GAIN).PrototypeComponent<UI_ResourceGain>());
+    entry.SetHolder(&gainHolder);
+    entry.SetFromTo(assets.Find<Vector3FromTo>("ResourceGainPath"));
+    entry.SetDefaultRight(true);
+    return root;
+}
+
+SceneObject& BuildResourceGain(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& root = scene.CreateObject(RESOURCE_GAIN, parent);
+    Rect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    auto& label = Number(root, 26, "+", {1, 0.93f, 0.6f, 1}, engine::TextAlignment::MiddleCenter);
+    auto& gain = root.AddComponent<UI_ResourceGain>();
+    gain.Limit(16);
+    auto& percentage = root.AddComponent<PercentageAnimation>();
+    percentage.SetDeltaTime(content.GameClock());
+    auto& setter = root.AddComponent<PercentageBasedTransformPositionSetter>();
+    setter.SetTransform(&root.GetTransform());
+    gain.SetLabel(&label);
+    gain.SetPercentage(&percentage);
+    gain.SetSetter(&setter);
+    gain.SetDurationCurve(content.Assets().Find<DurationCurve>("ResourceGain"));
+    return root;
+}
+
+SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& root = scene.CreateObject("Top", parent);
+    Rect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
+
+    SceneObject& strip = scene.CreateObject("ResourceStrip", &root);
+    auto& holder = Rect(strip, {0.5f, 1}, {0.5f, 1}, {4 * ENTRY_SIZE.x + 3 * 10, ENTRY_SIZE.y}, {0, STRIP_TOP});
+    holder.Pivot({0.5f, 1});
+    auto& grid = strip.AddComponent<engine::GridLayoutGroup>();
+    grid.CellSize(ENTRY_SIZE);
+    grid.Spacing({10, 0});
+    auto& resources = strip.AddComponent<UI_Resources>();
+    resources.SetHolder(&holder);
+    resources.SetDiscludes(content.Assets().Find<DiscludeResources>("ResourceStrip"));
+    resources.SetProvider(content.ResourceEntries());
+
+    auto& specific = root.AddComponent<UI_SpecificResourceProvider>();
+    specific.SetResources(&resources);
+    root.AddComponent<UI_ResourceCounters>().SetProvider(&specific);
+
+    BuildCurrency<UI_Gems>(scene, root, "Gems", "Gem", -41);
+    BuildCurrency<UI_Keys>(scene, root, "Keys", "Key", -97);
+    return root;
+}
+
+SceneObject& BuildJoystickHint(ContentLibrary&, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& root = scene.CreateObject("JoystickHint", parent);
+    Rect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    SceneObject& visuals = scene.CreateObject("Visuals", &root);
+    Rect(visuals, {0.5f, 0}, {0.5f, 0}, {420, 160}, {0, 220});
+    SceneObject& hand = scene.CreateObject("Hand", &visuals);
+    Rect(hand, {0.5f, 1}, {0.5f, 1}, {90, 90}, {0, -45});
+    Picture(hand, "JoystickKnob");
+    SceneObject& caption = scene.CreateObject("Caption", &visuals);
+    Rect(caption, {0, 0}, {1, 0}, {0, 50}, {0, 25});
+    auto& text = caption.AddComponent<engine::Text>();
+    text.Value("Drag to move");
+    text.FontSize(36);
+    text.Color(WHITE);
+    text.Alignment(engine::TextAlignment::MiddleCenter);
+    text.RaycastTarget(false);
+    root.AddComponent<UI_JoystickTutorial>().SetVisuals(&visuals);
+    return root;
+}
+
+void RegisterHudRecipes(ContentLibrary& content) {
+    engine::TemplateLibrary& t = content.Templates();
+    ContentLibrary* c = &content;
+    t.Add(RESOURCE_GAIN, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildResourceGain(*c, s, p); });
+    for (const ResourceType* kind : content.Assets().Folder<ResourceType>("Resources")) {
+        if (kind == content.UnlockedLands()) continue;
+        t.Add(RESOURCE_ENTRY_PREFIX + kind->engine::DataAsset::Name(),
+              [c, kind](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildResourceEntry(*c, s, p, *kind); });
+    }
+}
+
+}  // namespace Hatchvale::Content

@@ -1,0 +1,140 @@
+#include "content/PickupRecipes.h"
+
+#include <string>
+
+#include "content/ContentLibrary.h"
+#include "content/Recipes.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "game/audio/Audio.h"
+#include "game/economy/ResourceType.h"
+#include "game/harvest/AddToGemsPickupResponse.h"
+#include "game/harvest/AddToKeysPickupResponse.h"
+#include "game/harvest/AddToResourcesPickupResponse.h"
+#include "game/harvest/OnPickupSoundResponse.h"
+#include "game/harvest/Pickable.h"
+#include "game/harvest/ResourceParticle.h"
+#include "game/harvest/ResourceParticlePlayer.h"
+#include "game/map/Placeable.h"
+
+namespace Hatchvale::Content {
+
+using engine::Rgba;
+using engine::SceneObject;
+
+namespace {
+
+constexpr int BURST = 6;            // particles in one burst
+constexpr int BURSTS_PER_KIND = 48;  // a land paid unit by unit keeps many bursts in the air
+constexpr float PICKUP_RADIUS = 0.5f;
+constexpr float PICKUP_HEIGHT = 0.5f;
+
+Rgba ColorOf(const std::string& kind) {
+    if (kind == "Wood") return {0.62f, 0.4f, 0.2f, 1};
+    if (kind == "Stone") return {0.6f, 0.62f, 0.66f, 1};
+    if (kind == "Crystal") return {0.45f, 0.85f, 1, 1};
+    if (kind == "Gold") return {1, 0.82f, 0.25f, 1};
+    return {1, 1, 1, 1};
+}
+
+// What every pickup shares: it stands on a land (hidden with it while the land is for sale), the
+// player collects it by walking into it, and it chimes.
+Pickable& BuildPickup(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const std::string& name,
+                      const char* mesh) {
+    SceneObject& root = scene.CreateObject(name, parent);
+    root.AddComponent<Placeable>();
+    auto& volume = root.AddComponent<engine::SphereCollider>(PICKUP_RADIUS);
+    volume.IsTrigger(true);
+    volume.Center({0, PICKUP_HEIGHT, 0});
+    SceneObject& visual = scene.CreateObject("Visual", &root);
+    visual.GetTransform().LocalPosition({0, PICKUP_HEIGHT, 0});
+    auto& renderer = visual.AddComponent<engine::Renderer>();
+    renderer.Mesh(mesh);
+    renderer.SharedMaterial(content.Material(ENVIRONMENT_MATERIAL));
+    auto& pickable = root.AddComponent<Pickable>();
+    auto& sound = root.AddComponent<OnPickupSoundResponse>();
+    sound.SetPickable(&pickable);
+    sound.SetAudio(content.Template(PICKUP_SOUND).PrototypeComponent<Audio>());
+    return pickable;
+}
+
+}  // namespace
+
+SceneObject& BuildResourceParticle(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const ResourceType& kind) {
+    const std::string name = kind.engine::DataAsset::Name();
+    SceneObject& root = scene.CreateObject(RESOURCE_PARTICLE_PREFIX + name, parent);
+    auto& particle = root.AddComponent<ResourceParticle>();
+    particle.Limit(BURSTS_PER_KIND);
+    auto& emitter = scene.CreateObject("Emitter", &root).AddComponent<engine::ParticleEmitter>();
+    emitter.MaxParticles(BURST);
+    emitter.Bursts({{0, BURST}});
+    emitter.Looping(false);
+    emitter.PlayOnAwake(false);
+    // Long enough to outlast the hang and the flight; the flight ends each particle on arrival.
+    emitter.StartLifetime(ResourceParticle::DELAY + 4);
+    emitter.StartSpeed(1.2f);
+    emitter.StartSize(0.25f);
+    emitter.MaxParticleSize(0.4f);
+    emitter.ShapeRadius(0.3f);
+    emitter.StartColor(ColorOf(name));
+    particle.SetParticle(&emitter);
+    particle.SetType(&kind);
+    particle.SetAudio(content.Template(COLLECT_SOUND).PrototypeComponent<Audio>());
+    return root;
+}
+
+SceneObject& BuildGemPickup(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    Pickable& pickable = BuildPickup(content, scene, parent, GEM_PICKUP, "Gem");
+    SceneObject& root = pickable.Object();
+    auto& response = root.AddComponent<AddToGemsPickupResponse>();
+    response.SetAmount(1);
+    pickable.SetResponse(&response);
+    return root;
+}
+
+SceneObject& BuildKeyPickup(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    Pickable& pickable = BuildPickup(content, scene, parent, KEY_PICKUP, "Key");
+    SceneObject& root = pickable.Object();
+    auto& response = root.AddComponent<AddToKeysPickupResponse>();
+    response.SetAmount(1);
+    pickable.SetResponse(&response);
+    return root;
+}
+
+SceneObject& BuildResourcePickup(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const ResourceType& kind,
+                                 int amount) {
+    const std::string name = kind.engine::DataAsset::Name() + PICKUP_SUFFIX;
+    Pickable& pickable = BuildPickup(content, scene, parent, name, name.c_str());
+    SceneObject& root = pickable.Object();
+    auto& particles = root.AddComponent<ResourceParticlePlayer>();
+    particles.SetProvider(content.ResourceParticles());
+    particles.Initialize(&kind);
+    auto& response = root.AddComponent<AddToResourcesPickupResponse>();
+    response.SetParticles(&particles);
+    response.SetType(&kind);
+    response.SetBalance(amount);
+    pickable.SetResponse(&response);
+    return root;
+}
+
+void RegisterPickupRecipes(ContentLibrary& content) {
+    engine::TemplateLibrary& t = content.Templates();
+    ContentLibrary* c = &content;
+    t.Add(COLLECT_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Collect", 0.5f); });
+    t.Add(PICKUP_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Pickup", 0.7f); });
+    t.Add(GEM_PICKUP, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildGemPickup(*c, s, p); });
+    t.Add(KEY_PICKUP, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildKeyPickup(*c, s, p); });
+    for (const ResourceType* kind : content.Assets().Folder<ResourceType>("Resources")) {
+        if (kind == content.UnlockedLands()) continue;
+        const std::string name = kind->engine::DataAsset::Name();
+        t.Add(RESOURCE_PARTICLE_PREFIX + name,
+              [c, kind](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildResourceParticle(*c, s, p, *kind); });
+        t.Add(name + PICKUP_SUFFIX, [c, kind](engine::Scene& s, SceneObject* p) -> SceneObject& {
+            return BuildResourcePickup(*c, s, p, *kind, RESOURCE_PICKUP_AMOUNT);
+        });
+    }
+}
+
+}  // namespace Hatchvale::Content

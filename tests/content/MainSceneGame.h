@@ -1,0 +1,115 @@
+#pragma once
+// The real main scene over the shipped assets, played headless until the first level is on, for
+// tests that look at what the player sees.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content/ContentLibrary.h"
+#include "content/MainScene.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/physics/KinematicBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "game/core/MonoServices.h"
+#include "game/core/ObjectPools.h"
+#include "game/economy/Resources.h"
+#include "game/economy/ResourceType.h"
+#include "game/economy/Wallet.h"
+#include "game/flow/InGameStateManager.h"
+#include "game/flow/LevelBuilderState.h"
+#include "game/flow/PlayingState.h"
+#include "game/harvest/Harvest.h"
+#include "game/harvest/Harvester.h"
+#include "game/map/Map.h"
+
+namespace Hatchvale::Testing {
+
+struct MainSceneGame : ::testing::Test {
+    static constexpr float FRAME = 1.0f / 60;
+
+    Content::ContentLibrary content;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::PhysicsWorld> physics;
+
+    void SetUp() override {
+        content.Load(HATCHVALE_SOURCE_DIR "/assets");
+        engine::AssetLibrary::SetMain(&content.Assets());
+        MonoServices::Clear();
+        ObjectPools::Restart();
+        Wallet::Restart();
+        engine = std::make_unique<engine::Engine>();
+        physics = std::make_unique<engine::PhysicsWorld>();
+        engine->AddFixedStepSystem(physics.get());
+        Content::BuildMainScene(engine->GetScene(), content);
+        for (int i = 0; i < 120 && !Playing(); ++i) Frame();
+        ASSERT_TRUE(Playing());
+    }
+    void TearDown() override {
+        engine->RemoveFixedStepSystem(physics.get());
+        engine.reset();
+        physics.reset();
+        MonoServices::Clear();
+        ObjectPools::Restart();
+        Wallet::Restart();
+        engine::AssetLibrary::SetMain(nullptr);
+    }
+
+    void Frame() { engine->Frame(FRAME); }
+    template <class Done>
+    bool FramesUntil(Done done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    bool Playing() const {
+        auto* flow = MonoServices::Get<InGameStateManager>();
+        return flow && flow->Current() == flow->State<PlayingState>();
+    }
+    Map* CurrentMap() const {
+        auto* flow = MonoServices::Get<InGameStateManager>();
+        LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
+        return builder ? builder->Map() : nullptr;
+    }
+    const ResourceType* Kind(const char* name) const { return content.Assets().Find<ResourceType>(name); }
+    // The balance of `kind`; the shipped kinds always have one.
+    IResource& Balance(const char* kind) const {
+        Resources* resources = MonoServices::Get<Resources>();
+        IResource* balance = resources ? resources->Get(Kind(kind)) : nullptr;
+        if (!balance) throw std::logic_error(std::string("no balance of ") + kind);
+        return *balance;
+    }
+    // A tree on the first level's starting land (the second land of the second row from the top).
+    Harvest* WoodOnTheStartingLand() const {
+        Map* map = CurrentMap();
+        if (!map) return nullptr;
+        std::vector<Harvest*> harvests;
+        map->Object().GetComponentsInChildren(harvests, false);
+        for (Harvest* harvest : harvests) {
+            const engine::Vec3 p = harvest->GetTransform().Position();
+            if (harvest->Resource() == Kind("Wood") && p.x > -5 && p.x < 0 && p.z > 0 && p.z < 5) return harvest;
+        }
+        return nullptr;
+    }
+    // Beside that tree and facing it, clear of the neighbours' purchase areas: the swing pays.
+    Harvester* PlayerAtTheTree() {
+        Harvest* tree = WoodOnTheStartingLand();
+        return tree ? PlayerAt(tree->GetTransform().Position() + engine::Vec3{0.5f, 0, -1.0f}) : nullptr;
+    }
+    // The player's character, moved to `at`.
+    Harvester* PlayerAt(engine::Vec3 at) {
+        Harvester* player = engine->GetScene().FindFirstActive<Harvester>();
+        auto* body = player ? player->Object().GetComponent<engine::KinematicBody>() : nullptr;
+        if (body) body->MovePosition(at);
+        return player;
+    }
+};
+
+}  // namespace Hatchvale::Testing
