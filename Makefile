@@ -6,7 +6,8 @@ CMAKE_FLAGS ?=
 # Everything the build, the tests and the benchmarks need from Debian.
 PACKAGES := build-essential cmake pkg-config \
             libsqlite3-dev nlohmann-json3-dev libcereal-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev
+            libgtest-dev libgmock-dev libbenchmark-dev \
+            libsdl2-dev libstb-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0
 
 .PHONY: play test deps configure build bench clean
 

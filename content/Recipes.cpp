@@ -390,13 +390,18 @@ SceneObject& BuildHarvestable(ContentLibrary& content, engine::Scene& scene, Sce
 }
 
 namespace {
-// Idle, walking, and a looping half-second swing while "attack" is set.
+// Idle, walking while the speed is up, and a looping half-second swing while "attack" is set
+// (the swing wins over walking, so a player who harvests on the move still swings).
 const engine::AnimatorController& CharacterGraph() {
+    using Mode = engine::AnimatorConditionMode;
     static const engine::AnimatorController graph{
         {{MainAnimator::SPEED_NAME, engine::AnimatorParameterType::Float},
          {MainAnimator::ATTACK_NAME, engine::AnimatorParameterType::Bool}},
-        {{"idle", "idle", 1, true, {{"attack", {{MainAnimator::ATTACK_NAME, engine::AnimatorConditionMode::If}}}}},
-         {"attack", "swing", 0.5f, true, {{"idle", {{MainAnimator::ATTACK_NAME, engine::AnimatorConditionMode::IfNot}}}}}},
+        {{"idle", "idle", 1.6f, true,
+          {{"attack", {{MainAnimator::ATTACK_NAME, Mode::If}}}, {"walk", {{MainAnimator::SPEED_NAME, Mode::Greater, 0.1f}}}}},
+         {"walk", "walk", 0.45f, true,
+          {{"attack", {{MainAnimator::ATTACK_NAME, Mode::If}}}, {"idle", {{MainAnimator::SPEED_NAME, Mode::Less, 0.1f}}}}},
+         {"attack", "swing", 0.5f, true, {{"idle", {{MainAnimator::ATTACK_NAME, Mode::IfNot}}}}}},
         {},
         "idle"};
     return graph;

@@ -218,6 +218,11 @@ const std::string& Animator::CurrentClip() const {
     return _controller->states[static_cast<std::size_t>(_current)].clip;
 }
 
+float Animator::CurrentDuration() const {
+    if (_current < 0) return 0;
+    return _controller->states[static_cast<std::size_t>(_current)].duration;
+}
+
 void Animator::Play(std::string_view state) {
     if (!_controller) return;
     const auto& states = _controller->states;

@@ -57,6 +57,8 @@ public:
     // Empty before the first tick and without a controller.
     const std::string& CurrentState() const;
     const std::string& CurrentClip() const;
+    // Seconds of one pass of the current state's clip; 0 before the first tick.
+    float CurrentDuration() const;
     // Time in the current state over its duration: grows past 1 while a looping clip repeats
     // (the whole part counts the loops), stays at 1 once a clip that does not loop has ended.
     float NormalizedTime() const { return _normalizedTime; }
