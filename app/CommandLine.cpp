@@ -30,7 +30,15 @@ const char* Usage() {
            "  --game-log        show the game's content warnings and progress notes\n"
            "  --check-content   load every asset, build every level's map and describe it, then exit\n"
            "  --bot             let the autoplayer play, through the same touch input a finger gives\n"
-           "  --levels N        with --bot: stop after N finished levels\n";
+           "  --levels N        with --bot: stop after N finished levels\n"
+           "  --window WxH      the window's size in pixels (default: 540x960)\n"
+           "  --fullscreen      start in full screen (F11 toggles)\n"
+           "  --screenshot FILE write a PNG of the frame after --seconds S of play, then exit\n"
+           "  --screenshot-every S DIR  write a PNG every S seconds of play into DIR\n"
+           "  --demo-dir DIR    where the self-playing demo writes its pictures when no display opens\n"
+           "\n"
+           "Without --headless the game opens a window; with SDL_VIDEODRIVER=offscreen it draws real\n"
+           "frames without a display, as fast as they can be drawn.\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {
@@ -85,6 +93,31 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--assets") {
             if (!value(v) || v.empty()) return fail("--assets needs a folder");
             o.assetsDir = std::string(v);
+        } else if (arg == "--window") {
+            if (!value(v)) return fail("--window needs a size such as 540x960");
+            const std::size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 16384 || h > 16384)
+                return fail("--window: '" + std::string(v) + "' is not a size such as 540x960 (64 to 16384 pixels a side)");
+            o.windowWidth = w;
+            o.windowHeight = h;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
+            o.screenshot = std::string(v);
+        } else if (arg == "--screenshot-every") {
+            double s = 0;
+            if (!value(v)) return fail("--screenshot-every needs a number of seconds and a folder");
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0)
+                return fail("--screenshot-every: '" + std::string(v) + "' is not a positive number of seconds");
+            if (!value(v) || v.empty()) return fail("--screenshot-every needs a folder after the seconds");
+            o.screenshotEvery = s;
+            o.screenshotDir = std::string(v);
+        } else if (arg == "--demo-dir") {
+            if (!value(v) || v.empty()) return fail("--demo-dir needs a folder");
+            o.demoDir = std::string(v);
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }
@@ -92,6 +125,8 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
     if (o.frames && o.seconds) return fail("--frames and --seconds cannot be used together");
     if (o.frames && !o.headless) return fail("--frames needs --headless");
     if (o.levels && !o.bot) return fail("--levels needs --bot");
+    if (o.headless && (o.windowWidth || o.fullscreen || o.screenshot || o.screenshotEvery))
+        return fail("--headless draws nothing: --window, --fullscreen and --screenshot need the window");
     return result;
 }
 

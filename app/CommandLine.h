@@ -20,6 +20,13 @@ struct Options {
     bool checkContent = false;
     bool bot = false;
     std::optional<int> levels;
+    // The window.
+    std::optional<int> windowWidth, windowHeight;
+    bool fullscreen = false;
+    std::optional<std::string> screenshot;       // one picture after --seconds of play
+    std::optional<double> screenshotEvery;       // seconds between pictures
+    std::optional<std::string> screenshotDir;
+    std::optional<std::string> demoDir;          // where the demo writes when no display opens
 };
 
 struct ParseResult {

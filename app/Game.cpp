@@ -7,7 +7,8 @@
 #include <optional>
 #include <ostream>
 
-#include "app/Autoplayer.h"
+#include "app/Session.h"
+#include "app/Window.h"
 #include "content/CheckContent.h"
 #include "content/ContentLibrary.h"
 #include "content/MainScene.h"
@@ -93,52 +94,29 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
 
+    // Without --headless the game needs its window, or the demo that stands in for it.
+    Options play = options;
+    std::unique_ptr<engine::SdlPlatform> window;
+    if (!play.headless) window = OpenWindow(play, out, err);
+
     // The autoplayer plays until its levels are done, within an hour of game time unless told.
-    double seconds = options.seconds ? *options.seconds : (options.bot && options.levels ? BOT_SECONDS : DEFAULT_PLAY_SECONDS);
-    long long frames = options.frames ? *options.frames
-                                      : static_cast<long long>(std::llround(seconds / HEADLESS_FRAME_TIME));
-    if (!options.headless)
-        out << "hatchvale: the game window comes in a later version; running the headless game for "
-            << frames * HEADLESS_FRAME_TIME << " s instead.\n";
+    double seconds = play.seconds ? *play.seconds : (play.bot && play.levels ? BOT_SECONDS : DEFAULT_PLAY_SECONDS);
+    if (play.frames) seconds = static_cast<double>(*play.frames) * HEADLESS_FRAME_TIME;
 
     ForgetRun();
+    int code = 0;
     {
-        engine::Engine engine(std::move(store));
-        engine::PhysicsWorld physics;
-        engine.AddFixedStepSystem(&physics);
-        Content::BuildMainScene(engine.GetScene(), content);
-        std::optional<Autoplayer> bot;
-        if (options.bot) bot.emplace();
-        int firstLevel = -1;
-        long long ran = 0;
-        const long long minute = static_cast<long long>(std::llround(60.0 / HEADLESS_FRAME_TIME));
-        for (; ran < frames; ++ran) {
-            if (bot) bot->Step();
-            engine.Frame(HEADLESS_FRAME_TIME);
-            const LevelManager* levels = MonoServices::Get<LevelManager>();
-            const int current = levels ? levels->LevelNumber()->Current() : 0;
-            if (firstLevel < 0) firstLevel = current;
-            if (bot && (ran + 1) % minute == 0)
-                out << "bot: " << (ran + 1) / minute << " min: " << bot->Progress() << "\n";
-            if (bot && options.levels && current - firstLevel >= *options.levels) {
-                ++ran;
-                break;
-            }
+        Session session(std::move(store), content, play, seed, out);
+        if (window) {
+            code = RunWindow(*window, session, play, seconds, out, err);
+        } else {
+            const long long frames = play.frames ? *play.frames : static_cast<long long>(std::llround(seconds / HEADLESS_FRAME_TIME));
+            session.RunHeadless(frames);
         }
-        frames = ran;
-        int level = 0;
-        if (const LevelManager* levels = MonoServices::Get<LevelManager>()) level = levels->LevelNumber()->Current();
-        if (bot) out << "bot: finished " << (level - firstLevel) << " level(s) in " << engine::Time::Now() << " s: " << bot->Progress() << "\n";
-        char line[320];
-        std::snprintf(line, sizeof line,
-                      "hatchvale: ran %lld frames headless (%.2f s of game time), seed %llu, level %d, %zu objects, save in %s\n",
-                      frames, engine::Time::Now(), static_cast<unsigned long long>(seed), level,
-                      engine.GetScene().ObjectCount(), engine.Preferences().File().string().c_str());
-        out << line;
-        engine.RemoveFixedStepSystem(&physics);
+        session.Finish(window ? (window->Offscreen() ? "offscreen" : "in the window") : "headless");
     }
     ForgetRun();
-    return 0;
+    return code;
 }
 
 }  // namespace Hatchvale::App

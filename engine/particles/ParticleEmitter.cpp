@@ -31,6 +31,26 @@ void ParticleEmitter::Awake() {
 
 void ParticleEmitter::LateUpdate() { Simulate(Time::DeltaTime()); }
 
+std::vector<ParticleEmitter*>& ParticleEmitter::Registry() {
+    static std::vector<ParticleEmitter*> emitters;
+    return emitters;
+}
+
+void ParticleEmitter::OnEnable() {
+    auto& all = Registry();
+    _slot = all.size();
+    all.push_back(this);
+}
+
+void ParticleEmitter::OnDisable() {
+    auto& all = Registry();
+    if (_slot >= all.size() || all[_slot] != this) return;
+    all[_slot] = all.back();
+    all[_slot]->_slot = _slot;
+    all.pop_back();
+    _slot = static_cast<std::size_t>(-1);
+}
+
 void ParticleEmitter::MaxParticles(int maxParticles) {
     _maxParticles = std::max(0, maxParticles);
     _particles.reserve(static_cast<std::size_t>(_maxParticles));

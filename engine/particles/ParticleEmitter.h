@@ -86,8 +86,16 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Every enabled emitter on an active object, for the drawing.
+    static const std::vector<ParticleEmitter*>& All() { return Registry(); }
 
 private:
+    static std::vector<ParticleEmitter*>& Registry();
+    std::size_t _slot = static_cast<std::size_t>(-1);
+
     void Age(float deltaTime);
     void EmitBursts(float from, float to);
     void EmitOne(Vec3 origin);

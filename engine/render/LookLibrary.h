@@ -22,7 +22,7 @@ struct MeshVertex {
     Vec3 position{};
     Vec3 normal{0, 1, 0};
     Rgba color{};
-    Vec2 uv{0.5f, 0.5f};
+    Vec2 uv{0.5f, 0.5f};  // (0, 0) is the top-left corner of the texture, (1, 1) the bottom-right
 };
 
 // A triangle list: every three vertices make one triangle, counter-clockwise seen from outside.

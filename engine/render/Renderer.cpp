@@ -23,4 +23,26 @@ const std::string& Renderer::GetTexture(int id) const {
     return _sharedMaterial->GetTexture(id);
 }
 
+std::vector<Renderer*>& Renderer::Registry() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
+// Swap-remove with a remembered slot keeps enabling and disabling O(1), which matters when pools
+// toggle hundreds of copies in one frame.
+void Renderer::OnEnable() {
+    auto& all = Registry();
+    _slot = all.size();
+    all.push_back(this);
+}
+
+void Renderer::OnDisable() {
+    auto& all = Registry();
+    if (_slot >= all.size() || all[_slot] != this) return;
+    all[_slot] = all.back();
+    all[_slot]->_slot = _slot;
+    all.pop_back();
+    _slot = static_cast<std::size_t>(-1);
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Draws its object with a shared material. Per-renderer changes go into a property block that
 // overrides the material's values for this renderer only, so the material itself stays shared.
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
@@ -29,7 +30,17 @@ public:
     float GetFloat(int id) const;
     const std::string& GetTexture(int id) const;
 
+    // Every enabled renderer on an active object, in no particular order; kept as renderers come
+    // and go, so the drawing never walks the scene.
+    static const std::vector<Renderer*>& All() { return Registry(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    static std::vector<Renderer*>& Registry();
+
+    std::size_t _slot = static_cast<std::size_t>(-1);
     std::string _mesh;
     Material* _sharedMaterial = nullptr;
     MaterialPropertyBlock _block;

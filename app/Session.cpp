@@ -1,0 +1,67 @@
+#include "app/Session.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "app/Game.h"
+#include "content/ContentLibrary.h"
+#include "content/MainScene.h"
+#include "engine/core/Time.h"
+#include "game/core/MonoServices.h"
+#include "game/flow/LevelManager.h"
+#include "game/persistence/IIncrementalNumber.h"
+
+namespace Hatchvale::App {
+
+Session::Session(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
+                 std::uint64_t seed, std::ostream& out)
+    : _engine(std::move(store)), _levels(options.levels), _seed(seed), _out(out) {
+    _engine.AddFixedStepSystem(&_physics);
+    Content::BuildMainScene(_engine.GetScene(), content);
+    if (options.bot) _bot.emplace();
+}
+
+Session::~Session() { _engine.RemoveFixedStepSystem(&_physics); }
+
+int Session::Level() const {
+    const LevelManager* levels = MonoServices::Get<LevelManager>();
+    return levels ? levels->LevelNumber()->Current() : 0;
+}
+
+bool Session::Step(float deltaTime) {
+    if (_bot) _bot->Step();
+    _engine.Frame(deltaTime);
+    ++_frames;
+    const int current = Level();
+    if (_firstLevel < 0) _firstLevel = current;
+    if (_bot) {
+        // One line of progress per minute of game time.
+        const int minutes = static_cast<int>(engine::Time::Now() / 60.0);
+        if (minutes > _minutesReported) {
+            _minutesReported = minutes;
+            _out << "bot: " << minutes << " min: " << _bot->Progress() << "\n";
+            _out.flush();
+        }
+        if (_levels && current - _firstLevel >= *_levels) return false;
+    }
+    return true;
+}
+
+void Session::RunHeadless(long long frames) {
+    while (_frames < frames)
+        if (!Step(HEADLESS_FRAME_TIME)) break;
+}
+
+void Session::Finish(const char* how) {
+    const int level = Level();
+    if (_bot)
+        _out << "bot: finished " << (level - (_firstLevel < 0 ? level : _firstLevel)) << " level(s) in " << engine::Time::Now()
+             << " s: " << _bot->Progress() << "\n";
+    char line[360];
+    std::snprintf(line, sizeof line, "hatchvale: ran %lld frames %s (%.2f s of game time), seed %llu, level %d, %zu objects, save in %s\n",
+                  _frames, how, engine::Time::Now(), static_cast<unsigned long long>(_seed), level, _engine.GetScene().ObjectCount(),
+                  _engine.Preferences().File().string().c_str());
+    _out << line;
+}
+
+}  // namespace Hatchvale::App

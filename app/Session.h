@@ -1,0 +1,53 @@
+#pragma once
+// One run of the game: the engine with its physics, the main scene, and the autoplayer when it
+// plays. The headless loop and the window loop both advance it one frame at a time.
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+#include "app/Autoplayer.h"
+#include "app/CommandLine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Engine.h"
+
+namespace Hatchvale::Content {
+class ContentLibrary;
+}
+
+namespace Hatchvale::App {
+
+class Session {
+public:
+    Session(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
+            std::uint64_t seed, std::ostream& out);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The autoplayer's touches, then one engine frame of `deltaTime` seconds. Returns false once
+    // the autoplayer has finished the levels it was asked for.
+    bool Step(float deltaTime);
+    void RunHeadless(long long frames);
+    // The autoplayer's summary and the one-line summary of the run.
+    void Finish(const char* how);
+
+    engine::Engine& GetEngine() { return _engine; }
+    long long Frames() const { return _frames; }
+    int Level() const;
+    bool BotPlays() const { return _bot.has_value(); }
+
+private:
+    engine::Engine _engine;
+    engine::PhysicsWorld _physics;
+    std::optional<Autoplayer> _bot;
+    std::optional<int> _levels;
+    std::uint64_t _seed;
+    std::ostream& _out;
+    int _firstLevel = -1;
+    long long _frames = 0;
+    int _minutesReported = 0;
+};
+
+}  // namespace Hatchvale::App

@@ -1,0 +1,138 @@
+#include "app/Window.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/Session.h"
+#include "engine/files/DataFolder.h"
+#include "engine/input/Input.h"
+#include "engine/render/LookLibrary.h"
+
+namespace Hatchvale::App {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+engine::WindowSettings SettingsOf(const Options& o) {
+    engine::WindowSettings s;
+    if (o.windowWidth) s.width = *o.windowWidth;
+    if (o.windowHeight) s.height = *o.windowHeight;
+    s.fullscreen = o.fullscreen;
+    return s;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out, std::ostream& err) {
+    std::string error;
+    auto window = engine::SdlPlatform::Open(SettingsOf(play), engine::LookLibrary::Main(), error);
+    if (window) {
+        if (!window->Notice().empty()) err << "hatchvale: " << window->Notice() << "\n";
+        return window;
+    }
+    const std::filesystem::path demo = play.demoDir ? std::filesystem::path(*play.demoDir) : engine::DataFolder::Path() / "demo";
+    out << "hatchvale: " << error << "; playing the self-playing demo instead (pictures in " << demo.string() << ")\n";
+    play.bot = true;
+    if (!play.levels) play.levels = 1;
+    play.screenshotEvery = DEMO_SCREENSHOT_SECONDS;
+    play.screenshotDir = demo.string();
+    play.fullscreen = false;
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    window = engine::SdlPlatform::Open(SettingsOf(play), engine::LookLibrary::Main(), error);
+    if (window) return window;
+    out << "hatchvale: the offscreen renderer cannot draw either (" << error << "); the demo runs without pictures\n";
+    play.headless = true;
+    play.screenshotEvery.reset();
+    play.screenshotDir.reset();
+    return nullptr;
+}
+
+int RunWindow(engine::SdlPlatform& window, Session& session, const Options& options, double seconds, std::ostream& out,
+              std::ostream& err) {
+    const bool offscreen = window.Offscreen();
+    // In a window the game runs until it is closed unless told otherwise; offscreen nobody can
+    // close it, so it always has a bound.
+    const bool bounded = offscreen || options.seconds || options.frames || (options.bot && options.levels);
+    out << "hatchvale: " << window.Description() << (offscreen ? ", drawing offscreen as fast as frames draw" : "") << "\n";
+    engine::Input& input = session.GetEngine().GetInput();
+    bool overlay = false;
+    double played = 0;
+    double nextShot = options.screenshotEvery ? *options.screenshotEvery : 0;
+    int shots = 0;
+    double drawSeconds = 0, stepSeconds = 0;
+    std::vector<std::string> lines;
+    auto last = Clock::now();
+    const auto started = last;
+    for (;;) {
+        if (!window.PumpEvents(input)) break;
+        float delta = HEADLESS_FRAME_TIME;
+        if (!offscreen) {
+            const auto now = Clock::now();
+            delta = static_cast<float>(std::chrono::duration<double>(now - last).count());
+            last = now;
+            if (delta > LONGEST_FRAME) delta = LONGEST_FRAME;
+            if (delta <= 0) delta = HEADLESS_FRAME_TIME;
+        }
+        const auto stepStart = Clock::now();
+        const bool going = session.Step(delta);
+        stepSeconds = Since(stepStart);
+        played += delta;
+        if (input.GetKeyDown(engine::Key::F1)) overlay = !overlay;
+
+        lines.clear();
+        if (overlay) {
+            char text[128];
+            std::snprintf(text, sizeof text, "frame %.2f ms (game %.2f ms, draw %.2f ms)", (stepSeconds + drawSeconds) * 1000.0,
+                          stepSeconds * 1000.0, drawSeconds * 1000.0);
+            lines.emplace_back(text);
+            std::snprintf(text, sizeof text, "draw calls %d, triangles %zu", window.LastFrame().drawCalls, window.LastFrame().triangles);
+            lines.emplace_back(text);
+            std::snprintf(text, sizeof text, "level %d, %.0f s played, %dx%d", session.Level(), played, window.Width(), window.Height());
+            lines.emplace_back(text);
+        }
+        const auto drawStart = Clock::now();
+        window.Draw(lines);
+        drawSeconds = Since(drawStart);
+
+        const bool timeUp = bounded && played + 1e-9 >= seconds;
+        std::string error;
+        if (options.screenshotEvery && played + 1e-9 >= nextShot) {
+            char name[64];
+            std::snprintf(name, sizeof name, "hatchvale-%07.1fs.png", nextShot);
+            const std::filesystem::path file = std::filesystem::path(*options.screenshotDir) / name;
+            if (!window.Screenshot(file, error)) {
+                err << "hatchvale: " << error << "\n";
+                return 1;
+            }
+            ++shots;
+            nextShot += *options.screenshotEvery;
+        }
+        if (options.screenshot && (timeUp || !options.seconds)) {
+            if (!window.Screenshot(*options.screenshot, error)) {
+                err << "hatchvale: " << error << "\n";
+                return 1;
+            }
+            out << "hatchvale: wrote " << *options.screenshot << "\n";
+            window.Present();
+            break;
+        }
+        window.Present();
+        if (!going || timeUp) break;
+    }
+    if (shots > 0) out << "hatchvale: wrote " << shots << " picture(s) into " << *options.screenshotDir << "\n";
+    const double real = Since(started);
+    if (session.Frames() > 0)
+        out << "hatchvale: " << session.Frames() << " frames drawn in " << real << " s of real time ("
+            << real * 1000.0 / static_cast<double>(session.Frames()) << " ms a frame)\n";
+    return 0;
+}
+
+}  // namespace Hatchvale::App

@@ -1,0 +1,337 @@
+#include "engine/platform/sdl/FrameBatcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderProperty.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255.0f)); }
+
+Vec3 Affine(const Mat4& m, Vec3 p) {
+    return {m.m[0] * p.x + m.m[4] * p.y + m.m[8] * p.z + m.m[12], m.m[1] * p.x + m.m[5] * p.y + m.m[9] * p.z + m.m[13],
+            m.m[2] * p.x + m.m[6] * p.y + m.m[10] * p.z + m.m[14]};
+}
+
+Vec3 Linear(const Mat4& m, Vec3 v) {
+    return {m.m[0] * v.x + m.m[4] * v.y + m.m[8] * v.z, m.m[1] * v.x + m.m[5] * v.y + m.m[9] * v.z,
+            m.m[2] * v.x + m.m[6] * v.y + m.m[10] * v.z};
+}
+
+Vec3 Normalized(Vec3 v) {
+    const float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return l > 1e-8f ? Vec3{v.x / l, v.y / l, v.z / l} : Vec3{0, 1, 0};
+}
+
+// A unit box standing on the origin, for renderers whose mesh has no look.
+MeshData MakeBox() {
+    MeshData box;
+    const Rgba color{0.85f, 0.3f, 0.75f, 1};
+    const Vec3 n[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const Vec3& normal : n) {
+        // Two axes across the face, chosen so the corners wind counter-clockwise seen from outside.
+        const Vec3 a = std::fabs(normal.y) > 0.5f ? Vec3{normal.y, 0, 0} : Vec3{0, 1, 0};
+        const Vec3 b{normal.y * a.z - normal.z * a.y, normal.z * a.x - normal.x * a.z, normal.x * a.y - normal.y * a.x};
+        const Vec3 c{normal.x * 0.5f, normal.y * 0.5f + 0.5f, normal.z * 0.5f};
+        auto corner = [&](float s, float t) {
+            return MeshVertex{{c.x + (a.x * s + b.x * t) * 0.5f, c.y + (a.y * s + b.y * t) * 0.5f, c.z + (a.z * s + b.z * t) * 0.5f}, normal, color, {0.5f, 0.5f}};
+        };
+        for (auto [s, t] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}}) box.vertices.push_back(corner(s, t));
+    }
+    return box;
+}
+
+TextureData SoftDisc(int size, float hardness) {
+    TextureData t{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size * size * 4), 255)};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float edge = math::Clamp01((1 - d) / (1 - hardness));
+            t.rgba[static_cast<std::size_t>((y * size + x) * 4 + 3)] = Byte(edge * edge * (3 - 2 * edge));
+        }
+    return t;
+}
+
+}  // namespace
+
+void AddBuiltInTextures(TextureAtlas& atlas) {
+    atlas.Add("__blob", SoftDisc(32, 0.1f));
+    atlas.Add("__particle", SoftDisc(32, 0.55f));
+}
+
+FrameBatcher::FrameBatcher(const LookLibrary& looks, const TextureAtlas& atlas, const Font& font, BatcherSettings settings)
+    : _looks(looks),
+      _atlas(atlas),
+      _font(font),
+      _settings(std::move(settings)),
+      _textureId(ShaderProperty::ToId(_settings.textureProperty)),
+      _colorId(ShaderProperty::ToId(_settings.colorProperty)),
+      _box(MakeBox()),
+      _shadowRegion(atlas.Find("__blob")),
+      _particleRegion(atlas.Find("__particle")) {
+    const Vec3 toLight = Normalized({-0.35f, 1.0f, -0.55f});
+    _lightDirection = toLight;
+}
+
+int FrameBatcher::DrawCalls() const {
+    int calls = 0;
+    for (const auto* stream : {&_world, &_shadows, &_translucent, &_particles, &_interface})
+        if (!stream->empty()) ++calls;
+    return calls;
+}
+
+std::size_t FrameBatcher::Triangles() const {
+    return (_world.size() + _shadows.size() + _translucent.size() + _particles.size() + _interface.size()) / 3;
+}
+
+const MeshData& FrameBatcher::MeshOf(const Renderer& renderer) {
+    if (const MeshData* mesh = _looks.meshes.Find(renderer.Mesh())) return *mesh;
+    if (std::find(_missing.begin(), _missing.end(), renderer.Mesh()) == _missing.end()) {
+        _missing.push_back(renderer.Mesh());
+        Log::Warning("no mesh named '" + renderer.Mesh() + "' (on " + renderer.Object().Name() + "); drawing a box");
+    }
+    return _box;
+}
+
+// The object's transform, with the pose of the clip its animator (on it or on its parent) plays.
+Mat4 FrameBatcher::ModelOf(const Renderer& renderer) const {
+    SceneObject& object = renderer.Object();
+    const Mat4 world = object.GetTransform().LocalToWorld();
+    if (const Animator* animator = object.GetComponent<Animator>(); animator && animator->IsActiveAndEnabled()) {
+        const Pose pose = _looks.Evaluate(animator->CurrentClip(), animator->NormalizedTime(), animator->CurrentDuration());
+        return world * pose.Matrix();
+    }
+    if (SceneObject* parent = object.Parent()) {
+        if (const Animator* animator = parent->GetComponent<Animator>(); animator && animator->IsActiveAndEnabled()) {
+            const Pose pose = _looks.Evaluate(animator->CurrentClip(), animator->NormalizedTime(), animator->CurrentDuration());
+            const Transform& own = object.GetTransform();
+            return parent->GetTransform().LocalToWorld() * pose.Matrix() *
+                   Mat4::TRS(own.LocalPosition(), own.LocalRotation(), own.LocalScale());
+        }
+    }
+    return world;
+}
+
+void FrameBatcher::AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh, const Mat4& model, Rgba tint, const AtlasRegion& region) {
+    const float du = region.u1 - region.u0, dv = region.v1 - region.v0;
+    // Mirrored transforms turn the winding; the flat normals are what lighting reads, so only
+    // their direction matters here.
+    for (const MeshVertex& v : mesh.vertices) {
+        const Vec3 p = Affine(model, v.position);
+        const Vec3 n = Normalized(Linear(model, v.normal));
+        DrawVertex d;
+        d.x = p.x, d.y = p.y, d.z = p.z;
+        d.nx = n.x, d.ny = n.y, d.nz = n.z;
+        d.r = Byte(v.color.r * tint.r), d.g = Byte(v.color.g * tint.g), d.b = Byte(v.color.b * tint.b), d.a = Byte(v.color.a * tint.a);
+        d.u = region.u0 + du * math::Clamp01(v.uv.x);
+        d.v = region.v0 + dv * math::Clamp01(v.uv.y);
+        out.push_back(d);
+    }
+}
+
+void FrameBatcher::AppendShadow(const Mat4& model, float radius) {
+    if (!_shadowRegion) return;
+    const Vec3 origin = Affine(model, {0, 0, 0});
+    const Vec3 side = Linear(model, {1, 0, 0});
+    const float scale = std::sqrt(side.x * side.x + side.y * side.y + side.z * side.z);
+    // Higher things cast a smaller, fainter blob.
+    const float height = std::max(0.0f, origin.y - _settings.groundHeight);
+    const float r = radius * scale * (1.0f / (1.0f + height * 0.15f));
+    const float alpha = 0.45f / (1.0f + height * 0.35f);
+    const float y = _settings.groundHeight + 0.01f;
+    const Vec3 corners[4] = {{origin.x - r, y, origin.z - r}, {origin.x - r, y, origin.z + r}, {origin.x + r, y, origin.z + r}, {origin.x + r, y, origin.z - r}};
+    Quad(_shadows, corners, *_shadowRegion, Rgba{0.05f, 0.05f, 0.12f, alpha}, 0, 1);
+}
+
+void FrameBatcher::Build(int width, int height) {
+    _width = width > 0 ? width : 1;
+    _height = height > 0 ? height : 1;
+    _world.clear();
+    _shadows.clear();
+    _translucent.clear();
+    _particles.clear();
+    _interface.clear();
+    _translucentItems.clear();
+
+    const Camera* camera = Camera::Main();
+    _hasCamera = camera != nullptr;
+    if (camera) {
+        _viewProjection = camera->ViewProjection();
+        const Transform& t = camera->GetTransform();
+        _cameraPosition = t.Position();
+        _cameraRight = t.Right();
+        _cameraUp = t.Up();
+        const Vec3 forward = t.Forward();
+        for (const Renderer* renderer : Renderer::All()) {
+            if (renderer->Mesh().empty()) continue;
+            const MeshData& mesh = MeshOf(*renderer);
+            const Mat4 model = ModelOf(*renderer);
+            Rgba tint = renderer->GetColor(_colorId);
+            if (tint.r == 0 && tint.g == 0 && tint.b == 0 && tint.a == 0) tint = Rgba{};  // not set
+            const std::string& texture = renderer->GetTexture(_textureId);
+            const AtlasRegion* region = texture.empty() ? nullptr : _atlas.Find(texture);
+            if (!region) region = &_atlas.WhiteRegion();
+            if (mesh.blobShadowRadius > 0) AppendShadow(model, mesh.blobShadowRadius);
+            bool translucent = tint.a < 0.999f;
+            if (!translucent && !mesh.vertices.empty()) translucent = mesh.vertices.front().color.a < 0.999f;
+            if (translucent) {
+                const Vec3 p = Affine(model, {0, 0, 0}) - _cameraPosition;
+                _translucentItems.push_back({p.x * forward.x + p.y * forward.y + p.z * forward.z, renderer, &mesh, model});
+                continue;
+            }
+            AppendMesh(_world, mesh, model, tint, *region);
+        }
+        std::sort(_translucentItems.begin(), _translucentItems.end(),
+                  [](const TranslucentItem& a, const TranslucentItem& b) { return a.depth > b.depth; });
+        for (const TranslucentItem& item : _translucentItems) {
+            Rgba tint = item.renderer->GetColor(_colorId);
+            if (tint.r == 0 && tint.g == 0 && tint.b == 0 && tint.a == 0) tint = Rgba{};
+            const std::string& texture = item.renderer->GetTexture(_textureId);
+            const AtlasRegion* region = texture.empty() ? nullptr : _atlas.Find(texture);
+            AppendMesh(_translucent, *item.mesh, item.model, tint, region ? *region : _atlas.WhiteRegion());
+        }
+        GatherParticles();
+    }
+    GatherInterface();
+}
+
+void FrameBatcher::GatherParticles() {
+    if (!_particleRegion) return;
+    for (const ParticleEmitter* emitter : ParticleEmitter::All()) {
+        for (const Particle& p : emitter->Particles()) {
+            const float half = emitter->DrawnSize(p) * 0.5f;
+            if (half <= 0) continue;
+            // Fade out over the last quarter of a particle's life.
+            const float life = p.startLifetime > 0 ? p.remainingLifetime / p.startLifetime : 1;
+            Rgba color = p.color;
+            color.a *= math::Clamp01(life * 4);
+            const Vec3 r = _cameraRight * half, u = _cameraUp * half;
+            const Vec3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u};
+            Quad(_particles, corners, *_particleRegion, color, 0, 1);
+        }
+    }
+}
+
+// Corners are lower left, upper left, upper right, lower right (as rectangles report them); the
+// region's top row goes to the upper corners.
+void FrameBatcher::Quad(std::vector<DrawVertex>& out, const Vec3 c[4], const AtlasRegion& region, Rgba color, float u0, float u1) {
+    const float ua = region.u0 + (region.u1 - region.u0) * u0, ub = region.u0 + (region.u1 - region.u0) * u1;
+    auto vertex = [&](const Vec3& p, float u, float v) {
+        DrawVertex d;
+        d.x = p.x, d.y = p.y, d.z = p.z;
+        d.r = Byte(color.r), d.g = Byte(color.g), d.b = Byte(color.b), d.a = Byte(color.a);
+        d.u = u, d.v = v;
+        return d;
+    };
+    const DrawVertex ll = vertex(c[0], ua, region.v1), ul = vertex(c[1], ua, region.v0), ur = vertex(c[2], ub, region.v0),
+                     lr = vertex(c[3], ub, region.v1);
+    out.push_back(ll), out.push_back(lr), out.push_back(ur);
+    out.push_back(ll), out.push_back(ur), out.push_back(ul);
+}
+
+void FrameBatcher::GatherInterface() {
+    for (Canvas* canvas : Canvas::EnabledCanvases()) {
+        if (!canvas->IsRoot() || !canvas->Visible()) continue;
+        DrawTree(canvas->Object());
+    }
+}
+
+void FrameBatcher::DrawTree(SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->Visible()) return;
+    if (Image* image = object.GetComponent<Image>(); image && image->Enabled()) DrawImage(*image);
+    if (Text* text = object.GetComponent<Text>(); text && text->Enabled()) DrawText(*text);
+    for (Transform* child : object.GetTransform().Children()) DrawTree(child->Object());
+}
+
+void FrameBatcher::DrawImage(Image& image) {
+    const Rgba color = image.Color();
+    if (color.a <= 0.001f || image.FillAmount() <= 0) return;
+    auto* rect = image.GetComponent<RectTransform>();
+    if (!rect) return;
+    Vec3 c[4];
+    rect->GetWorldCorners(c);
+    const AtlasRegion* region = image.Sprite().empty() ? nullptr : _atlas.Find(image.Sprite());
+    if (!region) region = &_atlas.WhiteRegion();
+    // A partial fill cuts the image from the right, as bars and timers fill left to right.
+    const float fill = image.FillAmount();
+    if (fill < 1) {
+        c[2] = c[1] + (c[2] - c[1]) * fill;
+        c[3] = c[0] + (c[3] - c[0]) * fill;
+    }
+    Quad(_interface, c, *region, color, 0, fill);
+}
+
+void FrameBatcher::DrawText(Text& text) {
+    const Rgba color = text.Color();
+    if (text.Value().empty() || color.a <= 0.001f) return;
+    auto* rect = text.GetComponent<RectTransform>();
+    if (!rect) return;
+    const Rect local = rect->GetRect();
+    const Rect box = rect->WorldRect();
+    const float scale = local.width > 0 ? box.width / local.width : 1;
+    AppendText(text.Value(), box, static_cast<float>(text.FontSize()) * scale, static_cast<int>(text.Alignment()), color);
+}
+
+void FrameBatcher::AppendText(std::string_view value, Rect box, float pixelHeight, int alignment, Rgba color) {
+    const float s = pixelHeight / Font::BAKE_PIXELS;
+    int lines = 1;
+    for (char ch : value) lines += ch == '\n';
+    const float lineHeight = _font.LineHeight() * s;
+    const float block = lineHeight * static_cast<float>(lines);
+    const int column = alignment % 3, row = alignment / 3;
+    // The first baseline, from the top of the box down.
+    float top = box.y + box.height;
+    if (row == 1) top = box.y + box.height * 0.5f + block * 0.5f;
+    if (row == 2) top = box.y + block;
+    float baseline = top - _font.Ascent() * s;
+    std::size_t start = 0;
+    while (start <= value.size()) {
+        std::size_t end = value.find('\n', start);
+        if (end == std::string_view::npos) end = value.size();
+        const std::string_view line = value.substr(start, end - start);
+        const float width = _font.Measure(line) * s;
+        float pen = box.x;
+        if (column == 1) pen = box.x + (box.width - width) * 0.5f;
+        if (column == 2) pen = box.x + box.width - width;
+        for (std::size_t i = 0; i < line.size();) {
+            const Glyph& g = _font.Find(Font::Next(line, i));
+            if (g.width > 0 && g.height > 0) {
+                const float x0 = pen + g.left * s, x1 = x0 + g.width * s;
+                const float y1 = baseline + g.top * s, y0 = y1 - g.height * s;
+                const Vec3 c[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+                Quad(_interface, c, g.region, color, 0, 1);
+            }
+            pen += g.advance * s;
+        }
+        baseline -= lineHeight;
+        start = end + 1;
+    }
+}
+
+void FrameBatcher::AddScreenText(std::string_view text, Vec2 origin, float pixelHeight, Rgba color) {
+    const float s = pixelHeight / Font::BAKE_PIXELS;
+    AppendText(text, Rect{origin.x, origin.y - _font.LineHeight() * s + _font.Ascent() * s, 10000, _font.LineHeight() * s}, pixelHeight, 0, color);
+}
+
+void FrameBatcher::AddScreenRect(Rect rect, Rgba color) {
+    const Vec3 c[4] = {{rect.x, rect.y, 0}, {rect.x, rect.y + rect.height, 0}, {rect.x + rect.width, rect.y + rect.height, 0}, {rect.x + rect.width, rect.y, 0}};
+    Quad(_interface, c, _atlas.WhiteRegion(), color, 0, 1);
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+// Turns one frame of the scene into a handful of vertex streams, so the whole frame is drawn in a
+// few draw calls whatever the number of objects: every renderer's mesh is transformed on the CPU
+// into one world stream (all textures live in one atlas), translucent renderers into a second
+// one sorted far to near, blob shadows, camera-facing particle quads, and the user interface
+// (images and text of every visible canvas, in draw order) in screen pixels. Nothing here calls
+// the graphics API, so what a frame draws is testable without a window.
+//
+// Steady play allocates nothing: the streams keep their capacity from frame to frame.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/platform/sdl/Font.h"
+#include "engine/platform/sdl/TextureAtlas.h"
+#include "engine/render/LookLibrary.h"
+
+namespace engine {
+
+class Renderer;
+class SceneObject;
+class Text;
+class Image;
+class Canvas;
+
+struct DrawVertex {
+    float x = 0, y = 0, z = 0;
+    float nx = 0, ny = 0, nz = 0;  // (0, 0, 0): unlit
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
+};
+
+struct BatcherSettings {
+    // The renderer properties that carry the main texture and the tint.
+    std::string textureProperty = "_BaseMap";
+    std::string colorProperty = "_BaseColor";
+    // Blob shadows lie on this height (the top of the ground).
+    float groundHeight = 0.02f;
+};
+
+// The soft discs blob shadows and particles are drawn with; add them before making a batcher.
+void AddBuiltInTextures(TextureAtlas& atlas);
+
+class FrameBatcher {
+public:
+    FrameBatcher(const LookLibrary& looks, const TextureAtlas& atlas, const Font& font, BatcherSettings settings = {});
+
+    // Gathers the frame from the scene as it is now, for a surface of the given size in pixels.
+    void Build(int width, int height);
+
+    // Appends a line of text in screen pixels (baseline-left at `origin`); for overlays.
+    void AddScreenText(std::string_view text, Vec2 origin, float pixelHeight, Rgba color);
+    void AddScreenRect(Rect rect, Rgba color);
+
+    bool HasCamera() const { return _hasCamera; }
+    const Mat4& ViewProjection() const { return _viewProjection; }
+    Vec3 LightDirection() const { return _lightDirection; }
+    Rgba ClearColor() const { return _clearColor; }
+
+    const std::vector<DrawVertex>& World() const { return _world; }
+    const std::vector<DrawVertex>& Shadows() const { return _shadows; }
+    const std::vector<DrawVertex>& Translucent() const { return _translucent; }
+    const std::vector<DrawVertex>& Particles() const { return _particles; }
+    const std::vector<DrawVertex>& Interface() const { return _interface; }
+
+    // Draw calls the streams need (an empty stream needs none) and triangles in them.
+    int DrawCalls() const;
+    std::size_t Triangles() const;
+    // Renderers whose mesh name has no look; drawn as a plain box, named once in the log.
+    const std::vector<std::string>& MissingMeshes() const { return _missing; }
+
+private:
+    struct TranslucentItem {
+        float depth;
+        const Renderer* renderer;
+        const MeshData* mesh;
+        Mat4 model;
+    };
+    const MeshData& MeshOf(const Renderer& renderer);
+    Mat4 ModelOf(const Renderer& renderer) const;
+    void AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh, const Mat4& model, Rgba tint, const AtlasRegion& region);
+    void AppendShadow(const Mat4& model, float radius);
+    void GatherParticles();
+    void GatherInterface();
+    void DrawTree(SceneObject& object);
+    void DrawImage(Image& image);
+    void DrawText(Text& text);
+    void Quad(std::vector<DrawVertex>& out, const Vec3 corners[4], const AtlasRegion& region, Rgba color, float u0, float u1);
+    void AppendText(std::string_view text, Rect box, float pixelHeight, int alignment, Rgba color);
+
+    const LookLibrary& _looks;
+    const TextureAtlas& _atlas;
+    const Font& _font;
+    BatcherSettings _settings;
+    int _textureId;
+    int _colorId;
+    MeshData _box;
+    const AtlasRegion* _shadowRegion;
+    const AtlasRegion* _particleRegion;
+
+    bool _hasCamera = false;
+    Mat4 _viewProjection;
+    Vec3 _cameraPosition{};
+    Vec3 _cameraRight{1, 0, 0};
+    Vec3 _cameraUp{0, 1, 0};
+    Vec3 _lightDirection{};
+    Rgba _clearColor{0.53f, 0.75f, 0.86f, 1};
+    int _width = 1, _height = 1;
+
+    std::vector<DrawVertex> _world, _shadows, _translucent, _particles, _interface;
+    std::vector<TranslucentItem> _translucentItems;
+    std::vector<std::string> _missing;
+};
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+#include "engine/platform/sdl/GlRenderer.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+#include <GL/glcorearb.h>
+
+#include "engine/platform/sdl/FrameBatcher.h"
+#include "engine/platform/sdl/TextureAtlas.h"
+
+namespace engine {
+
+namespace {
+
+// Lighting: a sky/ground ambient plus one directional light; unlit vertices (a zero normal:
+// the user interface, particles, shadows) keep their colour.
+constexpr const char* VERTEX_BODY = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uMatrix;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vNormal;
+void main() {
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+    vColor = aColor;
+    vUv = aUv;
+    vNormal = aNormal;
+}
+)";
+
+constexpr const char* FRAGMENT_BODY = R"(
+uniform sampler2D uAtlas;
+uniform vec3 uLight;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vNormal;
+out vec4 fragColor;
+void main() {
+    vec4 color = vColor * texture(uAtlas, vUv);
+    if (color.a < 0.004) discard;
+    float lit = 1.0;
+    if (dot(vNormal, vNormal) > 0.01) {
+        vec3 n = normalize(vNormal);
+        float sky = 0.5 + 0.5 * n.y;
+        lit = mix(0.42, 0.62, sky) + 0.55 * max(dot(n, uLight), 0.0);
+    }
+    fragColor = vec4(color.rgb * lit, color.a);
+}
+)";
+
+}  // namespace
+
+std::string GlRenderer::VertexSource(bool es) {
+    return std::string(es ? "#version 300 es\n" : "#version 330 core\n") + VERTEX_BODY;
+}
+
+std::string GlRenderer::FragmentSource(bool es) {
+    return std::string(es ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n") + FRAGMENT_BODY;
+}
+
+struct GlRenderer::Impl {
+#define HV_GL_FUNCTIONS(X)                                                                                                  \
+    X(PFNGLCREATESHADERPROC, CreateShader) X(PFNGLSHADERSOURCEPROC, ShaderSource) X(PFNGLCOMPILESHADERPROC, CompileShader) \
+    X(PFNGLGETSHADERIVPROC, GetShaderiv) X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog) X(PFNGLDELETESHADERPROC, DeleteShader) \
+    X(PFNGLCREATEPROGRAMPROC, CreateProgram) X(PFNGLATTACHSHADERPROC, AttachShader) X(PFNGLLINKPROGRAMPROC, LinkProgram)  \
+    X(PFNGLGETPROGRAMIVPROC, GetProgramiv) X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                                \
+    X(PFNGLDELETEPROGRAMPROC, DeleteProgram) X(PFNGLUSEPROGRAMPROC, UseProgram)                                            \
+    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation) X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                     \
+    X(PFNGLUNIFORM3FPROC, Uniform3f) X(PFNGLUNIFORM1IPROC, Uniform1i) X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)        \
+    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays) X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                        \
+    X(PFNGLGENBUFFERSPROC, GenBuffers) X(PFNGLDELETEBUFFERSPROC, DeleteBuffers) X(PFNGLBINDBUFFERPROC, BindBuffer)         \
+    X(PFNGLBUFFERDATAPROC, BufferData) X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) X(PFNGLGENTEXTURESPROC, GenTextures)                      \
+    X(PFNGLDELETETEXTURESPROC, DeleteTextures) X(PFNGLBINDTEXTUREPROC, BindTexture) X(PFNGLTEXIMAGE2DPROC, TexImage2D)     \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri) X(PFNGLACTIVETEXTUREPROC, ActiveTexture) X(PFNGLVIEWPORTPROC, Viewport)       \
+    X(PFNGLCLEARCOLORPROC, ClearColor) X(PFNGLCLEARPROC, Clear) X(PFNGLENABLEPROC, Enable) X(PFNGLDISABLEPROC, Disable)    \
+    X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate) X(PFNGLDEPTHMASKPROC, DepthMask) X(PFNGLDEPTHFUNCPROC, DepthFunc)     \
+    X(PFNGLDRAWARRAYSPROC, DrawArrays) X(PFNGLREADPIXELSPROC, ReadPixels) X(PFNGLPIXELSTOREIPROC, PixelStorei)             \
+    X(PFNGLGETSTRINGPROC, GetString) X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)
+#define HV_GL_DECLARE(type, name) type name = nullptr;
+    HV_GL_FUNCTIONS(HV_GL_DECLARE)
+#undef HV_GL_DECLARE
+
+    static constexpr int STREAMS = 5;
+    GLuint program = 0;
+    GLint matrix = -1, light = -1, atlasUniform = -1;
+    GLuint texture = 0;
+    GLuint arrays[STREAMS] = {};
+    GLuint buffers[STREAMS] = {};
+
+    explicit Impl(Loader loader) {
+#define HV_GL_LOAD(type, name)                                                        \
+    name = reinterpret_cast<type>(loader("gl" #name));                                \
+    if (!name) throw std::runtime_error("OpenGL has no entry point gl" #name);
+        HV_GL_FUNCTIONS(HV_GL_LOAD)
+#undef HV_GL_LOAD
+    }
+
+    GLuint Compile(GLenum kind, const std::string& source) {
+        GLuint shader = CreateShader(kind);
+        const char* text = source.c_str();
+        ShaderSource(shader, 1, &text, nullptr);
+        CompileShader(shader);
+        GLint ok = 0;
+        GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+        if (!ok) {
+            char log[1024] = {};
+            GetShaderInfoLog(shader, sizeof log, nullptr, log);
+            DeleteShader(shader);
+            throw std::runtime_error(std::string("a shader does not build: ") + log);
+        }
+        return shader;
+    }
+};
+
+GlRenderer::GlRenderer(Loader loader, const TextureAtlas& atlas, bool es) : _impl(std::make_unique<Impl>(loader)) {
+    Impl& gl = *_impl;
+    const GLuint vertex = gl.Compile(GL_VERTEX_SHADER, VertexSource(es));
+    const GLuint fragment = gl.Compile(GL_FRAGMENT_SHADER, FragmentSource(es));
+    gl.program = gl.CreateProgram();
+    gl.AttachShader(gl.program, vertex);
+    gl.AttachShader(gl.program, fragment);
+    gl.LinkProgram(gl.program);
+    gl.DeleteShader(vertex);
+    gl.DeleteShader(fragment);
+    GLint linked = 0;
+    gl.GetProgramiv(gl.program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = {};
+        gl.GetProgramInfoLog(gl.program, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string("the shaders do not link: ") + log);
+    }
+    gl.matrix = gl.GetUniformLocation(gl.program, "uMatrix");
+    gl.light = gl.GetUniformLocation(gl.program, "uLight");
+    gl.atlasUniform = gl.GetUniformLocation(gl.program, "uAtlas");
+
+    gl.GenTextures(1, &gl.texture);
+    gl.BindTexture(GL_TEXTURE_2D, gl.texture);
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.Size(), atlas.Size(), 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    gl.GenVertexArrays(Impl::STREAMS, gl.arrays);
+    gl.GenBuffers(Impl::STREAMS, gl.buffers);
+    for (int i = 0; i < Impl::STREAMS; ++i) {
+        gl.BindVertexArray(gl.arrays[i]);
+        gl.BindBuffer(GL_ARRAY_BUFFER, gl.buffers[i]);
+        const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
+        auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+        gl.EnableVertexAttribArray(0);
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, x)));
+        gl.EnableVertexAttribArray(1);
+        gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, nx)));
+        gl.EnableVertexAttribArray(2);
+        gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(DrawVertex, r)));
+        gl.EnableVertexAttribArray(3);
+        gl.VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, u)));
+    }
+    gl.BindVertexArray(0);
+}
+
+GlRenderer::~GlRenderer() {
+    Impl& gl = *_impl;
+    gl.DeleteBuffers(Impl::STREAMS, gl.buffers);
+    gl.DeleteVertexArrays(Impl::STREAMS, gl.arrays);
+    gl.DeleteTextures(1, &gl.texture);
+    gl.DeleteProgram(gl.program);
+}
+
+void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
+    Impl& gl = *_impl;
+    _stats = {};
+    gl.Viewport(0, 0, width, height);
+    const Rgba clear = frame.ClearColor();
+    gl.ClearColor(clear.r, clear.g, clear.b, 1);
+    gl.DepthMask(GL_TRUE);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl.UseProgram(gl.program);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, gl.texture);
+    gl.Uniform1i(gl.atlasUniform, 0);
+    const Vec3 light = frame.LightDirection();
+    gl.Uniform3f(gl.light, light.x, light.y, light.z);
+    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    auto stream = [&](int index, const std::vector<DrawVertex>& vertices) {
+        if (vertices.empty()) return;
+        gl.BindVertexArray(gl.arrays[index]);
+        gl.BindBuffer(GL_ARRAY_BUFFER, gl.buffers[index]);
+        // Respecifying the store each frame lets the driver hand out fresh memory instead of
+        // waiting for the last frame's draw to finish.
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(), GL_STREAM_DRAW);
+        gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        ++_stats.drawCalls;
+        _stats.triangles += vertices.size() / 3;
+    };
+
+    if (frame.HasCamera()) {
+        gl.UniformMatrix4fv(gl.matrix, 1, GL_FALSE, frame.ViewProjection().m);
+        gl.Enable(GL_DEPTH_TEST);
+        gl.DepthFunc(GL_LEQUAL);
+        gl.Disable(GL_BLEND);
+        stream(0, frame.World());
+        gl.Enable(GL_BLEND);
+        gl.DepthMask(GL_FALSE);
+        stream(1, frame.Shadows());
+        stream(2, frame.Translucent());
+        stream(3, frame.Particles());
+        gl.DepthMask(GL_TRUE);
+    }
+    // Screen pixels, origin at the bottom left.
+    Mat4 screen;
+    screen.At(0, 0) = 2.0f / static_cast<float>(width > 0 ? width : 1);
+    screen.At(1, 1) = 2.0f / static_cast<float>(height > 0 ? height : 1);
+    screen.At(0, 3) = -1;
+    screen.At(1, 3) = -1;
+    gl.UniformMatrix4fv(gl.matrix, 1, GL_FALSE, screen.m);
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Enable(GL_BLEND);
+    stream(4, frame.Interface());
+    gl.BindVertexArray(0);
+}
+
+void GlRenderer::ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) const {
+    const Impl& gl = *_impl;
+    const auto row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> bottomFirst(row * static_cast<std::size_t>(height));
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
+    rgba.resize(bottomFirst.size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&bottomFirst[static_cast<std::size_t>(height - 1 - y) * row], row, &rgba[static_cast<std::size_t>(y) * row]);
+    // The window's alpha is whatever blending left; a picture is opaque.
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+}
+
+std::string GlRenderer::Description() const {
+    const Impl& gl = *_impl;
+    auto text = [&](GLenum name) {
+        const GLubyte* s = gl.GetString(name);
+        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+    };
+    return "OpenGL " + text(GL_VERSION) + " / " + text(GL_RENDERER);
+}
+
+}  // namespace engine

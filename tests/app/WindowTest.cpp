@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
+
+#include "app/Game.h"
+#include "engine/files/DataFolder.h"
+
+namespace fs = std::filesystem;
+using namespace Hatchvale::App;
+
+namespace {
+
+// Runs with the offscreen video driver, which draws real frames without a display.
+struct OffscreenRun : ::testing::Test {
+    fs::path dir;
+    std::ostringstream out, err;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hatchvale-window-test-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        ::unsetenv("SDL_VIDEODRIVER");
+        ::unsetenv("SDL_AUDIODRIVER");
+        engine::DataFolder::Set({});
+        fs::remove_all(dir);
+    }
+    Options Windowed(double seconds) {
+        Options o;
+        o.seconds = seconds;
+        o.seed = 2;
+        o.dataDir = (dir / "data").string();
+        return o;
+    }
+    // How many distinct colours the picture has (a blank or one-colour frame has one or two).
+    static std::size_t Colours(const fs::path& png, int& width, int& height) {
+        int channels = 0;
+        unsigned char* pixels = stbi_load(png.string().c_str(), &width, &height, &channels, 4);
+        if (!pixels) return 0;
+        std::set<std::uint32_t> seen;
+        for (int i = 0; i < width * height; i += 7) {
+            const unsigned char* p = pixels + static_cast<std::ptrdiff_t>(i) * 4;
+            seen.insert(static_cast<std::uint32_t>(p[0] >> 3) << 10 | static_cast<std::uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
+        }
+        stbi_image_free(pixels);
+        return seen.size();
+    }
+};
+
+TEST_F(OffscreenRun, AScreenshotAfterSomeSecondsIsARealPictureOfTheWindowSize) {
+    Options o = Windowed(1.0);
+    o.windowWidth = 270;
+    o.windowHeight = 480;
+    o.screenshot = (dir / "shot.png").string();
+    ASSERT_EQ(Hatchvale::App::Run(o, out, err), 0) << out.str() << err.str();
+    int w = 0, h = 0;
+    EXPECT_GT(Colours(dir / "shot.png", w, h), 20u) << "the picture is nearly blank";
+    EXPECT_EQ(w, 270);
+    EXPECT_EQ(h, 480);
+    EXPECT_NE(out.str().find("ran 60 frames offscreen (1.00 s of game time)"), std::string::npos) << out.str();
+}
+
+TEST_F(OffscreenRun, PicturesEveryFewSecondsAreNumberedByTheirTime) {
+    Options o = Windowed(2.0);
+    o.screenshotEvery = 0.5;
+    o.screenshotDir = (dir / "shots").string();
+    ASSERT_EQ(Hatchvale::App::Run(o, out, err), 0) << out.str() << err.str();
+    for (const char* name : {"hatchvale-00000.5s.png", "hatchvale-00001.0s.png", "hatchvale-00001.5s.png", "hatchvale-00002.0s.png"})
+        EXPECT_TRUE(fs::exists(dir / "shots" / name)) << name << "\n" << out.str();
+}
+
+TEST_F(OffscreenRun, WithoutADisplayTheDemoPlaysAndWritesPictures) {
+    // A video driver that cannot open here stands for a machine without a display.
+    ::setenv("SDL_VIDEODRIVER", "wayland", 1);
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    if (display) GTEST_SKIP() << "a display is open";
+    Options o = Windowed(10.5);
+    o.demoDir = (dir / "demo").string();
+    ASSERT_EQ(Hatchvale::App::Run(o, out, err), 0) << out.str() << err.str();
+    EXPECT_NE(out.str().find("self-playing demo"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("bot: finished"), std::string::npos) << "the autoplayer plays the demo";
+    EXPECT_TRUE(fs::exists(dir / "demo" / "hatchvale-00010.0s.png")) << out.str();
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/platform/sdl/Font.h"
+#include "engine/platform/sdl/FrameBatcher.h"
+#include "engine/platform/sdl/TextureAtlas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+MeshData Triangle(float alpha) {
+    MeshData mesh;
+    const Rgba c{1, 1, 1, alpha};
+    mesh.vertices = {{{0, 0, 0}, {0, 1, 0}, c, {0, 0}}, {{0, 0, 1}, {0, 1, 0}, c, {0, 1}}, {{1, 0, 0}, {0, 1, 0}, c, {1, 0}}};
+    return mesh;
+}
+
+TextureData Solid(int side, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    TextureData t{side, side, {}};
+    for (int i = 0; i < side * side; ++i) t.rgba.insert(t.rgba.end(), {r, g, b, 255});
+    return t;
+}
+
+// A scene with a camera looking down at the origin, looks for its meshes and a screen canvas.
+struct BatcherScene : ::testing::Test {
+    Scene scene;
+    LookLibrary looks;
+    TextureAtlas atlas{512};
+    Font font;
+    SceneObject* canvas = nullptr;
+
+    void SetUp() override {
+        Screen::Size(540, 960);
+        looks.meshes.Add("Solid", Triangle(1));
+        looks.meshes.Add("Glass", Triangle(0.5f));
+        MeshData shadowed = Triangle(1);
+        shadowed.blobShadowRadius = 0.5f;
+        looks.meshes.Add("Creature", shadowed);
+        atlas.Add("meadow", Solid(8, 0, 200, 0));
+        atlas.Add("Icon", Solid(8, 200, 0, 0));
+        AddBuiltInTextures(atlas);
+        std::string notice;
+        font.Load(atlas, {}, notice);  // the built-in font: no font file is needed for tests
+
+        SceneObject& eye = scene.CreateObject("Camera");
+        eye.GetTransform().Position({0, 10, -6});
+        eye.GetTransform().Rotation(Quat::LookRotation({0, -10, 6}, Vec3::Up()));
+        eye.AddComponent<Camera>();
+
+        canvas = &scene.CreateObject("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+    }
+
+    Renderer& Add(const char* mesh, Vec3 at) {
+        SceneObject& o = scene.CreateObject(mesh);
+        o.GetTransform().Position(at);
+        auto& r = o.AddComponent<Renderer>();
+        r.Mesh(mesh);
+        return r;
+    }
+    RectTransform& Ui(const char* name, Vec2 position, Vec2 size) {
+        SceneObject& o = scene.CreateObject(name, canvas);
+        auto& rect = o.AddComponent<RectTransform>();
+        rect.Anchors({0, 0}, {0, 0});
+        rect.Pivot({0, 0});
+        rect.SizeDelta(size);
+        rect.AnchoredPosition(position);
+        return rect;
+    }
+};
+
+TEST_F(BatcherScene, RenderersGoToOneWorldStreamAndTranslucentOnesAreSortedFarToNear) {
+    Renderer& themed = Add("Solid", {0, 0, 0});
+    MaterialPropertyBlock block;
+    block.SetTexture("_BaseMap", "meadow");
+    themed.SetPropertyBlock(block);
+    Add("Solid", {3, 0, 0});
+    Add("Glass", {0, 0, 1});   // nearer the camera
+    Add("Glass", {0, 0, 8});   // farther
+    Add("Creature", {2, 0, 2});
+
+    FrameBatcher batcher(looks, atlas, font);
+    batcher.Build(540, 960);
+    ASSERT_TRUE(batcher.HasCamera());
+    EXPECT_EQ(batcher.World().size(), 9u);
+    ASSERT_EQ(batcher.Translucent().size(), 6u);
+    EXPECT_GT(batcher.Translucent()[0].z, batcher.Translucent()[3].z) << "the far one is drawn first";
+    EXPECT_EQ(batcher.Shadows().size(), 6u) << "one blob quad under the creature";
+    // The themed renderer reads its texture's region of the atlas; the others read white.
+    const AtlasRegion* meadow = atlas.Find("meadow");
+    int themedVertices = 0;
+    for (const DrawVertex& v : batcher.World())
+        themedVertices += v.u >= meadow->u0 && v.u <= meadow->u1 && v.v >= meadow->v0 && v.v <= meadow->v1;
+    EXPECT_EQ(themedVertices, 3);
+    EXPECT_LE(batcher.DrawCalls(), 5);
+}
+
+TEST_F(BatcherScene, AnUnknownMeshDrawsABoxAndIsNamedOnce) {
+    Add("Nothing", {0, 0, 0});
+    Add("Nothing", {1, 0, 0});
+    FrameBatcher batcher(looks, atlas, font);
+    batcher.Build(540, 960);
+    batcher.Build(540, 960);
+    EXPECT_EQ(batcher.MissingMeshes(), std::vector<std::string>{"Nothing"});
+    EXPECT_EQ(batcher.World().size(), 2u * 36u);
+}
+
+TEST_F(BatcherScene, HiddenAndDisabledThingsAreNotDrawn) {
+    Renderer& off = Add("Solid", {0, 0, 0});
+    off.Enabled(false);
+    Add("Solid", {1, 0, 0}).Object().SetActive(false);
+    RectTransform& hidden = Ui("Hidden", {0, 0}, {10, 10});
+    hidden.Object().AddComponent<Image>();
+    hidden.Object().SetActive(false);
+    FrameBatcher batcher(looks, atlas, font);
+    batcher.Build(540, 960);
+    EXPECT_TRUE(batcher.World().empty());
+    EXPECT_TRUE(batcher.Interface().empty());
+    EXPECT_EQ(batcher.DrawCalls(), 0);
+}
+
+TEST_F(BatcherScene, ImagesAreQuadsAtTheirScreenRectangleCutByTheirFill) {
+    Image& bar = Ui("Bar", {10, 20}, {100, 30}).Object().AddComponent<Image>();
+    bar.Sprite("Icon");
+    bar.FillAmount(0.25f);
+    FrameBatcher batcher(looks, atlas, font);
+    batcher.Build(540, 960);
+    ASSERT_EQ(batcher.Interface().size(), 6u);
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const DrawVertex& v : batcher.Interface()) {
+        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+    }
+    EXPECT_FLOAT_EQ(minX, 10);
+    EXPECT_FLOAT_EQ(maxX, 35);
+    EXPECT_FLOAT_EQ(minY, 20);
+    EXPECT_FLOAT_EQ(maxY, 50);
+}
+
+TEST_F(BatcherScene, TextIsLaidOutInsideItsBoxByAlignment) {
+    struct Case {
+        TextAlignment alignment;
+        bool right;  // whether the glyphs hug the right edge
+    };
+    for (const Case& c : {Case{TextAlignment::UpperLeft, false}, Case{TextAlignment::MiddleRight, true}}) {
+        Scene local;
+        SceneObject& root = local.CreateObject("Canvas");
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>();
+        SceneObject& label = local.CreateObject("Label", &root);
+        auto& rect = label.AddComponent<RectTransform>();
+        rect.Anchors({0, 0}, {0, 0});
+        rect.Pivot({0, 0});
+        rect.SizeDelta({300, 60});
+        rect.AnchoredPosition({100, 100});
+        auto& text = label.AddComponent<Text>();
+        text.Value("Wood 25");
+        text.FontSize(20);
+        text.Alignment(c.alignment);
+        FrameBatcher batcher(looks, atlas, font);
+        batcher.Build(540, 960);
+        ASSERT_EQ(batcher.Interface().size(), 6u * 6u) << "one quad per visible glyph, none for the space";
+        float minX = 1e9f, maxX = -1e9f;
+        for (const DrawVertex& v : batcher.Interface()) minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+        EXPECT_GE(minX, 100 - 1e-3f);
+        EXPECT_LE(maxX, 400 + 1e-3f);
+        if (c.right) EXPECT_GT(minX, 250); else EXPECT_LT(maxX, 250);
+    }
+}
+
+TEST_F(BatcherScene, ParticlesAreCameraFacingQuadsFadingAtTheEndOfTheirLife) {
+    SceneObject& o = scene.CreateObject("Sparks");
+    auto& emitter = o.AddComponent<ParticleEmitter>();
+    Particle young, old;
+    young.position = {0, 1, 0};
+    young.remainingLifetime = young.startLifetime = 1;
+    young.size = 0.5f;
+    old = young;
+    old.remainingLifetime = 0.05f;
+    emitter.SetParticles(std::vector<Particle>{young, old});
+    FrameBatcher batcher(looks, atlas, font);
+    batcher.Build(540, 960);
+    ASSERT_EQ(batcher.Particles().size(), 12u);
+    EXPECT_EQ(batcher.Particles()[0].a, 255);
+    EXPECT_LT(batcher.Particles()[6].a, 60);
+}
+
+TEST(TextureAtlas, RegionsDoNotOverlapAndAFullAtlasSaysSo) {
+    TextureAtlas atlas(64);
+    std::vector<const AtlasRegion*> regions;
+    for (int i = 0; i < 64; ++i) {
+        const AtlasRegion* r = atlas.Add("t" + std::to_string(i), Solid(10, static_cast<std::uint8_t>(i), 0, 0));
+        if (!r) break;
+        regions.push_back(r);
+    }
+    EXPECT_LT(regions.size(), 64u) << "a 64-pixel atlas cannot hold 64 textures of 10 pixels";
+    EXPECT_GE(regions.size(), 9u);
+    for (std::size_t a = 0; a < regions.size(); ++a)
+        for (std::size_t b = a + 1; b < regions.size(); ++b) {
+            const bool apart = regions[a]->x + regions[a]->width <= regions[b]->x || regions[b]->x + regions[b]->width <= regions[a]->x ||
+                               regions[a]->y + regions[a]->height <= regions[b]->y || regions[b]->y + regions[b]->height <= regions[a]->y;
+            EXPECT_TRUE(apart) << a << " and " << b;
+        }
+    // The padding repeats the border, so filtering at an edge never reads a neighbour.
+    const AtlasRegion& r = *regions[3];
+    const auto& px = atlas.Pixels();
+    EXPECT_EQ(px[(static_cast<std::size_t>(r.y) * 64 + static_cast<std::size_t>(r.x - 1)) * 4], 3);
+    EXPECT_EQ(atlas.Add("bad", TextureData{4, 4, {}}), nullptr);
+}
+
+TEST(Font, TheBuiltInFontStandsInWhenNoFileIsFoundAndUtf8Decodes) {
+    TextureAtlas atlas(1024);
+    Font font;
+    std::string notice;
+    font.Load(atlas, {"/nonexistent/font.ttf"}, notice);
+    EXPECT_TRUE(font.BuiltIn());
+    EXPECT_NE(notice.find("built-in"), std::string::npos);
+    EXPECT_GT(font.Measure("AB"), font.Measure("A"));
+    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xFF";
+    std::size_t i = 0;
+    std::vector<char32_t> decoded;
+    while (i < text.size()) decoded.push_back(Font::Next(text, i));
+    EXPECT_EQ(decoded, (std::vector<char32_t>{U'a', U'\u00E9', U'\u20AC', U'?'}));
+    // A code point the font lacks shows as '?'.
+    EXPECT_EQ(&font.Find(U'\u20AC'), &font.Find(U'?'));
+}
+
+TEST(Font, ASystemFontIsBakedWhenOneIsThere) {
+    TextureAtlas atlas(1024);
+    Font font;
+    std::string notice;
+    font.Load(atlas, Font::Candidates(), notice);
+    if (font.BuiltIn()) GTEST_SKIP() << "no TrueType font on this machine";
+    EXPECT_GT(font.Find(U'W').advance, font.Find(U'i').advance);
+    EXPECT_GT(font.LineHeight(), font.Ascent());
+}
+
+}  // namespace
