@@ -85,6 +85,10 @@ void Autoplayer::Step() {
         lowest.z = std::min(lowest.z, p.z);
     }
     _origin = lowest;
+    int open = 0;
+    for (ILand* land : map->Lands()) open += land->Available() ? 1 : 0;
+    const LevelManager* levels = MonoServices::Get<LevelManager>();
+    ForgetGivenUp(levels ? levels->LevelNumber()->Current() : 0, open);
     const engine::Vec3 at = player->GetTransform().Position();
     _swinging = player->Harvesting();
     std::optional<engine::Vec3> target = Decide(*map, at);
@@ -238,6 +242,13 @@ bool Autoplayer::Detour(const Map& map, engine::Vec3 player) {
     // Into it, not beside it: the pickup is collected by walking into it.
     _stopWithin = REACHED * 0.5f;
     return true;
+}
+
+// A pickup given up on may lie on a land that has just opened, or belong to the last level.
+void Autoplayer::ForgetGivenUp(int level, int open) {
+    if (level != _level || open != _open) _unreachable.clear();
+    _level = level;
+    _open = open;
 }
 
 // Breadth-first over open lands, four ways, from the player's land to the goal land; the

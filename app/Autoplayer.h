@@ -28,6 +28,8 @@ public:
     // One line: the level, the lands open and the balances.
     std::string Progress() const;
     const std::string& Goal() const { return _goal; }
+    // Pickups it has given up on; a land opening or a new level may bring them in reach again.
+    std::size_t GivenUp() const { return _unreachable.size(); }
 
 private:
     struct Cell {
@@ -44,6 +46,7 @@ private:
     void Steer(engine::Vec3 from, engine::Vec3 to);
     void Release();
     void PressContinue(engine::Scene& scene);
+    void ForgetGivenUp(int level, int open);
 
     engine::Vec3 _origin{};  // world position of cell (0, 0)
     std::vector<engine::Vec3> _path;
@@ -57,6 +60,8 @@ private:
     engine::Vec3 _pickup{};
     int _pickupSteps = 0;
     std::vector<engine::Vec3> _unreachable;
+    int _level = -1;  // the level and lands open when it last gave up, to know when to retry
+    int _open = -1;
 };
 
 }  // namespace Hatchvale::App

@@ -57,8 +57,8 @@ void BM_FrameOfPlayOnLargestLevel(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    // Frames that allocated at all: a land opening takes its neighbours' first price tags from
-    // their pools, which make them on first use.
+    // Frames that allocated at all. Pools are filled while the level is built; what is left comes
+    // from destroying a collected pickup, which the scene does with a few allocations.
     state.counters["frames_that_allocated"] = static_cast<double>(framesThatAllocated);
     state.SetLabel(bot.Progress());
     engine.RemoveFixedStepSystem(&physics);

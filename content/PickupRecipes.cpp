@@ -8,11 +8,13 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "game/animation/ParticleEffect.h"
 #include "game/audio/Audio.h"
 #include "game/economy/ResourceType.h"
 #include "game/harvest/AddToGemsPickupResponse.h"
 #include "game/harvest/AddToKeysPickupResponse.h"
 #include "game/harvest/AddToResourcesPickupResponse.h"
+#include "game/harvest/OnPickupParticleResponse.h"
 #include "game/harvest/OnPickupSoundResponse.h"
 #include "game/harvest/Pickable.h"
 #include "game/harvest/ResourceParticle.h"
@@ -30,6 +32,8 @@ constexpr int BURST = 6;            // particles in one burst
 constexpr int BURSTS_PER_KIND = 48;  // a land paid unit by unit keeps many bursts in the air
 constexpr float PICKUP_RADIUS = 0.5f;
 constexpr float PICKUP_HEIGHT = 0.5f;
+constexpr int SPARKS = 12;   // particles in one pickup sparkle
+constexpr int SPARKLES = 4;  // sparkles in the air at once
 
 Rgba ColorOf(const std::string& kind) {
     if (kind == "Wood") return {0.62f, 0.4f, 0.2f, 1};
@@ -57,10 +61,36 @@ Pickable& BuildPickup(ContentLibrary& content, engine::Scene& scene, SceneObject
     auto& sound = root.AddComponent<OnPickupSoundResponse>();
     sound.SetPickable(&pickable);
     sound.SetAudio(content.Template(PICKUP_SOUND).PrototypeComponent<Audio>());
+    auto& sparkle = root.AddComponent<OnPickupParticleResponse>();
+    sparkle.SetPickable(&pickable);
+    sparkle.SetEffect(content.Template(PICKUP_SPARKLE).PrototypeComponent<ParticleEffect>());
     return pickable;
 }
 
 }  // namespace
+
+SceneObject& BuildPickupSparkle(ContentLibrary& /*content*/, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& root = scene.CreateObject(PICKUP_SPARKLE, parent);
+    auto& effect = root.AddComponent<ParticleEffect>();
+    // Pickups lie apart, so a few at once is plenty; at the cap the newest is restarted.
+    effect.Limit(SPARKLES);
+    SceneObject& emitterObject = scene.CreateObject("Emitter", &root);
+    emitterObject.GetTransform().LocalPosition({0, PICKUP_HEIGHT, 0});
+    auto& emitter = emitterObject.AddComponent<engine::ParticleEmitter>();
+    emitter.MaxParticles(SPARKS);
+    emitter.Bursts({{0, SPARKS}});
+    emitter.Duration(0.1f);
+    emitter.Looping(false);
+    emitter.PlayOnAwake(false);
+    emitter.StartLifetime(0.6f);
+    emitter.StartSpeed(2.2f);
+    emitter.StartSize(0.18f);
+    emitter.MaxParticleSize(0.3f);
+    emitter.ShapeRadius(PICKUP_RADIUS);
+    emitter.StartColor({1, 0.96f, 0.7f, 1});
+    effect.SetParticles(&emitter);
+    return root;
+}
 
 SceneObject& BuildResourceParticle(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const ResourceType& kind) {
     const std::string name = kind.engine::DataAsset::Name();
@@ -124,6 +154,7 @@ void RegisterPickupRecipes(ContentLibrary& content) {
     ContentLibrary* c = &content;
     t.Add(COLLECT_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Collect", 0.5f); });
     t.Add(PICKUP_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Pickup", 0.7f); });
+    t.Add(PICKUP_SPARKLE, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildPickupSparkle(*c, s, p); });
     t.Add(GEM_PICKUP, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildGemPickup(*c, s, p); });
     t.Add(KEY_PICKUP, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildKeyPickup(*c, s, p); });
     for (const ResourceType* kind : content.Assets().Folder<ResourceType>("Resources")) {

@@ -15,6 +15,8 @@ namespace Hatchvale::Content {
 class ContentLibrary;
 
 // A pooled burst in the colour of `kind` that flies between the strip and the world.
+// A short pooled burst of sparks, played where a pickup was taken.
+engine::SceneObject& BuildPickupSparkle(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent);
 engine::SceneObject& BuildResourceParticle(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent,
                                            const ResourceType& kind);
 // A gem, a key, or a bundle of `amount` units of a resource lying on a land.
@@ -32,6 +34,8 @@ inline constexpr const char* KEY_PICKUP = "Key";
 inline constexpr const char* PICKUP_SUFFIX = "Pickup";  // "WoodPickup", "StonePickup" ...
 inline constexpr const char* COLLECT_SOUND = "CollectSound";
 inline constexpr const char* PICKUP_SOUND = "PickupSound";
+// The sparkle left where a pickup was taken.
+inline constexpr const char* PICKUP_SPARKLE = "PickupSparkle";
 // What one resource pickup pays.
 inline constexpr int RESOURCE_PICKUP_AMOUNT = 5;
 

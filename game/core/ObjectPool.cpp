@@ -72,6 +72,17 @@ void ObjectPool::Create() {
     _available.push_back(copy);
 }
 
+void ObjectPool::Warm(int copies) {
+    DropDestroyedBack(_available);
+    // Copies destroyed with an earlier map still count against the cap, so the cap can leave the
+    // pool short of `copies`; it then makes what it may and the rest come on first use as usual.
+    while (static_cast<int>(_available.size()) < copies && _count < _limit) {
+        const int before = _count;
+        Create();
+        if (_count == before) return;  // cannot be copied; Create has said why
+    }
+}
+
 void ObjectPool::Reserve() {
     // Neither list can ever hold more than every copy made, so this is the last growth until the
     // next copy is made.

@@ -32,6 +32,9 @@ public:
     }
     void Return(Poolable& poolable);
     void ReturnAll();
+    // Makes copies until `copies` are ready to hand out, never going past the cap: done while a
+    // level is built, so the first use in play hands out a copy instead of building one.
+    void Warm(int copies);
     void Remove(Poolable& poolable);
 
     int Identity() const { return _identity; }

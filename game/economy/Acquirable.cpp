@@ -29,6 +29,7 @@ Acquirable::Acquirable(AcquireType type, const ResourceType* resource, Harvester
         _path = path + SUFFIX;
         _persistence.emplace(_path, required);
         _current = _persistence->Load();
+        _persistence->Reserve();
     }
 }
 

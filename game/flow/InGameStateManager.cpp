@@ -11,6 +11,7 @@ InGameStateManager::~InGameStateManager() = default;
 
 void InGameStateManager::Initialization() {
     _builder = std::make_unique<LevelBuilderState>(GetScene(), _wait, _land);
+    _builder->SetPools(_pools);
     _playing = std::make_unique<PlayingState>(*_builder);
     _report = std::make_unique<ReportState>();
     _stateMachine = std::make_unique<StateMachine>(

@@ -2,8 +2,11 @@
 // Runs the endless cycle of levels: build, play, report, build the next. The machine begins on
 // the manager's first frame and is ticked every frame after.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "game/core/MonoService.h"
+#include "game/core/PoolWarm.h"
 #include "game/core/StateMachine.h"
 
 namespace Hatchvale {
@@ -31,6 +34,8 @@ public:
     // `land` goes back to 0 at every build.
     void SetWait(WaitTime* wait) { _wait = wait; }
     void SetLand(const ResourceType* land) { _land = land; }
+    // The pools the level builder fills before each level's play.
+    void SetPools(std::vector<PoolWarm> pools) { _pools = std::move(pools); }
 
     void Start() override;
     void Update() override;
@@ -41,6 +46,7 @@ protected:
 private:
     WaitTime* _wait = nullptr;
     const ResourceType* _land = nullptr;
+    std::vector<PoolWarm> _pools;
     std::unique_ptr<LevelBuilderState> _builder;
     std::unique_ptr<PlayingState> _playing;
     std::unique_ptr<ReportState> _report;

@@ -5,6 +5,8 @@
 #include "game/core/Debugger.h"
 #include "game/core/IStateMachine.h"
 #include "game/core/MonoServices.h"
+#include "game/core/ObjectPools.h"
+#include "game/core/Poolable.h"
 #include "game/core/WaitTime.h"
 #include "game/economy/Resources.h"
 #include "game/flow/LevelManager.h"
@@ -46,6 +48,10 @@ void LevelBuilderState::Begin(bool /*starting*/) {
                 "Level " + level->Name() + " Has No Map Template Named " + level->MapTemplate + ". Must Fix.");
         }
     }
+
+    // Copies destroyed with the previous map leave gaps, so the pools are topped up at every build.
+    for (const PoolWarm& warm : _pools)
+        if (warm.Template) ObjectPools::Get(*warm.Template).Warm(warm.Copies);
 
     if (!_wait) {
         Debugger::Logger<WarningLogger>().Log("LevelBuilderState Has No WaitTime. Building At Once. Must Fix.");

@@ -1,8 +1,12 @@
 #pragma once
 // Builds the current level behind the cover: the previous map goes, the current level's map is
 // created, and a moment later it is themed, laid out and begun, and play starts.
+#include <utility>
+#include <vector>
+
 #include "engine/scene/Ref.h"
 #include "game/core/IState.h"
+#include "game/core/PoolWarm.h"
 
 namespace engine {
 class Scene;
@@ -24,6 +28,9 @@ public:
     // build.
     LevelBuilderState(engine::Scene& scene, WaitTime* wait, const ResourceType* type);
 
+    // Authored: the pools filled at every build, behind the cover, before play starts.
+    void SetPools(std::vector<PoolWarm> pools) { _pools = std::move(pools); }
+
     // The map of the level being built or played; null before the first build.
     Hatchvale::Map* Map() const;
 
@@ -41,6 +48,7 @@ private:
     IStateMachine* _states = nullptr;
     engine::Ref<engine::SceneObject> _root;
     Hatchvale::Map* _map = nullptr;
+    std::vector<PoolWarm> _pools;
 };
 
 }  // namespace Hatchvale

@@ -5,17 +5,30 @@
 
 namespace Hatchvale {
 
-void HarvestGrowingState::Begin(bool /*starting*/) {
-    _progression.Restart();
+HarvestGrowingState::~HarvestGrowingState() {
+    if (_subscribed) _progression.OnCompleted().Unsubscribe(this, &HarvestGrowingState::Transition);
+}
+
+// Subscribed once, with the machine, rather than at every regrowth: the first subscription
+// grows the signal's list, and a harvestable's first regrowth happens in the middle of play.
+void HarvestGrowingState::Set(IStateMachine& states) {
+    _states = &states;
+    if (_subscribed) return;
     _progression.OnCompleted().Subscribe(this, &HarvestGrowingState::Transition);
+    _subscribed = true;
+}
+
+void HarvestGrowingState::Begin(bool /*starting*/) {
+    _growing = true;
+    _progression.Restart();
 }
 
 void HarvestGrowingState::Tick() { _progression.Tick(); }
 
 void HarvestGrowingState::Transition() {
-    if (_states) _states->Set(_transition);
+    if (_growing && _states) _states->Set(_transition);
 }
 
-void HarvestGrowingState::End() { _progression.OnCompleted().Unsubscribe(this, &HarvestGrowingState::Transition); }
+void HarvestGrowingState::End() { _growing = false; }
 
 }  // namespace Hatchvale

@@ -13,7 +13,9 @@ public:
     HarvestGrowingState(std::type_index transition, IProgression& progression)
         : _transition(transition), _progression(progression) {}
 
-    void Set(IStateMachine& states) override { _states = &states; }
+    ~HarvestGrowingState() override;
+
+    void Set(IStateMachine& states) override;
     void Begin(bool starting) override;
     void Tick() override;
     void End() override;
@@ -24,6 +26,8 @@ private:
     std::type_index _transition;
     IProgression& _progression;
     IStateMachine* _states = nullptr;
+    bool _subscribed = false;
+    bool _growing = false;
 };
 
 }  // namespace Hatchvale

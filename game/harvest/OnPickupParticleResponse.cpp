@@ -1,6 +1,8 @@
 #include "game/harvest/OnPickupParticleResponse.h"
 
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/SceneObject.h"
+#include "game/animation/ParticleEffect.h"
 #include "game/harvest/Pickable.h"
 
 namespace Hatchvale {
@@ -15,6 +17,8 @@ void OnPickupParticleResponse::OnDisable() {
 
 void OnPickupParticleResponse::OnPickup() {
     if (_particles) _particles->Play();
+    if (_effect)
+        if (ParticleEffect* effect = _effect->Get<ParticleEffect>(true)) effect->Play(GetTransform().Position());
 }
 
 }  // namespace Hatchvale

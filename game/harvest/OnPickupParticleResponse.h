@@ -1,5 +1,6 @@
 #pragma once
-// Plays a particle emitter at the moment of pickup.
+// Plays a particle emitter at the moment of pickup: its own emitter, or a pooled effect taken from
+// a template and played where the pickup stood, which lives on after the pickup is gone.
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ class ParticleEmitter;
 
 namespace Hatchvale {
 
+class ParticleEffect;
 class Pickable;
 
 class OnPickupParticleResponse : public engine::Component {
@@ -15,6 +17,7 @@ public:
     // Authored.
     void SetPickable(Pickable* pickable) { _pickable = pickable; }
     void SetParticles(engine::ParticleEmitter* value) { _particles = value; }
+    void SetEffect(ParticleEffect* effectTemplate) { _effect = effectTemplate; }
 
 protected:
     void OnEnable() override;
@@ -25,6 +28,7 @@ private:
 
     Pickable* _pickable = nullptr;
     engine::ParticleEmitter* _particles = nullptr;
+    ParticleEffect* _effect = nullptr;
 };
 
 }  // namespace Hatchvale

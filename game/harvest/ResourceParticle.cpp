@@ -4,13 +4,23 @@
 
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldPanel.h"
 #include "game/audio/Audio.h"
 #include "game/harvest/ResourceCounters.h"
 
 namespace Hatchvale {
 
 ResourceParticle::ResourceParticle() = default;
+
+void ResourceParticle::Awake() {
+    // Sized once, when the copy is made, so that no flight grows it.
+    if (_particle) _particles.resize(static_cast<std::size_t>(_particle->MaxParticles()));
+    _spareFrame = Co_Play(Target{}, 0, 0, false);
+}
 
 bool ResourceParticle::Target::Exists() const {
     if (counter) return ResourceCounters::Get(counter) != nullptr;
@@ -23,7 +33,26 @@ engine::Vec3 ResourceParticle::Target::Position() const {
         return found ? found->AttractionPosition() : engine::Vec3{};
     }
     const engine::SceneObject* target = object.Get();
-    return target ? target->GetTransform().Position() : engine::Vec3{};
+    return target ? WorldPointOf(*target) : engine::Vec3{};
+}
+
+engine::Vec3 ResourceParticle::WorldPointOf(const engine::SceneObject& target) {
+    const engine::Transform& transform = target.GetTransform();
+    auto* rect = target.GetComponent<engine::RectTransform>();
+    if (!rect) return transform.Position();
+    // An element of a world-space panel (a price tag's icon) stands in screen pixels where the
+    // panel projects its anchor, so its world point lies back along that pixel's ray, as deep as
+    // the anchor. A panel that has never been placed has no such point: its own place is used.
+    const engine::WorldPanel* panel = nullptr;
+    for (const engine::Transform* t = &transform; t && !panel; t = t->Parent())
+        panel = t->Object().GetComponent<engine::WorldPanel>();
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::SceneObject* anchor = panel ? panel->Target() : nullptr;
+    if (!camera || !anchor) return transform.Position();
+    rect->Refresh();
+    const float depth = camera->WorldToScreenPoint(anchor->GetTransform().Position() + panel->WorldOffset()).z;
+    const engine::Vec3 screen = transform.Position();
+    return camera->ScreenToWorldPoint({screen.x, screen.y, depth});
 }
 
 void ResourceParticle::Play(engine::Vec3 position, bool playSound) {
@@ -38,6 +67,7 @@ void ResourceParticle::Play(engine::Vec3 position, bool playSound) {
     }
     GetTransform().Position(position);
     Stop();
+    _spareFrame = {};
     Target target;
     target.counter = _resource;
     _routine = StartRoutine(Co_Play(target, DELAY, TO_RESOURCE_SPEED, true));
@@ -54,6 +84,7 @@ void ResourceParticle::PlayFromResource(const ResourceType* type, engine::Transf
     }
     GetTransform().Position(counter->AttractionPosition());
     Stop();
+    _spareFrame = {};
     Target target;
     target.object = &to->Object();
     _routine = StartRoutine(Co_Play(target, FROM_RESOURCE_DELAY, FROM_RESOURCE_SPEED, false));

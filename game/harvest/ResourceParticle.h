@@ -53,6 +53,7 @@ public:
     void SetAudio(Audio* audio) { _audio = audio; }
 
 protected:
+    void Awake() override;
     // Returned to the pool or hidden with its scene: the flight ends and nothing stays on show.
     void OnDisable() override;
 
@@ -66,6 +67,9 @@ private:
         engine::Vec3 Position() const;
     };
 
+    // Where a flight to `target` ends in the world; a user-interface element on a world-space panel
+    // is taken back from its screen pixels through the camera.
+    static engine::Vec3 WorldPointOf(const engine::SceneObject& target);
     engine::Routine Co_Play(Target to, float delay, float speed, bool popCounter);
     void Stop();
     void PlayPop();
@@ -77,6 +81,9 @@ private:
     const ResourceType* _resource = nullptr;  // the kind whose counter the current flight uses
     std::vector<engine::Particle> _particles;  // sized to the emitter's capacity once
     engine::RoutineHandle _routine;
+    // A flight's frame made with the copy and never run: dropped just before the first flight,
+    // it leaves one more frame in the recycler, so a burst in the air never needs a new one.
+    engine::Routine _spareFrame;
     bool _toResource = false;
     bool _playSound = true;
 };

@@ -9,6 +9,11 @@ int PreferencesIntPersistence::Load() {
     return store ? store->GetInt(_path, _default) : _default;
 }
 
+void PreferencesIntPersistence::Reserve() {
+    const engine::PreferencesStore* store = PreferencesAccess::ForReading();
+    if (store && !store->HasKey(_path)) Save(_default);
+}
+
 void PreferencesIntPersistence::Save(int data) {
     if (engine::PreferencesStore* store = PreferencesAccess::ForWriting(_path)) store->SetInt(_path, data);
 }

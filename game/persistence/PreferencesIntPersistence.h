@@ -15,6 +15,9 @@ public:
     // The stored value, or the default when the key is absent.
     int Load() override;
     void Save(int data) override;
+    // Writes the default when the key is absent. A key's first write makes room for it in the
+    // store; an owner made while a level is built calls this so its first save in play does not.
+    void Reserve();
 
 private:
     std::string _path;

@@ -1,9 +1,13 @@
 #include "game/ui/UI_Resource.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Debugger.h"
 #include "game/core/MonoServices.h"
+#include "game/core/ObjectPools.h"
 #include "game/core/WaitTime.h"
 #include "game/economy/IResource.h"
 #include "game/economy/Resources.h"
@@ -20,6 +24,21 @@ void UI_Resource::Awake() {
         _useFromTo.To = _fromTo->To;
     }
     _right = _defaultRight;
+    MakeRoomForGains();
+}
+
+// The holder's list of children grows the first time that many labels float over it at once,
+// which would be in the middle of play. Taking every label the pool can spare, once, under the
+// holder and giving them back leaves the list that long. Labels out elsewhere are left alone.
+void UI_Resource::MakeRoomForGains() {
+    if (!_gain || !_holder) return;
+    const ObjectPool& pool = ObjectPools::Get(*_gain);
+    const int spare = static_cast<int>(pool.AvailableCount()) + std::max(0, _gain->Limit() - pool.Count());
+    std::vector<UI_ResourceGain*> taken;
+    taken.reserve(static_cast<std::size_t>(spare));
+    for (int i = 0; i < spare; ++i)
+        if (auto* gain = _gain->Get<UI_ResourceGain>(&_holder->GetTransform(), false, false)) taken.push_back(gain);
+    for (UI_ResourceGain* gain : taken) gain->Return(false, true);
 }
 
 void UI_Resource::OnEnable() {

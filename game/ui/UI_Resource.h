@@ -60,6 +60,7 @@ protected:
 private:
     void Show(IResource& resource);
     void Gain(int amount);
+    void MakeRoomForGains();
 
     const ResourceType* _type = nullptr;
     UI_IntLabel* _label = nullptr;

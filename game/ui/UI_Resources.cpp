@@ -1,5 +1,7 @@
 #include "game/ui/UI_Resources.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Debugger.h"
@@ -15,7 +17,10 @@ namespace Hatchvale {
 void UI_Resources::Awake() {
     _resources = MonoServices::Get<Resources>();
     _dictionary.clear();
-    if (_resources) Multiple(_resources->Current());
+    if (_resources) {
+        _dictionary.reserve(_resources->Current().size());
+        Multiple(_resources->Current());
+    }
 }
 
 void UI_Resources::OnEnable() {
@@ -35,7 +40,7 @@ void UI_Resources::Single(IResource& resource) {
     const ResourceType* type = resource.Get();
     if (_discludes && _discludes->Discluded(type)) return;
 
-    if (auto it = _dictionary.find(type); it != _dictionary.end()) {
+    if (auto it = Find(type); it != _dictionary.end()) {
         if (resource.Balance() > 0) return;  // the entry keeps its own text up to date
         UI_Resource* entry = it->second;
         _dictionary.erase(it);
@@ -47,11 +52,15 @@ void UI_Resources::Single(IResource& resource) {
     UI_Resource* entryTemplate = _provider->Get(type);
     if (!entryTemplate) return;
     if (UI_Resource* entry = entryTemplate->Get<UI_Resource>(&_holder->GetTransform(), true, true))
-        _dictionary.emplace(type, entry);
+        _dictionary.emplace_back(type, entry);
+}
+
+std::vector<std::pair<const ResourceType*, UI_Resource*>>::const_iterator UI_Resources::Find(const ResourceType* type) const {
+    return std::find_if(_dictionary.begin(), _dictionary.end(), [type](const auto& entry) { return entry.first == type; });
 }
 
 UI_Resource* UI_Resources::Get(const ResourceType* type) const {
-    if (auto it = _dictionary.find(type); it != _dictionary.end()) return it->second;
+    if (auto it = Find(type); it != _dictionary.end()) return it->second;
     Debugger::Logger<WarningLogger>().Log("Such UI_Resource Doesn't Exist In Dictionary. Returning Null. Should Fix.");
     return nullptr;
 }

@@ -2,7 +2,7 @@
 // The automatic resource strip: one entry for every kind whose balance is above zero, taken from
 // that kind's entry pool the moment the balance first rises and given back when it falls to zero.
 // Kinds listed in the discludes, or without an entry template, are never shown.
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -40,10 +40,14 @@ protected:
     void OnDisable() override;
 
 private:
+    std::vector<std::pair<const ResourceType*, UI_Resource*>>::const_iterator Find(const ResourceType* type) const;
+
     engine::RectTransform* _holder = nullptr;
     const DiscludeResources* _discludes = nullptr;
     const UI_ResourceProvider* _provider = nullptr;
-    std::unordered_map<const ResourceType*, UI_Resource*> _dictionary;
+    // A handful of kinds at most: a list reserved for every kind, so an entry coming and going in
+    // play never allocates (a map would make a node each time).
+    std::vector<std::pair<const ResourceType*, UI_Resource*>> _dictionary;
     Resources* _resources = nullptr;
 };
 

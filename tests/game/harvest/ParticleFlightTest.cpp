@@ -4,6 +4,10 @@
 #include <string>
 
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldPanel.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Template.h"
 #include "game/audio/Audio.h"
@@ -230,4 +234,46 @@ TEST_F(ParticleFlightTest, SteadyFlightsReuseTheirBursts) {
     EXPECT_EQ(display.pops, 36);
 }
 
+// A price tag's icon sits on a world-space panel, in screen pixels: a paid burst must end where
+// the tag is seen in the world, not at its pixel numbers taken as a world point.
+TEST_F(ParticleFlightTest, AFlightToAWorldPanelElementEndsAtItsPointInTheWorld) {
+    const Vec3 anchorAt{4, 1, 25};
+    engine::SceneObject* icon = nullptr;
+    engine::ParticleEmitter* emitter = nullptr;
+    {
+        engine::Scene::BuildScope build(engine.GetScene());
+        engine.GetScene().CreateObject("Camera").AddComponent<engine::Camera>();
+        auto& anchor = engine.GetScene().CreateObject("Anchor");
+        anchor.GetTransform().Position(anchorAt);
+        auto& panel = engine.GetScene().CreateObject("Panel");
+        panel.AddComponent<engine::Canvas>().Mode(engine::RenderMode::WorldSpace);
+        panel.AddComponent<engine::RectTransform>().SizeDelta({140, 64});
+        panel.AddComponent<engine::WorldPanel>().Target(&anchor);
+        icon = &engine.GetScene().CreateObject("Icon", &panel);
+        icon->AddComponent<engine::RectTransform>().SizeDelta({40, 40});
+    }
+    engine.Frame(FRAME);  // the panel places itself over its anchor
+    auto* burstCopy = burstTemplate.PrototypeComponent<ResourceParticle>()->Get<ResourceParticle>(true);
+    ASSERT_NE(burstCopy, nullptr);
+    burstCopy->PlayFromResource(&wood, &icon->GetTransform(), false);
+    emitter = burstCopy->Object().GetComponentInChildren<engine::ParticleEmitter>(true);
+    ASSERT_NE(emitter, nullptr);
+    Vec3 last{};
+    int seen = 0;
+    const int frames = FramesUntil(
+        [&] {
+            for (const engine::Particle& p : emitter->Particles()) {
+                last = p.position;
+                ++seen;
+            }
+            return InPool();
+        },
+        120);
+    EXPECT_TRUE(InPool());
+    EXPECT_LT(frames, 30);
+    ASSERT_GT(seen, 0);
+    EXPECT_LT(Vec3::Distance(last, anchorAt), 1.0f) << last.x << ", " << last.y << ", " << last.z;
+}
+
 }  // namespace
+
