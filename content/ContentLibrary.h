@@ -32,6 +32,12 @@ namespace Hatchvale::Content {
 
 class MapLayout;
 
+// The sound templates made over the generated clips (see RegisterRecipes).
+inline constexpr const char* HIT_SOUND = "HitSound";        // a swing lands on a harvestable
+inline constexpr const char* POP_SOUND = "PopSound";        // a button is pressed
+inline constexpr const char* PORTAL_SOUND = "PortalSound";  // for the walk into a portal
+inline constexpr const char* MUSIC = "Music";               // the looping background music
+
 class ContentLibrary {
 public:
     ContentLibrary();
@@ -73,6 +79,8 @@ public:
     const ResourceParticleProvider* ResourceParticles();
 
     engine::Material* Material(std::string_view name);
+    // The generated sounds: Unlock, Report, Collect, Pickup, Hit, Pop, Portal and Music; null
+    // for any other name.
     const engine::AudioClip* Clip(std::string_view name) const;
 
 private:

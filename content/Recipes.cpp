@@ -18,8 +18,11 @@
 #include "game/animation/PercentageBasedImageColorSetter.h"
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
 #include "game/audio/Audio.h"
+#include "game/audio/AudioFader.h"
 #include "game/audio/AudioPlay.h"
 #include "game/audio/AudioStop.h"
+#include "game/audio/AudioVolume.h"
+#include "game/audio/UI_ButtonVolumeResponse.h"
 #include "game/economy/AcquireType.h"
 #include "game/economy/ApproachableAcquirableVisuals.h"
 #include "game/flow/ChangeableTheme.h"
@@ -333,6 +336,8 @@ SceneObject& BuildSound(ContentLibrary& content, engine::Scene& scene, SceneObje
     auto& source = root.AddComponent<engine::AudioSource>();
     source.Clip(content.Clip(clip));
     source.Volume(volume);
+    // Without it a sound would ignore the player's mute.
+    root.AddComponent<AudioVolume>();
     auto& audio = root.AddComponent<Audio>();
     auto& play = root.AddComponent<InstantOneShotAudioPlay>();
     play.SetSource(&source);
@@ -426,7 +431,9 @@ SceneObject& BuildPlayer(ContentLibrary& content, engine::Scene& scene, SceneObj
     blow.GetTransform().LocalPosition({0, 0.5f, 0.9f});
     auto& volume = blow.AddComponent<engine::SphereCollider>(0.7f);
     volume.IsTrigger(true);
-    harvester.SetHit(&blow.AddComponent<HarvestHit>());
+    auto& hit = blow.AddComponent<HarvestHit>();
+    hit.SetAudio(content.Template(HIT_SOUND).PrototypeComponent<Audio>());
+    harvester.SetHit(&hit);
     auto& swing = player.AddComponent<HarvestSwing>();
     swing.SetAnimator(&animator);
     swing.SetWindow(0.4f, 0.6f);
@@ -491,6 +498,8 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
     response.SetUpSettings(content.Assets().Find<Vector3FromTo>("ButtonUp"));
     auto& button = buttonObject.AddComponent<UI_Button>();
     button.SetAnimation(&response);
+    buttonObject.AddComponent<UI_ButtonDownVolumeResponse>().SetAudio(
+        content.Template(POP_SOUND).PrototypeComponent<Audio>());
 
     report.SetVisuals(&visuals);
     report.SetButton(&button);
@@ -498,6 +507,36 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
     visuals.SetActive(false);
     return root;
 }
+
+namespace {
+// The music: one looping copy, quiet under the effects, muted with them. The loop has no silent
+// start (its end runs into it), so it fades in and out rather than starting with a jolt.
+SceneObject& BuildMusic(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& root = scene.CreateObject(MUSIC, parent);
+    auto& source = root.AddComponent<engine::AudioSource>();
+    source.Clip(content.Clip("Music"));
+    source.Volume(0.3f);
+    source.Loop(true);
+    auto& volume = root.AddComponent<AudioVolume>();
+    auto& fader = root.AddComponent<AudioFader>();
+    fader.SetVolume(&volume);
+    auto& audio = root.AddComponent<Audio>();
+    auto& play = root.AddComponent<FadeInAudioPlay>();
+    play.SetSource(&source);
+    play.SetFader(&fader);
+    play.SetVolume(&volume);
+    play.SetSettings(content.FadeCurve());
+    auto& stop = root.AddComponent<FadeOutAudioStop>();
+    stop.SetSource(&source);
+    stop.SetFader(&fader);
+    stop.SetVolume(&volume);
+    stop.SetSettings(content.FadeCurve());
+    audio.SetPlay(&play);
+    audio.SetStop(&stop);
+    audio.Limit(1);
+    return root;
+}
+}  // namespace
 
 void RegisterRecipes(ContentLibrary& content) {
     engine::TemplateLibrary& t = content.Templates();
@@ -511,6 +550,10 @@ void RegisterRecipes(ContentLibrary& content) {
     };
     t.Add(UNLOCK_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Unlock", 0.8f); });
     t.Add(REPORT_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Report", 0.8f); });
+    t.Add(HIT_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Hit", 0.7f); });
+    t.Add(POP_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Pop", 0.6f); });
+    t.Add(PORTAL_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Portal", 0.7f); });
+    t.Add(MUSIC, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildMusic(*c, s, p); });
     t.Add(FILLER, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildFiller(*c, s, p); });
     t.Add(PORTAL, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildPortal(*c, s, p); });
     t.Add(BOOK_BUILDING, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildBookBuilding(*c, s, p); });

@@ -19,6 +19,7 @@ using AudioVoiceId = std::uint32_t;
 
 // One voice as a back end renders it, at this moment.
 struct AudioVoiceState {
+    AudioVoiceId id = 0;  // follows the voice from one report to the next
     const AudioClip* clip = nullptr;
     const AudioSource* source = nullptr;
     // The source's volume times the one-shot's scale and the master volume; 0 while the source or

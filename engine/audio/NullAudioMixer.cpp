@@ -64,6 +64,7 @@ AudioVoiceState NullAudioMixer::Voice(std::size_t index) const {
     AudioVoiceState state;
     if (index >= _voices.size()) return state;
     const Entry& entry = _voices[index];
+    state.id = entry.id;
     state.clip = entry.clip;
     state.source = entry.source;
     state.volume = Audible(*entry.source, entry.volumeScale);
