@@ -1,0 +1,20 @@
+#include "content/looks/Looks.h"
+
+#include "content/looks/Meshes.h"
+#include "content/looks/Palette.h"
+#include "content/looks/Poses.h"
+#include "content/looks/Sprites.h"
+
+namespace Hatchvale::Content {
+
+void MakeLooks(engine::LookLibrary& library) {
+    MakeEnvironmentMeshes(library);
+    MakePickupMeshes(library);
+    MakePlayerMesh(library);
+    MakeDragonMeshes(library);
+    for (const ThemePalette& palette : ThemePalettes()) library.textures.Add(palette.texture, MakePaletteTexture(palette));
+    MakeSprites(library);
+    MakePoses(library);
+}
+
+}  // namespace Hatchvale::Content

@@ -1,0 +1,19 @@
+#pragma once
+// The mesh makers, one per family of models, each adding its meshes under their renderer names.
+#include "engine/render/LookLibrary.h"
+
+namespace Hatchvale::Content {
+
+// Lands, the locked-land slab, fillers, walls, the portal, the book building and the harvestables.
+void MakeEnvironmentMeshes(engine::LookLibrary& library);
+// Gems, keys and one pickup per resource kind.
+void MakePickupMeshes(engine::LookLibrary& library);
+// The player's character.
+void MakePlayerMesh(engine::LookLibrary& library);
+// Eggs, nests and one model per dragon kind.
+void MakeDragonMeshes(engine::LookLibrary& library);
+
+// The side of a land: a land's tile, a locked land's slab and a filler cover exactly one cell.
+inline constexpr float LAND_SIDE = 5.0f;
+
+}  // namespace Hatchvale::Content

@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <tuple>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content/HudRecipes.h"
+#include "content/PickupRecipes.h"
+#include "content/Recipes.h"
+#include "content/looks/Looks.h"
+#include "content/looks/MeshBuilder.h"
+#include "content/looks/Palette.h"
+#include "content/looks/Poses.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Image.h"
+#include "game/core/ObjectPools.h"
+#include "game/economy/ResourceType.h"
+#include "game/flow/MapLevel.h"
+#include "game/flow/Theme.h"
+#include "game/map/Land.h"
+#include "game/map/Map.h"
+#include "tests/content/MainSceneGame.h"
+
+using namespace Hatchvale;
+using engine::MeshData;
+using engine::MeshVertex;
+using engine::Vec3;
+
+namespace {
+
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+struct Bounds {
+    Vec3 min{1e9f, 1e9f, 1e9f}, max{-1e9f, -1e9f, -1e9f};
+};
+
+Bounds BoundsOf(const MeshData& mesh) {
+    Bounds b;
+    for (const MeshVertex& v : mesh.vertices) {
+        b.min = {std::fmin(b.min.x, v.position.x), std::fmin(b.min.y, v.position.y), std::fmin(b.min.z, v.position.z)};
+        b.max = {std::fmax(b.max.x, v.position.x), std::fmax(b.max.y, v.position.y), std::fmax(b.max.z, v.position.z)};
+    }
+    return b;
+}
+
+// The mesh of that name; a missing one fails the test that asked for it.
+const MeshData& MeshOf(const engine::LookLibrary& looks, const char* name) {
+    const MeshData* mesh = looks.meshes.Find(name);
+    if (!mesh) throw std::runtime_error(std::string("no mesh named ") + name);
+    return *mesh;
+}
+
+engine::LookLibrary MadeLooks() {
+    engine::LookLibrary library;
+    Content::MakeLooks(library);
+    return library;
+}
+
+// What the shipped content draws: the mesh of every renderer and the sprite of every image, and
+// which meshes are drawn with the environment material (coloured by the theme's palette).
+struct Used {
+    std::set<std::string> meshes, sprites, environmentMeshes;
+
+    void Collect(const engine::SceneObject& root) {
+        for (engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>(true)) {
+            meshes.insert(r->Mesh());
+            if (r->SharedMaterial() && r->SharedMaterial()->Name() == Content::ENVIRONMENT_MATERIAL) environmentMeshes.insert(r->Mesh());
+        }
+        for (engine::Image* image : root.GetComponentsInChildren<engine::Image>(true))
+            if (!image->Sprite().empty()) sprites.insert(image->Sprite());
+    }
+};
+
+struct LooksOfTheShippedGame : Testing::MainSceneGame {
+    Used used;
+
+    // The main scene, every template that is only ever pooled or instantiated later, and every
+    // level's map as built and initialised (which adds its fillers).
+    void CollectEverything() {
+        for (engine::SceneObject* root : engine->GetScene().Roots()) used.Collect(*root);
+        std::vector<std::string> templates = {Content::LAND,   Content::STARTING_LAND, Content::INSTANT_LAND, Content::FILLER,
+                                              Content::PORTAL, Content::BOOK_BUILDING, Content::PLAYER,       Content::TREE,
+                                              Content::ROCK,   Content::CRYSTAL,       Content::GOLD_VEIN,    Content::REPORT,
+                                              Content::FADER,  Content::DRAGONS_PRICE_TAG, Content::GEM_PICKUP, Content::KEY_PICKUP};
+        for (const ResourceType* kind : content.Assets().Folder<ResourceType>("Resources")) {
+            const std::string name = kind->engine::DataAsset::Name();
+            for (const std::string& t : {Content::PRICE_TAG_PREFIX + name, Content::RESOURCE_ENTRY_PREFIX + name, name + Content::PICKUP_SUFFIX})
+                if (content.Templates().Contains(t)) templates.push_back(t);
+        }
+        for (const std::string& name : templates) used.Collect(content.Template(name).Prototype());
+
+        for (const MapLevel* level : content.Levels()) {
+            ObjectPools::Restart();
+            engine::Engine other;
+            engine::PhysicsWorld world;
+            other.AddFixedStepSystem(&world);
+            engine::SceneObject& root = other.GetScene().Instantiate(*level->Map(), Vec3::Zero(), engine::Quat::Identity());
+            Map* map = root.GetComponent<Map>();
+            ASSERT_NE(map, nullptr) << level->Name();
+            map->SetTheme(level->Theme);
+            map->Initialize();
+            used.Collect(root);
+            other.RemoveFixedStepSystem(&world);
+        }
+    }
+};
+
+TEST_F(LooksOfTheShippedGame, EveryMeshAndSpriteTheContentNamesHasALook) {
+    CollectEverything();
+    const engine::LookLibrary looks = MadeLooks();
+    // Guards the collection itself: a walk that found nothing would pass vacuously.
+    for (const char* expected : {"LandTile", "LockedTile", "Filler", "Wall", "Portal", "Player", "Tree", "GoldVein", "Key"})
+        EXPECT_TRUE(used.meshes.count(expected)) << expected;
+    EXPECT_TRUE(used.sprites.count("Crystal"));
+    EXPECT_TRUE(used.sprites.count("JoystickKnob"));
+
+    for (const std::string& mesh : used.meshes) EXPECT_TRUE(looks.meshes.Has(mesh)) << "no mesh named \"" << mesh << "\"";
+    for (const std::string& sprite : used.sprites) EXPECT_TRUE(looks.textures.Has(sprite)) << "no sprite named \"" << sprite << "\"";
+
+    // The theme gives the colour of what the environment material draws: those meshes are white
+    // and read the middle of a palette cell.
+    for (const std::string& name : used.environmentMeshes) {
+        const MeshData* mesh = looks.meshes.Find(name);
+        if (!mesh) continue;
+        for (const MeshVertex& v : mesh->vertices) {
+            ASSERT_TRUE(v.color == (engine::Rgba{1, 1, 1, 1})) << name;
+            const float cellX = v.uv.x * Content::PALETTE_COLUMNS - 0.5f, cellY = v.uv.y * Content::PALETTE_ROWS - 0.5f;
+            ASSERT_NEAR(cellX, std::round(cellX), 1e-4f) << name;
+            ASSERT_NEAR(cellY, std::round(cellY), 1e-4f) << name;
+        }
+    }
+}
+
+TEST_F(LooksOfTheShippedGame, EveryThemeNamesAPaletteOfFlatCells) {
+    const engine::LookLibrary looks = MadeLooks();
+    const auto themes = content.Assets().Folder<Theme>("Themes");
+    ASSERT_FALSE(themes.empty());
+    std::set<std::vector<std::uint8_t>> distinct;
+    for (const Theme* theme : themes) {
+        const engine::TextureData* texture = looks.textures.Find(theme->Texture);
+        ASSERT_NE(texture, nullptr) << theme->Texture;
+        ASSERT_TRUE(texture->Valid());
+        ASSERT_EQ(texture->width, Content::PALETTE_COLUMNS * Content::PALETTE_CELL_PIXELS);
+        ASSERT_EQ(texture->height, Content::PALETTE_ROWS * Content::PALETTE_CELL_PIXELS);
+        // Every texel of a cell is the cell's colour, so filtering never brings in a neighbour.
+        for (int y = 0; y < texture->height; ++y)
+            for (int x = 0; x < texture->width; ++x) {
+                const int cx = x / Content::PALETTE_CELL_PIXELS * Content::PALETTE_CELL_PIXELS, cy = y / Content::PALETTE_CELL_PIXELS * Content::PALETTE_CELL_PIXELS;
+                for (int c = 0; c < 4; ++c)
+                    ASSERT_EQ(texture->rgba[static_cast<std::size_t>((y * texture->width + x) * 4 + c)],
+                              texture->rgba[static_cast<std::size_t>((cy * texture->width + cx) * 4 + c)]);
+            }
+        const engine::Vec2 white = Content::CellUv(Content::PaletteCell::White);
+        const auto wx = static_cast<int>(white.x * static_cast<float>(texture->width)), wy = static_cast<int>(white.y * static_cast<float>(texture->height));
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(texture->rgba[static_cast<std::size_t>((wy * texture->width + wx) * 4 + c)], 255) << theme->Texture;
+        distinct.insert(texture->rgba);
+    }
+    EXPECT_EQ(distinct.size(), themes.size());
+}
+
+// Every mesh is a list of whole flat triangles within budget: finite, unit normals shared by the
+// three corners and pointing the way the corners wind, texture coordinates inside the texture.
+TEST(Looks, EveryMeshIsAValidFlatShadedTriangleList) {
+    const engine::LookLibrary looks = MadeLooks();
+    ASSERT_GT(looks.meshes.Count(), 20u);
+    looks.meshes.ForEach([](const std::string& name, const MeshData& mesh) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(mesh.vertices.empty());
+        ASSERT_EQ(mesh.vertices.size() % 3, 0u);
+        EXPECT_LE(mesh.TriangleCount(), 800u);
+        EXPECT_TRUE(std::isfinite(mesh.blobShadowRadius) && mesh.blobShadowRadius >= 0);
+        for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
+            const MeshVertex& a = mesh.vertices[i];
+            const MeshVertex& b = mesh.vertices[i + 1];
+            const MeshVertex& c = mesh.vertices[i + 2];
+            for (const MeshVertex* v : {&a, &b, &c}) {
+                ASSERT_TRUE(Finite(v->position) && Finite(v->normal)) << "triangle " << i / 3;
+                ASSERT_NEAR(v->normal.Length(), 1.0f, 1e-3f) << "triangle " << i / 3;
+                ASSERT_TRUE(v->normal == a.normal) << "triangle " << i / 3;
+                ASSERT_TRUE(v->uv.x >= 0 && v->uv.x <= 1 && v->uv.y >= 0 && v->uv.y <= 1) << "triangle " << i / 3;
+                ASSERT_TRUE(v->color.a > 0 && v->color.a <= 1) << "triangle " << i / 3;
+            }
+            const Vec3 winding = Vec3::Cross(b.position - a.position, c.position - a.position);
+            ASSERT_GT(winding.Length(), 0.0f) << "triangle " << i / 3;
+            ASSERT_GT(Vec3::Dot(winding.Normalized(), a.normal), 0.999f) << "triangle " << i / 3;
+        }
+    });
+}
+
+// The builder's solids are closed and face out: every edge is shared by exactly two faces that
+// run it in opposite directions, and the signed volume is positive and about the shape's own,
+// also under a mirroring placement.
+TEST(MeshBuilder, SolidsAreClosedAndFaceOutwards) {
+    using Content::MeshBuilder;
+    using Content::Paint;
+    const Paint paint = Paint::Cell(Content::PaletteCell::Rock);
+    const struct {
+        const char* name;
+        float volume;
+        std::function<void(MeshBuilder&)> build;
+    } shapes[] = {
+        {"box", 6, [&](MeshBuilder& b) { b.Box({-0.5f, 0, -1.5f}, {0.5f, 2, 1.5f}, paint); }},
+        {"mirrored box", 6, [&](MeshBuilder& b) { b.Place({1, 0, 0}, engine::Quat::Identity(), {-1, 1, 1}); b.Box({0, 0, 0}, {1, 2, 3}, paint); }},
+        {"bevelled box", 8 - 0.2f, [&](MeshBuilder& b) { b.BevelBox({-1, 0, -1}, {1, 2, 1}, 0.1f, paint); }},
+        {"prism", 3.0f * std::sqrt(3.0f) / 2.0f * 2, [&](MeshBuilder& b) { b.Prism(6, 1, 1, 2, paint); }},
+        {"cone", engine::PI / 3 * 0.95f, [&](MeshBuilder& b) { b.Prism(24, 1, 0, 1, paint); }},
+        {"funnel", engine::PI / 3 * 0.95f, [&](MeshBuilder& b) { b.Prism(24, 0, 1, 1, paint); }},
+        {"rod", engine::PI * 0.25f * 0.25f * 2 * 0.95f, [&](MeshBuilder& b) { b.Rod({0, 0, 0}, {1, -1, std::sqrt(2.0f)}, 0.25f, 0.25f, 24, paint); }},
+        {"ellipsoid", 4 * engine::PI / 3 * 1 * 2 * 0.5f * 0.85f, [&](MeshBuilder& b) { b.Ellipsoid({0, 1, 0}, {1, 2, 0.5f}, 16, 10, paint); }},
+        {"blob", 4 * engine::PI / 3 * 0.85f, [&](MeshBuilder& b) { b.Blob({0, 0, 0}, {1, 1, 1}, 2, 0.1f, 9, paint); }},
+        {"torus", 2 * engine::PI * engine::PI * 1 * 0.04f * 0.85f, [&](MeshBuilder& b) { b.Torus({0, 1, 0}, 1, 0.2f, 24, 8, paint); }},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        MeshData mesh;
+        MeshBuilder builder(mesh);
+        shape.build(builder);
+        ASSERT_FALSE(mesh.vertices.empty());
+        auto key = [](Vec3 p) { return std::tuple{std::lround(p.x * 1e3f), std::lround(p.y * 1e3f), std::lround(p.z * 1e3f)}; };
+        std::map<std::pair<decltype(key(Vec3{})), decltype(key(Vec3{}))>, int> edges;
+        float volume = 0;
+        for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
+            const Vec3 a = mesh.vertices[i].position, b = mesh.vertices[i + 1].position, c = mesh.vertices[i + 2].position;
+            volume += Vec3::Dot(a, Vec3::Cross(b, c)) / 6;
+            ++edges[{key(a), key(b)}];
+            ++edges[{key(b), key(c)}];
+            ++edges[{key(c), key(a)}];
+        }
+        for (const auto& [edge, count] : edges) {
+            ASSERT_EQ(count, 1) << "an edge run twice the same way";
+            ASSERT_EQ(edges.count({edge.second, edge.first}), 1u) << "an open edge";
+        }
+        EXPECT_GT(volume, shape.volume * 0.9f);
+        EXPECT_LT(volume, shape.volume * 1.25f);
+    }
+}
+
+// A land's tile and a locked land's slab cover exactly its cell, as does a filler; the lawn is the
+// ground (y = 0) and the wall is a unit block that its transform stretches.
+TEST_F(LooksOfTheShippedGame, GroundPiecesFitTheGrid) {
+    const engine::LookLibrary looks = MadeLooks();
+    const auto* landCollider = content.Template(Content::LAND).Prototype().GetComponent<engine::BoxCollider>();
+    ASSERT_NE(landCollider, nullptr);
+    const float half = landCollider->Size().x * 0.5f;
+    for (const char* name : {"LandTile", "LockedTile", "Filler"}) {
+        const Bounds b = BoundsOf(MeshOf(looks, name));
+        EXPECT_NEAR(b.min.x, -half, 1e-4f) << name;
+        EXPECT_NEAR(b.max.x, half, 1e-4f) << name;
+        EXPECT_NEAR(b.min.z, -half, 1e-4f) << name;
+        EXPECT_NEAR(b.max.z, half, 1e-4f) << name;
+    }
+    const Bounds land = BoundsOf(MeshOf(looks, "LandTile"));
+    EXPECT_GE(land.max.y, -1e-4f);
+    // Below the blob shadows, which lie just above the ground.
+    EXPECT_LE(land.max.y, 0.22f);
+    const Bounds wall = BoundsOf(MeshOf(looks, "Wall"));
+    EXPECT_NEAR(wall.min.x, -0.5f, 1e-5f);
+    EXPECT_NEAR(wall.max.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(wall.min.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(wall.max.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(wall.max.z - wall.min.z, 1.0f, 1e-5f);
+}
+
+TEST(Looks, CreaturesAndLooseThingsStandOnABlobShadow) {
+    const engine::LookLibrary looks = MadeLooks();
+    for (const char* name : {"Player", "Egg", "Gem", "Key", "WoodPickup", "StonePickup", "CrystalPickup", "GoldPickup", "Pebble",
+                             "Boulder", "Sprout", "Grove", "Glimmer", "Prism", "Ember", "Inferno"})
+        EXPECT_GT(MeshOf(looks, name).blobShadowRadius, 0.0f) << name;
+    for (const char* name : {"LandTile", "LockedTile", "Filler", "Wall", "BookBuilding", "Tree"})
+        EXPECT_EQ(MeshOf(looks, name).blobShadowRadius, 0.0f) << name;
+    // The translucent slab is drawn blended only if its first corner says so.
+    EXPECT_LT(MeshOf(looks, "LockedTile").vertices.front().color.a, 1.0f);
+    // A grown dragon is bigger than its baby.
+    EXPECT_GT(BoundsOf(MeshOf(looks, "Boulder")).max.y, BoundsOf(MeshOf(looks, "Pebble")).max.y * 1.4f);
+}
+
+// Interface images: valid, with smooth (partly covered) edges and clear corners where the shape is round.
+TEST(Looks, SpritesHaveSoftEdges) {
+    const engine::LookLibrary looks = MadeLooks();
+    for (const char* name : {"PriceTag", "Button", "JoystickBase", "JoystickKnob", "Wood", "Stone", "Crystal", "Gold",
+                             "UnlockedLands", "Gem", "Key", "Dragon"}) {
+        const engine::TextureData* t = looks.textures.Find(name);
+        ASSERT_NE(t, nullptr) << name;
+        ASSERT_TRUE(t->Valid()) << name;
+        bool partial = false;
+        for (std::size_t i = 3; i < t->rgba.size(); i += 4) partial |= t->rgba[i] > 0 && t->rgba[i] < 255;
+        EXPECT_TRUE(partial) << name;
+        EXPECT_EQ(t->rgba[3], 0) << name;
+    }
+    const engine::TextureData* white = looks.textures.Find("White");
+    ASSERT_NE(white, nullptr);
+    ASSERT_TRUE(white->Valid());
+    for (std::uint8_t channel : white->rgba) EXPECT_EQ(channel, 255);
+}
+
+engine::Mat4 PoseAt(const engine::LookLibrary& looks, const std::string& clip, float t) { return looks.Evaluate(clip, t, 1.0f).Matrix(); }
+
+float Difference(const engine::Mat4& a, const engine::Mat4& b) {
+    float d = 0;
+    for (int i = 0; i < 16; ++i) d = std::fmax(d, std::fabs(a.m[i] - b.m[i]));
+    return d;
+}
+
+// Every clip the character's graph plays and every dragon clip has a pose that is finite, moves
+// without jumps within a pass and joins up where one loop ends and the next begins.
+TEST_F(LooksOfTheShippedGame, PosesAreFiniteAndContinuousAcrossLoops) {
+    const engine::LookLibrary looks = MadeLooks();
+    const auto* animator = content.Template(Content::PLAYER).Prototype().GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator && animator->Controller());
+    std::vector<std::string> clips;
+    for (const engine::AnimatorState& state : animator->Controller()->states) clips.push_back(state.clip);
+    for (const char* clip : {Content::DRAGON_IDLE_CLIP, Content::DRAGON_WALK_CLIP, Content::DRAGON_RUN_CLIP, Content::DRAGON_FLY_CLIP,
+                             Content::DRAGON_ROAR_CLIP, Content::DRAGON_JUMP_CLIP, Content::DRAGON_REST_CLIP})
+        clips.emplace_back(clip);
+    for (const std::string& clip : clips) {
+        SCOPED_TRACE(clip);
+        ASSERT_TRUE(looks.poses.Has(clip));
+        float moved = 0;
+        engine::Mat4 previous = PoseAt(looks, clip, 0);
+        for (int i = 1; i <= 3000; ++i) {
+            const engine::Mat4 now = PoseAt(looks, clip, static_cast<float>(i) * 0.001f);
+            for (float v : now.m) ASSERT_TRUE(std::isfinite(v)) << "at " << static_cast<float>(i) * 0.001f;
+            const float step = Difference(previous, now);
+            ASSERT_LT(step, 0.01f) << "a jump at " << static_cast<float>(i) * 0.001f;
+            moved = std::fmax(moved, Difference(PoseAt(looks, clip, 0), now));
+            previous = now;
+        }
+        EXPECT_GT(moved, 0.01f);  // it does move
+        for (float loop : {1.0f, 2.0f}) EXPECT_LT(Difference(PoseAt(looks, clip, loop - 1e-4f), PoseAt(looks, clip, loop + 1e-4f)), 1e-3f);
+    }
+}
+
+TEST(Looks, PosesMoveTheWayTheirClipsSay) {
+    const engine::LookLibrary looks = MadeLooks();
+    // The swing bends the character forward (+Z) over its tool, most at mid-pass.
+    const engine::Pose mid = looks.Evaluate("swing", 0.5f, 0.5f);
+    const engine::Pose early = looks.Evaluate("swing", 0.15f, 0.5f);
+    EXPECT_GT((mid.rotation * Vec3::Up()).z, (early.rotation * Vec3::Up()).z);
+    EXPECT_GT((mid.rotation * Vec3::Up()).z, 0.2f);
+    // The walk bobs twice a pass: up at each quarter, down at the half.
+    const float quarter = looks.Evaluate("walk", 0.25f, 0.45f).offset.y, half = looks.Evaluate("walk", 0.5f, 0.45f).offset.y;
+    EXPECT_GT(quarter, 0.02f);
+    EXPECT_NEAR(looks.Evaluate("walk", 0.75f, 0.45f).offset.y, quarter, 1e-4f);
+    EXPECT_NEAR(half, 0.0f, 1e-4f);
+}
+
+TEST(Looks, MakingThemAgainReplacesEveryEntry) {
+    engine::LookLibrary library;
+    Content::MakeLooks(library);
+    const std::size_t meshes = library.meshes.Count(), textures = library.textures.Count(), poses = library.poses.Count();
+    const std::size_t treeVertices = MeshOf(library, "Tree").vertices.size();
+    library.meshes.Add("Tree", MeshData{});
+    Content::MakeLooks(library);
+    EXPECT_EQ(library.meshes.Count(), meshes);
+    EXPECT_EQ(library.textures.Count(), textures);
+    EXPECT_EQ(library.poses.Count(), poses);
+    EXPECT_EQ(MeshOf(library, "Tree").vertices.size(), treeVertices);
+}
+
+}  // namespace
