@@ -22,7 +22,7 @@ build: configure
 
 play: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target hatchvale
-	@./$(BUILD)/hatchvale
+	@./$(BUILD)/hatchvale --demo-dir $(BUILD)/demo
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)

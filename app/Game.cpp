@@ -12,6 +12,8 @@
 #include "content/CheckContent.h"
 #include "content/ContentLibrary.h"
 #include "content/MainScene.h"
+#include "content/looks/Looks.h"
+#include "engine/render/LookLibrary.h"
 #include "engine/assets/AssetsRoot.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Random.h"
@@ -97,7 +99,10 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     // Without --headless the game needs its window, or the demo that stands in for it.
     Options play = options;
     std::unique_ptr<engine::SdlPlatform> window;
-    if (!play.headless) window = OpenWindow(play, out, err);
+    if (!play.headless) {
+        Content::MakeLooks(engine::LookLibrary::Main());
+        window = OpenWindow(play, out, err);
+    }
 
     // The autoplayer plays until its levels are done, within an hour of game time unless told.
     double seconds = play.seconds ? *play.seconds : (play.bot && play.levels ? BOT_SECONDS : DEFAULT_PLAY_SECONDS);

@@ -11,6 +11,7 @@
 #include "app/Session.h"
 #include "engine/files/DataFolder.h"
 #include "engine/input/Input.h"
+#include "engine/platform/sdl/SdlAudio.h"
 #include "engine/render/LookLibrary.h"
 
 namespace Hatchvale::App {
@@ -63,6 +64,10 @@ int RunWindow(engine::SdlPlatform& window, Session& session, const Options& opti
     const bool bounded = offscreen || options.seconds || options.frames || (options.bot && options.levels);
     out << "hatchvale: " << window.Description() << (offscreen ? ", drawing offscreen as fast as frames draw" : "") << "\n";
     engine::Input& input = session.GetEngine().GetInput();
+    // Sound plays in real time in a window; offscreen it is written at the game's pace (a disk
+    // recording keeps everything, a real device drops what it cannot keep up with).
+    engine::SdlAudio audio;
+    audio.Open();
     bool overlay = false;
     double played = 0;
     double nextShot = options.screenshotEvery ? *options.screenshotEvery : 0;
@@ -85,6 +90,7 @@ int RunWindow(engine::SdlPlatform& window, Session& session, const Options& opti
         const bool going = session.Step(delta);
         stepSeconds = Since(stepStart);
         played += delta;
+        audio.Render(delta, !offscreen);
         if (input.GetKeyDown(engine::Key::F1)) overlay = !overlay;
 
         lines.clear();
@@ -127,6 +133,7 @@ int RunWindow(engine::SdlPlatform& window, Session& session, const Options& opti
         window.Present();
         if (!going || timeUp) break;
     }
+    audio.Close();
     if (shots > 0) out << "hatchvale: wrote " << shots << " picture(s) into " << *options.screenshotDir << "\n";
     const double real = Since(started);
     if (session.Frames() > 0)

@@ -37,6 +37,7 @@ namespace {
 
 constexpr Vec2 ENTRY_SIZE{150, 56};
 constexpr float STRIP_TOP = -16;  // below the top edge of the screen
+constexpr float STRIP_SPACING = 8;
 constexpr Rgba WHITE{1, 1, 1, 1};
 
 engine::RectTransform& Rect(SceneObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 size, Vec2 position = {}) {
@@ -153,11 +154,14 @@ SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, S
     Rect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
 
     SceneObject& strip = scene.CreateObject("ResourceStrip", &root);
-    auto& holder = Rect(strip, {0.5f, 1}, {0.5f, 1}, {4 * ENTRY_SIZE.x + 3 * 10, ENTRY_SIZE.y}, {0, STRIP_TOP});
-    holder.Pivot({0.5f, 1});
+    // Two columns at the top left, clear of the gem and key counters at the top right.
+    auto& holder = Rect(strip, {0, 1}, {0, 1}, {2 * ENTRY_SIZE.x + STRIP_SPACING, 2 * ENTRY_SIZE.y + STRIP_SPACING}, {16, STRIP_TOP});
+    holder.Pivot({0, 1});
     auto& grid = strip.AddComponent<engine::GridLayoutGroup>();
     grid.CellSize(ENTRY_SIZE);
-    grid.Spacing({10, 0});
+    grid.Spacing({STRIP_SPACING, STRIP_SPACING});
+    grid.Constraint(engine::GridConstraint::FixedColumnCount);
+    grid.ConstraintCount(2);
     auto& resources = strip.AddComponent<UI_Resources>();
     resources.SetHolder(&holder);
     resources.SetDiscludes(content.Assets().Find<DiscludeResources>("ResourceStrip"));

@@ -2,16 +2,22 @@
 
 #include "content/ContentLibrary.h"
 #include "content/HudRecipes.h"
+#include "content/PickupRecipes.h"
 #include "content/Recipes.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/Audio.h"
+#include "game/audio/Music.h"
 #include "game/audio/Volume.h"
+#include "game/core/Poolable.h"
+#include "game/core/PoolWarm.h"
 #include "game/core/WaitTime.h"
 #include "game/dragons/Dragons.h"
 #include "game/economy/ResourceFactory.h"
+#include "game/economy/ResourceType.h"
 #include "game/economy/Resources.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/LevelBuilderState.h"
@@ -31,6 +37,31 @@
 #include "game/persistence/SaveManager.h"
 
 namespace Hatchvale::Content {
+
+namespace {
+// The camera sits this high above the player and this far behind it, looking down at it.
+constexpr float PLAYER_CAMERA_HEIGHT = 14;
+constexpr float PLAYER_CAMERA_DISTANCE = 9;
+
+// What play takes from pools again and again, made while a level is built: bursts and gain
+// labels fly by the dozen while a land is paid and the sounds overlap, so those are made up to
+// their caps; a kind's strip entry shows once at a time, the first time that kind is earned.
+std::vector<PoolWarm> PlayPools(ContentLibrary& content) {
+    std::vector<std::pair<std::string, bool>> names = {
+        {RESOURCE_GAIN, true}, {COLLECT_SOUND, true}, {PICKUP_SOUND, true}, {UNLOCK_SOUND, true},
+        {HIT_SOUND, true},     {PICKUP_SPARKLE, true}};
+    for (const ResourceType* kind : content.Assets().Folder<ResourceType>("Resources")) {
+        if (kind == content.UnlockedLands()) continue;
+        names.emplace_back(RESOURCE_PARTICLE_PREFIX + kind->engine::DataAsset::Name(), true);
+        names.emplace_back(RESOURCE_ENTRY_PREFIX + kind->engine::DataAsset::Name(), false);
+    }
+    std::vector<PoolWarm> pools;
+    for (const auto& [name, toCap] : names)
+        if (auto* pooled = content.Template(name).PrototypeComponent<Poolable>())
+            pools.push_back({pooled, toCap ? pooled->Limit() : 1});
+    return pools;
+}
+}  // namespace
 
 engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& content) {
     engine::SceneObject* root = nullptr;
@@ -53,6 +84,11 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         auto& manager = flow.AddComponent<InGameStateManager>();
         manager.SetWait(&wait);
         manager.SetLand(content.UnlockedLands());
+        // After the save manager, so that the music's mute can follow the save wipes from the start.
+        auto& music = scene.CreateObject("Music", &services).AddComponent<Music>();
+        music.SetAudio(content.Template(MUSIC).PrototypeComponent<Audio>());
+        music.SetPlayOnAwake(true);
+        manager.SetPools(PlayPools(content));
 
         // The player: a body that walks on the ground and carries the harvester every trigger
         // recognises.
@@ -62,12 +98,15 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         // The camera rig follows the player; the lens sits on a child so a shake adds to the follow.
         engine::SceneObject& rig = scene.CreateObject("CameraRig", root);
         engine::SceneObject& lens = scene.CreateObject("Main Camera", &rig);
+        // The follow only moves the rig; the lens looks down at the player from its offset.
+        lens.GetTransform().LocalRotation(engine::Quat::LookRotation({0, -PLAYER_CAMERA_HEIGHT, PLAYER_CAMERA_DISTANCE}, engine::Vec3::Up()));
         auto& camera = lens.AddComponent<engine::Camera>();
+        camera.FieldOfView = 50;
         auto& follow = rig.AddComponent<DefaultCamera>();
         follow.SetCamera(&camera);
         follow.SetFollowable(&followable);
         follow.SetDirection({0, 0, -1});
-        follow.SetPlayerOffset(14, 9);
+        follow.SetPlayerOffset(PLAYER_CAMERA_HEIGHT, PLAYER_CAMERA_DISTANCE);
         follow.SetDragonOffset(7, 5);
 
         engine::SceneObject& ui = scene.CreateObject("Screen", root);

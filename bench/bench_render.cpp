@@ -1,0 +1,95 @@
+// Drawing each shipped level with the offscreen renderer while the autoplayer plays: the time to
+// gather a frame into batches (CPU), the time to draw and present it, draw calls, triangles, and
+// the heap allocations of drawing in steady play.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "app/Autoplayer.h"
+#include "content/ContentLibrary.h"
+#include "content/MainScene.h"
+#include "content/looks/Looks.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/sdl/FrameBatcher.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/LookLibrary.h"
+#include "engine/runtime/Engine.h"
+#include "game/core/MonoServices.h"
+#include "game/core/ObjectPools.h"
+
+using namespace Hatchvale;
+
+namespace {
+
+void BM_DrawLevel(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Content::ContentLibrary content;
+    content.Load(HATCHVALE_ASSETS);
+    engine::AssetLibrary::SetMain(&content.Assets());
+    Content::MakeLooks(engine::LookLibrary::Main());
+    std::string error;
+    auto window = engine::SdlPlatform::Open({}, engine::LookLibrary::Main(), error);
+    if (!window) {
+        state.SkipWithError(("no offscreen renderer: " + error).c_str());
+        return;
+    }
+    MonoServices::Clear();
+    ObjectPools::Restart();
+    {
+        auto store = engine::PreferencesStore::InMemory();
+        store->SetInt("CurrentLevelNumber", level);
+        engine::Engine engine(std::move(store));
+        engine::PhysicsWorld physics;
+        engine.AddFixedStepSystem(&physics);
+        Content::BuildMainScene(engine.GetScene(), content);
+        App::Autoplayer bot;
+        const float dt = 1.0f / 60;
+        const std::vector<std::string> noOverlay;
+        for (int i = 0; i < 600; ++i) {
+            bot.Step();
+            engine.Frame(dt);
+            window->Draw(noOverlay);
+            window->Present();
+        }
+        double gather = 0;
+        long long frames = 0, allocations = 0;
+        std::size_t triangles = 0;
+        int calls = 0;
+        for (auto _ : state) {
+            bot.Step();
+            engine.Frame(dt);
+            const long long before = bench::Allocations();
+            const auto start = std::chrono::steady_clock::now();
+            window->Batcher().Build(window->Width(), window->Height());
+            const auto gathered = std::chrono::steady_clock::now();
+            allocations += bench::Allocations() - before;
+            window->Draw(noOverlay);
+            window->Present();
+            const auto end = std::chrono::steady_clock::now();
+            gather += std::chrono::duration<double>(gathered - start).count();
+            state.SetIterationTime(std::chrono::duration<double>(end - gathered).count());
+            triangles += window->LastFrame().triangles;
+            calls += window->LastFrame().drawCalls;
+            ++frames;
+        }
+        state.counters["gather_us"] = gather / static_cast<double>(frames) * 1e6;
+        state.counters["draw_calls"] = static_cast<double>(calls) / static_cast<double>(frames);
+        state.counters["triangles"] = static_cast<double>(triangles) / static_cast<double>(frames);
+        state.counters["allocs_per_gather"] = static_cast<double>(allocations) / static_cast<double>(frames);
+        state.SetLabel("level " + std::to_string(level));
+        engine.RemoveFixedStepSystem(&physics);
+    }
+    window.reset();
+    MonoServices::Clear();
+    ObjectPools::Restart();
+    engine::AssetLibrary::SetMain(nullptr);
+}
+BENCHMARK(BM_DrawLevel)->DenseRange(1, 5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
+
+BENCHMARK_MAIN();
