@@ -21,6 +21,7 @@
 #include "engine/files/DataFolder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
+#include "game/audio/Volume.h"
 #include "game/core/Debugger.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
@@ -40,10 +41,11 @@ std::uint64_t ClockSeed() {
            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// Services and pools are kept by class for the run; a run starts them afresh.
+// Services, pools and the mute setting are kept by class for the run; a run starts them afresh.
 void ForgetRun() {
     MonoServices::Clear();
     ObjectPools::Restart();
+    Volume::Restart();
 }
 
 }  // namespace

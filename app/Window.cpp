@@ -33,12 +33,17 @@ engine::WindowSettings SettingsOf(const Options& o) {
 }  // namespace
 
 std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out, std::ostream& err) {
+    // Asked for by name, the offscreen driver is a choice; picked by SDL itself, it means SDL
+    // found no display.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool askedOffscreen = asked && (std::string(asked) == "offscreen" || std::string(asked) == "dummy");
     std::string error;
     auto window = engine::SdlPlatform::Open(SettingsOf(play), engine::LookLibrary::Main(), error);
-    if (window) {
+    if (window && (!window->Offscreen() || askedOffscreen)) {
         if (!window->Notice().empty()) err << "hatchvale: " << window->Notice() << "\n";
         return window;
     }
+    if (window) error = "no display to open a window on";
     const std::filesystem::path demo = play.demoDir ? std::filesystem::path(*play.demoDir) : engine::DataFolder::Path() / "demo";
     out << "hatchvale: " << error << "; playing the self-playing demo instead (pictures in " << demo.string() << ")\n";
     play.bot = true;
@@ -46,6 +51,9 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out
     play.screenshotEvery = DEMO_SCREENSHOT_SECONDS;
     play.screenshotDir = demo.string();
     play.fullscreen = false;
+    // A machine without a display rarely has a sound card; the demo does not go looking for one.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (window) return window;
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     window = engine::SdlPlatform::Open(SettingsOf(play), engine::LookLibrary::Main(), error);
     if (window) return window;

@@ -260,7 +260,9 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
     for (const auto& wall : walls) {
         SceneObject& w = scene.CreateObject("Wall", &border);
         w.GetTransform().LocalPosition(wall.centre);
-        AddBox(w, wall.size, false, {0, WALL_HEIGHT * 0.5f, 0});
+        // The wall's mesh is a unit block: the transform stretches it, and its collider with it.
+        w.GetTransform().LocalScale(wall.size);
+        AddBox(w, {1, 1, 1}, false, {0, 0.5f, 0});
         AddRenderer(content, w, "Wall", ENVIRONMENT_MATERIAL);
     }
     root.AddComponent<ChangeableTheme>();
@@ -271,6 +273,8 @@ SceneObject& BuildFiller(ContentLibrary& content, engine::Scene& scene, SceneObj
     SceneObject& filler = scene.CreateObject("Filler", parent);
     AddBox(filler, {SIDE, WALL_HEIGHT, SIDE}, false, {0, WALL_HEIGHT * 0.5f, 0});
     AddRenderer(content, filler, "Filler", ENVIRONMENT_MATERIAL);
+    // Fillers are made while the grid is built, after the map took its theme.
+    filler.AddComponent<ChangeableTheme>();
     return filler;
 }
 

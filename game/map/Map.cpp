@@ -16,6 +16,7 @@
 namespace Hatchvale {
 
 void Map::SetTheme(const Theme* theme) {
+    _theme = theme;
     for (ChangeableTheme* changeable : Object().GetComponentsInChildren<ChangeableTheme>(false))
         changeable->UpdateTheme(theme);
 }
@@ -63,6 +64,10 @@ void Map::CreateGrid() {
             } else if (_empty) {
                 engine::SceneObject& filler = GetScene().Instantiate(*_empty, _holder);
                 filler.GetTransform().Position(centre);
+                // The map was themed before its grid existed; a filler takes the theme as it comes.
+                if (_theme)
+                    for (ChangeableTheme* changeable : filler.GetComponentsInChildren<ChangeableTheme>(false))
+                        changeable->UpdateTheme(_theme);
             } else {
                 Debugger::Logger<WarningLogger>().Log(
                     "Map :: " + Object().Name() + " has no filler for a cell without a land. Must Fix.", &Object());

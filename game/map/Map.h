@@ -52,6 +52,7 @@ private:
     engine::Vec3 CellCentre(int i, int j) const;
 
     const engine::Template* _empty = nullptr;
+    const Theme* _theme = nullptr;  // the last one given, for the parts the grid adds
     engine::SceneObject* _holder = nullptr;
     engine::Vec3 _position{};
     engine::Vec2 _worldSize{};

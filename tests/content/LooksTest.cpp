@@ -24,6 +24,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/ObjectPools.h"
 #include "game/economy/ResourceType.h"
+#include "engine/render/ShaderProperty.h"
+#include "game/flow/ChangeableTheme.h"
 #include "game/flow/MapLevel.h"
 #include "game/flow/Theme.h"
 #include "game/map/Land.h"
@@ -109,6 +111,13 @@ struct LooksOfTheShippedGame : Testing::MainSceneGame {
             map->SetTheme(level->Theme);
             map->Initialize();
             used.Collect(root);
+            // Everything the environment material draws wears the level's palette, the fillers
+            // the grid adds after the theme was set included.
+            for (engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>(false)) {
+                if (!r->SharedMaterial() || r->SharedMaterial()->Name() != Content::ENVIRONMENT_MATERIAL) continue;
+                EXPECT_EQ(r->GetTexture(engine::ShaderProperty::ToId(ChangeableTheme::TEXTURE_PROPERTY)), level->Theme->Texture)
+                    << level->Name() << ": " << r->Object().Name();
+            }
             other.RemoveFixedStepSystem(&world);
         }
     }

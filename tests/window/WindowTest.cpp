@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -11,6 +15,7 @@
 
 #include "app/Game.h"
 #include "engine/files/DataFolder.h"
+#include "engine/prefs/PreferencesStore.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale::App;
@@ -90,6 +95,32 @@ TEST_F(OffscreenRun, WithoutADisplayTheDemoPlaysAndWritesPictures) {
     EXPECT_NE(out.str().find("self-playing demo"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("bot: finished"), std::string::npos) << "the autoplayer plays the demo";
     EXPECT_TRUE(fs::exists(dir / "demo" / "hatchvale-00010.0s.png")) << out.str();
+}
+
+// The disk audio driver records what the game plays: the music and the swings are heard, and a
+// muted game writes only silence.
+TEST_F(OffscreenRun, SoundIsRecordedAndAMutedGameIsSilent) {
+    const fs::path recording = dir / "audio.raw";
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", recording.string().c_str(), 1);
+    auto heard = [&](bool muted) {
+        fs::remove(recording);
+        if (muted) {
+            auto store = engine::PreferencesStore::OpenFile(dir / "data" / STORE_FILE);
+            store->SetInt("Volume_Muted", 1);
+            store->Commit();
+        }
+        Options o = Windowed(2.0);
+        o.bot = true;
+        EXPECT_EQ(Hatchvale::App::Run(o, out, err), 0) << err.str();
+        std::ifstream in(recording, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_GT(bytes.size(), 1000u) << "nothing was recorded";
+        return std::any_of(bytes.begin(), bytes.end(), [](char b) { return b != 0; });
+    };
+    EXPECT_TRUE(heard(false));
+    EXPECT_FALSE(heard(true));
+    ::unsetenv("SDL_DISKAUDIOFILE");
 }
 
 }  // namespace
