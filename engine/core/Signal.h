@@ -109,6 +109,8 @@ public:
         return n;
     }
     bool Empty() const { return Count() == 0; }
+    // Room for `count` subscribers, for signals that many short-lived objects join and leave.
+    void Reserve(std::size_t count) { _slots.reserve(count); }
     void Clear() {
         if (_raising) {
             for (Slot& s : _slots) s.dead = true;

@@ -32,7 +32,12 @@ void ParticleEmitter::Awake() {
 void ParticleEmitter::LateUpdate() { Simulate(Time::DeltaTime()); }
 
 std::vector<ParticleEmitter*>& ParticleEmitter::Registry() {
-    static std::vector<ParticleEmitter*> emitters;
+    // Reserved once, so pools switching copies on and off never grow it in play.
+    static std::vector<ParticleEmitter*> emitters = [] {
+        std::vector<ParticleEmitter*> all;
+        all.reserve(1024);
+        return all;
+    }();
     return emitters;
 }
 

@@ -24,7 +24,12 @@ const std::string& Renderer::GetTexture(int id) const {
 }
 
 std::vector<Renderer*>& Renderer::Registry() {
-    static std::vector<Renderer*> renderers;
+    // Reserved once, so pools switching copies on and off never grow it in play.
+    static std::vector<Renderer*> renderers = [] {
+        std::vector<Renderer*> all;
+        all.reserve(4096);
+        return all;
+    }();
     return renderers;
 }
 

@@ -24,6 +24,8 @@ std::uint32_t ObjectRegistry::Acquire(SceneObject* object) {
     } else {
         slot = static_cast<std::uint32_t>(entries.size());
         entries.emplace_back();
+        // Every slot may come back at once; making room now keeps freeing allocation-free.
+        if (free.capacity() < entries.capacity()) free.reserve(entries.capacity());
     }
     entries[slot].object = object;
     return slot;

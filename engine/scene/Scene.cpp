@@ -12,6 +12,10 @@ Scene::Scene() : _previousActive(_active) {
     _startQueue.reserve(256);
     _pending.reserve(256);
     _destroyQueue.reserve(64);
+    // Copies given back to their pool become roots; room for many keeps that allocation-free.
+    _roots.reserve(1024);
+    _destroyBatch.reserve(64);
+    _doomed.reserve(256);
 }
 
 Scene::~Scene() {
@@ -307,8 +311,10 @@ void Scene::RemoveRoot(SceneObject& object) {
 }
 
 void Scene::FreeTree(SceneObject& root) {
-    // Collect the subtree, then release it from the owning list in one pass.
-    std::vector<SceneObject*> doomed;
+    // Collect the subtree, then release it from the owning list in one pass. The list is kept
+    // from call to call, so destroying things in steady play allocates nothing.
+    std::vector<SceneObject*>& doomed = _doomed;
+    doomed.clear();
     auto collect = [&](auto& self, SceneObject& o) -> void {
         doomed.push_back(&o);
         for (Transform* child : o._transform._children) self(self, child->Object());
@@ -324,7 +330,10 @@ void Scene::FreeTree(SceneObject& root) {
 
 void Scene::EndOfFrame() {
     while (!_destroyQueue.empty()) {
-        std::vector<SceneObject*> batch;
+        // The two lists trade places, so each keeps its room: what is destroyed while the batch
+        // is torn down goes into the queue for the next round.
+        std::vector<SceneObject*>& batch = _destroyBatch;
+        batch.clear();
         batch.swap(_destroyQueue);
         for (SceneObject* root : batch) TearDownTree(*root);
         for (SceneObject* root : batch) {

@@ -100,6 +100,8 @@ private:
     Scene* _previousActive = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> _objects;  // by registry slot
+    std::vector<SceneObject*> _destroyBatch;             // the batch being torn down
+    std::vector<SceneObject*> _doomed;                   // a subtree being freed
     std::vector<SceneObject*> _roots;
     std::vector<SceneObject*> _prototypeRoots;
     std::size_t _liveObjects = 0;

@@ -35,6 +35,8 @@ void Volume::Load() {
     if (!_loaded) {
         _muted = Persistence().Load();
         _loaded = true;
+        // Every playing sound listens for the mute, and pooled sounds come and go all the time.
+        OnUpdated.Reserve(512);
     }
     FollowWipes();
 }
