@@ -19,7 +19,7 @@ namespace engine {
 
 namespace {
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255.0f)); }
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); }
 
 Vec3 Affine(const Mat4& m, Vec3 p) {
     return {m.m[0] * p.x + m.m[4] * p.y + m.m[8] * p.z + m.m[12], m.m[1] * p.x + m.m[5] * p.y + m.m[9] * p.z + m.m[13],
@@ -108,10 +108,34 @@ const MeshData& FrameBatcher::MeshOf(const Renderer& renderer) {
     return _box;
 }
 
+const FrameBatcher::Bounds& FrameBatcher::BoundsOf(const MeshData& mesh) {
+    auto it = _bounds.find(&mesh);
+    if (it != _bounds.end()) return it->second;
+    Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (const MeshVertex& v : mesh.vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+    }
+    Bounds b;
+    if (!mesh.vertices.empty()) {
+        b.centre = (lo + hi) * 0.5f;
+        for (const MeshVertex& v : mesh.vertices) {
+            const Vec3 d = v.position - b.centre;
+            b.radius = std::max(b.radius, std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
+        }
+    }
+    return _bounds.emplace(&mesh, b).first->second;
+}
+
+bool FrameBatcher::Visible(Vec3 c, float radius) const {
+    for (const auto& p : _planes)
+        if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -radius) return false;
+    return true;
+}
+
 // The object's transform, with the pose of the clip its animator (on it or on its parent) plays.
-Mat4 FrameBatcher::ModelOf(const Renderer& renderer) const {
+Mat4 FrameBatcher::ModelOf(const Renderer& renderer, const Mat4& world) const {
     SceneObject& object = renderer.Object();
-    const Mat4 world = object.GetTransform().LocalToWorld();
     if (const Animator* animator = object.GetComponent<Animator>(); animator && animator->IsActiveAndEnabled()) {
         const Pose pose = _looks.Evaluate(animator->CurrentClip(), animator->NormalizedTime(), animator->CurrentDuration());
         return world * pose.Matrix();
@@ -131,16 +155,18 @@ void FrameBatcher::AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh
     const float du = region.u1 - region.u0, dv = region.v1 - region.v0;
     // Mirrored transforms turn the winding; the flat normals are what lighting reads, so only
     // their direction matters here.
+    const std::size_t first = out.size();
+    out.resize(first + mesh.vertices.size());
+    DrawVertex* write = out.data() + first;
     for (const MeshVertex& v : mesh.vertices) {
         const Vec3 p = Affine(model, v.position);
         const Vec3 n = Normalized(Linear(model, v.normal));
-        DrawVertex d;
+        DrawVertex& d = *write++;
         d.x = p.x, d.y = p.y, d.z = p.z;
         d.nx = n.x, d.ny = n.y, d.nz = n.z;
         d.r = Byte(v.color.r * tint.r), d.g = Byte(v.color.g * tint.g), d.b = Byte(v.color.b * tint.b), d.a = Byte(v.color.a * tint.a);
         d.u = region.u0 + du * math::Clamp01(v.uv.x);
         d.v = region.v0 + dv * math::Clamp01(v.uv.y);
-        out.push_back(d);
     }
 }
 
@@ -177,10 +203,35 @@ void FrameBatcher::Build(int width, int height) {
         _cameraRight = t.Right();
         _cameraUp = t.Up();
         const Vec3 forward = t.Forward();
+        // The frustum's planes, from the rows of the view-projection matrix, normalised so a
+        // plane's value at a point is its distance.
+        const Mat4& m = _viewProjection;
+        for (int i = 0; i < 6; ++i) {
+            const int row = i / 2;
+            const float sign = (i % 2 == 0) ? 1.0f : -1.0f;
+            float* p = _planes[i];
+            for (int col = 0; col < 4; ++col) p[col] = m.At(3, col) + sign * m.At(row, col);
+            const float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+            if (length > 1e-12f)
+                for (int col = 0; col < 4; ++col) p[col] /= length;
+        }
+        _culled = 0;
         for (const Renderer* renderer : Renderer::All()) {
             if (renderer->Mesh().empty()) continue;
             const MeshData& mesh = MeshOf(*renderer);
-            const Mat4 model = ModelOf(*renderer);
+            // Culled on the object's own transform: a pose moves a model by less than its size.
+            const Mat4 world = renderer->Object().GetTransform().LocalToWorld();
+            const Bounds& bounds = BoundsOf(mesh);
+            const Vec3 side = Linear(world, {1, 0, 0}), up = Linear(world, {0, 1, 0}), ahead = Linear(world, {0, 0, 1});
+            const float scale = std::sqrt(std::max({side.x * side.x + side.y * side.y + side.z * side.z, up.x * up.x + up.y * up.y + up.z * up.z,
+                                                    ahead.x * ahead.x + ahead.y * ahead.y + ahead.z * ahead.z}));
+            // The blob shadow reaches past the mesh; keep what casts one until both are out.
+            const float reach = std::max(bounds.radius, mesh.blobShadowRadius) * scale * 1.25f;
+            if (!Visible(Affine(world, bounds.centre), reach)) {
+                ++_culled;
+                continue;
+            }
+            const Mat4 model = ModelOf(*renderer, world);
             Rgba tint = renderer->GetColor(_colorId);
             if (tint.r == 0 && tint.g == 0 && tint.b == 0 && tint.a == 0) tint = Rgba{};  // not set
             const std::string& texture = renderer->GetTexture(_textureId);

@@ -9,6 +9,7 @@
 // Steady play allocates nothing: the streams keep their capacity from frame to frame.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -77,8 +78,15 @@ private:
         const MeshData* mesh;
         Mat4 model;
     };
+    struct Bounds {
+        Vec3 centre{};
+        float radius = 0;
+    };
     const MeshData& MeshOf(const Renderer& renderer);
-    Mat4 ModelOf(const Renderer& renderer) const;
+    const Bounds& BoundsOf(const MeshData& mesh);
+    // Whether a sphere can be seen by the camera (the frustum's six planes).
+    bool Visible(Vec3 centre, float radius) const;
+    Mat4 ModelOf(const Renderer& renderer, const Mat4& world) const;
     void AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh, const Mat4& model, Rgba tint, const AtlasRegion& region);
     void AppendShadow(const Mat4& model, float radius);
     void GatherParticles();
@@ -111,6 +119,13 @@ private:
     std::vector<DrawVertex> _world, _shadows, _translucent, _particles, _interface;
     std::vector<TranslucentItem> _translucentItems;
     std::vector<std::string> _missing;
+    std::unordered_map<const MeshData*, Bounds> _bounds;
+    float _planes[6][4] = {};
+    std::size_t _culled = 0;
+
+public:
+    // Renderers left out of the last frame because the camera cannot see them.
+    std::size_t Culled() const { return _culled; }
 };
 
 }  // namespace engine

@@ -108,6 +108,17 @@ TEST_F(BatcherScene, RenderersGoToOneWorldStreamAndTranslucentOnesAreSortedFarTo
     EXPECT_LE(batcher.DrawCalls(), 5);
 }
 
+TEST_F(BatcherScene, WhatTheCameraCannotSeeIsLeftOut) {
+    Add("Solid", {0, 0, 0});
+    Add("Solid", {500, 0, 0});    // far to the side
+    Add("Solid", {0, 0, -40});    // behind the camera
+    Add("Creature", {0, 0, 14});  // just past the top edge of the view, blob shadow and all
+    FrameBatcher batcher(looks, atlas, font);
+    batcher.Build(540, 960);
+    EXPECT_EQ(batcher.World().size(), 3u);
+    EXPECT_EQ(batcher.Culled(), 3u);
+}
+
 TEST_F(BatcherScene, AnUnknownMeshDrawsABoxAndIsNamedOnce) {
     Add("Nothing", {0, 0, 0});
     Add("Nothing", {1, 0, 0});
