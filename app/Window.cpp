@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Game.h"
@@ -85,6 +86,7 @@ int RunWindow(engine::SdlPlatform& window, Session& session, const Options& opti
     auto last = Clock::now();
     const auto started = last;
     for (;;) {
+        const auto frameStart = Clock::now();
         if (!window.PumpEvents(input)) break;
         float delta = HEADLESS_FRAME_TIME;
         if (!offscreen) {
@@ -140,6 +142,9 @@ int RunWindow(engine::SdlPlatform& window, Session& session, const Options& opti
         }
         window.Present();
         if (!going || timeUp) break;
+        // Where the display does not pace presenting (no vertical sync), a window still runs at
+        // about 60 frames a second instead of spinning a core.
+        if (!offscreen) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16000));
     }
     audio.Close();
     if (shots > 0) out << "hatchvale: wrote " << shots << " picture(s) into " << *options.screenshotDir << "\n";

@@ -20,6 +20,7 @@
 #include "game/economy/ResourceType.h"
 #include "game/economy/Resources.h"
 #include "game/flow/InGameStateManager.h"
+#include "game/flow/OnPortalSoundResponse.h"
 #include "game/flow/LevelBuilderState.h"
 #include "game/flow/MapLevel.h"
 #include "game/flow/PlayingState.h"
@@ -88,6 +89,9 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         auto& music = scene.CreateObject("Music", &services).AddComponent<Music>();
         music.SetAudio(content.Template(MUSIC).PrototypeComponent<Audio>());
         music.SetPlayOnAwake(true);
+        // A shimmer as the player steps through a portal, whichever map it stands on.
+        scene.CreateObject("PortalSound", &services).AddComponent<OnPortalSoundResponse>().SetAudio(
+            content.Template(PORTAL_SOUND).PrototypeComponent<Audio>());
         manager.SetPools(PlayPools(content));
 
         // The player: a body that walks on the ground and carries the harvester every trigger

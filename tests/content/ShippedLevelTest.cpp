@@ -29,6 +29,8 @@
 #include "game/map/LandLockedState.h"
 #include "game/map/LandUnlocked.h"
 #include "game/map/Map.h"
+#include "engine/ui/Text.h"
+#include "game/economy/OwnedAcquirable.h"
 #include "game/ui/UI_Buy.h"
 
 namespace fs = std::filesystem;
@@ -119,7 +121,9 @@ TEST_F(ShippedLevel, StandingAtTheEdgeBuysTheLandAndItStaysBought) {
         ASSERT_TRUE(game.Playing());
         Land& land = *game.LandAt(BOUGHT);
         Land& beyond = *game.LandAt(BEYOND);
-        IAcquirable& purchase = *Game::PurchaseOf(land);
+        IAcquirable* bought = Game::PurchaseOf(land);
+        ASSERT_NE(bought, nullptr);
+        IAcquirable& purchase = *bought;
         ASSERT_EQ(purchase.Required(), 100);
         EXPECT_FALSE(Game::TagOf(beyond) && Game::TagOf(beyond)->Showing());
         game.Balance("Wood").Balance(1000);
@@ -154,12 +158,37 @@ TEST_F(ShippedLevel, StandingAtTheEdgeBuysTheLandAndItStaysBought) {
     EXPECT_TRUE(land.Available());
     EXPECT_FALSE(land.Object().GetComponentInChildren<LandUnlocked>(true)->Animating());  // no pop-up
     EXPECT_EQ(again.Balance("UnlockedLands").Balance(), 1);
-    IAcquirable& rest = *Game::PurchaseOf(*again.LandAt(BEYOND));
+    IAcquirable* beyond = Game::PurchaseOf(*again.LandAt(BEYOND));
+    ASSERT_NE(beyond, nullptr);
+    IAcquirable& rest = *beyond;
     EXPECT_GT(rest.Current(), 0);
     EXPECT_LT(rest.Current(), rest.Required());
     EXPECT_EQ(again.engine->Preferences().GetInt("Land_4_Resource_Acquire_Current"), rest.Current());
 }
 
+
+// A land priced in unlocked lands is reached, not paid: its tag counts the lands still missing
+// (the first level's is 9 lands away at the start), where a paid price counts what is left to pay.
+TEST_F(ShippedLevel, ATagOfAReachedPriceShowsWhatIsStillMissing) {
+    Game game(content, Store());
+    ASSERT_TRUE(game.Playing());
+    game.Frame();
+    int checked = 0;
+    for (int index = 0; index < 16; ++index) {
+        Land* land = game.LandAt(index);
+        if (!land || land->Available()) continue;
+        IAcquirable* purchase = Game::PurchaseOf(*land);
+        UI_Buy* tag = Game::TagOf(*land);
+        if (!purchase || !tag || !tag->Showing()) continue;
+        const engine::Text* label = tag->Object().GetComponentInChildren<engine::Text>();
+        ASSERT_NE(label, nullptr);
+        const bool reached = dynamic_cast<OwnedAcquirable*>(purchase) != nullptr;
+        const int missing = reached ? purchase->Required() - purchase->Current() : purchase->Current();
+        EXPECT_EQ(label->Value(), std::to_string(missing)) << "land " << index;
+        checked += reached ? 1 : 0;
+    }
+    EXPECT_EQ(checked, 1) << "the first level shows one land priced in lands";
+}
 
 // Walking into the portal ends the level: the number advances and survives the wipe, the balances
 // go back to their starting values, and the next map is built only once the continue press has
@@ -179,6 +208,12 @@ TEST_F(ShippedLevel, ThePortalEndsTheLevelAndContinueBuildsTheNextAfterTheFade) 
     auto* flow = MonoServices::Get<InGameStateManager>();
     ASSERT_NE(flow, nullptr);
     ASSERT_EQ(flow->Current(), flow->State<ReportState>());
+    bool portalSound = false;
+    for (std::size_t v = 0; v < engine::AudioMixer::Main().VoiceCount(); ++v) {
+        const engine::AudioClip* clip = engine::AudioMixer::Main().Voice(v).clip;
+        portalSound |= clip && clip->Name() == "Portal";
+    }
+    EXPECT_TRUE(portalSound);
     engine::PreferencesStore& store = game.engine->Preferences();
     EXPECT_EQ(store.GetInt("CurrentLevelNumber"), 2);
     EXPECT_FALSE(store.HasKey("SomethingOfThisLevel"));
