@@ -27,6 +27,7 @@ struct Options {
     std::optional<double> screenshotEvery;       // seconds between pictures
     std::optional<std::string> screenshotDir;
     std::optional<std::string> demoDir;          // where the demo writes when no display opens
+    bool demo = false;                           // set when the demo stands in for the window
 };
 
 struct ParseResult {

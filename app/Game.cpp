@@ -87,23 +87,30 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return 0;
     }
 
-    std::unique_ptr<engine::PreferencesStore> store;
+    // Without --headless the game needs its window, or the demo that stands in for it.
+    Options play = options;
+    std::unique_ptr<engine::SdlPlatform> window;
     try {
         if (options.dataDir) engine::DataFolder::Set(*options.dataDir);
+        if (!play.headless) {
+            Content::MakeLooks(engine::LookLibrary::Main());
+            window = OpenWindow(play, out, err);
+            // The demo plays on a save of its own, so it never moves the player's game on.
+            if (play.demo && !play.dataDir) engine::DataFolder::Set(std::filesystem::path(*play.demoDir) / "save");
+        }
+    } catch (const std::exception& e) {
+        err << "hatchvale: " << e.what() << "\n";
+        return 1;
+    }
+
+    std::unique_ptr<engine::PreferencesStore> store;
+    try {
         std::string notice;
         store = engine::PreferencesStore::OpenFile(engine::DataFolder::File(STORE_FILE), &notice);
         if (!notice.empty()) err << "hatchvale: " << notice << "\n";
     } catch (const std::exception& e) {
         err << "hatchvale: cannot keep the save: " << e.what() << "\n";
         return 1;
-    }
-
-    // Without --headless the game needs its window, or the demo that stands in for it.
-    Options play = options;
-    std::unique_ptr<engine::SdlPlatform> window;
-    if (!play.headless) {
-        Content::MakeLooks(engine::LookLibrary::Main());
-        window = OpenWindow(play, out, err);
     }
 
     // The autoplayer plays until its levels are done, within an hour of game time unless told.

@@ -47,6 +47,8 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out
     if (window) error = "no display to open a window on";
     const std::filesystem::path demo = play.demoDir ? std::filesystem::path(*play.demoDir) : engine::DataFolder::Path() / "demo";
     out << "hatchvale: " << error << "; playing the self-playing demo instead (pictures in " << demo.string() << ")\n";
+    play.demo = true;
+    play.demoDir = demo.string();
     play.bot = true;
     if (!play.levels) play.levels = 1;
     play.screenshotEvery = DEMO_SCREENSHOT_SECONDS;

@@ -89,12 +89,19 @@ TEST_F(OffscreenRun, WithoutADisplayTheDemoPlaysAndWritesPictures) {
     ::setenv("SDL_VIDEODRIVER", "wayland", 1);
     const char* display = std::getenv("WAYLAND_DISPLAY");
     if (display) GTEST_SKIP() << "a display is open";
+    // Without --data-dir: the player's own save lives in the default folder, and the demo must not
+    // play on it.
+    ::setenv("XDG_DATA_HOME", (dir / "home").string().c_str(), 1);
     Options o = Windowed(10.5);
-    o.demoDir = (dir / "demo").string();
+    o.dataDir.reset();
     ASSERT_EQ(Hatchvale::App::Run(o, out, err), 0) << out.str() << err.str();
+    ::unsetenv("XDG_DATA_HOME");
     EXPECT_NE(out.str().find("self-playing demo"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("bot: finished"), std::string::npos) << "the autoplayer plays the demo";
-    EXPECT_TRUE(fs::exists(dir / "demo" / "hatchvale-00010.0s.png")) << out.str();
+    const fs::path demo = dir / "home" / "hatchvale" / "demo";
+    EXPECT_TRUE(fs::exists(demo / "hatchvale-00010.0s.png")) << out.str();
+    EXPECT_TRUE(fs::exists(demo / "save" / STORE_FILE));
+    EXPECT_FALSE(fs::exists(dir / "home" / "hatchvale" / STORE_FILE)) << "the demo played on the player's save";
 }
 
 // The disk audio driver records what the game plays: the music and the swings are heard, and a
