@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/Audio.h"
@@ -116,6 +117,7 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         engine::SceneObject& ui = scene.CreateObject("Screen", root);
         ui.AddComponent<engine::RectTransform>();
         ui.AddComponent<engine::Canvas>().SortingOrder(10);
+        ui.AddComponent<engine::CanvasScaler>();  // laid out for 540 x 960, in proportion on any screen
         ui.AddComponent<engine::EventSystem>();
         // The floating joystick: shown where a drag begins.
         engine::SceneObject& base = scene.CreateObject("JoystickBase", &ui);

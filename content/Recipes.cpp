@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -125,6 +126,7 @@ LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene,
     SceneObject& panel = scene.CreateObject("PricePanel", &locked);
     auto& canvas = panel.AddComponent<engine::Canvas>();
     canvas.Mode(engine::RenderMode::WorldSpace);
+    panel.AddComponent<engine::CanvasScaler>();  // the tag grows with the screen, as the world does
     AddRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {140, 64});
     panel.AddComponent<engine::WorldPanel>().Target(&anchor);
 

@@ -145,6 +145,8 @@ void SdlPlatform::ToggleFullscreen() {
 }
 
 bool SdlPlatform::PumpEvents(Input& input) {
+    // Asked every frame: not every window system reports a size change as an event.
+    UpdateScreenSize();
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(_window->window, &windowW, &windowH);
     const float sx = static_cast<float>(_width) / static_cast<float>(windowW > 0 ? windowW : 1);

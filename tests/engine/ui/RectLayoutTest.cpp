@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiScene.h"
@@ -123,6 +124,21 @@ TEST(Text, SettingTheSameContentChangesNothing) {
     EXPECT_EQ(text.Value(), "12/5");
     EXPECT_EQ(text.Value().data(), storage);
     EXPECT_NE(text.Revision(), revision);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CanvasScaler, TheFactorFollowsTheScreenBetweenItsWidthAndItsHeight) {
+    struct Case {
+        int width, height;
+        float match, factor;
+    };
+    for (const Case& c : {Case{540, 960, 0.5f, 1}, Case{1080, 1920, 0.5f, 2}, Case{1080, 960, 0, 2}, Case{1080, 960, 1, 1},
+                          Case{1080, 960, 0.5f, 1.41421f}, Case{270, 480, 0.5f, 0.5f}, Case{0, 960, 0.5f, 1}})
+        EXPECT_NEAR(engine::CanvasScaler::FactorFor({540, 960}, c.match, c.width, c.height), c.factor, 1e-4f)
+            << c.width << "x" << c.height << " match " << c.match;
 }
 
 }  // namespace
