@@ -31,29 +31,15 @@ void ParticleEmitter::Awake() {
 
 void ParticleEmitter::LateUpdate() { Simulate(Time::DeltaTime()); }
 
-std::vector<ParticleEmitter*>& ParticleEmitter::Registry() {
-    // Reserved once, so pools switching copies on and off never grow it in play.
-    static std::vector<ParticleEmitter*> emitters = [] {
-        std::vector<ParticleEmitter*> all;
-        all.reserve(1024);
-        return all;
-    }();
-    return emitters;
+EnabledList<ParticleEmitter>& ParticleEmitter::Registry() {
+    static EnabledList<ParticleEmitter> all(1024);
+    return all;
 }
 
-void ParticleEmitter::OnEnable() {
-    auto& all = Registry();
-    _slot = all.size();
-    all.push_back(this);
-}
+void ParticleEmitter::OnEnable() { Registry().Add(this, _slot); }
 
 void ParticleEmitter::OnDisable() {
-    auto& all = Registry();
-    if (_slot >= all.size() || all[_slot] != this) return;
-    all[_slot] = all.back();
-    all[_slot]->_slot = _slot;
-    all.pop_back();
-    _slot = static_cast<std::size_t>(-1);
+    Registry().Remove(this, _slot, [](ParticleEmitter& other) -> std::size_t& { return other._slot; });
 }
 
 void ParticleEmitter::MaxParticles(int maxParticles) {

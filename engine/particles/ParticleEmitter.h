@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/EnabledList.h"
 #include "engine/core/Random.h"
 #include "engine/particles/Particle.h"
 #include "engine/scene/Component.h"
@@ -90,11 +91,11 @@ public:
     void OnDisable() override;
 
     // Every enabled emitter on an active object, for the drawing.
-    static const std::vector<ParticleEmitter*>& All() { return Registry(); }
+    static const std::vector<ParticleEmitter*>& All() { return Registry().Items(); }
 
 private:
-    static std::vector<ParticleEmitter*>& Registry();
-    std::size_t _slot = static_cast<std::size_t>(-1);
+    static EnabledList<ParticleEmitter>& Registry();
+    std::size_t _slot = EnabledList<ParticleEmitter>::NO_SLOT;
 
     void Age(float deltaTime);
     void EmitBursts(float from, float to);

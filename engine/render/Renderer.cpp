@@ -23,31 +23,15 @@ const std::string& Renderer::GetTexture(int id) const {
     return _sharedMaterial->GetTexture(id);
 }
 
-std::vector<Renderer*>& Renderer::Registry() {
-    // Reserved once, so pools switching copies on and off never grow it in play.
-    static std::vector<Renderer*> renderers = [] {
-        std::vector<Renderer*> all;
-        all.reserve(4096);
-        return all;
-    }();
-    return renderers;
+EnabledList<Renderer>& Renderer::Registry() {
+    static EnabledList<Renderer> all(4096);
+    return all;
 }
 
-// Swap-remove with a remembered slot keeps enabling and disabling O(1), which matters when pools
-// toggle hundreds of copies in one frame.
-void Renderer::OnEnable() {
-    auto& all = Registry();
-    _slot = all.size();
-    all.push_back(this);
-}
+void Renderer::OnEnable() { Registry().Add(this, _slot); }
 
 void Renderer::OnDisable() {
-    auto& all = Registry();
-    if (_slot >= all.size() || all[_slot] != this) return;
-    all[_slot] = all.back();
-    all[_slot]->_slot = _slot;
-    all.pop_back();
-    _slot = static_cast<std::size_t>(-1);
+    Registry().Remove(this, _slot, [](Renderer& other) -> std::size_t& { return other._slot; });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/EnabledList.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -32,15 +33,15 @@ public:
 
     // Every enabled renderer on an active object, in no particular order; kept as renderers come
     // and go, so the drawing never walks the scene.
-    static const std::vector<Renderer*>& All() { return Registry(); }
+    static const std::vector<Renderer*>& All() { return Registry().Items(); }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    static std::vector<Renderer*>& Registry();
+    static EnabledList<Renderer>& Registry();
 
-    std::size_t _slot = static_cast<std::size_t>(-1);
+    std::size_t _slot = EnabledList<Renderer>::NO_SLOT;
     std::string _mesh;
     Material* _sharedMaterial = nullptr;
     MaterialPropertyBlock _block;
