@@ -1,0 +1,35 @@
+#pragma once
+// The production panel over a nest: one line per resource its dragons produce. It hangs in the
+// world and tilts every frame toward the camera about the world x axis only.
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Hatchvale {
+
+class ResourceAccumulator;
+class UI_CurrentAccumulation;
+class UI_CurrentAccumulationProvider;
+
+class UI_Accumulator : public engine::Component {
+public:
+    // Every line back to its pool.
+    void Clear();
+    // One line per pile of `accumulator`, in order.
+    void Initialize(ResourceAccumulator& accumulator);
+    const std::vector<UI_CurrentAccumulation*>& Accumulations() const { return _accumulations; }
+
+    void LateUpdate() override;
+
+    // Authored.
+    void SetProvider(const UI_CurrentAccumulationProvider* provider) { _provider = provider; }
+
+protected:
+    void Awake() override;
+
+private:
+    const UI_CurrentAccumulationProvider* _provider = nullptr;
+    std::vector<UI_CurrentAccumulation*> _accumulations;
+};
+
+}  // namespace Hatchvale
