@@ -1,0 +1,10 @@
+#pragma once
+// Marks the part of the level report that holds the unlocks grid; content and tools find it by
+// class.
+#include "engine/scene/Component.h"
+
+namespace Hatchvale {
+
+class UI_Unlocks : public engine::Component {};
+
+}  // namespace Hatchvale
