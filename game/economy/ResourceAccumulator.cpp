@@ -1,0 +1,59 @@
+#include "game/economy/ResourceAccumulator.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "game/dragons/DragonType.h"
+#include "game/harvest/HarvesterDetector.h"
+
+namespace Hatchvale {
+
+ResourceAccumulator::ResourceAccumulator(const DragonType& type, HarvesterDetector* detector,
+                                         IResourceParticlePlayer* player)
+    : _settings(&type.Settings()), _detector(detector) {
+    for (const AccumulationResourceSettings& settings : _settings->ResourceSettings())
+        _accumulations.emplace_back(settings, player);
+}
+
+void ResourceAccumulator::Tick() {
+    _timer += engine::Time::DeltaTime();
+    if (_timer >= _settings->Rate()) {
+        _timer = 0;
+        for (CurrentAccumulation& accumulation : _accumulations)
+            if (_accumulate || accumulation.Settings().AutoCollect) accumulation.Accumulate();
+    }
+    ClaimSpecific();
+    if (!_collect || !_detector) return;
+    if (const Harvester* harvester = _detector->Harvester()) Claim(*harvester);
+}
+
+void ResourceAccumulator::ClaimSpecific() {
+    const engine::Transform* at = _detector ? &_detector->GetTransform() : nullptr;
+    for (CurrentAccumulation& accumulation : _accumulations)
+        if (accumulation.Settings().AutoCollect) accumulation.Claim(at);
+}
+
+void ResourceAccumulator::Claim(const Harvester& harvester) {
+    for (CurrentAccumulation& accumulation : _accumulations) accumulation.Claim(harvester);
+}
+
+bool ResourceAccumulator::IsFull() const {
+    for (const CurrentAccumulation& accumulation : _accumulations)
+        if (!accumulation.Settings().AutoCollect && !accumulation.IsFull()) return false;
+    return true;
+}
+
+int ResourceAccumulator::GetTotalCurrent() const {
+    int total = 0;
+    for (const CurrentAccumulation& accumulation : _accumulations)
+        if (!accumulation.Settings().AutoCollect) total += accumulation.Current();
+    return total;
+}
+
+int ResourceAccumulator::GetTotalMax() const {
+    int total = 0;
+    for (const CurrentAccumulation& accumulation : _accumulations)
+        if (!accumulation.Settings().AutoCollect) total += accumulation.Settings().Max;
+    return total;
+}
+
+}  // namespace Hatchvale
