@@ -15,6 +15,8 @@
 #include "game/flow/UI_Fader.h"
 #include "game/map/Map.h"
 #include "game/player/Movement.h"
+#include "game/ui/UI_Book.h"
+#include "game/ui/UI_Evolutions.h"
 
 namespace Hatchvale {
 
@@ -47,6 +49,9 @@ void LevelBuilderState::Begin(bool /*starting*/) {
             Debugger::Logger<WarningLogger>().Log(
                 "Level " + level->Name() + " Has No Map Template Named " + level->MapTemplate + ". Must Fix.");
         }
+        // The screens list this level's dragons: the evolutions list afresh, the book growing.
+        if (UI_Evolutions* evolutions = MonoServices::Get<UI_Evolutions>()) evolutions->Init(level->Evolutions);
+        if (UI_Book* book = MonoServices::Get<UI_Book>()) book->Init(level->Book);
     }
 
     // Copies destroyed with the previous map leave gaps, so the pools are topped up at every build.

@@ -7,12 +7,17 @@
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/ReportState.h"
 #include "game/ui/UI_Button.h"
+#include "game/ui/UI_UnlocksHolder.h"
 
 namespace Hatchvale {
 
 void UI_Report::Awake() {
     if (InGameStateManager* manager = MonoServices::Get<InGameStateManager>()) _state = manager->State<ReportState>();
     if (!_state) Debugger::Logger<WarningLogger>().Log("UI_Report Found No ReportState. Must Fix.", &Object());
+    if (_holder) {
+        _holder->Clear();
+        _holder->Add();
+    }
 }
 
 void UI_Report::OnEnable() {
@@ -35,6 +40,7 @@ void UI_Report::Show() {
     ShowVisuals(true);
     if (_audio)
         if (Audio* sound = _audio->Get<Audio>(true)) sound->Play();
+    if (_holder) _holder->UnlockAnimation();
 }
 
 void UI_Report::Continue() {

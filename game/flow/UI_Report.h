@@ -12,6 +12,7 @@ namespace Hatchvale {
 class Audio;
 class ReportState;
 class UI_Button;
+class UI_UnlocksHolder;
 
 class UI_Report : public engine::Component {
 public:
@@ -20,6 +21,9 @@ public:
     void SetVisuals(engine::SceneObject* visuals) { _visuals = visuals; }
     void SetButton(UI_Button* button) { _button = button; }
     void SetAudio(Audio* audio) { _audio = audio; }
+    // The grid of every dragon kind, built once; each showing animates this level's unlocks.
+    void SetHolder(UI_UnlocksHolder* holder) { _holder = holder; }
+    UI_UnlocksHolder* Holder() const { return _holder; }
 
     void Awake() override;
     void OnEnable() override;
@@ -34,6 +38,7 @@ private:
     engine::SceneObject* _visuals = nullptr;
     UI_Button* _button = nullptr;
     Audio* _audio = nullptr;
+    UI_UnlocksHolder* _holder = nullptr;
     ReportState* _state = nullptr;
 };
 
