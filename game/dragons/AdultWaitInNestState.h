@@ -1,0 +1,33 @@
+#pragma once
+// The adult hovers over its nest, gathering nothing, until the player has collected its store.
+#include "engine/core/Math.h"
+#include "game/core/IState.h"
+
+namespace Hatchvale {
+
+class AdultDragon;
+class DragonAnimator;
+class Mover;
+class Nest;
+class ResourceAccumulator;
+class WaitTime;
+
+class AdultWaitInNestState : public IState {
+public:
+    static constexpr float ROTATION_SPEED = 5;
+    AdultWaitInNestState(DragonAnimator* animator, ResourceAccumulator* accumulator, Mover* mover, Nest* nest);
+
+    void Set(IStateMachine& states) override { _states = &states; }
+    void Begin(bool starting) override;
+    void Tick() override;
+    void End() override;
+
+private:
+    IStateMachine* _states = nullptr;
+    DragonAnimator* _animator;
+    ResourceAccumulator* _accumulator;
+    Mover* _mover;
+    Nest* _nest;
+};
+
+}  // namespace Hatchvale

@@ -1,0 +1,60 @@
+#include "game/dragons/DragonEggState.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/core/IStateMachine.h"
+#include "game/core/WaitTime.h"
+#include "game/dragons/DragonSmallState.h"
+#include "game/dragons/EvolutionEffectsPlayer.h"
+#include "game/economy/Acquirable.h"
+#include "game/economy/DefaultAcquirableVisuals.h"
+#include "game/harvest/ResourceParticlePlayer.h"
+#include "game/map/ILand.h"
+
+namespace Hatchvale {
+
+DragonEggState::DragonEggState() = default;
+DragonEggState::~DragonEggState() { StopListening(); }
+
+void DragonEggState::Initialize(const ResourceType* type, int required, DragonSmallState* smallState, ILand& land) {
+    _type = type;
+    _required = required;
+    _smallState = smallState;
+    _land = &land;
+    if (_acquires) _acquires->Initialize(type);
+    if (_visuals) _visuals->SetActive(false);
+}
+
+void DragonEggState::Begin(bool /*starting*/) {
+    if (_resourcePlayer) _resourcePlayer->Initialize(_type);
+    if (_visuals) _visuals->SetActive(true);
+    StopListening();
+    _acquirable = std::make_shared<Acquirable>(AcquireType::Resource, _type, _detector, _required, _resourcePlayer,
+                                               _acquires, _land->Path() + PATH);
+    _acquirable->OnAcquired().Subscribe(this, &DragonEggState::Hatch);
+    if (_acquires) _acquires->Set(_acquirable);
+}
+
+void DragonEggState::Tick() {
+    if (_acquirable) _acquirable->Tick();
+}
+
+void DragonEggState::Hatch() {
+    const engine::Vec3 at = _visuals ? _visuals->GetTransform().Position() : GetTransform().Position();
+    if (_player) {
+        _player->Play(at);
+        _player->PlayAppear(at);
+    }
+    if (_smallState) _smallState->Unlock();
+    if (_wait) _wait->Begin(SWITCH_AFTER, [this] { _states->Set<DragonSmallState>(); });
+}
+
+void DragonEggState::End() {
+    if (_visuals) _visuals->SetActive(false);
+    StopListening();
+}
+
+void DragonEggState::StopListening() {
+    if (_acquirable) _acquirable->OnAcquired().Unsubscribe(this, &DragonEggState::Hatch);
+}
+
+}  // namespace Hatchvale

@@ -1,0 +1,81 @@
+#pragma once
+// The egg stage of a pet: the egg with its price tag. Paid in full, it hatches (the two bursts)
+// and the pet moves on to its baby a hundredth of a second later, which plays the hatch sequence.
+#include <memory>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/core/ISaveableState.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Hatchvale {
+
+class Acquirable;
+class DefaultAcquirableVisuals;
+class DragonSmallState;
+class EvolutionEffectsPlayer;
+class Followable;
+class HarvesterDetector;
+class ILand;
+class ResourceParticlePlayer;
+class ResourceType;
+class WaitTime;
+
+class DragonEggState : public engine::Component, public ISaveableState {
+public:
+    static inline const std::string NAME = "_Pet_Egg_State";
+    // The price's key is the land's path + this + the purchase's own suffix.
+    static constexpr const char* PATH = "_Dragon_Egg_State";
+    static constexpr float SWITCH_AFTER = 0.01f;
+
+    DragonEggState();
+    ~DragonEggState() override;
+
+    void Initialize(const ResourceType* type, int required, DragonSmallState* smallState, ILand& land);
+
+    const std::string& Name() const override { return NAME; }
+    bool Saveable() const override { return true; }
+    bool Loadable() override { return true; }
+    void Set(IStateMachine& states) override { _states = &states; }
+    void Begin(bool starting) override;
+    void Tick() override;
+    void End() override;
+
+    // The purchase in progress; null outside this stage.
+    Acquirable* Purchase() const { return _acquirable.get(); }
+    HarvesterDetector* Detector() const { return _detector; }
+    engine::SceneObject* Visuals() const { return _visuals; }
+
+    // Authored.
+    void SetVisuals(engine::SceneObject* visuals) { _visuals = visuals; }
+    void SetDetector(HarvesterDetector* detector) { _detector = detector; }
+    void SetAcquires(DefaultAcquirableVisuals* acquires) { _acquires = acquires; }
+    void SetWait(WaitTime* wait) { _wait = wait; }
+    void SetPlayer(EvolutionEffectsPlayer* player) { _player = player; }
+    void SetFollowable(Followable* followable) { _followable = followable; }
+    void SetResourcePlayer(ResourceParticlePlayer* player) { _resourcePlayer = player; }
+
+private:
+    void Hatch();
+    void StopListening();
+
+    engine::SceneObject* _visuals = nullptr;
+    HarvesterDetector* _detector = nullptr;
+    DefaultAcquirableVisuals* _acquires = nullptr;
+    WaitTime* _wait = nullptr;
+    EvolutionEffectsPlayer* _player = nullptr;
+    Followable* _followable = nullptr;
+    ResourceParticlePlayer* _resourcePlayer = nullptr;
+
+    IStateMachine* _states = nullptr;
+    std::shared_ptr<Acquirable> _acquirable;
+    ILand* _land = nullptr;
+    const ResourceType* _type = nullptr;
+    DragonSmallState* _smallState = nullptr;
+    int _required = 0;
+};
+
+}  // namespace Hatchvale

@@ -1,0 +1,70 @@
+#pragma once
+// The adult stage of a pet, the last one: it has no price. Entered from an evolution it first
+// plays the evolution sequence (the player held still, the camera on the adult flying above the
+// baby's place, two seconds later the kind counted and the evolutions screen opened) and sets the
+// adult to work once that screen is closed; entered from the save it starts at once.
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/core/ISaveableState.h"
+#include "game/dragons/PetRelease.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace Hatchvale {
+
+class AdultDragon;
+class HarvesterDetector;
+class IResourceParticlePlayer;
+class Nest;
+class WaitTime;
+
+class DragonGrownState : public engine::Component, public ISaveableState {
+public:
+    static inline const std::string NAME = "_Pet_Grown_State";
+    static constexpr float REVEAL_AFTER = 2;
+
+    // `transform` is the adult's lift-off point.
+    void Initialize(IResourceParticlePlayer* player, engine::Transform* transform);
+    void Unlock() { _unlock = true; }
+
+    const std::string& Name() const override { return NAME; }
+    bool Saveable() const override { return true; }
+    bool Loadable() override { return true; }
+    void Set(IStateMachine& states) override { _states = &states; }
+    void Begin(bool starting) override;
+    void Tick() override;
+    void End() override;
+
+    AdultDragon* Adult() const { return _adult; }
+    HarvesterDetector* Detector() const { return _detector; }
+    engine::SceneObject* Visuals() const { return _visuals; }
+    bool InSequence() const { return _sequence; }
+
+    // Authored.
+    void SetNest(Nest* nest) { _nest = nest; }
+    void SetDetector(HarvesterDetector* detector) { _detector = detector; }
+    void SetVisuals(engine::SceneObject* visuals) { _visuals = visuals; }
+    void SetWait(WaitTime* wait) { _wait = wait; }
+
+private:
+    void Reveal();
+    void Release();
+
+    Nest* _nest = nullptr;
+    HarvesterDetector* _detector = nullptr;
+    engine::SceneObject* _visuals = nullptr;
+    WaitTime* _wait = nullptr;
+
+    IStateMachine* _states = nullptr;
+    AdultDragon* _adult = nullptr;
+    IResourceParticlePlayer* _player = nullptr;
+    bool _unlock = false;
+    bool _sequence = false;
+    PetRelease _release;
+};
+
+}  // namespace Hatchvale

@@ -1,0 +1,100 @@
+#pragma once
+// The baby stage of a pet: the baby at work with the price of its evolution. Entered from a hatch
+// it first plays the hatch sequence (the player held still, the camera on the roaring baby, two
+// seconds later the kind counted and the evolutions screen opened) and shows its price once that
+// screen is closed; entered from the save it starts at once. Paid in full, it evolves and the pet
+// moves on to the adult a hundredth of a second later.
+#include <memory>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/core/ISaveableState.h"
+#include "game/dragons/PetRelease.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Hatchvale {
+
+class Acquirable;
+class BabyDragon;
+class DefaultAcquirableVisuals;
+class DragonGrownState;
+class EvolutionEffectsPlayer;
+class HarvesterDetector;
+class ILand;
+class IResourceParticlePlayer;
+class Nest;
+class ResourceParticlePlayer;
+class ResourceType;
+class WaitTime;
+
+class DragonSmallState : public engine::Component, public ISaveableState {
+public:
+    static inline const std::string NAME = "_Pet_Small_State";
+    static constexpr const char* PATH = "_Dragon_Small_State";
+    static constexpr float SWITCH_AFTER = 0.01f;
+    static constexpr float REVEAL_AFTER = 2;
+
+    DragonSmallState();
+    ~DragonSmallState() override;
+
+    void Initialize(const ResourceType* type, int required, IResourceParticlePlayer* player,
+                    DragonGrownState* grownState, ILand& land);
+    // The next Begin plays the hatch sequence.
+    void Unlock() { _unlock = true; }
+
+    const std::string& Name() const override { return NAME; }
+    bool Saveable() const override { return true; }
+    bool Loadable() override { return true; }
+    void Set(IStateMachine& states) override { _states = &states; }
+    void Begin(bool starting) override;
+    void Tick() override;
+    void End() override;
+
+    Acquirable* Purchase() const { return _acquirable.get(); }
+    BabyDragon* Baby() const { return _baby; }
+    HarvesterDetector* Detector() const { return _detector; }
+    engine::SceneObject* Visuals() const { return _object; }
+    // Between the hatch and the closing of the evolutions screen.
+    bool InSequence() const { return _sequence; }
+
+    // Authored.
+    void SetObject(engine::SceneObject* object) { _object = object; }
+    void SetVisuals(DefaultAcquirableVisuals* visuals) { _visuals = visuals; }
+    void SetDetector(HarvesterDetector* detector) { _detector = detector; }
+    void SetNest(Nest* nest) { _nest = nest; }
+    void SetEvolutionPlayer(EvolutionEffectsPlayer* player) { _evolutionPlayer = player; }
+    void SetWait(WaitTime* wait) { _wait = wait; }
+    void SetUIParticlePlayer(ResourceParticlePlayer* player) { _UIParticlePlayer = player; }
+
+private:
+    void PlainBegin();
+    void Reveal();
+    void Release();
+    void Evolve();
+    void StopListening();
+
+    engine::SceneObject* _object = nullptr;
+    DefaultAcquirableVisuals* _visuals = nullptr;
+    HarvesterDetector* _detector = nullptr;
+    Nest* _nest = nullptr;
+    EvolutionEffectsPlayer* _evolutionPlayer = nullptr;
+    WaitTime* _wait = nullptr;
+    ResourceParticlePlayer* _UIParticlePlayer = nullptr;
+
+    IStateMachine* _states = nullptr;
+    const ResourceType* _type = nullptr;
+    int _required = 0;
+    bool _unlock = false;
+    bool _sequence = false;
+    std::shared_ptr<Acquirable> _acquirable;
+    ILand* _land = nullptr;
+    BabyDragon* _baby = nullptr;
+    DragonGrownState* _grownState = nullptr;
+    IResourceParticlePlayer* _player = nullptr;
+    PetRelease _release;
+};
+
+}  // namespace Hatchvale

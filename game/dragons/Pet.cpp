@@ -1,0 +1,41 @@
+#include "game/dragons/Pet.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/core/Debugger.h"
+#include "game/core/SaveableStateMachine.h"
+#include "game/dragons/BabyDragon.h"
+#include "game/dragons/DragonEggState.h"
+#include "game/dragons/DragonGrownState.h"
+#include "game/dragons/DragonSmallState.h"
+#include "game/harvest/ResourceParticlePlayer.h"
+#include "game/map/ILand.h"
+
+namespace Hatchvale {
+
+Pet::Pet() = default;
+Pet::~Pet() = default;
+
+void Pet::Initialize(ILand& land) {
+    if (!_egg || !_small || !_grown) {
+        Debugger::Logger<WarningLogger>().Log("Pet :: " + Object().Name() + " lacks one of its three stages. Must Fix.",
+                                              &Object());
+        return;
+    }
+    _egg->Initialize(_resource, _requiredEgg, _small, land);
+    _small->Initialize(_resource, _requiredBaby, _player, _grown, land);
+    BabyDragon* baby = _small->Object().GetComponentInChildren<BabyDragon>(true);
+    _grown->Initialize(_player, baby ? &baby->GetTransform() : &_small->GetTransform());
+    _persistence.emplace(land.Path() + SUFFIX, DragonEggState::NAME);
+    _states = std::make_unique<SaveableStateMachine>(std::initializer_list<ISaveableState*>{_egg, _small, _grown},
+                                                     *_persistence, *_egg);
+}
+
+void Pet::Begin() {
+    if (_states) _states->Begin();
+}
+
+void Pet::Tick() {
+    if (_states) _states->Tick();
+}
+
+}  // namespace Hatchvale

@@ -1,0 +1,48 @@
+#include "game/dragons/RunAroundState.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
+#include "game/core/IStateMachine.h"
+#include "game/dragons/DragonAnimator.h"
+#include "game/dragons/Mover.h"
+#include "game/dragons/GoToHarvesterState.h"
+#include "game/dragons/ReturnToNestState.h"
+#include "game/economy/ResourceAccumulator.h"
+#include "game/harvest/HarvesterDetector.h"
+#include "game/map/LandNeighbours.h"
+
+namespace Hatchvale {
+
+RunAroundState::RunAroundState(HarvesterDetector* detector, DragonAnimator* animator, LandNeighbours* neighbours, Mover* mover,
+                   ResourceAccumulator* accumulator) : _detector(detector), _animator(animator), _neighbours(neighbours), _accumulator(accumulator), _mover(mover) {}
+
+void RunAroundState::Begin(bool /*starting*/) {
+    _timer = 0;
+    _animator->Walk();
+    _position = _neighbours->GetRandomPosition(0);
+}
+
+void RunAroundState::Tick() {
+    _mover->MoveAndRotate(_position, SPEED, ROTATION_SPEED);
+    if (engine::Vec3::Distance(_mover->GetTransform().Position(), _position) <= ARRIVED)
+        _animator->Idle();
+    else
+        _animator->Walk();
+    if (_detector->Harvester()) {
+        _states->Set<GoToHarvesterState>();
+    } else if (_accumulator->IsFull()) {
+        _states->Set<ReturnToNestState>();
+    } else {
+        _timer += engine::Time::DeltaTime();
+        if (_timer >= REFRESH_EVERY) {
+            _position = _neighbours->GetRandomPosition(0);
+            _timer = 0;
+        }
+    }
+}
+
+void RunAroundState::End() {
+
+}
+
+}  // namespace Hatchvale

@@ -1,0 +1,47 @@
+#pragma once
+// The baby roams its land and the unlocked lands around it, a new spot every two seconds, until the
+// player comes by or its store is full.
+#include "engine/core/Math.h"
+#include "game/core/IState.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Hatchvale {
+
+class DragonAnimator;
+class Followable;
+class HarvesterDetector;
+class LandNeighbours;
+class Mover;
+class Nest;
+class ResourceAccumulator;
+class WaitTime;
+
+class RunAroundState : public IState {
+public:
+    static constexpr float SPEED = 4.5f;
+    static constexpr float ROTATION_SPEED = 13;
+    static constexpr float ARRIVED = 0.1f;       // this close to its spot it stands idle
+    static constexpr float REFRESH_EVERY = 2;  // seconds between two spots
+    RunAroundState(HarvesterDetector* detector, DragonAnimator* animator, LandNeighbours* neighbours, Mover* mover,
+                   ResourceAccumulator* accumulator);
+
+    void Set(IStateMachine& states) override { _states = &states; }
+    void Begin(bool starting) override;
+    void Tick() override;
+    void End() override;
+
+private:
+    IStateMachine* _states = nullptr;
+    HarvesterDetector* _detector;
+    DragonAnimator* _animator;
+    LandNeighbours* _neighbours;
+    ResourceAccumulator* _accumulator;
+    Mover* _mover;
+    engine::Vec3 _position{};
+    float _timer = 0;
+};
+
+}  // namespace Hatchvale

@@ -1,0 +1,42 @@
+#pragma once
+// The baby hops next to the player while its store is handed over, and follows when the player
+// walks off.
+#include "engine/core/Math.h"
+#include "game/core/IState.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Hatchvale {
+
+class DragonAnimator;
+class Followable;
+class HarvesterDetector;
+class LandNeighbours;
+class Mover;
+class Nest;
+class ResourceAccumulator;
+class WaitTime;
+
+class WaitForHarvesterState : public IState {
+public:
+    static constexpr float FOLLOW_FROM = 3.3f;  // the player this far away is followed again
+    WaitForHarvesterState(HarvesterDetector* detector, engine::Transform* transform, DragonAnimator* animator, Nest* nest,
+                          ResourceAccumulator* accumulator);
+
+    void Set(IStateMachine& states) override { _states = &states; }
+    void Begin(bool starting) override;
+    void Tick() override;
+    void End() override;
+
+private:
+    IStateMachine* _states = nullptr;
+    HarvesterDetector* _detector;
+    engine::Transform* _transform;
+    DragonAnimator* _animator;
+    Nest* _nest;
+    ResourceAccumulator* _accumulator;
+};
+
+}  // namespace Hatchvale
