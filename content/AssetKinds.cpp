@@ -1,9 +1,12 @@
 #include "content/AssetKinds.h"
 
+#include "content/PetRecipes.h"
+
 #include "engine/assets/AssetLibrary.h"
 #include "game/core/DeltaTime.h"
 #include "game/dragons/DragonEvolutionSettings.h"
 #include "game/dragons/DragonType.h"
+#include "game/dragons/Skin.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/ResourceType.h"
 #include "game/harvest/HarvestSettings.h"
@@ -20,6 +23,8 @@ void RegisterAssetKinds(engine::AssetLibrary& library) {
     library.RegisterKind<DragonType>("Dragons");
     library.RegisterKind<DragonEvolutionSettings>("Evolutions");
     library.RegisterKind<HarvestSettings>("Harvests");
+    library.RegisterKind<Skin>("Skins");
+    library.RegisterKind<PetAsset>(PETS_FOLDER);
 }
 
 }  // namespace Hatchvale::Content

@@ -7,6 +7,7 @@
 
 #include "content/AssetKinds.h"
 #include "content/HudRecipes.h"
+#include "content/PetRecipes.h"
 #include "content/PickupRecipes.h"
 #include "content/MapLayout.h"
 #include "content/Recipes.h"
@@ -317,6 +318,7 @@ void ContentLibrary::RegisterTemplates() {
     RegisterRecipes(*this);
     RegisterHudRecipes(*this);
     RegisterPickupRecipes(*this);
+    RegisterPetRecipes(*this);
     ContentLibrary* self = this;
     for (const ResourceType* resource : _assets.Folder<ResourceType>("Resources")) {
         const std::string icon = resource->engine::DataAsset::Name();
@@ -421,6 +423,16 @@ void ContentLibrary::MakeSounds() {
     _clips.emplace_back("Pop", std::move(pop), SAMPLE_RATE);
     _clips.emplace_back("Portal", MakePortal(), SAMPLE_RATE);
     _clips.emplace_back("Music", MakeMusic(), SAMPLE_RATE);
+    std::vector<float> hatch;
+    AddPop(hatch, 0, 0.35f);  // the shell cracks, then a bright little rising call
+    AddGlide(hatch, 0.08f, 0.45f, 520, 1040, 6, [](float t, float phase) {
+        return 0.3f * std::min(1.0f, t / 0.02f) * std::exp(-t * 5) * std::sin(phase);
+    });
+    _clips.emplace_back("Hatch", std::move(hatch), SAMPLE_RATE);
+    std::vector<float> evolve;
+    for (int k = 0; k < 4; ++k)  // a rising arpeggio that ends on a held chord: G, B, D, G
+        AddTone(evolve, 0.09f * static_cast<float>(k), 0.7f, Midi(67 + (k == 1 ? 4 : k == 2 ? 7 : k == 3 ? 12 : 0)), 0.22f);
+    _clips.emplace_back("Evolve", std::move(evolve), SAMPLE_RATE);
 }
 
 }  // namespace Hatchvale::Content

@@ -79,8 +79,8 @@ public:
     const ResourceParticleProvider* ResourceParticles();
 
     engine::Material* Material(std::string_view name);
-    // The generated sounds: Unlock, Report, Collect, Pickup, Hit, Pop, Portal and Music; null
-    // for any other name.
+    // The generated sounds: Unlock, Report, Collect, Pickup, Hit, Pop, Portal, Music, Hatch and
+    // Evolve; null for any other name.
     const engine::AudioClip* Clip(std::string_view name) const;
 
 private:

@@ -17,6 +17,7 @@
 #include "game/core/PoolWarm.h"
 #include "game/core/WaitTime.h"
 #include "game/dragons/Dragons.h"
+#include "game/dragons/Skins.h"
 #include "game/economy/ResourceFactory.h"
 #include "game/economy/ResourceType.h"
 #include "game/economy/Resources.h"
@@ -79,6 +80,7 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         resources.SetDisclude(content.UnlockedLands());
         scene.CreateObject("ResourceFactory", &services).AddComponent<ResourceFactory>().SetType(content.UnlockedLands());
         scene.CreateObject("Dragons", &services).AddComponent<Dragons>();
+        scene.CreateObject("Skins", &services).AddComponent<Skins>();
         std::vector<const Level*> levels(content.Levels().begin(), content.Levels().end());
         scene.CreateObject("LevelManager", &services).AddComponent<LevelManager>().SetLevels(std::move(levels));
         engine::SceneObject& flow = scene.CreateObject("InGameStateManager", &services);

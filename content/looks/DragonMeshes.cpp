@@ -162,9 +162,23 @@ MeshData Nest() {
     return mesh;
 }
 
+// The nest's store meter: a slim pillar 3.7 tall that rises out of the ground beside the nest as
+// the store fills, flush with the ground when empty. Its top is a bright cap, so even a low meter
+// reads at a glance.
+MeshData NestFill() {
+    MeshData mesh;
+    MeshBuilder b(mesh);
+    const Paint body = Paint::Own({0.98f, 0.78f, 0.3f});
+    const Paint cap = Paint::Own({1.0f, 0.95f, 0.7f});
+    b.Prism(6, 0.16f, 0.16f, 3.55f, body);
+    b.Rod({0, 3.55f, 0}, {0, 3.7f, 0}, 0.16f, 0.04f, 6, cap);
+    return mesh;
+}
+
 }  // namespace
 
 void MakeDragonMeshes(engine::LookLibrary& library) {
+    library.meshes.Add("NestFill", NestFill());
     library.meshes.Add("Egg", Egg());
     library.meshes.Add("Nest", Nest());
     const struct {
