@@ -6,11 +6,14 @@
 #include <set>
 
 #include "content/AssetKinds.h"
+#include "content/ExchangerRecipes.h"
+#include "content/ExchangerSettings.h"
 #include "content/HudRecipes.h"
 #include "content/PetRecipes.h"
 #include "content/PickupRecipes.h"
 #include "content/MapLayout.h"
 #include "content/Recipes.h"
+#include "content/ScreenRecipes.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Scene.h"
@@ -233,6 +236,7 @@ void ContentLibrary::Load(const std::filesystem::path& root) {
     _assets.RegisterKind<ColorFromTo>("Colors");
     _assets.RegisterKind<Vector3FromTo>("Vectors");
     _assets.RegisterKind<DiscludeResources>("Discludes");
+    _assets.RegisterKind<ExchangerSettings>(EXCHANGERS_FOLDER);
     _assets.Load(root);
 
     _unlockedLands = Require<ResourceType>("Resources", "UnlockedLands");
@@ -319,6 +323,8 @@ void ContentLibrary::RegisterTemplates() {
     RegisterHudRecipes(*this);
     RegisterPickupRecipes(*this);
     RegisterPetRecipes(*this);
+    RegisterScreenRecipes(*this);
+    RegisterExchangerRecipes(*this);
     ContentLibrary* self = this;
     for (const ResourceType* resource : _assets.Folder<ResourceType>("Resources")) {
         const std::string icon = resource->engine::DataAsset::Name();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/AssetLibrary.h"
@@ -78,6 +79,16 @@ public:
     // The burst template of each kind the strip shows, read the same way.
     const ResourceParticleProvider* ResourceParticles();
 
+    // An object a recipe makes once for this library and may refill at every build (a provider
+    // over the active scene's prototypes), kept under `name` for the library's lifetime. One name
+    // names one class.
+    template <class T>
+    T& Kept(const std::string& name) {
+        std::shared_ptr<void>& slot = _kept[name];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     engine::Material* Material(std::string_view name);
     // The generated sounds: Unlock, Report, Collect, Pickup, Hit, Pop, Portal, Music, Hatch and
     // Evolve; null for any other name.
@@ -98,6 +109,7 @@ private:
     std::unique_ptr<UI_ResourceProvider> _resourceEntries;
     std::unique_ptr<ResourceParticleProvider> _resourceParticles;
     std::filesystem::path _root;
+    std::unordered_map<std::string, std::shared_ptr<void>> _kept;
 
     const ResourceType* _unlockedLands = nullptr;
     const BalanceProvider* _startingBalances = nullptr;

@@ -4,6 +4,7 @@
 #include "content/HudRecipes.h"
 #include "content/PickupRecipes.h"
 #include "content/Recipes.h"
+#include "content/ScreenRecipes.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -141,6 +142,9 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         // The resource strip and the currency counters along the top.
         BuildResourceStrip(content, scene, &ui);
         BuildJoystickHint(content, scene, &ui);
+        // The dragon book and the evolutions screen, over the game and under the report.
+        scene.Instantiate(content.Template(BOOK_SCREEN), &ui);
+        scene.Instantiate(content.Template(EVOLUTIONS_SCREEN), &ui);
         scene.Instantiate(content.Template(REPORT), &ui);
         scene.Instantiate(content.Template(FADER), &ui);
     }

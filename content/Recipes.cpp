@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ContentLibrary.h"
+#include "content/ScreenRecipes.h"
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -288,6 +289,7 @@ SceneObject& BuildPortal(ContentLibrary& content, engine::Scene& scene, SceneObj
 }
 
 SceneObject& BuildBookBuilding(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    // Walking onto the building opens the dragon book (it listens to the class-wide signals).
     SceneObject& building = BuildPlaceable(scene, parent, "BookBuilding", {2.5f, 2, 2.5f});
     auto& detector = building.AddComponent<HarvesterDetector>();
     building.AddComponent<BookBuilding>().SetDetector(&detector);
@@ -511,6 +513,7 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
     report.SetVisuals(&visuals);
     report.SetButton(&button);
     report.SetAudio(content.Template(REPORT_SOUND).PrototypeComponent<Audio>());
+    report.SetHolder(&BuildUnlocksGrid(content, scene, visuals));
     visuals.SetActive(false);
     return root;
 }

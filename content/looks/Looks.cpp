@@ -12,6 +12,7 @@ void MakeLooks(engine::LookLibrary& library) {
     MakePickupMeshes(library);
     MakePlayerMesh(library);
     MakeDragonMeshes(library);
+    MakeExchangerMesh(library);
     for (const ThemePalette& palette : ThemePalettes()) library.textures.Add(palette.texture, MakePaletteTexture(palette));
     MakeSprites(library);
     MakePoses(library);

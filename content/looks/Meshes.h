@@ -12,6 +12,8 @@ void MakePickupMeshes(engine::LookLibrary& library);
 void MakePlayerMesh(engine::LookLibrary& library);
 // Eggs, nests and one model per dragon kind.
 void MakeDragonMeshes(engine::LookLibrary& library);
+// The exchange station.
+void MakeExchangerMesh(engine::LookLibrary& library);
 
 // The side of a land: a land's tile, a locked land's slab and a filler cover exactly one cell.
 inline constexpr float LAND_SIDE = 5.0f;

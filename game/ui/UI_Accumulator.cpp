@@ -50,6 +50,7 @@ void UI_Accumulator::Initialize(ResourceAccumulator& accumulator) {
 }
 
 void UI_Accumulator::LateUpdate() {
+    if (!_lookAt) return;
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
     // Tilted toward the camera about world x only, so the panel never turns sideways.

@@ -21,13 +21,16 @@ public:
 
     void LateUpdate() override;
 
-    // Authored.
+    // Authored. A panel drawn through a world panel is already square to the screen and leaves
+    // its rotation alone.
+    void SetLookAt(bool lookAt) { _lookAt = lookAt; }
     void SetProvider(const UI_CurrentAccumulationProvider* provider) { _provider = provider; }
 
 protected:
     void Awake() override;
 
 private:
+    bool _lookAt = true;
     const UI_CurrentAccumulationProvider* _provider = nullptr;
     std::vector<UI_CurrentAccumulation*> _accumulations;
 };

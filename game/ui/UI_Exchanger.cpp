@@ -24,6 +24,7 @@ void UI_Exchanger::Set(int required, int gain) {
 }
 
 void UI_Exchanger::LateUpdate() {
+    if (!_lookAt) return;
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
     engine::Transform& transform = GetTransform();

@@ -17,11 +17,14 @@ public:
 
     void LateUpdate() override;
 
-    // Authored.
+    // Authored. A panel drawn through a world panel is already square to the screen and leaves
+    // its rotation alone.
+    void SetLookAt(bool lookAt) { _lookAt = lookAt; }
     void SetRequired(engine::Text* required) { _required = required; }
     void SetGain(engine::Text* gain) { _gain = gain; }
 
 private:
+    bool _lookAt = true;
     engine::Text* _required = nullptr;
     engine::Text* _gain = nullptr;
 };
