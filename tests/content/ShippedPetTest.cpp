@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "MainSceneGame.h"
+#include "content/PetRecipes.h"
+#include "game/core/SaveableStateMachine.h"
+#include "game/dragons/AdultDragon.h"
+#include "game/dragons/BabyDragon.h"
+#include "game/dragons/Dragon.h"
+#include "game/dragons/DragonEggState.h"
+#include "game/dragons/DragonGrownState.h"
+#include "game/dragons/DragonSmallState.h"
+#include "game/dragons/DragonType.h"
+#include "game/dragons/Dragons.h"
+#include "game/dragons/Pet.h"
+#include "game/economy/Acquirable.h"
+#include "game/map/ILand.h"
+#include "game/player/Movement.h"
+#include "game/ui/UI_Evolutions.h"
+
+namespace {
+
+using namespace Hatchvale;
+using Hatchvale::Testing::MainSceneGame;
+
+// A shipped pet template standing on the first level's starting land, driven the way an unlocked
+// land drives what stands on it: initialised once, begun, ticked every frame. A second pet over the
+// same land and store is the game started again.
+struct ShippedPet : MainSceneGame {
+    ILand* land = nullptr;
+    Pet* pet = nullptr;
+
+    void SetUp() override {
+        MainSceneGame::SetUp();
+        Map* map = CurrentMap();
+        ASSERT_NE(map, nullptr);
+        for (ILand* candidate : map->Lands())
+            if (candidate->StartingLand()) land = candidate;
+        ASSERT_NE(land, nullptr);
+    }
+    Pet& Make() {
+        engine::Scene& scene = engine->GetScene();
+        engine::SceneObject& object = scene.Instantiate(content.Template("Pet_SproutToGrove"), nullptr);
+        object.GetTransform().Position(land->GetPositionWithOffsetY(0));
+        pet = object.GetComponent<Pet>();
+        if (!pet) throw std::logic_error("the template carries no pet");
+        pet->Initialize(*land);
+        pet->Begin();
+        return *pet;
+    }
+    void Restart() {
+        engine->GetScene().Destroy(pet->Object());
+        Frame();
+        Make();
+    }
+    template <class Done>
+    bool StepUntil(Done done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / FRAME) && !done(); ++i) {
+            Frame();
+            pet->Tick();
+        }
+        return done();
+    }
+    void Step(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / FRAME + 0.5f); ++i) {
+            Frame();
+            pet->Tick();
+        }
+    }
+    Dragon& Record(const char* kind) const {
+        return *MonoServices::Get<Dragons>()->Get(content.Assets().Find<DragonType>(kind));
+    }
+    std::string Stage() const { return engine->Preferences().GetString(land->Path() + Pet::SUFFIX, ""); }
+    bool Allowed() const { return MonoServices::Get<Movement>()->Allow(); }
+    void StandAtThePet() { PlayerAt(land->GetPositionWithOffsetY(0) + engine::Vec3{0.8f, 0, -0.8f}); }
+    void StandAway() { PlayerAt(land->GetPositionWithOffsetY(0) + engine::Vec3{0, 0, 9}); }
+};
+
+TEST_F(ShippedPet, TheEggHatchesIntoABabyThatHoldsThePlayerUntilTheScreenCloses) {
+    Pet& p = Make();
+    EXPECT_EQ(Stage(), DragonEggState::NAME);
+    EXPECT_EQ(p.Egg()->Purchase()->Current(), 15);
+    EXPECT_TRUE(p.Egg()->Visuals()->ActiveSelf());
+    EXPECT_FALSE(p.Small()->Visuals()->ActiveSelf());
+
+    Balance("Wood").Balance(15);
+    StandAtThePet();
+    Step(3);  // paid, hatched, then the sequence runs
+    ASSERT_EQ(Stage(), DragonSmallState::NAME);
+    EXPECT_FALSE(p.Egg()->Visuals()->ActiveSelf());
+    EXPECT_TRUE(p.Small()->Visuals()->ActiveSelf());
+    EXPECT_EQ(Record("Sprout").Count(), 1) << "counted by the reveal two seconds after the hatch";
+    EXPECT_TRUE(p.Small()->InSequence());
+    EXPECT_FALSE(Allowed());
+    EXPECT_TRUE(p.Small()->Purchase()->Paused());
+
+    Step(5);
+    EXPECT_FALSE(Allowed()) << "still held while the evolutions screen is open";
+    MonoServices::Get<UI_Evolutions>()->Close();
+    EXPECT_TRUE(Allowed());
+    EXPECT_FALSE(p.Small()->InSequence());
+    EXPECT_FALSE(p.Small()->Purchase()->Paused());
+    EXPECT_EQ(p.Small()->Purchase()->Current(), 60);
+}
+
+TEST_F(ShippedPet, ARestartInEachStageComesBackWithoutItsSequence) {
+    Make();
+    Balance("Wood").Balance(7);
+    StandAtThePet();
+    Step(1);
+    EXPECT_EQ(pet->Egg()->Purchase()->Current(), 8);
+    Restart();
+    EXPECT_EQ(pet->Egg()->Purchase()->Current(), 8) << "the rest of the egg's price is kept";
+
+    engine->Preferences().SetString(land->Path() + Pet::SUFFIX, DragonSmallState::NAME);
+    engine->Preferences().SetInt(land->Path() + "_Dragon_Small_State_Resource_Acquire_Current", 25);
+    Restart();
+    EXPECT_TRUE(pet->Small()->Visuals()->ActiveSelf());
+    EXPECT_FALSE(pet->Small()->InSequence());
+    EXPECT_TRUE(Allowed());
+    EXPECT_EQ(pet->Small()->Purchase()->Current(), 25);
+    EXPECT_FALSE(pet->Small()->Purchase()->Paused());
+    Step(3);
+    EXPECT_EQ(Record("Sprout").Count(), 0) << "a stage entered from the save counts nothing";
+
+    engine->Preferences().SetString(land->Path() + Pet::SUFFIX, DragonGrownState::NAME);
+    Restart();
+    EXPECT_TRUE(pet->Grown()->Visuals()->ActiveSelf());
+    EXPECT_FALSE(pet->Grown()->InSequence());
+    EXPECT_TRUE(Allowed());
+    const engine::Vec3 at = pet->Grown()->Adult()->GetTransform().Position();
+    EXPECT_FLOAT_EQ(at.y, AdultDragon::VERTICAL_OFFSET);
+    Step(3);
+    EXPECT_EQ(Record("Grove").Count(), 0);
+    EXPECT_GT(pet->Grown()->Adult()->GetTransform().Position().y, 5) << "flying high over the map";
+
+    engine->Preferences().SetString(land->Path() + Pet::SUFFIX, "_Pet_Unknown_State");
+    Restart();
+    EXPECT_TRUE(pet->Egg()->Visuals()->ActiveSelf());
+}
+
+TEST_F(ShippedPet, PayingTheBabyEvolvesItIntoAFlyingAdult) {
+    engine->Preferences().SetString(land->Path() + Pet::SUFFIX, DragonSmallState::NAME);
+    Pet& p = Make();
+    Balance("Wood").Balance(60);
+    StandAtThePet();
+    ASSERT_TRUE(StepUntil([&] { return Stage() == DragonGrownState::NAME; }, 8));
+    EXPECT_TRUE(p.Grown()->InSequence());
+    EXPECT_FALSE(Allowed());
+    const engine::Vec3 baby = p.Small()->Baby()->GetTransform().Position();
+    const engine::Vec3 adult = p.Grown()->Adult()->GetTransform().Position();
+    EXPECT_FLOAT_EQ(adult.x, baby.x);
+    EXPECT_FLOAT_EQ(adult.z, baby.z);
+    EXPECT_FLOAT_EQ(adult.y, AdultDragon::VERTICAL_OFFSET);
+    EXPECT_EQ(Record("Grove").Count(), 0);
+    Step(2.05f);
+    EXPECT_EQ(Record("Grove").Count(), 1);
+    MonoServices::Get<UI_Evolutions>()->Close();
+    EXPECT_TRUE(Allowed());
+    StandAway();
+    Step(2);
+    EXPECT_GT(p.Grown()->Adult()->GetTransform().Position().y, 5) << "lifted off after its pause";
+}
+
+}  // namespace
