@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "content/ScreenRecipes.h"
+#include "engine/input/Input.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/dragons/Dragon.h"
+#include "game/dragons/DragonEvolutionSettings.h"
+#include "game/dragons/Dragons.h"
+#include "game/flow/MapLevel.h"
+#include "game/flow/ReportState.h"
+#include "game/flow/UI_Report.h"
+#include "game/flow/LevelManager.h"
+#include "game/map/BookBuilding.h"
+#include "game/persistence/SaveManager.h"
+#include "game/player/DefaultCamera.h"
+#include "game/ui/UI_Book.h"
+#include "game/ui/UI_Button.h"
+#include "game/ui/UI_Dragon.h"
+#include "game/ui/UI_Evolution.h"
+#include "game/ui/UI_EvolutionPhase.h"
+#include "game/ui/UI_Evolutions.h"
+#include "game/ui/UI_EvolutionsHolder.h"
+#include "game/ui/UI_Unlock.h"
+#include "game/ui/UI_UnlocksHolder.h"
+#include "tests/content/MainSceneGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Hatchvale;
+
+// What a test cannot go on without.
+template <class T>
+T& Need(T* found) {
+    if (!found) throw std::logic_error("a part of the main scene is missing");
+    return *found;
+}
+
+struct DragonScreens : Testing::MainSceneGame {
+    UI_Book& Book() { return Need(engine->GetScene().FindFirstActive<UI_Book>()); }
+    UI_Evolutions& Evolutions() { return Need(engine->GetScene().FindFirstActive<UI_Evolutions>()); }
+    Dragons& Registry() { return Need(MonoServices::Get<Dragons>()); }
+    std::vector<const DragonEvolutionSettings*> Lines() {
+        return content.Assets().Folder<DragonEvolutionSettings>("Evolutions");
+    }
+    Dragon& Record(const char* kind) { return Need(Registry().Get(content.Assets().Find<DragonType>(kind))); }
+    static std::string TextOf(engine::SceneObject& root, const char* child) {
+        for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
+            if (text->Object().Name() == child) return text->Value();
+        return "(none)";
+    }
+    // A finger down and up on the middle of `button`'s rectangle, in screen pixels.
+    void Tap(UI_Button& button) {
+        const engine::Rect r = Need(button.Object().GetComponent<engine::RectTransform>()).WorldRect();
+        const engine::Vec2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchDown, 0, at));
+        Frame();
+        engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchUp, 0, at));
+        for (int i = 0; i < 30; ++i) Frame();
+    }
+};
+
+// The shipped levels list no dragon yet: the book opened there is empty and says so.
+TEST_F(DragonScreens, ABookListingNoDragonOpensEmptyAndPagesNowhere) {
+    UI_Book& book = Book();
+    ASSERT_EQ(book.PageCount(), 0);
+    EXPECT_FALSE(book.ButtonShowing());
+    BookBuilding::OnOpened.Raise();
+    Frame();
+    EXPECT_TRUE(book.Showing());
+    EXPECT_TRUE(book.ButtonShowing());
+    EXPECT_EQ(book.Shown(), nullptr);
+    EXPECT_EQ(book.Page(), 0);
+    EXPECT_EQ(TextOf(book.Object(), "Counter"), "0/0 Dragons Unlocked");
+    book.Next();
+    book.Previous();
+    EXPECT_EQ(book.Shown(), nullptr);
+    BookBuilding::OnClosed.Raise();
+    EXPECT_FALSE(book.Showing());
+    EXPECT_TRUE(book.ButtonShowing());  // the button stays once the book was opened
+}
+
+TEST_F(DragonScreens, TheBookPagesWrapBothWaysAndItsPagesFollowTheCounts) {
+    UI_Book& book = Book();
+    book.Init(Lines());  // four lines: eight pages, baby then adult
+    ASSERT_EQ(book.PageCount(), 8);
+    EXPECT_EQ(book.Kinds()[0], Lines()[0]->Baby);
+    EXPECT_EQ(book.Kinds()[1], Lines()[0]->Adult);
+    Record("Ember").Unlock();
+    Record("Sprout").Unlock();
+    book.Open();
+    ASSERT_NE(book.Shown(), nullptr);
+    EXPECT_EQ(book.Page(), 1);
+    EXPECT_EQ(TextOf(book.Object(), "Counter"), "2/8 Dragons Unlocked");
+    book.Previous();
+    EXPECT_EQ(book.Page(), 8);
+    EXPECT_EQ(book.Shown()->Shown()->Type, book.Kinds()[7]);
+    book.Next();
+    EXPECT_EQ(book.Page(), 1);
+    for (int i = 0; i < 7; ++i) book.Next();
+    EXPECT_EQ(book.Page(), 8);
+    book.Next();
+    EXPECT_EQ(book.Page(), 1);
+
+    // The page on show counts its kind as it changes.
+    Dragon& shown = *book.Shown()->Shown();
+    EXPECT_EQ(TextOf(book.Shown()->Object(), "Count"), "You Have: " + std::to_string(shown.Count()));
+    shown.Count(5);
+    EXPECT_EQ(TextOf(book.Shown()->Object(), "Count"), "You Have: 5");
+
+    // A later level's list grows the book; the page stays where it was.
+    book.Init({Lines()[1]});
+    EXPECT_EQ(book.PageCount(), 10);
+    EXPECT_EQ(book.Page(), 1);
+    book.Open();
+    EXPECT_EQ(TextOf(book.Object(), "Counter"), "2/10 Dragons Unlocked");
+}
+
+TEST_F(DragonScreens, AFirstUnlockAnimatesItsSlotALaterOneDoesNotAndTheCloseButtonEndsTheScreen) {
+    UI_Evolutions& screen = Evolutions();
+    screen.Init(Lines());
+    UI_EvolutionsHolder& holder = Need(screen.Holder());
+    ASSERT_EQ(holder.Entries().size(), 4u);
+    EXPECT_EQ(TextOf(screen.Object(), "Counter"), "0/8 Dragons Unlocked");
+    EXPECT_FALSE(screen.Showing());
+    int ended = 0;
+    const engine::SignalToken token = screen.OnEnded.Subscribe([&ended] { ++ended; });
+
+    Dragon& ember = Record("Ember");
+    UI_EvolutionPhase* slot = holder.Get(ember);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->ShowsUnlocked());
+    ember.Unlock();
+    EXPECT_TRUE(screen.Showing());
+    EXPECT_TRUE(slot->Animating());
+    EXPECT_FALSE(slot->ShowsUnlocked());  // locked until the animation ends in sparks
+    EXPECT_TRUE(FramesUntil([&] { return !slot->Animating(); }, 3));
+    EXPECT_TRUE(slot->ShowsUnlocked());
+    EXPECT_TRUE(slot->Particles().front()->IsPlaying());
+    EXPECT_EQ(TextOf(screen.Object(), "Counter"), "1/8 Dragons Unlocked");
+
+    // Pressed by a finger, as the player would.
+    Tap(Need(screen.Button()));
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(screen.Showing());
+
+    ember.Unlock();
+    EXPECT_TRUE(screen.Showing());
+    EXPECT_FALSE(slot->Animating());
+    EXPECT_TRUE(slot->ShowsUnlocked());
+    screen.Close();
+    EXPECT_EQ(ended, 2);
+    screen.OnEnded.Unsubscribe(token);
+}
+
+TEST_F(DragonScreens, TheReportGridHoldsEveryKindAndAnimatesThisLevelsUnlocks) {
+    UI_UnlocksHolder& grid = Need(Need(engine->GetScene().FindFirstActive<UI_Report>()).Holder());
+    ASSERT_EQ(grid.Cells().size(), 8u);
+    Dragon& prism = Record("Prism");
+    prism.Unlock();
+    grid.Object().GetTransform().Parent()->Object().SetActive(true);
+    Frame();
+    grid.UnlockAnimation();
+    for (UI_Unlock* cell : grid.Cells()) {
+        EXPECT_EQ(cell->Animating(), cell->Dragon() == &prism) << cell->Dragon()->Type->Name();
+        EXPECT_FALSE(cell->ShowsUnlocked());
+    }
+    EXPECT_TRUE(FramesUntil(
+        [&] {
+            for (UI_Unlock* cell : grid.Cells())
+                if (cell->Animating()) return false;
+            return true;
+        },
+        3));
+    for (UI_Unlock* cell : grid.Cells()) EXPECT_EQ(cell->ShowsUnlocked(), cell->Dragon() == &prism);
+}
+
+TEST_F(DragonScreens, TheGridCellsFollowTheScreensShape) {
+    UI_UnlocksHolder& grid = Need(Need(engine->GetScene().FindFirstActive<UI_Report>()).Holder());
+    auto& layout = Need(grid.Object().GetComponent<engine::GridLayoutGroup>());
+    engine::Camera& camera = Need(Need(MonoServices::Get<DefaultCamera>()).Camera());
+    const struct {
+        int width, height;
+        float cell;
+    } screens[] = {{450, 975, 200}, {300, 400, 150}, {1200, 900, 150}, {540, 960, 182.5f}};
+    for (const auto& s : screens) {
+        camera.OverridePixelSize(s.width, s.height);
+        grid.FlexGridLayout();
+        EXPECT_NEAR(layout.CellSize().x, s.cell, 0.5f) << s.width << "x" << s.height;
+        EXPECT_EQ(layout.CellSize().x, layout.CellSize().y);
+    }
+    EXPECT_NEAR(grid.CellSize(0.6057692f), 175, 0.01f);
+}
+
+// The level's lists reach the screens at every build.
+TEST_F(DragonScreens, ALevelBuildHandsItsListsToTheScreens) {
+    auto& level = const_cast<MapLevel&>(Need(Need(MonoServices::Get<LevelManager>()).GetCurrent<MapLevel>()));
+    level.Evolutions = {Lines()[0], Lines()[2]};
+    level.Book = {Lines()[3]};
+    Need(Need(MonoServices::Get<InGameStateManager>()).State<LevelBuilderState>()).Begin(false);
+    EXPECT_EQ(Evolutions().Holder()->Entries().size(), 2u);
+    EXPECT_EQ(Book().PageCount(), 2);
+    EXPECT_EQ(Book().Kinds()[0], Lines()[3]->Baby);
+    level.Evolutions.clear();
+    level.Book.clear();
+    EXPECT_TRUE(FramesUntil([&] { return Playing(); }, 2));
+}
+
+struct BookOverAStoreFile : ::testing::Test {
+    Content::ContentLibrary content;
+    fs::path folder = fs::temp_directory_path() / ("hatchvale-book-" + std::to_string(::getpid()));
+    void SetUp() override {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        content.Load(fs::path(HATCHVALE_SOURCE_DIR) / "assets");
+        engine::AssetLibrary::SetMain(&content.Assets());
+    }
+    void TearDown() override {
+        MonoServices::Clear();
+        ObjectPools::Restart();
+        engine::AssetLibrary::SetMain(nullptr);
+        fs::remove_all(folder);
+    }
+    struct Run {
+        std::unique_ptr<engine::Engine> engine;
+        Run(Content::ContentLibrary& content, const fs::path& store)
+            : engine(std::make_unique<engine::Engine>(engine::PreferencesStore::OpenFile(store))) {
+            MonoServices::Clear();
+            ObjectPools::Restart();
+            Content::BuildMainScene(engine->GetScene(), content);
+            for (int i = 0; i < 10; ++i) engine->Frame(1.0f / 60);
+        }
+        UI_Book& Book() { return Need(engine->GetScene().FindFirstActive<UI_Book>()); }
+    };
+};
+
+TEST_F(BookOverAStoreFile, TheBookButtonStaysThroughTheWipeAndARestart) {
+    const fs::path store = folder / "preferences.sqlite";
+    {
+        Run run(content, store);
+        EXPECT_FALSE(run.Book().ButtonShowing());
+        EXPECT_FALSE(run.Book().OpenButton()->Object().ActiveSelf());
+        run.Book().Open();
+        Need(MonoServices::Get<SaveManager>()).Clear();
+        EXPECT_EQ(run.engine->Preferences().GetInt(UI_Book::PATH), 1);
+    }
+    Run again(content, store);
+    EXPECT_TRUE(again.Book().ButtonShowing());
+    EXPECT_TRUE(again.Book().OpenButton()->Object().ActiveSelf());
+}
+
+}  // namespace
