@@ -30,8 +30,8 @@ using engine::Vec3;
 
 namespace {
 
-constexpr Vec3 STATION{2.8f, 2, 2.8f};  // the volume the player steps into
-constexpr float PANEL_HEIGHT = 2.8f;
+constexpr Vec3 STATION{2.4f, 2, 2.4f};  // the volume the player steps into
+constexpr float PANEL_HEIGHT = 3.3f;
 constexpr Vec2 PANEL{230, 64};
 
 engine::RectTransform& Rect(SceneObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 size, Vec2 position = {}) {
@@ -107,7 +107,7 @@ SceneObject& BuildExchanger(ContentLibrary& content, engine::Scene& scene, Scene
     auto& gains = root.AddComponent<ResourceParticlePlayer>();
     gains.SetProvider(content.ResourceParticles());
     SceneObject& intake = scene.CreateObject("Intake", &root);
-    intake.GetTransform().LocalPosition({0, 0.9f, 0.55f});
+    intake.GetTransform().LocalPosition({0, 0.9f, 0.35f});
     auto& spent = intake.AddComponent<ResourceParticlePlayer>();
     spent.SetProvider(content.ResourceParticles());
 

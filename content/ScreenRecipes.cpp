@@ -61,14 +61,14 @@ constexpr Rgba GOLDEN{1, 0.93f, 0.6f, 1};
 constexpr Rgba SHADE{0.04f, 0.06f, 0.1f, 0.8f};
 constexpr Rgba PANEL{0.13f, 0.16f, 0.22f, 0.97f};
 constexpr Rgba SLOT{0.2f, 0.24f, 0.32f, 1};
-constexpr Rgba LOCKED{0.1f, 0.11f, 0.14f, 1};
+constexpr Rgba LOCKED{0.07f, 0.08f, 0.1f, 1};
 constexpr Vec2 EVOLUTION_ENTRY{440, 120};
 constexpr Vec2 BOOK_LINE{320, 52};
 constexpr Vec2 NEST_LINE{150, 48};
 constexpr int GRID_COLUMNS = 4;
-// The grid's cells are sized for the report's own scale: four of them fit across a 540-wide
+// The grid's cells are sized for the report's own scale: four of them fit across a 450-wide
 // screen at this scale, whatever the screen's shape.
-constexpr float GRID_SCALE = 0.6f;
+constexpr float GRID_SCALE = 0.55f;
 
 // Each kind's colour on the screens, by name; an unknown kind is drawn white.
 Rgba KindColor(const std::string& name) {
@@ -149,7 +149,7 @@ void DragonLook(engine::Scene& scene, SceneObject& parent, const DragonType* kin
     Fill(*locked);
     SceneObject& shape = Child(scene, *locked, "Shape");
     Rect(shape, {0.5f, 1}, {0.5f, 1}, {0, 0}).Anchors({0.15f, 0.25f}, {0.85f, 0.98f});
-    Picture(shape, "Dragon", LOCKED);
+    Picture(shape, "DragonPortrait", LOCKED);
     SceneObject& mark = Child(scene, *locked, "Mark");
     Rect(mark, {0, 0}, {1, 0.3f}, {0, 0});
     Words(mark, "?", nameSize, {0.6f, 0.62f, 0.7f, 1});
@@ -158,7 +158,7 @@ void DragonLook(engine::Scene& scene, SceneObject& parent, const DragonType* kin
     Fill(*unlocked);
     SceneObject& picture = Child(scene, *unlocked, "Picture");
     Rect(picture, {0.5f, 1}, {0.5f, 1}, {0, 0}).Anchors({0.15f, 0.25f}, {0.85f, 0.98f});
-    Picture(picture, "Dragon", KindColor(name));
+    Picture(picture, "DragonPortrait", KindColor(name));
     SceneObject& caption = Child(scene, *unlocked, "Name");
     Rect(caption, {0, 0}, {1, 0.3f}, {0, 0});
     Words(caption, name, nameSize, GOLDEN);
@@ -274,7 +274,7 @@ SceneObject& BuildBookPage(ContentLibrary& content, engine::Scene& scene, SceneO
     page.Limit(2);
     SceneObject& picture = Child(scene, root, "Picture");
     Rect(picture, {0.5f, 1}, {0.5f, 1}, {190, 190}, {0, -105});
-    Picture(picture, "Dragon", KindColor(kind.Name()));
+    Picture(picture, "DragonPortrait", KindColor(kind.Name()));
     SceneObject& name = Child(scene, root, "Name");
     Rect(name, {0, 1}, {1, 1}, {0, 50}, {0, -228});
     Words(name, kind.Name(), 40, GOLDEN);

@@ -16,14 +16,14 @@ Paint Cell(PaletteCell cell) { return Paint::Cell(cell); }
 MeshData Exchanger() {
     MeshData mesh;
     MeshBuilder b(mesh);
-    b.BevelBox({-1.4f, 0, -1.4f}, {1.4f, 0.18f, 1.4f}, 0.06f, Cell(C::Stone), Cell(C::StoneTop));
-    b.Place({0, 0.18f, 0.55f});
-    b.Prism(8, 0.55f, 0.5f, 0.7f, Cell(C::Trunk), Cell(C::Path));
+    b.BevelBox({-1.1f, 0, -1.1f}, {1.1f, 0.18f, 1.1f}, 0.06f, Cell(C::Stone), Cell(C::StoneTop));
+    b.Place({0, 0.18f, 0.35f});
+    b.Prism(8, 0.45f, 0.4f, 0.7f, Cell(C::Trunk), Cell(C::Path));
     b.Unplace();
-    b.Torus({0, 0.9f, 0.55f}, 0.45f, 0.06f, 12, 6, Cell(C::Gold));
-    for (float x : {-1.15f, 1.15f}) b.Rod({x, 0.18f, 1.1f}, {x, 1.9f, 1.1f}, 0.08f, 0.07f, 6, Cell(C::Trunk));
-    b.BevelBox({-1.3f, 1.55f, 1.02f}, {1.3f, 2.05f, 1.18f}, 0.04f, Cell(C::Gold), Cell(C::Accent));
-    b.Box({-1.1f, 1.62f, 0.98f}, {1.1f, 1.98f, 1.02f}, Cell(C::Accent));
+    b.Torus({0, 0.9f, 0.35f}, 0.36f, 0.06f, 12, 6, Cell(C::Gold));
+    for (float x : {-0.95f, 0.95f}) b.Rod({x, 0.18f, 0.9f}, {x, 1.9f, 0.9f}, 0.08f, 0.07f, 6, Cell(C::Trunk));
+    b.BevelBox({-1.05f, 1.55f, 0.82f}, {1.05f, 2.05f, 0.98f}, 0.04f, Cell(C::Gold), Cell(C::Accent));
+    b.Box({-0.9f, 1.62f, 0.78f}, {0.9f, 1.98f, 0.82f}, Cell(C::Accent));
     return mesh;
 }
 
