@@ -49,7 +49,27 @@ T& Need(T* found) {
     return *found;
 }
 
+// The main scene over levels whose lists are emptied first, so each test names what the screens
+// list, whatever the shipped levels say.
 struct DragonScreens : Testing::MainSceneGame {
+    void SetUp() override {
+        content.Load(HATCHVALE_SOURCE_DIR "/assets");
+        for (const MapLevel* level : content.Levels()) {
+            auto& editable = const_cast<MapLevel&>(*level);
+            editable.Evolutions.clear();
+            editable.Book.clear();
+        }
+        engine::AssetLibrary::SetMain(&content.Assets());
+        MonoServices::Clear();
+        ObjectPools::Restart();
+        Wallet::Restart();
+        engine = std::make_unique<engine::Engine>();
+        physics = std::make_unique<engine::PhysicsWorld>();
+        engine->AddFixedStepSystem(physics.get());
+        Content::BuildMainScene(engine->GetScene(), content);
+        for (int i = 0; i < 120 && !Playing(); ++i) Frame();
+        ASSERT_TRUE(Playing());
+    }
     UI_Book& Book() { return Need(engine->GetScene().FindFirstActive<UI_Book>()); }
     UI_Evolutions& Evolutions() { return Need(engine->GetScene().FindFirstActive<UI_Evolutions>()); }
     Dragons& Registry() { return Need(MonoServices::Get<Dragons>()); }
@@ -73,7 +93,7 @@ struct DragonScreens : Testing::MainSceneGame {
     }
 };
 
-// The shipped levels list no dragon yet: the book opened there is empty and says so.
+// A level whose book lists no dragon: the book opened there is empty and says so.
 TEST_F(DragonScreens, ABookListingNoDragonOpensEmptyAndPagesNowhere) {
     UI_Book& book = Book();
     ASSERT_EQ(book.PageCount(), 0);
