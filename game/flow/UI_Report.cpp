@@ -40,7 +40,11 @@ void UI_Report::Show() {
     ShowVisuals(true);
     if (_audio)
         if (Audio* sound = _audio->Get<Audio>(true)) sound->Play();
-    if (_holder) _holder->UnlockAnimation();
+    if (_holder) {
+        // The window may have changed shape since the grid was built.
+        _holder->FlexGridLayout();
+        _holder->UnlockAnimation();
+    }
 }
 
 void UI_Report::Continue() {
