@@ -20,6 +20,7 @@
 #include "game/flow/PlayingState.h"
 #include "game/flow/ReportState.h"
 #include "game/flow/UI_Report.h"
+#include "game/ui/UI_Evolutions.h"
 #include "game/ui/UI_Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/Portal.h"
@@ -68,8 +69,24 @@ void Autoplayer::Step() {
     Harvester* player = scene ? scene->FindFirstActive<Harvester>() : nullptr;
     LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
     Map* map = builder ? builder->Map() : nullptr;
+    Watch();
     if (flow && flow->Current() == flow->State<ReportState>()) {
-        PressContinue(*scene);
+        UI_Report* report = scene ? scene->FindFirstActive<UI_Report>() : nullptr;
+        UI_Button* button = report ? report->Object().GetComponentInChildren<UI_Button>(false) : nullptr;
+        if (button) Tap(*button, "report");
+        return;
+    }
+    // The evolutions screen holds the game until it is closed.
+    if (UI_Evolutions* evolutions = MonoServices::Get<UI_Evolutions>(); evolutions && evolutions->Showing()) {
+        constexpr const char* CLOSING = "closing the evolutions screen";
+        if (_goal != CLOSING) {
+            // The walking finger lifts first; the tap comes a moment later, as a player's would.
+            Release();
+            _goal = CLOSING;
+            _wait = PRESS_PAUSE;
+        } else if (UI_Button* button = evolutions->Button()) {
+            Tap(*button, CLOSING);
+        }
         return;
     }
     if (!flow || flow->Current() != flow->State<PlayingState>() || !player || !map || map->Lands().empty()) {
@@ -91,6 +108,7 @@ void Autoplayer::Step() {
     ForgetGivenUp(levels ? levels->LevelNumber()->Current() : 0, open);
     const engine::Vec3 at = player->GetTransform().Position();
     _swinging = player->Harvesting();
+    CountStores(*map);
     std::optional<engine::Vec3> target = Decide(*map, at);
     if (!target) {
         Release();
@@ -99,25 +117,39 @@ void Autoplayer::Step() {
     Steer(at, *target);
 }
 
+bool Autoplayer::View::Open(Cell c) const {
+    auto it = cells.find({c.x, c.z});
+    return it != cells.end() && it->second->Available();
+}
+
 std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 player) {
-    std::map<std::pair<int, int>, Land*> cells;
+    View view;
+    view.map = &map;
+    view.player = player;
     for (ILand* l : map.Lands())
         if (auto* land = dynamic_cast<Land*>(l)) {
             Cell c = CellOf(land->GetPositionWithOffsetY(0));
-            cells[{c.x, c.z}] = land;
+            view.cells[{c.x, c.z}] = land;
         }
-    auto open = [&](Cell c) {
-        auto it = cells.find({c.x, c.z});
-        return it != cells.end() && it->second->Available();
-    };
+    if (auto target = Portal(view)) return target;
+    if (auto target = CollectStore(view)) return target;
+    if (auto target = PayPet(view)) return target;
+    if (auto target = Lands(view)) return target;
+    if (auto target = Exchange(view)) return target;
+    if (auto target = VisitBook(view)) return target;
+    if (auto target = Harvest(view)) return target;
+    _goal = "nothing to do";
+    return std::nullopt;
+}
 
-    // The portal, once its land is open.
-    std::vector<Portal*> portals;
-    map.Object().GetComponentsInChildren(portals, false);
-    for (Portal* portal : portals) {
+// The portal, once its land is open.
+std::optional<engine::Vec3> Autoplayer::Portal(View& view) {
+    std::vector<Hatchvale::Portal*> portals;
+    view.map->Object().GetComponentsInChildren(portals, false);
+    for (Hatchvale::Portal* portal : portals) {
         engine::Vec3 p = portal->GetTransform().Position();
-        if (!open(CellOf(p))) continue;
-        std::optional<std::vector<engine::Vec3>> path = PathTo(map, player, CellOf(p));
+        if (!view.Open(CellOf(p))) continue;
+        std::optional<std::vector<engine::Vec3>> path = PathTo(*view.map, view.player, CellOf(p));
         if (!path) continue;
         _goal = "portal";
         _stopWithin = REACHED * 0.5f;
@@ -125,30 +157,38 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
         _path = std::move(*path);
         return _path.front();
     }
+    return std::nullopt;
+}
 
-    // The cheapest land it can pay, from an open land beside it; what it cannot pay yet tells
-    // it which resources to gather.
+// The cheapest land it can pay, from an open land beside it; what it cannot pay yet tells it
+// which resources to gather, and a dragon-priced land beside an open one how many dragon kinds
+// to raise.
+std::optional<engine::Vec3> Autoplayer::Lands(View& view) {
     const Cell directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     int best = 0;
     std::vector<engine::Vec3> bestPath;
-    std::vector<const ResourceType*> wanted;
-    for (const auto& [key, land] : cells) {
+    for (const auto& [key, land] : view.cells) {
         if (land->Available()) continue;
+        bool beside = false;
+        for (Cell d : directions) beside |= view.Open({key.first + d.x, key.second + d.z});
         auto* state = land->Object().GetComponentInChildren<LandLockedState>(true);
         IAcquirable* purchase = state ? state->Acquirable() : nullptr;
-        if (!purchase || purchase->Type() != AcquireType::Resource) continue;
+        if (!purchase) continue;
+        if (purchase->Type() != AcquireType::Resource) {
+            // Raised dragons open it by themselves; nothing to stand at.
+            if (beside) view.dragonsWanted = std::max(view.dragonsWanted, purchase->Required() - purchase->Current());
+            continue;
+        }
         const int have = Balance(state->Resource());
         const int owed = purchase->Current();
         const bool counts = state->Resource() && state->Resource()->engine::DataAsset::Name() == "UnlockedLands";
-        bool beside = false;
-        for (Cell d : directions) beside |= open({key.first + d.x, key.second + d.z});
-        if (!counts && beside && have < owed) wanted.push_back(state->Resource());
+        if (!counts && beside && have < owed) view.wanted.push_back(state->Resource());
         if (counts ? have < purchase->Required() : have < owed || owed <= 0) continue;
         const int cost = counts ? 0 : owed;
         for (Cell d : directions) {
             Cell from{key.first + d.x, key.second + d.z};
-            if (!open(from)) continue;
-            std::optional<std::vector<engine::Vec3>> path = PathTo(map, player, from);
+            if (!view.Open(from)) continue;
+            std::optional<std::vector<engine::Vec3>> path = PathTo(*view.map, view.player, from);
             if (!path) continue;
             engine::Vec3 edge = CentreOf(from) + engine::Vec3{static_cast<float>(-d.x), 0, static_cast<float>(-d.z)} * STAND;
             path->push_back(edge);
@@ -158,48 +198,57 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
             }
         }
     }
-    if (!bestPath.empty()) {
-        _goal = "buying";
-        _stopWithin = REACHED * 0.5f;
-        _path = std::move(bestPath);
-        Detour(map, player);
-        return _path.front();
-    }
-    // Otherwise the nearest harvestable that pays something wanted (or anything at all).
-    std::vector<Harvest*> harvests;
-    map.Object().GetComponentsInChildren(harvests, false);
+    if (bestPath.empty()) return std::nullopt;
+    _goal = "buying";
+    _stopWithin = REACHED * 0.5f;
+    _path = std::move(bestPath);
+    Detour(*view.map, view.player);
+    return _path.front();
+}
+
+// The nearest harvestable that pays something wanted (or anything at all).
+std::optional<engine::Vec3> Autoplayer::Harvest(View& view) {
+    std::vector<Hatchvale::Harvest*> harvests;
+    view.map->Object().GetComponentsInChildren(harvests, false);
     float nearest = 0;
     std::vector<engine::Vec3> harvestPath;
     for (int pass = 0; pass < 2 && harvestPath.empty(); ++pass) {
-        for (Harvest* harvest : harvests) {
+        for (Hatchvale::Harvest* harvest : harvests) {
             Harvestable* harvestable = harvest->Object().GetComponent<Harvestable>();
             if (!harvestable || !harvestable->Available()) continue;
-            const bool isWanted = std::find(wanted.begin(), wanted.end(), harvest->Resource()) != wanted.end();
+            const bool isWanted = std::find(view.wanted.begin(), view.wanted.end(), harvest->Resource()) != view.wanted.end();
             if (pass == 0 && !isWanted) continue;
             const engine::Vec3 tree = harvest->GetTransform().Position();
-            if (!open(CellOf(tree))) continue;
-            std::optional<std::vector<engine::Vec3>> path = PathTo(map, player, CellOf(tree));
+            if (!view.Open(CellOf(tree))) continue;
+            std::optional<std::vector<engine::Vec3>> path = PathTo(*view.map, view.player, CellOf(tree));
             if (!path) continue;
             // It walks at the harvestable and stops short of it, facing it, so its swing reaches.
             path->push_back(tree);
-            const float length = static_cast<float>(path->size()) * SIDE + engine::Vec3::Distance(player, tree);
+            const float length = static_cast<float>(path->size()) * SIDE + engine::Vec3::Distance(view.player, tree);
             if (harvestPath.empty() || length < nearest) {
                 nearest = length;
                 harvestPath = std::move(*path);
             }
         }
     }
-    if (!harvestPath.empty()) {
-        _goal = "harvesting";
-        // In reach but facing away (a detour can leave it so) the probe finds nothing: it keeps
-        // walking at the harvestable, which turns it, until the swing starts.
-        _stopWithin = _swinging ? HARVEST_REACH : REACHED * 0.5f;
-        _path = std::move(harvestPath);
-        Detour(map, player);
-        return _path.front();
-    }
-    _goal = "nothing to do";
-    return std::nullopt;
+    if (harvestPath.empty()) return std::nullopt;
+    _goal = "harvesting";
+    // In reach but facing away (a detour can leave it so) the probe finds nothing: it keeps
+    // walking at the harvestable, which turns it, until the swing starts.
+    _stopWithin = _swinging ? HARVEST_REACH : REACHED * 0.5f;
+    _path = std::move(harvestPath);
+    Detour(*view.map, view.player);
+    return _path.front();
+}
+
+bool Autoplayer::WalkTo(View& view, engine::Vec3 at, const char* goal) {
+    std::optional<std::vector<engine::Vec3>> path = PathTo(*view.map, view.player, CellOf(at));
+    if (!path) return false;
+    path->push_back(at);
+    _path = std::move(*path);
+    _goal = goal;
+    _stopWithin = REACHED * 0.5f;
+    return true;
 }
 
 bool Autoplayer::Detour(const Map& map, engine::Vec3 player) {
@@ -311,12 +360,9 @@ void Autoplayer::Steer(engine::Vec3 from, engine::Vec3 to) {
     engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchMove, FINGER, held));
 }
 
-// On the report a finger taps the continue button: down in one frame, up in the next.
-void Autoplayer::PressContinue(engine::Scene& scene) {
-    _goal = "report";
-    UI_Report* report = scene.FindFirstActive<UI_Report>();
-    UI_Button* button = report ? report->Object().GetComponentInChildren<UI_Button>(false) : nullptr;
-    auto* rect = button ? button->Object().GetComponent<engine::RectTransform>() : nullptr;
+void Autoplayer::Tap(const UI_Button& button, const char* goal) {
+    _goal = goal;
+    auto* rect = button.Object().GetComponent<engine::RectTransform>();
     if (!rect) return;
     const engine::Rect area = rect->WorldRect();
     const engine::Vec2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};

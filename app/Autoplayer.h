@@ -1,11 +1,16 @@
 #pragma once
 // Plays the game the way a finger would: it reads the game's public state (balances, lands and
 // their prices, what stands on them) and pushes touch events into the input queue, nothing else.
-// It walks to the cheapest purchase it can pay, stands at its edge until it is paid, and walks
-// into the portal once the portal's land is open. A pickup lying on an open land close to its way
-// is worth the detour: it fetches that first.
+// In order of preference it walks into the open portal, collects a dragon's full store, pays an
+// egg or a baby's evolution it can afford, buys the cheapest land it can pay from its edge, trades
+// at an exchanger when that helps the next purchase, looks into the dragon book once a level, and
+// otherwise harvests what its next purchase needs. Screens that stop play (the evolutions screen,
+// the report) are closed with a tap on their button. A pickup lying on an open land close to its
+// way is worth the detour: it fetches that first.
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,28 +20,67 @@ class Scene;
 }
 
 namespace Hatchvale {
+class Dragon;
+class Dragons;
 class Land;
 class Map;
+class ResourceType;
+class UI_Button;
 }  // namespace Hatchvale
 
 namespace Hatchvale::App {
 
 class Autoplayer {
 public:
+    Autoplayer() = default;
+    ~Autoplayer();
+    Autoplayer(const Autoplayer&) = delete;
+    Autoplayer& operator=(const Autoplayer&) = delete;
+
     // Pushes this frame's touch events; call before the frame runs.
     void Step();
     // One line: the level, the lands open and the balances.
     std::string Progress() const;
+    // One line: what it did with dragons over the run.
+    std::string DragonSummary() const;
     const std::string& Goal() const { return _goal; }
     // Pickups it has given up on; a land opening or a new level may bring them in reach again.
     std::size_t GivenUp() const { return _unreachable.size(); }
+
+    int EggsHatched() const { return _hatched; }
+    int BabiesEvolved() const { return _evolved; }
+    int StoresCollected() const { return _collected; }
 
 private:
     struct Cell {
         int x = 0, z = 0;
         bool operator==(const Cell&) const = default;
     };
+    // What the map is made of this step: the lands by cell and the resources its next purchases need.
+    struct View {
+        const Map* map = nullptr;
+        engine::Vec3 player{};
+        std::map<std::pair<int, int>, Land*> cells;
+        std::vector<const ResourceType*> wanted;
+        int dragonsWanted = 0;  // kinds still to raise for a dragon-priced land beside an open one
+        bool Open(Cell c) const;
+    };
+
     std::optional<engine::Vec3> Decide(const Map& map, engine::Vec3 player);
+    std::optional<engine::Vec3> Portal(View& view);
+    std::optional<engine::Vec3> Lands(View& view);
+    std::optional<engine::Vec3> Harvest(View& view);
+    // Dragons, exchangers and the book.
+    std::optional<engine::Vec3> CollectStore(View& view);
+    std::optional<engine::Vec3> PayPet(View& view);
+    std::optional<engine::Vec3> Exchange(View& view);
+    std::optional<engine::Vec3> VisitBook(View& view);
+    // Walks to `at` on the open land `cell` and stops there; false when no way leads there.
+    bool WalkTo(View& view, engine::Vec3 at, const char* goal);
+    void CountStores(const Map& map);
+    void Watch();
+    void Unlocked(Dragon& dragon);
+
     // Puts a pickup near the player or near the planned path in front of the path, if one lies
     // on an open land; true when it did.
     bool Detour(const Map& map, engine::Vec3 player);
@@ -45,7 +89,8 @@ private:
     engine::Vec3 CentreOf(Cell c) const;
     void Steer(engine::Vec3 from, engine::Vec3 to);
     void Release();
-    void PressContinue(engine::Scene& scene);
+    // A finger taps the button: down in one step, up in the next, with a pause between taps.
+    void Tap(const UI_Button& button, const char* goal);
     void ForgetGivenUp(int level, int open);
 
     engine::Vec3 _origin{};  // world position of cell (0, 0)
@@ -62,6 +107,16 @@ private:
     std::vector<engine::Vec3> _unreachable;
     int _level = -1;  // the level and lands open when it last gave up, to know when to retry
     int _open = -1;
+
+    // Dragons it has raised, and the stores it has seen emptied, over the whole run.
+    Dragons* _dragons = nullptr;
+    int _hatched = 0;
+    int _evolved = 0;
+    int _collected = 0;
+    std::vector<std::pair<const void*, int>> _stores;  // a store and what it held last step
+    int _bookLevel = -1;   // the level whose book it has looked into
+    int _bookSteps = 0;    // steps spent standing at the book
+    const void* _exchanger = nullptr;  // the exchanger it is trading at
 };
 
 }  // namespace Hatchvale::App

@@ -42,6 +42,16 @@ bool Session::Step(float deltaTime) {
             _out << "bot: " << minutes << " min: " << _bot->Progress() << "\n";
             _out.flush();
         }
+        if (current != _lastLevel) {
+            if (_lastLevel >= 0)
+                _out << "bot: level " << _lastLevel << " finished at " << engine::Time::Now() << " s, after "
+                     << engine::Time::Now() - _levelStarted << " s; eggs hatched " << _bot->EggsHatched() - _hatchedBefore
+                     << ", babies evolved " << _bot->BabiesEvolved() - _evolvedBefore << "\n";
+            _hatchedBefore = _bot->EggsHatched();
+            _evolvedBefore = _bot->BabiesEvolved();
+            _lastLevel = current;
+            _levelStarted = engine::Time::Now();
+        }
         if (_levels && current - _firstLevel >= *_levels) return false;
     }
     return true;
@@ -56,7 +66,8 @@ void Session::Finish(const char* how) {
     const int level = Level();
     if (_bot)
         _out << "bot: finished " << (level - (_firstLevel < 0 ? level : _firstLevel)) << " level(s) in " << engine::Time::Now()
-             << " s: " << _bot->Progress() << "\n";
+             << " s: " << _bot->Progress() << "\n"
+             << "bot: " << _bot->DragonSummary() << "\n";
     char line[360];
     std::snprintf(line, sizeof line, "hatchvale: ran %lld frames %s (%.2f s of game time), seed %llu, level %d, %zu objects, save in %s\n",
                   _frames, how, engine::Time::Now(), static_cast<unsigned long long>(_seed), level, _engine.GetScene().ObjectCount(),

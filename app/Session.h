@@ -48,6 +48,10 @@ private:
     int _firstLevel = -1;
     long long _frames = 0;
     int _minutesReported = 0;
+    int _lastLevel = -1;        // the level being played, to report each level's time
+    double _levelStarted = 0;
+    int _hatchedBefore = 0;     // the autoplayer's dragon counts when the level began
+    int _evolvedBefore = 0;
 };
 
 }  // namespace Hatchvale::App

@@ -16,6 +16,7 @@ public:
 
     // Authored.
     void SetDetector(HarvesterDetector* detector) { _detector = detector; }
+    HarvesterDetector* Detector() const { return _detector; }
 
 protected:
     void OnEnable() override;

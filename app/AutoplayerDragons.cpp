@@ -1,0 +1,198 @@
+// The autoplayer's dealings with what stands on open lands besides harvestables: pets (eggs to
+// hatch, babies to evolve, stores to collect), exchangers and the dragon book.
+#include <algorithm>
+#include <sstream>
+
+#include "app/Autoplayer.h"
+#include "game/core/IState.h"
+#include "game/core/MonoServices.h"
+#include "game/core/SaveableStateMachine.h"
+#include "game/dragons/AdultDragon.h"
+#include "game/dragons/BabyDragon.h"
+#include "game/dragons/Dragon.h"
+#include "game/dragons/DragonEggState.h"
+#include "game/dragons/DragonGrownState.h"
+#include "game/dragons/DragonSmallState.h"
+#include "game/dragons/Dragons.h"
+#include "game/dragons/Pet.h"
+#include "game/economy/Acquirable.h"
+#include "game/economy/Exchanger.h"
+#include "game/economy/ResourceAccumulator.h"
+#include "game/economy/Resources.h"
+#include "game/flow/LevelManager.h"
+#include "game/harvest/HarvesterDetector.h"
+#include "game/map/BookBuilding.h"
+#include "game/map/Map.h"
+#include "game/persistence/IIncrementalNumber.h"
+
+namespace Hatchvale::App {
+
+namespace {
+
+constexpr int BOOK_STEPS = 90;  // how long it stands at the book, so the book shows
+
+int BalanceOf(const ResourceType* type) {
+    Resources* resources = MonoServices::Get<Resources>();
+    IResource* r = resources && type ? resources->Get(type) : nullptr;
+    return r ? r->Balance() : 0;
+}
+
+bool Wanted(const std::vector<const ResourceType*>& wanted, const ResourceType* type) {
+    return std::find(wanted.begin(), wanted.end(), type) != wanted.end();
+}
+
+// The store a pet's current stage carries, if it has one yet.
+ResourceAccumulator* StoreOf(const Pet& pet) {
+    const SaveableStateMachine* states = pet.States();
+    const IState* current = states ? states->Current() : nullptr;
+    if (!current) return nullptr;
+    if (current == pet.Small() && pet.Small()->Baby()) return pet.Small()->Baby()->Accumulator();
+    if (current == pet.Grown() && pet.Grown()->Adult()) return pet.Grown()->Adult()->Accumulator();
+    return nullptr;
+}
+
+}  // namespace
+
+Autoplayer::~Autoplayer() {
+    if (_dragons && MonoServices::Get<Dragons>() == _dragons) _dragons->OnNewlyUnlocked.Unsubscribe(this, &Autoplayer::Unlocked);
+}
+
+// Listens to the registry once it exists, to count what it raised.
+void Autoplayer::Watch() {
+    Dragons* dragons = MonoServices::Get<Dragons>();
+    if (dragons == _dragons) return;
+    _dragons = dragons;
+    if (_dragons) _dragons->OnNewlyUnlocked.Subscribe(this, &Autoplayer::Unlocked);
+}
+
+void Autoplayer::Unlocked(Dragon& dragon) {
+    if (!_dragons) return;
+    for (const DragonEvolution& line : _dragons->Graph().Evolutions()) {
+        if (!line.Settings) continue;
+        if (line.Settings->Baby == dragon.Type) {
+            ++_hatched;
+            return;
+        }
+        if (line.Settings->Adult == dragon.Type) {
+            ++_evolved;
+            return;
+        }
+    }
+}
+
+// A store that held something last step and is empty now was collected (auto-collected
+// resources never pile up, so they do not count).
+void Autoplayer::CountStores(const Map& map) {
+    std::vector<Pet*> pets;
+    map.Object().GetComponentsInChildren(pets, false);
+    for (const Pet* pet : pets) {
+        const ResourceAccumulator* store = StoreOf(*pet);
+        if (!store) continue;
+        const int now = store->GetTotalCurrent();
+        auto it = std::find_if(_stores.begin(), _stores.end(), [&](const auto& s) { return s.first == store; });
+        if (it == _stores.end()) {
+            _stores.emplace_back(store, now);
+            continue;
+        }
+        if (it->second > 0 && now == 0) ++_collected;
+        it->second = now;
+    }
+}
+
+// A full store is worth the walk: a baby waits with it in its nest, an adult hovers over its nest
+// and gathers nothing until it is collected.
+std::optional<engine::Vec3> Autoplayer::CollectStore(View& view) {
+    std::vector<Pet*> pets;
+    view.map->Object().GetComponentsInChildren(pets, false);
+    for (const Pet* pet : pets) {
+        const ResourceAccumulator* store = StoreOf(*pet);
+        if (!store || store->GetTotalMax() <= 0 || !store->IsFull()) continue;
+        const SaveableStateMachine* states = pet->States();
+        HarvesterDetector* detector = states->Current() == pet->Small() ? pet->Small()->Detector() : pet->Grown()->Detector();
+        if (!detector || !view.Open(CellOf(detector->GetTransform().Position()))) continue;
+        if (WalkTo(view, detector->GetTransform().Position(), "collecting a store")) return _path.front();
+    }
+    return std::nullopt;
+}
+
+// An egg or a baby's evolution it can pay in full; one it cannot pay yet tells it what to gather.
+std::optional<engine::Vec3> Autoplayer::PayPet(View& view) {
+    std::vector<Pet*> pets;
+    view.map->Object().GetComponentsInChildren(pets, false);
+    for (const Pet* pet : pets) {
+        const SaveableStateMachine* states = pet->States();
+        const IState* current = states ? states->Current() : nullptr;
+        Acquirable* purchase = nullptr;
+        HarvesterDetector* detector = nullptr;
+        const char* goal = "";
+        if (current && current == pet->Egg()) {
+            purchase = pet->Egg()->Purchase();
+            detector = pet->Egg()->Detector();
+            goal = "buying an egg";
+        } else if (current && current == pet->Small() && !pet->Small()->InSequence()) {
+            purchase = pet->Small()->Purchase();
+            detector = pet->Small()->Detector();
+            goal = "evolving a baby";
+        }
+        if (!purchase || !detector || purchase->Current() <= 0) continue;
+        const engine::Vec3 at = detector->GetTransform().Position();
+        if (!view.Open(CellOf(at))) continue;
+        if (BalanceOf(pet->Resource()) < purchase->Current()) {
+            if (!Wanted(view.wanted, pet->Resource())) view.wanted.push_back(pet->Resource());
+            continue;
+        }
+        if (WalkTo(view, at, goal)) return _path.front();
+    }
+    return std::nullopt;
+}
+
+// An exchanger is worth standing in while it turns a resource nothing needs into one that the
+// next purchase needs.
+std::optional<engine::Vec3> Autoplayer::Exchange(View& view) {
+    std::vector<Exchanger*> exchangers;
+    view.map->Object().GetComponentsInChildren(exchangers, false);
+    for (const Exchanger* exchanger : exchangers) {
+        HarvesterDetector* detector = exchanger->Detector();
+        if (!detector || exchanger->Required() <= 0) continue;
+        const engine::Vec3 at = detector->GetTransform().Position();
+        if (!view.Open(CellOf(at))) continue;
+        if (!Wanted(view.wanted, exchanger->To()) || Wanted(view.wanted, exchanger->From())) continue;
+        if (BalanceOf(exchanger->From()) < exchanger->Required()) continue;
+        if (WalkTo(view, at, "exchanging")) {
+            _exchanger = exchanger;
+            return _path.front();
+        }
+    }
+    _exchanger = nullptr;
+    return std::nullopt;
+}
+
+// Once a level it walks up to the book building and stands there a moment, so the book opens.
+std::optional<engine::Vec3> Autoplayer::VisitBook(View& view) {
+    const LevelManager* levels = MonoServices::Get<LevelManager>();
+    const int level = levels ? levels->LevelNumber()->Current() : 0;
+    if (_bookLevel == level) return std::nullopt;
+    std::vector<BookBuilding*> books;
+    view.map->Object().GetComponentsInChildren(books, false);
+    for (const BookBuilding* book : books) {
+        HarvesterDetector* detector = book->Detector();
+        if (!detector) continue;
+        const engine::Vec3 at = detector->GetTransform().Position();
+        if (!view.Open(CellOf(at))) continue;
+        if (detector->Harvester() && ++_bookSteps > BOOK_STEPS) {
+            _bookLevel = level;
+            _bookSteps = 0;
+            return std::nullopt;
+        }
+        if (WalkTo(view, at, "looking into the book")) return _path.front();
+    }
+    return std::nullopt;
+}
+
+std::string Autoplayer::DragonSummary() const {
+    std::ostringstream line;
+    line << "eggs hatched " << _hatched << ", babies evolved " << _evolved << ", stores collected " << _collected;
+    return line.str();
+}
+
+}  // namespace Hatchvale::App
