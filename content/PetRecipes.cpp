@@ -67,10 +67,14 @@ void AddBox(SceneObject& object, Vec3 size, bool trigger) {
     box.Center({0, size.y * 0.5f, 0});
 }
 
+// Eggs, nests and dragons wear their own colours, whatever the level's theme: they are not drawn
+// with the themed environment material.
+constexpr const char* CREATURE_MATERIAL = "Creature";
+
 void AddRenderer(ContentLibrary& content, SceneObject& object, const std::string& mesh) {
     auto& renderer = object.AddComponent<engine::Renderer>();
     renderer.Mesh(mesh);
-    renderer.SharedMaterial(content.Material(ENVIRONMENT_MATERIAL));
+    renderer.SharedMaterial(content.Material(CREATURE_MATERIAL));
 }
 
 HarvesterDetector& AddArea(engine::Scene& scene, SceneObject& parent, const char* name, Vec3 size, Vec3 at = {}) {

@@ -81,11 +81,13 @@ struct ShippedPet : MainSceneGame {
 TEST_F(ShippedPet, TheEggHatchesIntoABabyThatHoldsThePlayerUntilTheScreenCloses) {
     Pet& p = Make();
     EXPECT_EQ(Stage(), DragonEggState::NAME);
-    EXPECT_EQ(p.Egg()->Purchase()->Current(), 15);
+    const int egg = p.RequiredEgg();
+    ASSERT_GT(egg, 1);
+    EXPECT_EQ(p.Egg()->Purchase()->Current(), egg);
     EXPECT_TRUE(p.Egg()->Visuals()->ActiveSelf());
     EXPECT_FALSE(p.Small()->Visuals()->ActiveSelf());
 
-    Balance("Wood").Balance(15);
+    Balance("Wood").Balance(egg);
     StandAtThePet();
     Step(3);  // paid, hatched, then the sequence runs
     ASSERT_EQ(Stage(), DragonSmallState::NAME);
@@ -102,17 +104,18 @@ TEST_F(ShippedPet, TheEggHatchesIntoABabyThatHoldsThePlayerUntilTheScreenCloses)
     EXPECT_TRUE(Allowed());
     EXPECT_FALSE(p.Small()->InSequence());
     EXPECT_FALSE(p.Small()->Purchase()->Paused());
-    EXPECT_EQ(p.Small()->Purchase()->Current(), 60);
+    EXPECT_EQ(p.Small()->Purchase()->Current(), p.RequiredBaby());
 }
 
 TEST_F(ShippedPet, ARestartInEachStageComesBackWithoutItsSequence) {
     Make();
-    Balance("Wood").Balance(7);
+    const int half = pet->RequiredEgg() / 2;
+    Balance("Wood").Balance(half);
     StandAtThePet();
     Step(1);
-    EXPECT_EQ(pet->Egg()->Purchase()->Current(), 8);
+    EXPECT_EQ(pet->Egg()->Purchase()->Current(), pet->RequiredEgg() - half);
     Restart();
-    EXPECT_EQ(pet->Egg()->Purchase()->Current(), 8) << "the rest of the egg's price is kept";
+    EXPECT_EQ(pet->Egg()->Purchase()->Current(), pet->RequiredEgg() - half) << "the rest of the egg's price is kept";
 
     engine->Preferences().SetString(land->Path() + Pet::SUFFIX, DragonSmallState::NAME);
     engine->Preferences().SetInt(land->Path() + "_Dragon_Small_State_Resource_Acquire_Current", 25);
@@ -144,7 +147,7 @@ TEST_F(ShippedPet, ARestartInEachStageComesBackWithoutItsSequence) {
 TEST_F(ShippedPet, PayingTheBabyEvolvesItIntoAFlyingAdult) {
     engine->Preferences().SetString(land->Path() + Pet::SUFFIX, DragonSmallState::NAME);
     Pet& p = Make();
-    Balance("Wood").Balance(60);
+    Balance("Wood").Balance(p.RequiredBaby());
     StandAtThePet();
     ASSERT_TRUE(StepUntil([&] { return Stage() == DragonGrownState::NAME; }, 8));
     EXPECT_TRUE(p.Grown()->InSequence());
