@@ -12,6 +12,7 @@ class KeyboardActions;
 
 class KeyboardDirector : public engine::Component {
 public:
+    void Update() override { Tick(); }
     void Tick() {
         if (_processor) _processor->Process();
     }
@@ -21,7 +22,6 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override { Tick(); }
 
 private:
     KeyboardActions* _actions = nullptr;

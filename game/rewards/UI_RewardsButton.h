@@ -15,6 +15,7 @@ class UI_Rewards;
 
 class UI_RewardsButton : public engine::Component {
 public:
+    void Update() override;
     // Whether the button offers the screen now.
     bool Offers() const;
 
@@ -27,7 +28,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
     void Open();

@@ -18,6 +18,7 @@ class UI_Button;
 
 class UI_ResourceMultiplierUpgrade : public UI_Upgrade {
 public:
+    void Update() override;
     void Initialize(Upgrade* upgrade) override;
     void UpdateTexts();
 
@@ -49,7 +50,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
     void Buy();
