@@ -1,12 +1,14 @@
 #include "content/AssetKinds.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "game/animation/Vector3AnimationSettings.h"
 #include "game/core/DeltaTime.h"
 #include "game/dragons/DragonEvolutionSettings.h"
 #include "game/dragons/DragonType.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/ResourceType.h"
 #include "game/harvest/HarvestSettings.h"
+#include "game/rewards/GemReward.h"
 
 namespace Hatchvale::Content {
 
@@ -20,6 +22,9 @@ void RegisterAssetKinds(engine::AssetLibrary& library) {
     library.RegisterKind<DragonType>("Dragons");
     library.RegisterKind<DragonEvolutionSettings>("Evolutions");
     library.RegisterKind<HarvestSettings>("Harvests");
+    library.RegisterKind<Reward>("Rewards");
+    library.RegisterSubtype<Reward, GemReward>("GemReward");
+    library.RegisterKind<Vector3AnimationSettings>("Popups");
 }
 
 }  // namespace Hatchvale::Content

@@ -31,6 +31,7 @@ class Vector3FromTo;
 namespace Hatchvale::Content {
 
 class MapLayout;
+class UpgradeCatalog;
 
 // The sound templates made over the generated clips (see RegisterRecipes).
 inline constexpr const char* HIT_SOUND = "HitSound";        // a swing lands on a harvestable
@@ -78,6 +79,10 @@ public:
     // The burst template of each kind the strip shows, read the same way.
     const ResourceParticleProvider* ResourceParticles();
 
+    // The multiplier upgrades of the authored buildings.
+    UpgradeCatalog& UpgradeList() { return *_upgradeList; }
+    const std::filesystem::path& Root() const { return _root; }
+
     engine::Material* Material(std::string_view name);
     // The generated sounds: Unlock, Report, Collect, Pickup, Hit, Pop, Portal and Music; null
     // for any other name.
@@ -97,6 +102,7 @@ private:
     std::unique_ptr<UI_AcquireProvider> _priceTags;
     std::unique_ptr<UI_ResourceProvider> _resourceEntries;
     std::unique_ptr<ResourceParticleProvider> _resourceParticles;
+    std::unique_ptr<UpgradeCatalog> _upgradeList;
     std::filesystem::path _root;
 
     const ResourceType* _unlockedLands = nullptr;

@@ -12,8 +12,8 @@ void UI_RewardsHolder::Initialize(UI_Rewards* screen, Rewards* rewards, std::fun
     _rewards = rewards;
     _slots.clear();
     Object().GetComponentsInChildren<UI_RewardHolder>(_slots, true);
-    for (UI_RewardHolder* slot : _slots) slot->Initialize(screen, onKeyUsed, _visuals);
-    if (_reward) _reward->Initialize(screen, _visuals);
+    for (UI_RewardHolder* slot : _slots) slot->Initialize(screen, onKeyUsed, &_visuals);
+    if (_reward) _reward->Initialize(screen, &_visuals);
 }
 
 void UI_RewardsHolder::Prepare() {

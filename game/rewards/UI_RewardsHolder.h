@@ -3,13 +3,14 @@
 // reward to its slot. A board with more rewards than slots shows the first ones; slots past the
 // board's end stay empty.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/rewards/RewardVisuals.h"
 
 namespace Hatchvale {
 
-class RewardVisuals;
 class Rewards;
 class UI_BestReward;
 class UI_RewardHolder;
@@ -23,11 +24,11 @@ public:
     const std::vector<UI_RewardHolder*>& Slots() const { return _slots; }
 
     // Authored.
-    void SetVisuals(const RewardVisuals* visuals) { _visuals = visuals; }
+    void SetVisuals(RewardVisuals visuals) { _visuals = std::move(visuals); }
     void SetBestReward(UI_BestReward* reward) { _reward = reward; }
 
 private:
-    const RewardVisuals* _visuals = nullptr;
+    RewardVisuals _visuals;  // handed to every slot
     UI_BestReward* _reward = nullptr;
     std::vector<UI_RewardHolder*> _slots;
     Rewards* _rewards = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ResourceMultiplierUpgrade.h"
+#include "game/economy/ResourceType.h"
 #include "game/ui/UI_Button.h"
 
 namespace Hatchvale {
@@ -20,6 +21,11 @@ std::string UI_ResourceMultiplierUpgrade::Description(float current, float next)
 
 void UI_ResourceMultiplierUpgrade::Initialize(Upgrade* upgrade) {
     _upgrade = dynamic_cast<ResourceMultiplierUpgrade*>(upgrade);
+    if (_upgrade && _upgrade->Upgraded()) {
+        if (_title) _title->Value(_upgrade->Upgraded()->Name());
+        if (_upgradedIcon) _upgradedIcon->Sprite(_upgrade->Upgraded()->engine::DataAsset::Name());
+    }
+    if (_upgrade && _upgrade->Paid() && _paidIcon) _paidIcon->Sprite(_upgrade->Paid()->engine::DataAsset::Name());
     UpdateTexts();
 }
 

@@ -34,6 +34,12 @@ public:
         _description = description;
     }
     void SetBuy(UI_Button* buy) { _buy = buy; }
+    // Optional: the upgraded kind's name and icon, and the icon of what is paid.
+    void SetTitle(engine::Text* title) { _title = title; }
+    void SetIcons(engine::Image* upgraded, engine::Image* paid) {
+        _upgradedIcon = upgraded;
+        _paidIcon = paid;
+    }
     void SetImages(engine::Image* foreground, engine::Image* background) {
         _foreground = foreground;
         _background = background;
@@ -57,6 +63,9 @@ private:
     engine::Text* _cost = nullptr;
     engine::Text* _description = nullptr;
     UI_Button* _buy = nullptr;
+    engine::Text* _title = nullptr;
+    engine::Image* _upgradedIcon = nullptr;
+    engine::Image* _paidIcon = nullptr;
     engine::Image* _foreground = nullptr;
     engine::Image* _background = nullptr;
     engine::Rgba _activateFore{1, 1, 1, 1};

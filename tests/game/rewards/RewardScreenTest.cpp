@@ -105,7 +105,7 @@ struct RewardScreenTest : ::testing::Test {
         engine::SceneObject& bestObject = scene.CreateObject("Best", &root);
         best = &bestObject.AddComponent<UI_BestReward>();
         best->SetTransform(&bestObject.AddComponent<engine::RectTransform>());
-        holder.SetVisuals(&visuals);
+        holder.SetVisuals(visuals);
         holder.SetBestReward(best);
         animation = &root.AddComponent<UI_ScalePopupInOrder>();
         settings.Duration = 0.1f;
