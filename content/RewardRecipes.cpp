@@ -161,7 +161,7 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
 
     // The keys left, and the buttons that lead on.
     SceneObject& keys = scene.CreateObject("Keys", &visuals);
-    UiRect(keys, {0.5f, 0}, {0.5f, 0}, {200, 64}, {0, 250});
+    UiRect(keys, {0.5f, 0}, {0.5f, 0}, {200, 64}, {0, 150});
     UiPicture(keys, "PriceTag", UI_PANEL);
     SceneObject& keyIcon = scene.CreateObject("Icon", &keys);
     UiRect(keyIcon, {0, 0.5f}, {0, 0.5f}, {44, 44}, {36, 0});

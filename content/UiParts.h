@@ -23,8 +23,8 @@ namespace Hatchvale::Content {
 class ContentLibrary;
 
 inline constexpr engine::Rgba UI_WHITE{1, 1, 1, 1};
-inline constexpr engine::Rgba UI_SHADE{0.04f, 0.06f, 0.1f, 0.82f};
-inline constexpr engine::Rgba UI_PANEL{0.1f, 0.12f, 0.16f, 0.92f};
+inline constexpr engine::Rgba UI_SHADE{0.04f, 0.06f, 0.1f, 0.9f};
+inline constexpr engine::Rgba UI_PANEL{0.1f, 0.12f, 0.16f, 1};
 inline constexpr engine::Rgba UI_GOLD{1, 0.93f, 0.6f, 1};
 inline constexpr engine::Rgba UI_GREEN{0.35f, 0.75f, 0.35f, 1};
 

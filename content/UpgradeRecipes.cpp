@@ -66,8 +66,8 @@ SceneObject& BuildUpgradeCard(ContentLibrary& content, engine::Scene& scene, Sce
     UiRect(title, {0, 1}, {0, 1}, {220, 44}, {200, -30});
     auto& titleText = UiLabel(title, "", 32, UI_GOLD, engine::TextAlignment::MiddleLeft);
     SceneObject& description = scene.CreateObject("Description", &root);
-    UiRect(description, {0, 0}, {0, 0}, {300, 40}, {240, 32});
-    auto& descriptionText = UiLabel(description, "", 22, UI_WHITE, engine::TextAlignment::MiddleLeft);
+    UiRect(description, {0, 0}, {0, 0}, {250, 40}, {215, 32});
+    auto& descriptionText = UiLabel(description, "", 20, UI_WHITE, engine::TextAlignment::MiddleLeft);
 
     UI_Button& buy = UiButton(content, scene, root, "Buy", {1, 0.5f}, {130, 84}, {-78, 0}, "Button", UI_WHITE, "", nullptr);
     auto& fore = *buy.Object().GetComponent<engine::Image>();
@@ -93,13 +93,13 @@ SceneObject& BuildUpgradesPanel(ContentLibrary& content, engine::Scene& scene, S
     UiFill(root);
     auto& panel = root.AddComponent<UI_Upgrades>();
     SceneObject& visuals = scene.CreateObject("Visuals", &root);
-    UiRect(visuals, {0.5f, 0}, {0.5f, 0}, {520, 560}, {0, 330});
+    UiRect(visuals, {0.5f, 0}, {0.5f, 0}, {520, 480}, {0, 290});
     UiPicture(visuals, "PriceTag", UI_PANEL, true);
     SceneObject& title = scene.CreateObject("Title", &visuals);
     UiRect(title, {0.5f, 1}, {0.5f, 1}, {400, 60}, {0, -40});
     UiLabel(title, "Upgrades", 40, UI_GOLD);
     SceneObject& cards = scene.CreateObject("Cards", &visuals);
-    auto& holderRect = UiRect(cards, {0.5f, 1}, {0.5f, 1}, {CARD.x, 4 * CARD.y + 30}, {0, -80});
+    auto& holderRect = UiRect(cards, {0.5f, 1}, {0.5f, 1}, {CARD.x, 3 * CARD.y + 20}, {0, -80});
     holderRect.Pivot({0.5f, 1});
     auto& grid = cards.AddComponent<engine::GridLayoutGroup>();
     grid.CellSize(CARD);
