@@ -231,3 +231,15 @@ TEST_F(RewardScreenTest, ABoardShorterThanTheSlotsLeavesTheLastSlotsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardScreenTest, TheAdFlagWritesItselfBackWithTheBoard) {
+    Build(Fixed({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    rewards->Initialize();
+    MonoServices::Get<SaveManager>()->Clear();
+    EXPECT_EQ(engine.Preferences().GetInt(UI_KeyUsedProcessor::ADD_SEEN_NAME, -1), 0);
+    for (int i = 0; i < 9; ++i) EXPECT_TRUE(engine.Preferences().HasKey("RewardIndex" + std::to_string(i))) << i;
+}
+
+}  // namespace
