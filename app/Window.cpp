@@ -13,7 +13,11 @@
 #include "engine/files/DataFolder.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlAudio.h"
+#include "engine/platform/sdl/SdlHaptics.h"
 #include "engine/render/LookLibrary.h"
+#include "engine/ui/Text.h"
+#include "game/core/MonoServices.h"
+#include "game/debug/GameDebugger.h"
 
 namespace Hatchvale::App {
 
@@ -79,6 +83,10 @@ int RunWindow(engine::SdlPlatform& window, Session& session, const Options& opti
     // recording keeps everything, a real device drops what it cannot keep up with).
     engine::SdlAudio audio;
     audio.Open();
+    // Vibration reaches a haptic device or a game controller where there is one.
+    engine::SdlHaptics haptics;
+    haptics.Open();
+    engine::HapticDevice::Install(&haptics);
     bool overlay = false;
     double played = 0;
     double nextShot = options.screenshotEvery ? *options.screenshotEvery : 0;
@@ -116,6 +124,9 @@ int RunWindow(engine::SdlPlatform& window, Session& session, const Options& opti
             std::snprintf(text, sizeof text, "level %d, %.0f s played, %dx%d", session.Level(), played, window.Width(), window.Height());
             lines.emplace_back(text);
         }
+        // F7 prints the game debugger's text on the overlay.
+        if (const GameDebugger* debugger = MonoServices::Get<GameDebugger>(); debugger && debugger->Printing() && debugger->Text())
+            lines.emplace_back(debugger->Text()->Value());
         const auto drawStart = Clock::now();
         window.Draw(lines);
         drawSeconds = Since(drawStart);
@@ -148,6 +159,7 @@ int RunWindow(engine::SdlPlatform& window, Session& session, const Options& opti
         // about 60 frames a second instead of spinning a core.
         if (!offscreen) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16000));
     }
+    engine::HapticDevice::Install(nullptr);
     audio.Close();
     if (shots > 0) out << "hatchvale: wrote " << shots << " picture(s) into " << *options.screenshotDir << "\n";
     const double real = Since(started);

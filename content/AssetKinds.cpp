@@ -3,6 +3,7 @@
 #include "content/PetRecipes.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "game/animation/Vector3AnimationSettings.h"
 #include "game/core/DeltaTime.h"
 #include "game/dragons/DragonEvolutionSettings.h"
 #include "game/dragons/DragonType.h"
@@ -10,6 +11,7 @@
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/ResourceType.h"
 #include "game/harvest/HarvestSettings.h"
+#include "game/rewards/GemReward.h"
 
 namespace Hatchvale::Content {
 
@@ -25,6 +27,9 @@ void RegisterAssetKinds(engine::AssetLibrary& library) {
     library.RegisterKind<HarvestSettings>("Harvests");
     library.RegisterKind<Skin>("Skins");
     library.RegisterKind<PetAsset>(PETS_FOLDER);
+    library.RegisterKind<Reward>("Rewards");
+    library.RegisterSubtype<Reward, GemReward>("GemReward");
+    library.RegisterKind<Vector3AnimationSettings>("Popups");
 }
 
 }  // namespace Hatchvale::Content

@@ -14,6 +14,10 @@
 #include "content/MapLayout.h"
 #include "content/Recipes.h"
 #include "content/ScreenRecipes.h"
+#include "content/RewardRecipes.h"
+#include "content/UpgradeCatalog.h"
+#include "content/UpgradeRecipes.h"
+#include "content/UpgradesBuilding.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Scene.h"
@@ -213,7 +217,8 @@ std::vector<float> MakeMusic() {
 
 ContentLibrary::ContentLibrary()
     : _priceTags(std::make_unique<UI_AcquireProvider>()), _resourceEntries(std::make_unique<UI_ResourceProvider>()),
-      _resourceParticles(std::make_unique<ResourceParticleProvider>()) {}
+      _resourceParticles(std::make_unique<ResourceParticleProvider>()),
+      _upgradeList(std::make_unique<UpgradeCatalog>()) {}
 ContentLibrary::~ContentLibrary() = default;
 
 template <class T>
@@ -229,6 +234,7 @@ void ContentLibrary::Load(const std::filesystem::path& root) {
     _root = root;
     RegisterAssetKinds(_assets);
     _assets.RegisterKind<MapLayout>("Layouts");
+    _assets.RegisterKind<UpgradesBuilding>("Upgrades");
     _assets.RegisterKind<Level>("Levels");
     _assets.RegisterSubtype<Level, MapLevel>("MapLevel");
     _assets.RegisterKind<Theme>("Themes");
@@ -325,6 +331,8 @@ void ContentLibrary::RegisterTemplates() {
     RegisterPetRecipes(*this);
     RegisterScreenRecipes(*this);
     RegisterExchangerRecipes(*this);
+    RegisterRewardRecipes(*this);
+    RegisterUpgradeRecipes(*this);
     ContentLibrary* self = this;
     for (const ResourceType* resource : _assets.Folder<ResourceType>("Resources")) {
         const std::string icon = resource->engine::DataAsset::Name();

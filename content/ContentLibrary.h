@@ -32,6 +32,7 @@ class Vector3FromTo;
 namespace Hatchvale::Content {
 
 class MapLayout;
+class UpgradeCatalog;
 
 // The sound templates made over the generated clips (see RegisterRecipes).
 inline constexpr const char* HIT_SOUND = "HitSound";        // a swing lands on a harvestable
@@ -88,6 +89,9 @@ public:
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
+    // The multiplier upgrades of the authored buildings.
+    UpgradeCatalog& UpgradeList() { return *_upgradeList; }
+    const std::filesystem::path& Root() const { return _root; }
 
     engine::Material* Material(std::string_view name);
     // The generated sounds: Unlock, Report, Collect, Pickup, Hit, Pop, Portal, Music, Hatch and
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<UI_AcquireProvider> _priceTags;
     std::unique_ptr<UI_ResourceProvider> _resourceEntries;
     std::unique_ptr<ResourceParticleProvider> _resourceParticles;
+    std::unique_ptr<UpgradeCatalog> _upgradeList;
     std::filesystem::path _root;
     std::unordered_map<std::string, std::shared_ptr<void>> _kept;
 

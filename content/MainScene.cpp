@@ -3,8 +3,12 @@
 #include "content/ContentLibrary.h"
 #include "content/HudRecipes.h"
 #include "content/PickupRecipes.h"
+#include "content/UiParts.h"
 #include "content/Recipes.h"
 #include "content/ScreenRecipes.h"
+#include "content/RewardRecipes.h"
+#include "content/SettingsRecipes.h"
+#include "content/UpgradeRecipes.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/Audio.h"
+#include "game/audio/Haptics.h"
 #include "game/audio/Music.h"
 #include "game/audio/Volume.h"
 #include "game/core/Poolable.h"
@@ -41,6 +46,8 @@
 #include "game/persistence/SaveManager.h"
 
 namespace Hatchvale::Content {
+
+using engine::SceneObject;
 
 namespace {
 // The camera sits this high above the player and this far behind it, looking down at it.
@@ -145,11 +152,24 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         // The dragon book and the evolutions screen, over the game and under the report.
         scene.Instantiate(content.Template(BOOK_SCREEN), &ui);
         scene.Instantiate(content.Template(EVOLUTIONS_SCREEN), &ui);
+        // Chests, upgrades and settings: the board and the upgrades' reset live with the services;
+        // the chest and gear buttons sit over the report, so the report offers the chests too.
+        Rewards& rewards = BuildRewards(content, scene, &services);
+        BuildUpgradeManager(content, scene, &services);
+        BuildUpgradesPanel(content, scene, &ui);
         scene.Instantiate(content.Template(REPORT), &ui);
+        SceneObject& buttons = scene.CreateObject("Buttons", &ui);
+        UiFill(buttons);
+        UI_Rewards& chests = BuildRewardScreen(content, scene, &ui);
+        UI_Settings& settings = BuildSettingsPanel(content, scene, &ui);
+        BuildChestButton(content, scene, &buttons, chests, rewards);
+        BuildSettingsButton(content, scene, &buttons, settings);
+        BuildDebugKeys(content, scene, &services, &ui, settings);
         scene.Instantiate(content.Template(FADER), &ui);
     }
     // The mute setting writes itself back after every save wipe from its first use on.
     Volume::Muted();
+    Haptics::Enabled();
     return *root;
 }
 

@@ -3,6 +3,7 @@
 #include "content/looks/Meshes.h"
 #include "content/looks/Palette.h"
 #include "content/looks/Poses.h"
+#include "content/looks/RewardLooks.h"
 #include "content/looks/Sprites.h"
 
 namespace Hatchvale::Content {
@@ -15,6 +16,7 @@ void MakeLooks(engine::LookLibrary& library) {
     MakeExchangerMesh(library);
     for (const ThemePalette& palette : ThemePalettes()) library.textures.Add(palette.texture, MakePaletteTexture(palette));
     MakeSprites(library);
+    MakeRewardLooks(library);
     MakePoses(library);
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+// Small pieces the screens of chests, upgrades and settings are made of: rectangles, pictures,
+// labels and the game's pressable button.
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace Hatchvale {
+class DeltaTime;
+class UI_Button;
+}  // namespace Hatchvale
+
+namespace Hatchvale::Content {
+
+class ContentLibrary;
+
+inline constexpr engine::Rgba UI_WHITE{1, 1, 1, 1};
+inline constexpr engine::Rgba UI_SHADE{0.04f, 0.06f, 0.1f, 0.9f};
+inline constexpr engine::Rgba UI_PANEL{0.1f, 0.12f, 0.16f, 1};
+inline constexpr engine::Rgba UI_GOLD{1, 0.93f, 0.6f, 1};
+inline constexpr engine::Rgba UI_GREEN{0.35f, 0.75f, 0.35f, 1};
+
+engine::RectTransform& UiRect(engine::SceneObject& object, engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Vec2 size,
+                              engine::Vec2 position = {});
+// A rectangle that covers its parent.
+engine::RectTransform& UiFill(engine::SceneObject& object);
+engine::Image& UiPicture(engine::SceneObject& object, std::string_view sprite, engine::Rgba color = UI_WHITE,
+                         bool raycast = false);
+engine::Text& UiLabel(engine::SceneObject& object, std::string_view value, int size, engine::Rgba color = UI_WHITE,
+                      engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+// A button with a face of `sprite` in `color` and an optional caption, pressed down and up along
+// the game's press curve on `clock` (the unscaled clock for anything used while the game is
+// paused), with the press sound.
+UI_Button& UiButton(ContentLibrary& content, engine::Scene& scene, engine::SceneObject& parent, const char* name,
+                    engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position, std::string_view sprite,
+                    engine::Rgba color, std::string_view caption, const DeltaTime* clock);
+
+}  // namespace Hatchvale::Content

@@ -1,0 +1,27 @@
+#include "game/debug/GameDebugger.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+
+namespace Hatchvale {
+
+void GameDebugger::Clear() {
+    if (_text) _text->Value("");
+}
+
+void GameDebugger::RemoveMaterials() {
+    if (!_found) {
+        std::vector<engine::Renderer*> found;
+        GetScene().FindAllActive(found);
+        _renderers.assign(found.begin(), found.end());
+        _found = true;
+        return;
+    }
+    if (_index >= static_cast<int>(_renderers.size())) return;
+    engine::Renderer* renderer = _renderers[static_cast<std::size_t>(_index)].Get();
+    ++_index;
+    if (renderer) renderer->Enabled(false);
+}
+
+}  // namespace Hatchvale

@@ -1,0 +1,47 @@
+#pragma once
+// The developer's on-screen aid: a text any code may print to (shown on the window's overlay
+// while Printing), and a tool that takes the scene's renderers away one by one to find what costs
+// drawing time.
+#include <string>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "game/core/MonoService.h"
+
+namespace engine {
+class Renderer;
+class Text;
+}  // namespace engine
+
+namespace Hatchvale {
+
+class GameDebugger : public MonoService {
+public:
+    engine::Text* Text() const { return _text; }
+    void Clear();
+    // The first call collects every renderer of the scene; each later call takes the next one
+    // away (the engine destroys objects, not single components, so it is switched off for good).
+    void RemoveMaterials();
+    int Removed() const { return _index; }
+    int Collected() const { return static_cast<int>(_renderers.size()); }
+
+    // Whether the window shows the text on its overlay.
+    bool Printing() const { return _printing; }
+    void Printing(bool printing) { _printing = printing; }
+
+    // Authored.
+    void SetText(engine::Text* text) { _text = text; }
+
+protected:
+    void Initialization() override {}
+
+private:
+    engine::Text* _text = nullptr;
+    bool _found = false;
+    int _index = 0;
+    // Weak: a renderer collected earlier may have gone with its map since.
+    std::vector<engine::Ref<engine::Renderer>> _renderers;
+    bool _printing = false;
+};
+
+}  // namespace Hatchvale

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/platform/null/NullHapticDevice.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Toggle.h"
+#include "game/audio/Haptics.h"
+#include "game/audio/UI_VibrationToggleResponse.h"
+#include "game/core/MonoServices.h"
+#include "game/persistence/SaveManager.h"
+
+namespace {
+
+using namespace Hatchvale;
+
+struct HapticsTest : ::testing::Test {
+    HapticsTest() {
+        file = std::filesystem::temp_directory_path() /
+               ("hatchvale_haptics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
+        Remove();
+        Haptics::Restart();
+        MonoServices::Clear();
+        engine::HapticDevice::Install(&device);
+    }
+    ~HapticsTest() override {
+        engine::HapticDevice::Install(nullptr);
+        Haptics::Restart();
+        MonoServices::Clear();
+        Remove();
+    }
+    void Remove() {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    }
+    std::filesystem::path file;
+    engine::RecordingHapticDevice device;
+};
+
+TEST_F(HapticsTest, OnByDefaultAndTheToggleShowsOn) {
+    engine::Engine engine;
+    engine::Toggle* toggle = nullptr;
+    {
+        engine::Scene::BuildScope build(engine.GetScene());
+        engine::SceneObject& o = engine.GetScene().CreateObject("Vibration");
+        toggle = &o.AddComponent<engine::Toggle>();
+        o.AddComponent<UI_VibrationToggleResponse>().SetToggle(toggle);
+    }
+    EXPECT_FALSE(engine.Preferences().HasKey(Haptics::KEY));
+    EXPECT_TRUE(Haptics::Enabled());
+    EXPECT_TRUE(toggle->IsOn());
+}
+
+TEST_F(HapticsTest, SwitchedOffEveryRequestDoesNothingAndOnAgainTheStrengthsReachTheDevice) {
+    engine::Engine engine;
+    Haptics::Enabled(false);
+    EXPECT_EQ(engine.Preferences().GetInt(Haptics::KEY, -1), 0);
+    Haptics::Vibrator<TinyVibrator>().Vibrate();
+    EXPECT_TRUE(device.Requests.empty());
+    Haptics::Enabled(true);
+    EXPECT_EQ(&Haptics::Vibrator<TinyVibrator>(), &Haptics::Vibrator<TinyVibrator>());
+    Haptics::Vibrator<TinyVibrator>().Vibrate();
+    Haptics::Vibrator<MediumVibrator>().Vibrate();
+    Haptics::Vibrator<LargeVibrator>().Vibrate();
+    EXPECT_EQ(device.Requests, (std::vector<int>{50, engine::RecordingHapticDevice::STANDARD, 100}));
+}
+
+TEST_F(HapticsTest, TheSettingWritesItselfBackAfterTheWipeAndIsReadAtTheNextStart) {
+    {
+        engine::Engine engine(engine::PreferencesStore::OpenFile(file));
+        SaveManager& saves = engine.GetScene().CreateObject("Services").AddComponent<SaveManager>();
+        Haptics::Enabled(false);
+        saves.Clear();
+        EXPECT_EQ(engine.Preferences().GetInt(Haptics::KEY, -1), 0);
+        engine.Frame(1 / 60.f);
+        Haptics::Restart();
+        MonoServices::Clear();
+    }
+    engine::Engine engine(engine::PreferencesStore::OpenFile(file));
+    EXPECT_FALSE(Haptics::Enabled());
+}
+
+}  // namespace
