@@ -1,12 +1,18 @@
-#include "engine/platform/sdl/GlRenderer.h"
+#include "engine/platform/gl/GlRenderer.h"
 
 #include <cstddef>
 #include <stdexcept>
 
+// The browser offers WebGL 2 (OpenGL ES 3.0) through Emscripten's headers; a desktop has the
+// core profile. Both declare the same entry-point types, which is all this file uses.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
-#include "engine/platform/sdl/FrameBatcher.h"
-#include "engine/platform/sdl/TextureAtlas.h"
+#include "engine/platform/gl/FrameBatcher.h"
+#include "engine/platform/gl/TextureAtlas.h"
 
 namespace engine {
 
