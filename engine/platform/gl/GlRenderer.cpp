@@ -85,7 +85,7 @@ struct GlRenderer::Impl {
     X(PFNGLCLEARCOLORPROC, ClearColor) X(PFNGLCLEARPROC, Clear) X(PFNGLENABLEPROC, Enable) X(PFNGLDISABLEPROC, Disable)    \
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate) X(PFNGLDEPTHMASKPROC, DepthMask) X(PFNGLDEPTHFUNCPROC, DepthFunc)     \
     X(PFNGLDRAWARRAYSPROC, DrawArrays) X(PFNGLREADPIXELSPROC, ReadPixels) X(PFNGLPIXELSTOREIPROC, PixelStorei)             \
-    X(PFNGLGETSTRINGPROC, GetString) X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)
+    X(PFNGLGETSTRINGPROC, GetString) X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap) X(PFNGLFINISHPROC, Finish)
 #define HV_GL_DECLARE(type, name) type name = nullptr;
     HV_GL_FUNCTIONS(HV_GL_DECLARE)
 #undef HV_GL_DECLARE
@@ -245,6 +245,8 @@ void GlRenderer::ReadPixels(int width, int height, std::vector<std::uint8_t>& rg
     // The window's alpha is whatever blending left; a picture is opaque.
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
 }
+
+void GlRenderer::Finish() const { _impl->Finish(); }
 
 std::string GlRenderer::Description() const {
     const Impl& gl = *_impl;
