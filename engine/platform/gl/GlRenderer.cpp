@@ -85,7 +85,7 @@ struct GlRenderer::Impl {
     X(PFNGLCLEARCOLORPROC, ClearColor) X(PFNGLCLEARPROC, Clear) X(PFNGLENABLEPROC, Enable) X(PFNGLDISABLEPROC, Disable)    \
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate) X(PFNGLDEPTHMASKPROC, DepthMask) X(PFNGLDEPTHFUNCPROC, DepthFunc)     \
     X(PFNGLDRAWARRAYSPROC, DrawArrays) X(PFNGLREADPIXELSPROC, ReadPixels) X(PFNGLPIXELSTOREIPROC, PixelStorei)             \
-    X(PFNGLGETSTRINGPROC, GetString) X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap) X(PFNGLFINISHPROC, Finish)
+    X(PFNGLGETSTRINGPROC, GetString) X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)
 #define HV_GL_DECLARE(type, name) type name = nullptr;
     HV_GL_FUNCTIONS(HV_GL_DECLARE)
 #undef HV_GL_DECLARE
@@ -246,7 +246,14 @@ void GlRenderer::ReadPixels(int width, int height, std::vector<std::uint8_t>& rg
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
 }
 
-void GlRenderer::Finish() const { _impl->Finish(); }
+void GlRenderer::Finish() const {
+    // A one-pixel read: every driver must answer it from the finished frame, while a browser's
+    // glFinish may return before its GPU process has drawn anything.
+    const Impl& gl = *_impl;
+    std::uint8_t pixel[4];
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.ReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
 
 std::string GlRenderer::Description() const {
     const Impl& gl = *_impl;
