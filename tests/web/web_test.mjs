@@ -83,7 +83,7 @@ try {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: false,  // the new headless mode is asked for by name below
     args: ['--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-           '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
+           '--ignore-gpu-blocklist'],
     timeout: 60000,
   });
   // A phone held upright: 360 x 640 CSS pixels at a ratio of 1.5, so the canvas is 540 x 960.
@@ -113,6 +113,10 @@ try {
   await page.waitForTimeout(300);
   const walked = Math.hypot(during[0] - before[0], during[2] - before[2]);
   check(walked > 0.5, 'dragging a finger walks the character', `moved ${walked.toFixed(2)} from (${before[0].toFixed(2)}, ${before[2].toFixed(2)})`);
+  // The touch was the gesture browsers wait for: the sound context runs and buffers are queued.
+  const sound = await page.evaluate(() => { const a = Module.hvAudio; return { state: a.ctx && a.ctx.state, ahead: a.ctx ? a.next - a.ctx.currentTime : 0 }; });
+  check(sound.state === 'running' && sound.ahead > 0, 'sound starts at the first touch and is fed from the mixer',
+        `context ${sound.state}, ${(sound.ahead * 1000).toFixed(0)} ms queued`);
   const after = (await state(page)).player;
   await page.waitForTimeout(500);
   const still = (await state(page)).player;
