@@ -1,5 +1,7 @@
-# The two commands of the quick start: `make play` and `make test`.
+# The two commands of the quick start: `make play` and `make test`; `make web` and
+# `make web-play` for the browser.
 BUILD    ?= build
+WEB      ?= build-web
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
@@ -7,9 +9,10 @@ CMAKE_FLAGS ?=
 PACKAGES := build-essential cmake pkg-config \
             libsqlite3-dev nlohmann-json3-dev libcereal-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            libsdl2-dev libstb-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0
+            libsdl2-dev libstb-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 \
+            emscripten nodejs chromium
 
-.PHONY: play test deps configure build bench clean
+.PHONY: play test deps configure build bench clean web web-play
 
 deps:
 	@scripts/install-deps.sh $(PACKAGES)
@@ -24,11 +27,25 @@ play: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target hatchvale
 	@./$(BUILD)/hatchvale --demo-dir $(BUILD)/demo
 
-test: build
+# The browser build: SQLite's pinned amalgamation, the module, and the browser test's driver.
+# Emscripten's tools find their JavaScript helpers through NODE_PATH.
+web: deps
+	@scripts/fetch-sqlite.sh $(WEB)/third_party/sqlite
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB)/cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DHATCHVALE_SQLITE_DIR=$(abspath $(WEB))/third_party/sqlite -DHATCHVALE_WEB_SITE=$(abspath $(WEB)) >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB)/cmake -j$(JOBS)
+	@scripts/install-web-tools.sh $(WEB)/tools
+	@echo "hatchvale: the browser build is in $(WEB)/ (index.html, hatchvale.js, hatchvale.wasm, hatchvale.data);"
+	@echo "  serve that folder over HTTP, e.g. make web-play, and open the address it prints"
+
+web-play: web
+	@scripts/serve-web.sh $(WEB)
+
+test: build web
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB)

@@ -13,7 +13,7 @@
 #include "content/MainScene.h"
 #include "content/looks/Looks.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/sdl/FrameBatcher.h"
+#include "engine/platform/gl/FrameBatcher.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/LookLibrary.h"
 #include "engine/runtime/Engine.h"

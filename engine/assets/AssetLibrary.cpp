@@ -126,9 +126,11 @@ void AssetLibrary::AddErased(std::string name, std::unique_ptr<DataAsset> asset,
         if (folderIndex == _folders.size())
             throw std::invalid_argument("no asset folder " + Quoted(folder) + " is registered");
         kind = _folders[folderIndex].kind;
-        if (!_kinds[kind].isA(nullptr, asset.get()))
-            throw std::invalid_argument("asset " + Quoted(name) + " is a " + TypeName(typeid(*asset)) +
+        if (!_kinds[kind].isA(nullptr, asset.get())) {
+            const auto& held = *asset;  // named, so typeid reads the object without a side effect
+            throw std::invalid_argument("asset " + Quoted(name) + " is a " + TypeName(typeid(held)) +
                                         ", which folder " + Quoted(folder) + " cannot hold");
+        }
     }
     Kind& owner = _kinds[kind];
     if (auto it = owner.sources.find(name); it != owner.sources.end())

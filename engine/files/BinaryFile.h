@@ -36,7 +36,8 @@ public:
             cereal::PortableBinaryOutputArchive archive(bytes);
             archive(value);
         }
-        WriteAtomically(file, bytes.view(), typeid(T).name());
+        // str(), not view(): the browser build's C++ library has no view() yet, and a save is rare.
+        WriteAtomically(file, bytes.str(), typeid(T).name());
     }
 
     // Reads `value` from `file`. Only on Loaded does `value` hold the saved object; on

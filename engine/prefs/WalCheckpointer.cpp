@@ -2,13 +2,27 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
+
 namespace engine {
 
 WalCheckpointer::WalCheckpointer(sqlite3* connection) : _connection(connection) {
-    _thread = std::thread([this] { Run(); });
+    try {
+        _thread = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        // A platform without threads (a page in the browser, whose files live in memory and
+        // reach the disk on their own schedule): a checkpoint there is a copy in memory, cheap
+        // enough to run where it is asked for.
+        _inline = true;
+    }
 }
 
 WalCheckpointer::~WalCheckpointer() {
+    if (_inline) {
+        Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+        sqlite3_close(_connection);
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _stopping = true;
@@ -19,6 +33,10 @@ WalCheckpointer::~WalCheckpointer() {
 }
 
 void WalCheckpointer::Request() {
+    if (_inline) {
+        Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _requested = true;

@@ -1,7 +1,8 @@
 #pragma once
 // Copies the write-ahead log back into the store file on a storage thread of its own, through
 // a second connection. A checkpoint syncs the disk and can take milliseconds, far more than a
-// frame can spare, so the frame thread only asks for one and never waits for it.
+// frame can spare, so the frame thread only asks for one and never waits for it. Where the
+// platform cannot start a thread (a page in the browser), the checkpoint runs on the caller.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -39,6 +40,7 @@ private:
     bool _stopping = false;
     std::atomic<std::uint64_t> _completed{0};
     std::atomic<int> _error{0};
+    bool _inline = false;  // no thread could be started: checkpoints run on the caller's
     std::thread _thread;
 };
 

@@ -6,10 +6,10 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/Font.h"
-#include "engine/platform/sdl/FrameBatcher.h"
-#include "engine/platform/sdl/Screenshot.h"
-#include "engine/platform/sdl/TextureAtlas.h"
+#include "engine/platform/gl/Font.h"
+#include "engine/platform/gl/FrameBatcher.h"
+#include "engine/platform/gl/Screenshot.h"
+#include "engine/platform/gl/TextureAtlas.h"
 #include "engine/render/LookLibrary.h"
 #include "engine/render/Screen.h"
 

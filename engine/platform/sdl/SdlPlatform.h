@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/sdl/GlRenderer.h"
+#include "engine/platform/gl/GlRenderer.h"
 
 namespace engine {
 

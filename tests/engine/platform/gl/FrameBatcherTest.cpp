@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/platform/sdl/Font.h"
-#include "engine/platform/sdl/FrameBatcher.h"
-#include "engine/platform/sdl/TextureAtlas.h"
+#include "engine/platform/gl/Font.h"
+#include "engine/platform/gl/FrameBatcher.h"
+#include "engine/platform/gl/TextureAtlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"

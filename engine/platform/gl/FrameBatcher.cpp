@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/FrameBatcher.h"
+#include "engine/platform/gl/FrameBatcher.h"
 
 #include <algorithm>
 #include <cmath>

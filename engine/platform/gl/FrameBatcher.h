@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/platform/sdl/Font.h"
-#include "engine/platform/sdl/TextureAtlas.h"
+#include "engine/platform/gl/Font.h"
+#include "engine/platform/gl/TextureAtlas.h"
 #include "engine/render/LookLibrary.h"
 
 namespace engine {

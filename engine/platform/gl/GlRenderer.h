@@ -28,6 +28,8 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void Draw(const FrameBatcher& frame, int width, int height);
+    // Waits until everything drawn so far is done, so a measured frame includes the drawing.
+    void Finish() const;
     const GlFrameStats& LastFrame() const { return _stats; }
     // The frame just drawn (before presenting), RGBA with the top row first.
     void ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) const;

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/TextureAtlas.h"
+#include "engine/platform/gl/TextureAtlas.h"
 
 #include <algorithm>
 

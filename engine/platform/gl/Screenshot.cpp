@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/Screenshot.h"
+#include "engine/platform/gl/Screenshot.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/Font.h"
+#include "engine/platform/gl/Font.h"
 
 #include <algorithm>
 #include <cmath>

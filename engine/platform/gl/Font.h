@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/sdl/TextureAtlas.h"
+#include "engine/platform/gl/TextureAtlas.h"
 
 namespace engine {
 

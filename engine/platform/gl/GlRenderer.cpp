@@ -1,12 +1,18 @@
-#include "engine/platform/sdl/GlRenderer.h"
+#include "engine/platform/gl/GlRenderer.h"
 
 #include <cstddef>
 #include <stdexcept>
 
+// The browser offers WebGL 2 (OpenGL ES 3.0) through Emscripten's headers; a desktop has the
+// core profile. Both declare the same entry-point types, which is all this file uses.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
-#include "engine/platform/sdl/FrameBatcher.h"
-#include "engine/platform/sdl/TextureAtlas.h"
+#include "engine/platform/gl/FrameBatcher.h"
+#include "engine/platform/gl/TextureAtlas.h"
 
 namespace engine {
 
@@ -238,6 +244,15 @@ void GlRenderer::ReadPixels(int width, int height, std::vector<std::uint8_t>& rg
         std::copy_n(&bottomFirst[static_cast<std::size_t>(height - 1 - y) * row], row, &rgba[static_cast<std::size_t>(y) * row]);
     // The window's alpha is whatever blending left; a picture is opaque.
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+}
+
+void GlRenderer::Finish() const {
+    // A one-pixel read: every driver must answer it from the finished frame, while a browser's
+    // glFinish may return before its GPU process has drawn anything.
+    const Impl& gl = *_impl;
+    std::uint8_t pixel[4];
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.ReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
 std::string GlRenderer::Description() const {

@@ -1,0 +1,183 @@
+// The browser's entry point: the same content, game and session as the executable, played on
+// the page's canvas. The page's switches arrive as arguments ("bot", "seed=7", "fast=8",
+// "measure"); the assets and the font are packed into the module's file system, and the save
+// lives in the browser (engine/platform/web/WebSave.h says what a reload can lose).
+//
+// Frames advance by the fixed frame time of the headless runs: each animation frame runs as many
+// fixed frames as the page's clock has moved on (at most MAX_STEPS, so a tab that was hidden does
+// not make the game leap), so the game plays at the same pace on a 60 Hz and a 120 Hz screen.
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameState.h"
+#include "app/Game.h"
+#include "app/Session.h"
+#include "content/ContentLibrary.h"
+#include "content/looks/Looks.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/AssetsRoot.h"
+#include "engine/core/Random.h"
+#include "engine/files/DataFolder.h"
+#include "engine/platform/web/WebAudio.h"
+#include "engine/platform/web/WebPlatform.h"
+#include "engine/platform/web/WebSave.h"
+#include "engine/render/LookLibrary.h"
+#include "game/audio/Volume.h"
+#include "game/core/Debugger.h"
+#include "game/core/MonoServices.h"
+#include "game/core/ObjectPools.h"
+
+namespace {
+
+using namespace Hatchvale;
+using namespace Hatchvale::App;
+
+constexpr int MAX_STEPS = 4;
+
+struct WebGame {
+    Content::ContentLibrary content;
+    std::unique_ptr<engine::WebPlatform> platform;
+    std::unique_ptr<Session> session;
+    engine::WebAudio audio;
+    engine::WebSave save;
+    int fast = 0;          // fixed frames per animation frame regardless of the clock; 0: real time
+    bool measure = false;  // each frame waits for its drawing, so its time includes the drawing
+    bool paused = false;
+    bool overlay = false;
+    double lastMs = -1;
+    double owedSeconds = 0;
+    // Totals since the start, for measuring: frames drawn, game steps, and their times.
+    long long drawn = 0, steps = 0;
+    double stepMs = 0, drawMs = 0;
+    std::vector<std::string> lines;
+
+    void Frame(double nowMs);
+};
+
+std::unique_ptr<WebGame> g_game;
+
+double Now() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+void WebGame::Frame(double nowMs) {
+    const double elapsed = lastMs < 0 ? HEADLESS_FRAME_TIME : (nowMs - lastMs) / 1000.0;
+    lastMs = nowMs;
+    int count = 0;
+    if (fast > 0) {
+        count = fast;
+    } else {
+        owedSeconds += elapsed;
+        while (owedSeconds >= HEADLESS_FRAME_TIME && count < MAX_STEPS) {
+            owedSeconds -= HEADLESS_FRAME_TIME;
+            ++count;
+        }
+        if (count == MAX_STEPS) owedSeconds = 0;
+    }
+    if (paused) count = 0;
+    engine::Input& input = session->GetEngine().GetInput();
+    const double stepStart = Now();
+    // Events wait for a frame that runs, so a touch is never dropped between two animation frames.
+    if (count > 0) platform->PumpEvents(input);
+    for (int i = 0; i < count; ++i) {
+        session->Step(HEADLESS_FRAME_TIME);
+        audio.Render(HEADLESS_FRAME_TIME);
+        if (input.GetKeyDown(engine::Key::F1)) overlay = !overlay;
+        ++steps;
+    }
+    const double drawStart = Now();
+    stepMs += drawStart - stepStart;
+    lines.clear();
+    if (overlay) {
+        char text[128];
+        std::snprintf(text, sizeof text, "draw calls %d, triangles %zu, %dx%d", platform->LastFrame().drawCalls,
+                      platform->LastFrame().triangles, platform->Width(), platform->Height());
+        lines.emplace_back(text);
+    }
+    platform->Draw(lines, measure);
+    drawMs += Now() - drawStart;
+    ++drawn;
+    save.Tick(nowMs);
+}
+
+void ForgetRun() {
+    MonoServices::Clear();
+    ObjectPools::Restart();
+    Volume::Restart();
+}
+
+int Start(const std::vector<std::string>& args) {
+    Options options;
+    std::uint64_t seed = static_cast<std::uint64_t>(Now() * 1000.0);
+    auto game = std::make_unique<WebGame>();
+    for (const std::string& a : args) {
+        const std::size_t eq = a.find('=');
+        const std::string key = a.substr(0, eq), value = eq == std::string::npos ? "" : a.substr(eq + 1);
+        if (key == "bot") options.bot = true;
+        else if (key == "seed") seed = std::strtoull(value.c_str(), nullptr, 10);
+        else if (key == "fast") game->fast = std::max(0, std::atoi(value.c_str()));
+        else if (key == "measure") game->measure = true;
+        else std::cerr << "hatchvale: the page's switch '" << a << "' means nothing; it is left alone\n";
+    }
+    Debugger::HandOutNamedLoggers(false);
+    engine::Random::SeedMain(seed);
+    engine::SetAssetsRoot("/assets");
+    try {
+        game->content.Load(engine::AssetsRoot());
+    } catch (const std::exception& e) {
+        std::cerr << "hatchvale: " << e.what() << "\n";
+        return 1;
+    }
+    engine::AssetLibrary::SetMain(&game->content.Assets());
+    Content::MakeLooks(engine::LookLibrary::Main());
+    std::string error;
+    game->platform = engine::WebPlatform::Open(engine::LookLibrary::Main(), error);
+    if (!game->platform) {
+        std::cerr << "hatchvale: " << error << "\n";
+        return 1;
+    }
+    if (!game->platform->Notice().empty()) std::cerr << "hatchvale: " << game->platform->Notice() << "\n";
+    std::unique_ptr<engine::PreferencesStore> store;
+    try {
+        engine::DataFolder::Set(engine::WebSave::FOLDER);
+        std::string notice;
+        store = engine::PreferencesStore::OpenFile(engine::DataFolder::File(STORE_FILE), &notice);
+        if (!notice.empty()) std::cerr << "hatchvale: " << notice << "\n";
+    } catch (const std::exception& e) {
+        // Without a store that lasts, the game still plays; it only forgets on reload.
+        std::cerr << "hatchvale: cannot keep the save in this browser (" << e.what() << "); playing without one\n";
+        store = engine::PreferencesStore::InMemory();
+    }
+    ForgetRun();
+    game->session = std::make_unique<Session>(std::move(store), game->content, options, seed, std::cout);
+    std::cout << "hatchvale: " << game->platform->Description() << ", seed " << seed << "\n";
+    g_game = std::move(game);
+    engine::WebPlatform::RunFrames([](double nowMs) { g_game->Frame(nowMs); });
+    return 0;
+}
+
+}  // namespace
+
+// The page's read-only hooks (window.hatchvale in index.html).
+extern "C" const char* hatchvale_state() {
+    static std::string text;
+    if (!g_game) return "null";
+    text = GameStateJson();
+    char timing[200];
+    std::snprintf(timing, sizeof timing, ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"width\":%d,\"height\":%d}",
+                  g_game->drawn, g_game->steps, g_game->stepMs, g_game->drawMs, g_game->platform->Width(), g_game->platform->Height());
+    text.pop_back();
+    text += timing;
+    return text.c_str();
+}
+
+extern "C" void hatchvale_pause(int on) {
+    if (g_game) g_game->paused = on != 0;
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return Start(args);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The browser back end: the page's canvas with a WebGL 2 context, its touch, mouse and key
+// events turned into the engine's input queue, and the frame loop on the browser's animation
+// frames. The drawing itself is the OpenGL code both back ends share (platform/gl); only the
+// window, the events and the loop are the browser's.
+//
+// The canvas fills what the page gives it (a portrait column, see index.html) at the device's
+// pixel ratio and is resized with the page; touches are in canvas pixels with the origin at the
+// bottom left, fingers count from 1 and the mouse is finger 0, as on the desktop.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/platform/gl/GlRenderer.h"
+
+namespace engine {
+
+class LookLibrary;
+class FrameBatcher;
+
+class WebPlatform {
+public:
+    // The CSS selector of the canvas the page provides.
+    static constexpr const char* CANVAS = "#canvas";
+
+    // Makes the WebGL 2 context on the page's canvas, bakes the atlas from `looks` and the font,
+    // and starts listening to the canvas's events. Returns nullptr with `error` saying why.
+    static std::unique_ptr<WebPlatform> Open(const LookLibrary& looks, std::string& error);
+    ~WebPlatform();
+    WebPlatform(const WebPlatform&) = delete;
+    WebPlatform& operator=(const WebPlatform&) = delete;
+
+    std::string Description() const;
+    const std::string& Notice() const { return _notice; }
+
+    // Moves the events that arrived since the last call into `input` and keeps engine::Screen at
+    // the canvas's size in pixels.
+    void PumpEvents(Input& input);
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    // Gathers and draws the scene; `overlay` lines go at the top left. With `finish`, waits for
+    // the drawing to be done (for measuring what a frame costs); the browser presents the canvas
+    // once the animation frame returns.
+    void Draw(const std::vector<std::string>& overlay, bool finish = false);
+    const GlFrameStats& LastFrame() const { return _renderer->LastFrame(); }
+
+    // Calls `frame` with the page's clock (milliseconds) on every animation frame, from now on,
+    // for as long as the page lives. Returns at once; the browser drives the loop.
+    static void RunFrames(std::function<void(double nowMs)> frame);
+
+    // Queued browser events, filled by the event callbacks between frames.
+    struct Pending {
+        std::vector<InputEvent> events;
+        std::vector<long> fingers;  // browser touch ids, by the small id the engine sees (minus one)
+        bool mouseTouching = false;
+    };
+
+private:
+    WebPlatform() = default;
+    void UpdateScreenSize();
+
+    int _context = 0;
+    std::unique_ptr<class TextureAtlas> _atlas;
+    std::unique_ptr<class Font> _font;
+    std::unique_ptr<FrameBatcher> _batcher;
+    std::unique_ptr<GlRenderer> _renderer;
+    std::string _notice;
+    int _width = 1, _height = 1;
+    bool _drawn = false;  // the page is told once when the first frame is on the canvas
+    Pending _pending;
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+// The browser build in a real browser (headless Chromium on the CPU): the page draws the first
+// level with its HUD, a finger dragged with real touch events walks the character, and a reload
+// brings back the balances and the lands. Usage: node web_test.mjs SITE_DIR TOOLS_DIR [SHOTS_DIR]
+// Prints the first frame's time and what the page downloaded; asserts on behaviour, not speed.
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+
+const [site, tools, shots] = process.argv.slice(2);
+if (!site || !tools) { console.error('usage: web_test.mjs SITE_DIR TOOLS_DIR [SHOTS_DIR]'); process.exit(2); }
+for (const file of ['index.html', 'hatchvale.js', 'hatchvale.wasm', 'hatchvale.data'])
+  if (!fs.existsSync(path.join(site, file))) { console.error(`web test: ${path.join(site, file)} is missing; run make web first`); process.exit(1); }
+const { chromium } = createRequire(path.join(path.resolve(tools), 'package.json'))('playwright-core');
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+const served = new Map();  // file -> bytes sent
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  const file = path.join(site, name);
+  if (name.includes('..') || !TYPES[path.extname(file)] || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+  const body = fs.readFileSync(file);
+  served.set(name, body.length);
+  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)], 'Cache-Control': 'no-store' });
+  res.end(body);
+});
+await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+const base = `http://127.0.0.1:${server.address().port}/`;
+
+let browser;
+let failures = 0, passes = 0;
+function check(ok, what, detail = '') {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
+  ok ? ++passes : ++failures;
+  return ok;
+}
+const consoleLines = [];
+
+// Colours of the canvas as the compositor shows them: the page decodes its own screenshot.
+async function picture(page, name) {
+  const canvas = page.locator('#canvas');
+  const png = await canvas.screenshot({ timeout: 30000 });
+  if (shots) { fs.mkdirSync(shots, { recursive: true }); fs.writeFileSync(path.join(shots, name + '.png'), png); }
+  return page.evaluate(async b64 => {
+    const blob = await (await fetch('data:image/png;base64,' + b64)).blob();
+    const image = await createImageBitmap(blob);
+    const c = new OffscreenCanvas(image.width, image.height);
+    const g = c.getContext('2d');
+    g.drawImage(image, 0, 0);
+    const { data, width, height } = g.getImageData(0, 0, image.width, image.height);
+    let green = 0, panel = 0, light = 0, all = 0;
+    const colours = new Set();
+    for (let y = 0; y < height; y += 2) for (let x = 0; x < width; x += 2) {
+      const i = (y * width + x) * 4, r = data[i], gr = data[i + 1], b = data[i + 2];
+      ++all;
+      colours.add((r >> 4) << 8 | (gr >> 4) << 4 | (b >> 4));
+      if (gr > 120 && gr > r + 30 && gr > b + 30) ++green;
+      // The HUD's counters: dark panels with light figures, at the top right.
+      if (x > width * 0.6 && y < height * 0.16) {
+        if (r < 80 && gr < 80 && b < 90) ++panel;
+        if (r > 220 && gr > 220 && b > 220) ++light;
+      }
+    }
+    return { width, height, green: green / all, panel: panel / all, light: light / all, colours: colours.size };
+  }, png.toString('base64'));
+}
+
+async function state(page) { return page.evaluate(() => window.hatchvale.state()); }
+
+async function open(context, query) {
+  const page = await context.newPage();
+  page.on('console', m => consoleLines.push(`[${m.type()}] ${m.text()}`));
+  page.on('pageerror', e => consoleLines.push(`[pageerror] ${e.message}`));
+  await page.goto(base + query, { timeout: 60000 });
+  await page.waitForFunction(() => window.hatchvale && window.hatchvale.firstFrameMs !== null, null, { timeout: 60000 });
+  // The level builds over its first frames; wait until its lands stand.
+  await page.waitForFunction(() => { const s = window.hatchvale.state(); return s && s.lands > 0 && s.player && s.drawn > 30; }, null, { timeout: 60000 });
+  return page;
+}
+
+try {
+  browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: false,  // the new headless mode is asked for by name below
+    args: ['--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+           '--ignore-gpu-blocklist'],
+    timeout: 60000,
+  });
+  // A phone held upright: 360 x 640 CSS pixels at a ratio of 1.5, so the canvas is 540 x 960.
+  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 1.5, hasTouch: true, isMobile: true });
+  let page = await open(context, '?seed=1');
+  const first = await page.evaluate(() => window.hatchvale.firstFrameMs);
+  console.log(`first frame ${first.toFixed(0)} ms after the page began loading`);
+  const start = await state(page);
+  check(start.width === 540 && start.height === 960, 'the canvas has the page size times the pixel ratio', `${start.width}x${start.height}`);
+
+  const level = await picture(page, 'web-first-level');
+  check(level.green > 0.08 && level.colours > 40, "the first level is drawn in the level's colours",
+        `${(level.green * 100).toFixed(1)}% land green, ${level.colours} colours`);
+  check(level.panel > 0.003 && level.light > 0.0003, 'the HUD counters are drawn at the top right',
+        `panel ${(level.panel * 100).toFixed(2)}%, figures ${(level.light * 100).toFixed(3)}%`);
+
+  // A finger down in the lower middle, dragged up and held: the character walks away from the camera.
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+  const before = start.player;
+  await touch('touchStart', 180, 450);
+  for (let i = 1; i <= 10; ++i) { await touch('touchMove', 180, 450 - i * 8); await page.waitForTimeout(30); }
+  for (let i = 0; i < 20; ++i) { await touch('touchMove', 180 + (i % 2), 370); await page.waitForTimeout(50); }
+  await picture(page, 'web-joystick');
+  const during = (await state(page)).player;
+  await touch('touchEnd');
+  await page.waitForTimeout(300);
+  const walked = Math.hypot(during[0] - before[0], during[2] - before[2]);
+  check(walked > 0.5, 'dragging a finger walks the character', `moved ${walked.toFixed(2)} from (${before[0].toFixed(2)}, ${before[2].toFixed(2)})`);
+  // The touch was the gesture browsers wait for: the sound context runs and buffers are queued.
+  const sound = await page.evaluate(() => { const a = Module.hvAudio; return { state: a.ctx && a.ctx.state, ahead: a.ctx ? a.next - a.ctx.currentTime : 0 }; });
+  check(sound.state === 'running' && sound.ahead > 0, 'sound starts at the first touch and is fed from the mixer',
+        `context ${sound.state}, ${(sound.ahead * 1000).toFixed(0)} ms queued`);
+  const after = (await state(page)).player;
+  await page.waitForTimeout(500);
+  const still = (await state(page)).player;
+  check(Math.hypot(still[0] - after[0], still[2] - after[2]) < 0.05, 'lifting the finger stops the character');
+  await page.close();
+
+  // The autoplayer earns and opens a land, fast; the save then comes back on reload.
+  page = await open(context, '?bot&fast=6&seed=1');
+  const opened = (await state(page)).landsOpen;
+  await picture(page, 'web-price-tag');
+  let opening = false;
+  try {
+    await page.waitForFunction(n => window.hatchvale.state().landsOpen > n, opened, { timeout: 180000, polling: 50 });
+    opening = true;
+    await picture(page, 'web-land-opening');
+  } catch (e) {
+    check(false, 'the autoplayer opens a land within 180 s', (await state(page)) && JSON.stringify(await state(page)));
+  }
+  if (opening) {
+    await page.evaluate(() => window.hatchvale.pause(true));
+    await page.waitForTimeout(100);
+    const held = await state(page);
+    // Two copies to the browser's storage that began after the pause: the last one holds it.
+    const saves = await page.evaluate(() => window.hatchvale.saves());
+    await page.waitForFunction(n => window.hatchvale.saves() >= n + 2, saves, { timeout: 30000 });
+    await page.reload({ timeout: 60000 });
+    await page.waitForFunction(() => window.hatchvale && window.hatchvale.firstFrameMs !== null, null, { timeout: 60000 });
+    await page.evaluate(() => window.hatchvale.pause(true));
+    await page.waitForFunction(() => { const s = window.hatchvale.state(); return s && s.lands > 0; }, null, { timeout: 60000 });
+    const back = await state(page);
+    const what = s => JSON.stringify({ level: s.level, landsOpen: s.landsOpen, balances: s.balances });
+    check(held.landsOpen > opened && back.landsOpen === held.landsOpen && back.level === held.level &&
+          JSON.stringify(back.balances) === JSON.stringify(held.balances),
+          'a reload brings back the balances and the lands', `before ${what(held)}, after ${what(back)}`);
+  }
+  const total = [...served.values()].reduce((a, b) => a + b, 0);
+  console.log('downloaded: ' + [...served].map(([f, n]) => `${f} ${(n / 1024).toFixed(0)} KiB`).join(', ') + `; total ${(total / 1048576).toFixed(2)} MiB`);
+} catch (e) {
+  check(false, 'the browser test ran to its end', e.message.split('\n')[0]);
+} finally {
+  if (failures > 0 && consoleLines.length) console.log('the page said:\n  ' + consoleLines.slice(-30).join('\n  '));
+  if (browser) await browser.close().catch(() => {});
+  server.close();
+}
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures > 0 ? 1 : 0);
