@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Routine.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     Transform& GetTransform() const;
     Scene& GetScene() const;
     int InstanceId() const { return _instanceId; }
+    // The id of this component's concrete class (see ComponentType.h); -1 until attached.
+    int TypeId() const { return _typeId; }
 
     bool Enabled() const { return _enabled; }
     void Enabled(bool enabled);
@@ -65,6 +68,7 @@ private:
 
     SceneObject* _object = nullptr;
     int _instanceId = 0;
+    int _typeId = -1;
     std::uint8_t _ticks = 0;
     bool _enabled = true;      // the component's own flag
     bool _enabledNow = false;  // OnEnable ran and OnDisable has not
@@ -76,5 +80,27 @@ private:
     int _startIndex = -1;  // place in the scene's start queue while queued
     int _listIndex[3] = {-1, -1, -1};
 };
+
+// `component` as a T (derived classes and interfaces included), or null.
+template <class T>
+T* ComponentAs(Component* component) {
+    using Plain = std::remove_cv_t<T>;
+    constexpr bool IS_COMPONENT = std::is_base_of_v<Component, Plain>;
+    const int id = component->TypeId();
+    if constexpr (IS_COMPONENT) {
+        if (id == component_type::Of<Plain>()) return static_cast<T*>(component);
+        if constexpr (std::is_final_v<Plain>) return nullptr;
+    }
+    if (id < 0) return dynamic_cast<T*>(component);
+    auto& known = component_type::Answers<Plain>::known;
+    const auto slot = static_cast<std::size_t>(id);
+    if (slot >= known.size()) known.resize(slot + 1, 0);
+    if (known[slot] == 0) known[slot] = dynamic_cast<T*>(component) ? 1 : 2;
+    if (known[slot] == 2) return nullptr;
+    if constexpr (IS_COMPONENT)
+        return static_cast<T*>(component);
+    else
+        return dynamic_cast<T*>(component);
+}
 
 }  // namespace engine

@@ -25,10 +25,11 @@ void SceneObject::SetActive(bool active) {
     _scene->OnActiveChanged(*this);
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t ticks) {
+void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t ticks, int typeId) {
     Component& c = *component;
     c._object = this;
     c._ticks = ticks;
+    c._typeId = typeId;
     _components.push_back(std::move(component));
     _scene->OnAttached(c);
 }

@@ -42,21 +42,23 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), TicksOf<T>());
+        Attach(std::move(component), TicksOf<T>(), component_type::Of<T>());
         return ref;
     }
 
     // First component that is a T (derived classes and interfaces included), in component order.
+    // Kept out of line: inlined into a caller that uses the result at once, the compiler's
+    // null-dereference check would see the not-found path as a certain null.
     template <class T>
-    T* GetComponent() const {
+    [[gnu::noinline]] T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     }
     // Depth-first over this object and its descendants, in hierarchy order.
     template <class T>
@@ -95,7 +97,7 @@ public:
 private:
     friend class Scene;
     friend class Transform;
-    void Attach(std::unique_ptr<Component> component, std::uint8_t ticks);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t ticks, int typeId);
 
     Scene* _scene;
     std::string _name;
