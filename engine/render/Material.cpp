@@ -15,6 +15,7 @@ auto* Find(T& list, int id) {
 }  // namespace
 
 void ShaderProperties::SetColor(int id, Rgba color) {
+    ++_version;
     if (auto* slot = Find(_colors, id))
         *slot = color;
     else
@@ -27,6 +28,7 @@ Rgba ShaderProperties::GetColor(int id) const {
 }
 
 void ShaderProperties::SetFloat(int id, float value) {
+    ++_version;
     if (auto* slot = Find(_floats, id))
         *slot = value;
     else
@@ -39,6 +41,7 @@ float ShaderProperties::GetFloat(int id) const {
 }
 
 void ShaderProperties::SetTexture(int id, std::string_view texture) {
+    ++_version;
     if (auto* slot = Find(_textures, id))
         slot->assign(texture);
     else
@@ -52,6 +55,7 @@ const std::string& ShaderProperties::GetTexture(int id) const {
 }
 
 void ShaderProperties::Clear() {
+    ++_version;
     _colors.clear();
     _floats.clear();
     _textures.clear();

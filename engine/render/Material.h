@@ -2,6 +2,7 @@
 // Named shader properties: a shared material's own values, and the per-renderer overrides laid
 // over them. Properties are addressed by ShaderProperty ids; the string overloads intern the name
 // first and are meant for set-up code. Writing a property that is already present never allocates.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,8 @@ public:
     bool IsEmpty() const { return _colors.empty() && _floats.empty() && _textures.empty(); }
     // Keeps the storage, so filling the set again does not allocate.
     void Clear();
+    // Counts writes, so the drawing can tell that what it kept from an earlier frame is stale.
+    std::uint32_t Version() const { return _version; }
 
 private:
     const Rgba* FindColor(int id) const;
@@ -46,6 +49,7 @@ private:
     std::vector<std::pair<int, Rgba>> _colors;
     std::vector<std::pair<int, float>> _floats;
     std::vector<std::pair<int, std::string>> _textures;
+    std::uint32_t _version = 0;
 };
 
 // A shared material: renderers point at one and never change it for themselves.

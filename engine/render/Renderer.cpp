@@ -4,7 +4,10 @@ namespace engine {
 
 // Copy assignment keeps the destination's storage, so re-applying a block of the same shape
 // each frame does not allocate.
-void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    _block = block;
+    ++_drawVersion;
+}
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const { block = _block; }
 
@@ -28,10 +31,21 @@ EnabledList<Renderer>& Renderer::Registry() {
     return all;
 }
 
-void Renderer::OnEnable() { Registry().Add(this, _slot); }
+// While enabled it hears its placement change; while disabled nothing draws it, and enabling
+// counts as a change, since it may have moved meanwhile.
+void Renderer::OnEnable() {
+    if (_slot != EnabledList<Renderer>::NO_SLOT) return;
+    Registry().Add(this, _slot);
+    GetTransform().AddWatcher(*this);
+    ++_drawVersion;
+}
 
 void Renderer::OnDisable() {
+    if (_slot == EnabledList<Renderer>::NO_SLOT) return;
     Registry().Remove(this, _slot, [](Renderer& other) -> std::size_t& { return other._slot; });
+    GetTransform().RemoveWatcher(*this);
 }
+
+void Renderer::OnTransformChanged(bool /*parentChanged*/) { ++_drawVersion; }
 
 }  // namespace engine

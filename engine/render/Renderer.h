@@ -8,17 +8,24 @@
 #include "engine/scene/EnabledList.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
-class Renderer : public Component {
+class Renderer : public Component, public TransformWatcher {
 public:
     // The name of the mesh the drawing back end builds for this renderer ("LandTile", "Portal").
     const std::string& Mesh() const { return _mesh; }
-    void Mesh(std::string mesh) { _mesh = std::move(mesh); }
+    void Mesh(std::string mesh) {
+        _mesh = std::move(mesh);
+        ++_drawVersion;
+    }
 
     Material* SharedMaterial() const { return _sharedMaterial; }
-    void SharedMaterial(Material* material) { _sharedMaterial = material; }
+    void SharedMaterial(Material* material) {
+        _sharedMaterial = material;
+        ++_drawVersion;
+    }
 
     // Replaces this renderer's overrides with a copy of `block` (an empty block removes them).
     void SetPropertyBlock(const MaterialPropertyBlock& block);
@@ -35,8 +42,19 @@ public:
     // and go, so the drawing never walks the scene.
     static const std::vector<Renderer*>& All() { return Registry().Items(); }
 
+    // Grows whenever what this renderer draws may have changed while it is enabled: its world
+    // placement (its own transform or an ancestor's), its mesh, its material or its overrides,
+    // and on every enabling. The drawing keeps the transformed mesh of a renderer while this
+    // stays the same.
+    std::uint32_t DrawVersion() const { return _drawVersion + (_sharedMaterial ? _sharedMaterial->Version() : 0); }
+    // Where the drawing keeps what it made of this renderer: the id of the keeper and a slot of
+    // its own. Nothing else reads them.
+    std::uint32_t drawKeeper = 0;
+    int drawSlot = -1;
+
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformChanged(bool parentChanged) override;
 
 private:
     static EnabledList<Renderer>& Registry();
@@ -45,6 +63,7 @@ private:
     std::string _mesh;
     Material* _sharedMaterial = nullptr;
     MaterialPropertyBlock _block;
+    std::uint32_t _drawVersion = 0;
 };
 
 }  // namespace engine

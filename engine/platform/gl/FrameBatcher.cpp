@@ -67,6 +67,8 @@ TextureData SoftDisc(int size, float hardness) {
     return t;
 }
 
+std::uint32_t g_nextBatcher = 1;
+
 }  // namespace
 
 void AddBuiltInTextures(TextureAtlas& atlas) {
@@ -83,7 +85,8 @@ FrameBatcher::FrameBatcher(const LookLibrary& looks, const TextureAtlas& atlas, 
       _colorId(ShaderProperty::ToId(_settings.colorProperty)),
       _box(MakeBox()),
       _shadowRegion(atlas.Find("__blob")),
-      _particleRegion(atlas.Find("__particle")) {
+      _particleRegion(atlas.Find("__particle")),
+      _id(g_nextBatcher++) {
     const Vec3 toLight = Normalized({-0.35f, 1.0f, -0.55f});
     _lightDirection = toLight;
 }
@@ -92,11 +95,16 @@ int FrameBatcher::DrawCalls() const {
     int calls = 0;
     for (const auto* stream : {&_world, &_shadows, &_translucent, &_particles, &_interface})
         if (!stream->empty()) ++calls;
+    for (const StaticBatch& batch : _batches)
+        if (batch.visible) calls += (batch.world.empty() ? 0 : 1) + (batch.shadows.empty() ? 0 : 1);
     return calls;
 }
 
 std::size_t FrameBatcher::Triangles() const {
-    return (_world.size() + _shadows.size() + _translucent.size() + _particles.size() + _interface.size()) / 3;
+    std::size_t vertices = _world.size() + _shadows.size() + _translucent.size() + _particles.size() + _interface.size();
+    for (const StaticBatch& batch : _batches)
+        if (batch.visible) vertices += batch.world.size() + batch.shadows.size();
+    return vertices / 3;
 }
 
 const MeshData& FrameBatcher::MeshOf(const Renderer& renderer) {
@@ -170,7 +178,7 @@ void FrameBatcher::AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh
     }
 }
 
-void FrameBatcher::AppendShadow(const Mat4& model, float radius) {
+void FrameBatcher::AppendShadow(std::vector<DrawVertex>& out, const Mat4& model, float radius) {
     if (!_shadowRegion) return;
     const Vec3 origin = Affine(model, {0, 0, 0});
     const Vec3 side = Linear(model, {1, 0, 0});
@@ -181,7 +189,7 @@ void FrameBatcher::AppendShadow(const Mat4& model, float radius) {
     const float alpha = 0.45f / (1.0f + height * 0.35f);
     const float y = _settings.groundHeight + 0.01f;
     const Vec3 corners[4] = {{origin.x - r, y, origin.z - r}, {origin.x - r, y, origin.z + r}, {origin.x + r, y, origin.z + r}, {origin.x + r, y, origin.z - r}};
-    Quad(_shadows, corners, *_shadowRegion, Rgba{0.05f, 0.05f, 0.12f, alpha}, 0, 1);
+    Quad(out, corners, *_shadowRegion, Rgba{0.05f, 0.05f, 0.12f, alpha}, 0, 1);
 }
 
 void FrameBatcher::Build(int width, int height) {
@@ -202,7 +210,7 @@ void FrameBatcher::Build(int width, int height) {
         _cameraPosition = t.Position();
         _cameraRight = t.Right();
         _cameraUp = t.Up();
-        const Vec3 forward = t.Forward();
+        _cameraForward = t.Forward();
         // The frustum's planes, from the rows of the view-projection matrix, normalised so a
         // plane's value at a point is its distance.
         const Mat4& m = _viewProjection;
@@ -216,49 +224,191 @@ void FrameBatcher::Build(int width, int height) {
                 for (int col = 0; col < 4; ++col) p[col] /= length;
         }
         _culled = 0;
-        for (const Renderer* renderer : Renderer::All()) {
+        ++_frame;
+        std::size_t seen = 0;
+        for (Renderer* renderer : Renderer::All()) {
             if (renderer->Mesh().empty()) continue;
-            const MeshData& mesh = MeshOf(*renderer);
-            // Culled on the object's own transform: a pose moves a model by less than its size.
-            const Mat4 world = renderer->Object().GetTransform().LocalToWorld();
-            const Bounds& bounds = BoundsOf(mesh);
-            const Vec3 side = Linear(world, {1, 0, 0}), up = Linear(world, {0, 1, 0}), ahead = Linear(world, {0, 0, 1});
-            const float scale = std::sqrt(std::max({side.x * side.x + side.y * side.y + side.z * side.z, up.x * up.x + up.y * up.y + up.z * up.z,
-                                                    ahead.x * ahead.x + ahead.y * ahead.y + ahead.z * ahead.z}));
-            // The blob shadow reaches past the mesh; keep what casts one until both are out.
-            const float reach = std::max(bounds.radius, mesh.blobShadowRadius) * scale * 1.25f;
-            if (!Visible(Affine(world, bounds.centre), reach)) {
+            Kept& kept = Keep(*renderer);
+            kept.frame = _frame;
+            ++seen;
+            const std::uint32_t version = renderer->DrawVersion();
+            if (version != kept.version) {
+                if (kept.batch >= 0) Unbatch(kept);
+                kept.version = version;
+                kept.quiet = 0;
+                kept.translucent = false;
+            } else if (kept.batch >= 0) {
+                continue;  // drawn by its static batch
+            } else if (!kept.animated && !kept.translucent && ++kept.quiet >= SETTLE_FRAMES && Settle(kept)) {
+                continue;
+            }
+            const Look look = LookOf(*renderer);
+            if (!Visible(look.centre, look.reach)) {
                 ++_culled;
                 continue;
             }
-            const Mat4 model = ModelOf(*renderer, world);
-            Rgba tint = renderer->GetColor(_colorId);
-            if (tint.r == 0 && tint.g == 0 && tint.b == 0 && tint.a == 0) tint = Rgba{};  // not set
-            const std::string& texture = renderer->GetTexture(_textureId);
-            const AtlasRegion* region = texture.empty() ? nullptr : _atlas.Find(texture);
-            if (!region) region = &_atlas.WhiteRegion();
-            if (mesh.blobShadowRadius > 0) AppendShadow(model, mesh.blobShadowRadius);
-            bool translucent = tint.a < 0.999f;
-            if (!translucent && !mesh.vertices.empty()) translucent = mesh.vertices.front().color.a < 0.999f;
-            if (translucent) {
-                const Vec3 p = Affine(model, {0, 0, 0}) - _cameraPosition;
-                _translucentItems.push_back({p.x * forward.x + p.y * forward.y + p.z * forward.z, renderer, &mesh, model});
-                continue;
-            }
-            AppendMesh(_world, mesh, model, tint, *region);
+            Gather(*renderer, look);
         }
+        if (seen != _keptLive) SweepGone();
+        RemakeBatches();
         std::sort(_translucentItems.begin(), _translucentItems.end(),
                   [](const TranslucentItem& a, const TranslucentItem& b) { return a.depth > b.depth; });
-        for (const TranslucentItem& item : _translucentItems) {
-            Rgba tint = item.renderer->GetColor(_colorId);
-            if (tint.r == 0 && tint.g == 0 && tint.b == 0 && tint.a == 0) tint = Rgba{};
-            const std::string& texture = item.renderer->GetTexture(_textureId);
-            const AtlasRegion* region = texture.empty() ? nullptr : _atlas.Find(texture);
-            AppendMesh(_translucent, *item.mesh, item.model, tint, region ? *region : _atlas.WhiteRegion());
-        }
+        for (const TranslucentItem& item : _translucentItems)
+            AppendMesh(_translucent, *item.mesh, item.model, TintOf(*item.renderer), RegionOf(*item.renderer));
         GatherParticles();
+    } else {
+        for (StaticBatch& batch : _batches) batch.visible = false;
     }
     GatherInterface();
+}
+
+Rgba FrameBatcher::TintOf(const Renderer& renderer) const {
+    const Rgba tint = renderer.GetColor(_colorId);
+    if (tint.r == 0 && tint.g == 0 && tint.b == 0 && tint.a == 0) return Rgba{};  // not set
+    return tint;
+}
+
+const AtlasRegion& FrameBatcher::RegionOf(const Renderer& renderer) const {
+    const std::string& texture = renderer.GetTexture(_textureId);
+    const AtlasRegion* region = texture.empty() ? nullptr : _atlas.Find(texture);
+    return region ? *region : _atlas.WhiteRegion();
+}
+
+FrameBatcher::Look FrameBatcher::LookOf(const Renderer& renderer) {
+    Look look;
+    look.mesh = &MeshOf(renderer);
+    // Culled on the object's own transform: a pose moves a model by less than its size.
+    look.world = renderer.Object().GetTransform().LocalToWorld();
+    const Mat4& world = look.world;
+    const Bounds& bounds = BoundsOf(*look.mesh);
+    const Vec3 side = Linear(world, {1, 0, 0}), up = Linear(world, {0, 1, 0}), ahead = Linear(world, {0, 0, 1});
+    const float scale = std::sqrt(std::max({side.x * side.x + side.y * side.y + side.z * side.z, up.x * up.x + up.y * up.y + up.z * up.z,
+                                            ahead.x * ahead.x + ahead.y * ahead.y + ahead.z * ahead.z}));
+    // The blob shadow reaches past the mesh; keep what casts one until both are out.
+    look.reach = std::max(bounds.radius, look.mesh->blobShadowRadius) * scale * 1.25f;
+    look.centre = Affine(world, bounds.centre);
+    return look;
+}
+
+void FrameBatcher::Gather(const Renderer& renderer, const Look& look) {
+    const MeshData& mesh = *look.mesh;
+    const Mat4 model = ModelOf(renderer, look.world);
+    const Rgba tint = TintOf(renderer);
+    if (mesh.blobShadowRadius > 0) AppendShadow(_shadows, model, mesh.blobShadowRadius);
+    bool translucent = tint.a < 0.999f;
+    if (!translucent && !mesh.vertices.empty()) translucent = mesh.vertices.front().color.a < 0.999f;
+    if (translucent) {
+        const Vec3 p = Affine(model, {0, 0, 0}) - _cameraPosition;
+        const Vec3& f = _cameraForward;
+        _translucentItems.push_back({p.x * f.x + p.y * f.y + p.z * f.z, &renderer, &mesh, model});
+        return;
+    }
+    AppendMesh(_world, mesh, model, tint, RegionOf(renderer));
+}
+
+FrameBatcher::Kept& FrameBatcher::Keep(Renderer& renderer) {
+    const auto slot = static_cast<std::size_t>(renderer.drawSlot);
+    if (renderer.drawKeeper == _id && renderer.drawSlot >= 0 && slot < _kept.size() && _kept[slot].renderer == &renderer) return _kept[slot];
+    int index;
+    if (!_freeKept.empty()) {
+        index = _freeKept.back();
+        _freeKept.pop_back();
+    } else {
+        index = static_cast<int>(_kept.size());
+        _kept.emplace_back();
+    }
+    Kept& kept = _kept[static_cast<std::size_t>(index)];
+    kept.renderer = &renderer;
+    kept.version = renderer.DrawVersion();
+    kept.frame = 0;
+    kept.quiet = 0;
+    kept.batch = -1;
+    kept.translucent = false;
+    const SceneObject* parent = renderer.Object().Parent();
+    kept.animated = renderer.Object().GetComponent<Animator>() || (parent && parent->GetComponent<Animator>());
+    renderer.drawKeeper = _id;
+    renderer.drawSlot = index;
+    ++_keptLive;
+    return kept;
+}
+
+// Transforms a renderer that has stayed the same into the static batch of its square; false when
+// it must be gathered every frame after all (it is translucent).
+bool FrameBatcher::Settle(Kept& kept) {
+    const Renderer& renderer = *kept.renderer;
+    const Look look = LookOf(renderer);
+    const MeshData& mesh = *look.mesh;
+    const Rgba tint = TintOf(renderer);
+    if (tint.a < 0.999f || (!mesh.vertices.empty() && mesh.vertices.front().color.a < 0.999f)) {
+        kept.translucent = true;
+        return false;
+    }
+    kept.world.clear();
+    kept.shadows.clear();
+    AppendMesh(kept.world, mesh, look.world, tint, RegionOf(renderer));
+    if (mesh.blobShadowRadius > 0) AppendShadow(kept.shadows, look.world, mesh.blobShadowRadius);
+    kept.centre = look.centre;
+    kept.reach = look.reach;
+    const auto square = [](float v) { return static_cast<std::int64_t>(std::floor(v / BATCH_SIDE)); };
+    const std::int64_t key = square(look.centre.x) * 0x100000000LL + square(look.centre.z);
+    auto [it, added] = _batchOfSquare.try_emplace(key, static_cast<int>(_batches.size()));
+    if (added) {
+        _batches.emplace_back();
+        _members.emplace_back();
+    }
+    kept.batch = it->second;
+    BatchMembers& members = _members[static_cast<std::size_t>(kept.batch)];
+    members.kept.push_back(static_cast<int>(&kept - _kept.data()));
+    members.dirty = true;
+    return true;
+}
+
+void FrameBatcher::Unbatch(Kept& kept) {
+    BatchMembers& members = _members[static_cast<std::size_t>(kept.batch)];
+    std::erase(members.kept, static_cast<int>(&kept - _kept.data()));
+    members.dirty = true;
+    kept.batch = -1;
+}
+
+// Forgets the renderers that were not enabled this frame.
+void FrameBatcher::SweepGone() {
+    for (std::size_t i = 0; i < _kept.size(); ++i) {
+        Kept& kept = _kept[i];
+        if (!kept.renderer || kept.frame == _frame) continue;
+        if (kept.batch >= 0) Unbatch(kept);
+        kept.renderer = nullptr;
+        _freeKept.push_back(static_cast<int>(i));
+        --_keptLive;
+    }
+}
+
+// Remakes the batches something joined or left, from the kept vertices, and culls each one.
+void FrameBatcher::RemakeBatches() {
+    for (std::size_t b = 0; b < _batches.size(); ++b) {
+        StaticBatch& batch = _batches[b];
+        BatchMembers& members = _members[b];
+        if (members.dirty) {
+            members.dirty = false;
+            ++batch.version;
+            batch.world.clear();
+            batch.shadows.clear();
+            Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+            for (int index : members.kept) {
+                const Kept& kept = _kept[static_cast<std::size_t>(index)];
+                batch.world.insert(batch.world.end(), kept.world.begin(), kept.world.end());
+                batch.shadows.insert(batch.shadows.end(), kept.shadows.begin(), kept.shadows.end());
+                const Vec3 r{kept.reach, kept.reach, kept.reach};
+                const Vec3 a = kept.centre - r, z = kept.centre + r;
+                lo = {std::min(lo.x, a.x), std::min(lo.y, a.y), std::min(lo.z, a.z)};
+                hi = {std::max(hi.x, z.x), std::max(hi.y, z.y), std::max(hi.z, z.z)};
+            }
+            members.centre = (lo + hi) * 0.5f;
+            const Vec3 half = (hi - lo) * 0.5f;
+            members.radius = std::sqrt(half.x * half.x + half.y * half.y + half.z * half.z);
+        }
+        batch.visible = !members.kept.empty() && Visible(members.centre, members.radius);
+        if (!members.kept.empty() && !batch.visible) ++_culled;
+    }
 }
 
 void FrameBatcher::GatherParticles() {

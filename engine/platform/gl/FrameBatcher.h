@@ -6,6 +6,13 @@
 // (images and text of every visible canvas, in draw order) in screen pixels. Nothing here calls
 // the graphics API, so what a frame draws is testable without a window.
 //
+// Static geometry is kept: a renderer that has not changed for a few frames (see
+// Renderer::DrawVersion) is transformed once into a static batch, one per square of the ground,
+// and that batch is remade (from the kept vertices, not transformed again) only when something in
+// it moves, hides or changes colour; whatever moved then is drawn frame by frame until it settles.
+// Renderers that follow an animator, and translucent ones, which must be sorted, are gathered
+// every frame. A static batch is culled as a whole.
+//
 // Steady play allocates nothing: the streams keep their capacity from frame to frame.
 #include <cstdint>
 #include <string>
@@ -43,8 +50,20 @@ struct BatcherSettings {
 // The soft discs blob shadows and particles are drawn with; add them before making a batcher.
 void AddBuiltInTextures(TextureAtlas& atlas);
 
+// Geometry kept from frame to frame; the back end uploads a batch again when its version grows.
+struct StaticBatch {
+    std::vector<DrawVertex> world, shadows;
+    std::uint32_t version = 0;
+    bool visible = false;  // in the last frame gathered
+};
+
 class FrameBatcher {
 public:
+    // Frames a renderer must stay unchanged before it joins a static batch.
+    static constexpr int SETTLE_FRAMES = 8;
+    // The side of the ground square a static batch covers.
+    static constexpr float BATCH_SIDE = 20.0f;
+
     FrameBatcher(const LookLibrary& looks, const TextureAtlas& atlas, const Font& font, BatcherSettings settings = {});
 
     // Gathers the frame from the scene as it is now, for a surface of the given size in pixels.
@@ -59,8 +78,10 @@ public:
     Vec3 LightDirection() const { return _lightDirection; }
     Rgba ClearColor() const { return _clearColor; }
 
+    // What is gathered frame by frame; the static batches are drawn before it in each pass.
     const std::vector<DrawVertex>& World() const { return _world; }
     const std::vector<DrawVertex>& Shadows() const { return _shadows; }
+    const std::vector<StaticBatch>& StaticBatches() const { return _batches; }
     const std::vector<DrawVertex>& Translucent() const { return _translucent; }
     const std::vector<DrawVertex>& Particles() const { return _particles; }
     const std::vector<DrawVertex>& Interface() const { return _interface; }
@@ -82,13 +103,48 @@ private:
         Vec3 centre{};
         float radius = 0;
     };
+    // What the batcher keeps of one enabled renderer.
+    struct Kept {
+        Renderer* renderer = nullptr;
+        std::uint32_t version = 0;  // the renderer's DrawVersion when last looked at
+        std::uint32_t frame = 0;    // the last frame it was enabled in
+        int quiet = 0;              // frames it has stayed the same
+        int batch = -1;             // its static batch; -1 while gathered every frame
+        bool animated = false;      // an animator on it or its parent poses it
+        bool translucent = false;   // at `version`
+        Vec3 centre{};
+        float reach = 0;
+        std::vector<DrawVertex> world, shadows;
+    };
+    struct BatchMembers {
+        std::vector<int> kept;
+        Vec3 centre{};
+        float radius = 0;
+        bool dirty = false;
+    };
+    // Where one renderer stands this frame and how far its drawing reaches.
+    struct Look {
+        const MeshData* mesh;
+        Mat4 world;
+        Vec3 centre;
+        float reach;
+    };
+    Look LookOf(const Renderer& renderer);
+    void Gather(const Renderer& renderer, const Look& look);
+    Rgba TintOf(const Renderer& renderer) const;
+    const AtlasRegion& RegionOf(const Renderer& renderer) const;
+    Kept& Keep(Renderer& renderer);
+    bool Settle(Kept& kept);
+    void Unbatch(Kept& kept);
+    void SweepGone();
+    void RemakeBatches();
     const MeshData& MeshOf(const Renderer& renderer);
     const Bounds& BoundsOf(const MeshData& mesh);
     // Whether a sphere can be seen by the camera (the frustum's six planes).
     bool Visible(Vec3 centre, float radius) const;
     Mat4 ModelOf(const Renderer& renderer, const Mat4& world) const;
     void AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh, const Mat4& model, Rgba tint, const AtlasRegion& region);
-    void AppendShadow(const Mat4& model, float radius);
+    void AppendShadow(std::vector<DrawVertex>& out, const Mat4& model, float radius);
     void GatherParticles();
     void GatherInterface();
     void DrawTree(SceneObject& object);
@@ -112,6 +168,7 @@ private:
     Vec3 _cameraPosition{};
     Vec3 _cameraRight{1, 0, 0};
     Vec3 _cameraUp{0, 1, 0};
+    Vec3 _cameraForward{0, 0, 1};
     Vec3 _lightDirection{};
     Rgba _clearColor{0.53f, 0.75f, 0.86f, 1};
     int _width = 1, _height = 1;
@@ -120,11 +177,20 @@ private:
     std::vector<TranslucentItem> _translucentItems;
     std::vector<std::string> _missing;
     std::unordered_map<const MeshData*, Bounds> _bounds;
+    std::uint32_t _id;
+    std::uint32_t _frame = 0;
+    std::vector<Kept> _kept;
+    std::vector<int> _freeKept;
+    std::size_t _keptLive = 0;
+    std::vector<StaticBatch> _batches;
+    std::vector<BatchMembers> _members;
+    std::unordered_map<std::int64_t, int> _batchOfSquare;
     float _planes[6][4] = {};
     std::size_t _culled = 0;
 
 public:
-    // Renderers left out of the last frame because the camera cannot see them.
+    // Renderers gathered frame by frame, and static batches, left out of the last frame because
+    // the camera cannot see them.
     std::size_t Culled() const { return _culled; }
 };
 

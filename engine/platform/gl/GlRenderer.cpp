@@ -96,6 +96,31 @@ struct GlRenderer::Impl {
     GLuint texture = 0;
     GLuint arrays[STREAMS] = {};
     GLuint buffers[STREAMS] = {};
+    // Two streams (world, shadows) per static batch, uploaded again only when its version grows.
+    struct Kept {
+        GLuint arrays[2] = {};
+        GLuint buffers[2] = {};
+        std::uint32_t version = 0;
+    };
+    std::vector<Kept> kept;
+
+    void MakeStream(GLuint& array, GLuint& buffer) {
+        GenVertexArrays(1, &array);
+        GenBuffers(1, &buffer);
+        BindVertexArray(array);
+        BindBuffer(GL_ARRAY_BUFFER, buffer);
+        const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
+        auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+        EnableVertexAttribArray(0);
+        VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, x)));
+        EnableVertexAttribArray(1);
+        VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, nx)));
+        EnableVertexAttribArray(2);
+        VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(DrawVertex, r)));
+        EnableVertexAttribArray(3);
+        VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, u)));
+        BindVertexArray(0);
+    }
 
     explicit Impl(Loader loader) {
 #define HV_GL_LOAD(type, name)                                                        \
@@ -152,22 +177,7 @@ GlRenderer::GlRenderer(Loader loader, const TextureAtlas& atlas, bool es) : _imp
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    gl.GenVertexArrays(Impl::STREAMS, gl.arrays);
-    gl.GenBuffers(Impl::STREAMS, gl.buffers);
-    for (int i = 0; i < Impl::STREAMS; ++i) {
-        gl.BindVertexArray(gl.arrays[i]);
-        gl.BindBuffer(GL_ARRAY_BUFFER, gl.buffers[i]);
-        const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
-        auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-        gl.EnableVertexAttribArray(0);
-        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, x)));
-        gl.EnableVertexAttribArray(1);
-        gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, nx)));
-        gl.EnableVertexAttribArray(2);
-        gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(DrawVertex, r)));
-        gl.EnableVertexAttribArray(3);
-        gl.VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, u)));
-    }
+    for (int i = 0; i < Impl::STREAMS; ++i) gl.MakeStream(gl.arrays[i], gl.buffers[i]);
     gl.BindVertexArray(0);
 }
 
@@ -175,6 +185,10 @@ GlRenderer::~GlRenderer() {
     Impl& gl = *_impl;
     gl.DeleteBuffers(Impl::STREAMS, gl.buffers);
     gl.DeleteVertexArrays(Impl::STREAMS, gl.arrays);
+    for (Impl::Kept& k : gl.kept) {
+        gl.DeleteBuffers(2, k.buffers);
+        gl.DeleteVertexArrays(2, k.arrays);
+    }
     gl.DeleteTextures(1, &gl.texture);
     gl.DeleteProgram(gl.program);
 }
@@ -207,14 +221,44 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
         _stats.triangles += vertices.size() / 3;
     };
 
+    const std::vector<StaticBatch>& batches = frame.StaticBatches();
+    while (gl.kept.size() < batches.size()) {
+        Impl::Kept& k = gl.kept.emplace_back();
+        for (int i = 0; i < 2; ++i) gl.MakeStream(k.arrays[i], k.buffers[i]);
+    }
+    // One pass (0: world, 1: shadows) of every visible static batch.
+    auto keptPass = [&](int pass) {
+        for (std::size_t b = 0; b < batches.size(); ++b) {
+            const StaticBatch& batch = batches[b];
+            if (!batch.visible) continue;
+            Impl::Kept& k = gl.kept[b];
+            if (k.version != batch.version) {
+                for (int i = 0; i < 2; ++i) {
+                    const std::vector<DrawVertex>& vertices = i == 0 ? batch.world : batch.shadows;
+                    gl.BindBuffer(GL_ARRAY_BUFFER, k.buffers[i]);
+                    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(), GL_STATIC_DRAW);
+                }
+                k.version = batch.version;
+            }
+            const std::vector<DrawVertex>& vertices = pass == 0 ? batch.world : batch.shadows;
+            if (vertices.empty()) continue;
+            gl.BindVertexArray(k.arrays[pass]);
+            gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+            ++_stats.drawCalls;
+            _stats.triangles += vertices.size() / 3;
+        }
+    };
+
     if (frame.HasCamera()) {
         gl.UniformMatrix4fv(gl.matrix, 1, GL_FALSE, frame.ViewProjection().m);
         gl.Enable(GL_DEPTH_TEST);
         gl.DepthFunc(GL_LEQUAL);
         gl.Disable(GL_BLEND);
+        keptPass(0);
         stream(0, frame.World());
         gl.Enable(GL_BLEND);
         gl.DepthMask(GL_FALSE);
+        keptPass(1);
         stream(1, frame.Shadows());
         stream(2, frame.Translucent());
         stream(3, frame.Particles());
