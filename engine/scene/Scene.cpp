@@ -31,6 +31,7 @@ Scene::~Scene() {
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+    ++_treeVersion;
     SceneObject& object = *owned;
     _objects.push_back(std::move(owned));
     ++_liveObjects;
@@ -97,6 +98,7 @@ void Scene::CloseBatch() {
 }
 
 void Scene::OnAttached(Component& c) {
+    ++_treeVersion;
     SceneObject& object = *c._object;
     if (object._prototype || object._destroyed) return;
     if (_buildDepth > 0) {
@@ -152,6 +154,7 @@ void Scene::OnActiveChanged(SceneObject& object) {
 }
 
 void Scene::OnParentChanged(SceneObject& object, bool /*wasActive*/) {
+    ++_treeVersion;
     SceneObject* parent = object.Parent();
     Propagate(object, parent ? parent->_activeInHierarchy : true);
 }
@@ -266,6 +269,7 @@ void Scene::Destroy(SceneObject& object) {
     }
     // Dead at once: handles fail and routines stop now; callbacks and freeing wait for the end
     // of the frame.
+    ++_treeVersion;
     auto mark = [this](auto& self, SceneObject& o) -> void {
         o._destroyed = true;
         ObjectRegistry::Kill(o._slot);

@@ -6,6 +6,7 @@
 // run for each component of the active objects, in creation order. So a lookup during another
 // component's Awake may find a component whose own Awake has not run yet. Components of inactive
 // objects wake the first time their object becomes active.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ public:
         for (SceneObject* root : _roots) root->GetComponentsInChildren(out, false);
     }
     const std::vector<SceneObject*>& Roots() const { return _roots; }
+    // Grows whenever the tree changes shape: an object made or destroyed, a parent changed, a
+    // component added. Whoever keeps lists of what lies in the tree knows from it when to look
+    // again; activity changes do not count.
+    std::uint64_t TreeVersion() const { return _treeVersion; }
     std::size_t ObjectCount() const { return _liveObjects; }
 
     RoutineScheduler& Routines() { return _routines; }
@@ -105,6 +110,7 @@ private:
     std::vector<SceneObject*> _roots;
     std::vector<SceneObject*> _prototypeRoots;
     std::size_t _liveObjects = 0;
+    std::uint64_t _treeVersion = 0;
 
     std::vector<Component*> _tickLists[3];
     bool _tickDirty[3] = {false, false, false};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,33 @@ TEST_F(SceneFixture, LookupsFollowHierarchyAndActivity) {
     EXPECT_EQ(root.GetComponentInChildren<Probe>(true), &inner);
     EXPECT_EQ(root.GetComponentsInChildren<Probe>(true).size(), 2u);
     EXPECT_EQ(scene.FindFirstActive<Probe>(), &shown);
+}
+
+// Lists kept of what lies in the tree are gathered again when the tree version moves, so every
+// change of shape must move it, and activity alone must not.
+TEST_F(SceneFixture, TreeVersionMovesWithEveryChangeOfShapeAndNotWithActivity) {
+    Scene scene;
+    auto& root = scene.CreateObject("root");
+    auto& child = scene.CreateObject("child", &root);
+    auto& other = scene.CreateObject("other");
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"an object made", [&] { scene.CreateObject("made", &root); }, true},
+        {"a component added", [&] { child.AddComponent<Quiet>(); }, true},
+        {"a parent changed", [&] { child.GetTransform().SetParent(&other.GetTransform()); }, true},
+        {"an object destroyed", [&] { scene.Destroy(other); }, true},
+        {"an object hidden", [&] { root.SetActive(false); }, false},
+        {"a position set", [&] { root.GetTransform().Position({1, 2, 3}); }, false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = scene.TreeVersion();
+        c.apply();
+        EXPECT_EQ(scene.TreeVersion() != before, c.moves) << c.change;
+    }
 }
 
 TEST_F(SceneFixture, TemplatesBuildInertPrototypesAndFreshInstances) {
