@@ -66,7 +66,7 @@ engine::Vec3 Autoplayer::CentreOf(Cell c) const {
 void Autoplayer::Step() {
     auto* flow = MonoServices::Get<InGameStateManager>();
     engine::Scene* scene = engine::Scene::Active();
-    Harvester* player = scene ? scene->FindFirstActive<Harvester>() : nullptr;
+    Harvester* player = scene ? _world.Player(*scene) : nullptr;
     LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
     Map* map = builder ? builder->Map() : nullptr;
     Watch();
@@ -95,9 +95,10 @@ void Autoplayer::Step() {
         return;
     }
     // Cell (0, 0) is the land nearest the map's lower-left corner.
-    engine::Vec3 lowest = map->Lands().front()->GetPositionWithOffsetY(0);
-    for (ILand* land : map->Lands()) {
-        engine::Vec3 p = land->GetPositionWithOffsetY(0);
+    _landPositions.clear();
+    for (ILand* land : map->Lands()) _landPositions.push_back(land->GetPositionWithOffsetY(0));
+    engine::Vec3 lowest = _landPositions.front();
+    for (const engine::Vec3& p : _landPositions) {
         lowest.x = std::min(lowest.x, p.x);
         lowest.z = std::min(lowest.z, p.z);
     }
@@ -108,7 +109,9 @@ void Autoplayer::Step() {
     ForgetGivenUp(levels ? levels->LevelNumber()->Current() : 0, open);
     const engine::Vec3 at = player->GetTransform().Position();
     _swinging = player->Harvesting();
-    CountStores(*map);
+    _world.Refresh(*map);
+    MapCells(*map, at);
+    CountStores();
     std::optional<engine::Vec3> target = Decide(*map, at);
     if (!target) {
         Release();
@@ -117,20 +120,44 @@ void Autoplayer::Step() {
     Steer(at, *target);
 }
 
+int Autoplayer::Grid::Index(Cell c) const {
+    const int x = c.x - minX, z = c.z - minZ;
+    if (x < 0 || z < 0 || x >= width || z >= height) return -1;
+    return x * height + z;
+}
+
 bool Autoplayer::View::Open(Cell c) const {
-    auto it = cells.find({c.x, c.z});
-    return it != cells.end() && it->second->Available();
+    const int i = grid->Index(c);
+    const Land* land = i < 0 ? nullptr : grid->lands[static_cast<std::size_t>(i)];
+    return land && land->Available();
+}
+
+void Autoplayer::MapCells(const Map& map, engine::Vec3 player) {
+    const Cell own = CellOf(player);
+    int minX = own.x, maxX = own.x, minZ = own.z, maxZ = own.z;
+    for (const engine::Vec3& p : _landPositions) {
+        const Cell c = CellOf(p);
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minZ = std::min(minZ, c.z), maxZ = std::max(maxZ, c.z);
+    }
+    _grid.minX = minX, _grid.minZ = minZ;
+    _grid.width = maxX - minX + 1, _grid.height = maxZ - minZ + 1;
+    const auto cells = static_cast<std::size_t>(_grid.width) * static_cast<std::size_t>(_grid.height);
+    _grid.lands.assign(cells, nullptr);
+    _grid.walkable.assign(cells, -1);
+    std::size_t n = 0;
+    for (ILand* l : map.Lands()) {
+        const auto i = static_cast<std::size_t>(_grid.Index(CellOf(_landPositions[n++])));
+        _grid.walkable[i] = l->Available() ? 1 : 0;
+        if (auto* land = dynamic_cast<Land*>(l)) _grid.lands[i] = land;
+    }
 }
 
 std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 player) {
     View view;
     view.map = &map;
     view.player = player;
-    for (ILand* l : map.Lands())
-        if (auto* land = dynamic_cast<Land*>(l)) {
-            Cell c = CellOf(land->GetPositionWithOffsetY(0));
-            view.cells[{c.x, c.z}] = land;
-        }
+    view.grid = &_grid;
     if (auto target = Portal(view)) return target;
     if (auto target = CollectStore(view)) return target;
     if (auto target = PayPet(view)) return target;
@@ -144,12 +171,11 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
 
 // The portal, once its land is open.
 std::optional<engine::Vec3> Autoplayer::Portal(View& view) {
-    std::vector<Hatchvale::Portal*> portals;
-    view.map->Object().GetComponentsInChildren(portals, false);
-    for (Hatchvale::Portal* portal : portals) {
+    for (Hatchvale::Portal* portal : _world.portals) {
+        if (!AutoplayerWorld::Active(*portal)) continue;
         engine::Vec3 p = portal->GetTransform().Position();
         if (!view.Open(CellOf(p))) continue;
-        std::optional<std::vector<engine::Vec3>> path = PathTo(*view.map, view.player, CellOf(p));
+        std::optional<std::vector<engine::Vec3>> path = PathTo(view.player, CellOf(p));
         if (!path) continue;
         _goal = "portal";
         _stopWithin = REACHED * 0.5f;
@@ -167,11 +193,16 @@ std::optional<engine::Vec3> Autoplayer::Lands(View& view) {
     const Cell directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     int best = 0;
     std::vector<engine::Vec3> bestPath;
-    for (const auto& [key, land] : view.cells) {
+    // Cell by cell in (x, z) order, as the choice between equal prices has always been made.
+    for (int x = 0; x < _grid.width; ++x)
+    for (int z = 0; z < _grid.height; ++z) {
+        Land* land = _grid.lands[static_cast<std::size_t>(x * _grid.height + z)];
+        if (!land) continue;
+        const std::pair<int, int> key{x + _grid.minX, z + _grid.minZ};
         if (land->Available()) continue;
         bool beside = false;
         for (Cell d : directions) beside |= view.Open({key.first + d.x, key.second + d.z});
-        auto* state = land->Object().GetComponentInChildren<LandLockedState>(true);
+        LandLockedState* state = _world.LockedStateOf(*land);
         IAcquirable* purchase = state ? state->Acquirable() : nullptr;
         if (!purchase) continue;
         if (purchase->Type() != AcquireType::Resource) {
@@ -188,7 +219,7 @@ std::optional<engine::Vec3> Autoplayer::Lands(View& view) {
         for (Cell d : directions) {
             Cell from{key.first + d.x, key.second + d.z};
             if (!view.Open(from)) continue;
-            std::optional<std::vector<engine::Vec3>> path = PathTo(*view.map, view.player, from);
+            std::optional<std::vector<engine::Vec3>> path = PathTo(view.player, from);
             if (!path) continue;
             engine::Vec3 edge = CentreOf(from) + engine::Vec3{static_cast<float>(-d.x), 0, static_cast<float>(-d.z)} * STAND;
             path->push_back(edge);
@@ -202,25 +233,25 @@ std::optional<engine::Vec3> Autoplayer::Lands(View& view) {
     _goal = "buying";
     _stopWithin = REACHED * 0.5f;
     _path = std::move(bestPath);
-    Detour(*view.map, view.player);
+    Detour(view.player);
     return _path.front();
 }
 
 // The nearest harvestable that pays something wanted (or anything at all).
 std::optional<engine::Vec3> Autoplayer::Harvest(View& view) {
-    std::vector<Hatchvale::Harvest*> harvests;
-    view.map->Object().GetComponentsInChildren(harvests, false);
     float nearest = 0;
     std::vector<engine::Vec3> harvestPath;
     for (int pass = 0; pass < 2 && harvestPath.empty(); ++pass) {
-        for (Hatchvale::Harvest* harvest : harvests) {
-            Harvestable* harvestable = harvest->Object().GetComponent<Harvestable>();
+        for (std::size_t i = 0; i < _world.harvests.size(); ++i) {
+            Hatchvale::Harvest* harvest = _world.harvests[i];
+            if (!AutoplayerWorld::Active(*harvest)) continue;
+            Harvestable* harvestable = _world.harvestables[i];
             if (!harvestable || !harvestable->Available()) continue;
             const bool isWanted = std::find(view.wanted.begin(), view.wanted.end(), harvest->Resource()) != view.wanted.end();
             if (pass == 0 && !isWanted) continue;
             const engine::Vec3 tree = harvest->GetTransform().Position();
             if (!view.Open(CellOf(tree))) continue;
-            std::optional<std::vector<engine::Vec3>> path = PathTo(*view.map, view.player, CellOf(tree));
+            std::optional<std::vector<engine::Vec3>> path = PathTo(view.player, CellOf(tree));
             if (!path) continue;
             // It walks at the harvestable and stops short of it, facing it, so its swing reaches.
             path->push_back(tree);
@@ -237,12 +268,12 @@ std::optional<engine::Vec3> Autoplayer::Harvest(View& view) {
     // walking at the harvestable, which turns it, until the swing starts.
     _stopWithin = _swinging ? HARVEST_REACH : REACHED * 0.5f;
     _path = std::move(harvestPath);
-    Detour(*view.map, view.player);
+    Detour(view.player);
     return _path.front();
 }
 
 bool Autoplayer::WalkTo(View& view, engine::Vec3 at, const char* goal) {
-    std::optional<std::vector<engine::Vec3>> path = PathTo(*view.map, view.player, CellOf(at));
+    std::optional<std::vector<engine::Vec3>> path = PathTo(view.player, CellOf(at));
     if (!path) return false;
     path->push_back(at);
     _path = std::move(*path);
@@ -251,9 +282,7 @@ bool Autoplayer::WalkTo(View& view, engine::Vec3 at, const char* goal) {
     return true;
 }
 
-bool Autoplayer::Detour(const Map& map, engine::Vec3 player) {
-    std::vector<Pickable*> pickables;
-    map.Object().GetComponentsInChildren(pickables, false);
+bool Autoplayer::Detour(engine::Vec3 player) {
     auto offTheWay = [&](engine::Vec3 p) {
         float nearest = engine::Vec3::Distance(player, p);
         for (const engine::Vec3& waypoint : _path) nearest = std::min(nearest, engine::Vec3::Distance(waypoint, p));
@@ -261,8 +290,8 @@ bool Autoplayer::Detour(const Map& map, engine::Vec3 player) {
     };
     const Pickable* best = nullptr;
     float bestDistance = DETOUR;
-    for (const Pickable* pickable : pickables) {
-        if (pickable->PickedUp()) continue;
+    for (const Pickable* pickable : _world.pickables) {
+        if (!AutoplayerWorld::Active(*pickable) || pickable->PickedUp()) continue;
         const engine::Vec3 p = pickable->GetTransform().Position();
         const bool given = std::any_of(_unreachable.begin(), _unreachable.end(),
                                        [&](engine::Vec3 u) { return engine::Vec3::Distance(u, p) < 0.1f; });
@@ -275,7 +304,7 @@ bool Autoplayer::Detour(const Map& map, engine::Vec3 player) {
     }
     if (!best) return false;
     const engine::Vec3 p = best->GetTransform().Position();
-    std::optional<std::vector<engine::Vec3>> path = PathTo(map, player, CellOf(p));
+    std::optional<std::vector<engine::Vec3>> path = PathTo(player, CellOf(p));
     if (!path) return false;  // on a land it cannot walk to yet
     if (engine::Vec3::Distance(p, _pickup) > 0.1f) {
         _pickup = p;
@@ -302,37 +331,32 @@ void Autoplayer::ForgetGivenUp(int level, int open) {
 
 // Breadth-first over open lands, four ways, from the player's land to the goal land; the
 // waypoints are the centres of the lands after the player's own; none when it stands on the goal.
-std::optional<std::vector<engine::Vec3>> Autoplayer::PathTo(const Map& map, engine::Vec3 from, Cell goal) const {
-    std::map<std::pair<int, int>, bool> walkable;
-    for (ILand* land : map.Lands()) {
-        Cell c = CellOf(land->GetPositionWithOffsetY(0));
-        walkable[{c.x, c.z}] = land->Available();
-    }
+std::optional<std::vector<engine::Vec3>> Autoplayer::PathTo(engine::Vec3 from, Cell goal) {
     const Cell start = CellOf(from);
-    std::map<std::pair<int, int>, std::pair<int, int>> came;
-    std::deque<Cell> frontier{start};
-    came[{start.x, start.z}] = {start.x, start.z};
+    const int startIndex = _grid.Index(start);
+    const int goalIndex = _grid.Index(goal);
+    if (goalIndex < 0) return std::nullopt;  // no land there; the player's own cell is always inside
+    _came.assign(_grid.walkable.size(), -1);
+    _frontier.clear();
+    _frontier.push_back(startIndex);
+    _came[static_cast<std::size_t>(startIndex)] = startIndex;
     const Cell directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    while (!frontier.empty()) {
-        Cell c = frontier.front();
-        frontier.pop_front();
-        if (c == goal) break;
+    for (std::size_t head = 0; head < _frontier.size(); ++head) {
+        const int at = _frontier[head];
+        if (at == goalIndex) break;
+        const Cell c{at / _grid.height + _grid.minX, at % _grid.height + _grid.minZ};
         for (Cell d : directions) {
-            Cell n{c.x + d.x, c.z + d.z};
-            auto w = walkable.find({n.x, n.z});
-            if (w == walkable.end() || !w->second || came.count({n.x, n.z})) continue;
-            came[{n.x, n.z}] = {c.x, c.z};
-            frontier.push_back(n);
+            const int n = _grid.Index({c.x + d.x, c.z + d.z});
+            if (n < 0 || _grid.walkable[static_cast<std::size_t>(n)] != 1 || _came[static_cast<std::size_t>(n)] >= 0) continue;
+            _came[static_cast<std::size_t>(n)] = at;
+            _frontier.push_back(n);
         }
     }
-    if (!came.count({goal.x, goal.z})) return std::nullopt;
+    if (_came[static_cast<std::size_t>(goalIndex)] < 0) return std::nullopt;
     std::vector<engine::Vec3> path;
-    path.reserve(came.size() + 1);
-    for (Cell c = goal; !(c == start);) {
-        path.push_back(CentreOf(c));
-        auto p = came[{c.x, c.z}];
-        c = {p.first, p.second};
-    }
+    path.reserve(_frontier.size() + 1);
+    for (int at = goalIndex; at != startIndex; at = _came[static_cast<std::size_t>(at)])
+        path.push_back(CentreOf({at / _grid.height + _grid.minX, at % _grid.height + _grid.minZ}));
     std::reverse(path.begin(), path.end());
     return path;
 }

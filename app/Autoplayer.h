@@ -7,12 +7,14 @@
 // otherwise harvests what its next purchase needs. Screens that stop play (the evolutions screen,
 // the report) are closed with a tap on their button. A pickup lying on an open land close to its
 // way is worth the detour: it fetches that first.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/AutoplayerWorld.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -56,11 +58,20 @@ private:
         int x = 0, z = 0;
         bool operator==(const Cell&) const = default;
     };
+    // The lands by cell this step, over the smallest rectangle that holds them and the player.
+    // Where two lands share a cell the later one in the map's list counts, as a map keyed by
+    // cell would keep it.
+    struct Grid {
+        int minX = 0, minZ = 0, width = 0, height = 0;
+        std::vector<Land*> lands;          // per cell, null where there is none
+        std::vector<std::int8_t> walkable;  // per cell: -1 no land, 0 closed, 1 open
+        int Index(Cell c) const;            // -1 outside
+    };
     // What the map is made of this step: the lands by cell and the resources its next purchases need.
     struct View {
         const Map* map = nullptr;
         engine::Vec3 player{};
-        std::map<std::pair<int, int>, Land*> cells;
+        const Grid* grid = nullptr;
         std::vector<const ResourceType*> wanted;
         int dragonsWanted = 0;  // kinds still to raise for a dragon-priced land beside an open one
         bool Open(Cell c) const;
@@ -77,14 +88,15 @@ private:
     std::optional<engine::Vec3> VisitBook(View& view);
     // Walks to `at` on the open land `cell` and stops there; false when no way leads there.
     bool WalkTo(View& view, engine::Vec3 at, const char* goal);
-    void CountStores(const Map& map);
+    void CountStores();
     void Watch();
     void Unlocked(Dragon& dragon);
 
     // Puts a pickup near the player or near the planned path in front of the path, if one lies
     // on an open land; true when it did.
-    bool Detour(const Map& map, engine::Vec3 player);
-    std::optional<std::vector<engine::Vec3>> PathTo(const Map& map, engine::Vec3 from, Cell goal) const;
+    bool Detour(engine::Vec3 player);
+    void MapCells(const Map& map, engine::Vec3 player);
+    std::optional<std::vector<engine::Vec3>> PathTo(engine::Vec3 from, Cell goal);
     Cell CellOf(engine::Vec3 p) const;
     engine::Vec3 CentreOf(Cell c) const;
     void Steer(engine::Vec3 from, engine::Vec3 to);
@@ -93,6 +105,10 @@ private:
     void Tap(const UI_Button& button, const char* goal);
     void ForgetGivenUp(int level, int open);
 
+    AutoplayerWorld _world;  // what stands on the map, gathered when the tree changes
+    Grid _grid;
+    std::vector<engine::Vec3> _landPositions;  // this step, in the map's order
+    std::vector<int> _came, _frontier;         // the path search's own room, kept between steps
     engine::Vec3 _origin{};  // world position of cell (0, 0)
     std::vector<engine::Vec3> _path;
     std::string _goal = "waiting";

@@ -82,10 +82,9 @@ void Autoplayer::Unlocked(Dragon& dragon) {
 
 // A store that held something last step and is empty now was collected (auto-collected
 // resources never pile up, so they do not count).
-void Autoplayer::CountStores(const Map& map) {
-    std::vector<Pet*> pets;
-    map.Object().GetComponentsInChildren(pets, false);
-    for (const Pet* pet : pets) {
+void Autoplayer::CountStores() {
+    for (const Pet* pet : _world.pets) {
+        if (!AutoplayerWorld::Active(*pet)) continue;
         const ResourceAccumulator* store = StoreOf(*pet);
         if (!store) continue;
         const int now = store->GetTotalCurrent();
@@ -102,9 +101,8 @@ void Autoplayer::CountStores(const Map& map) {
 // A full store is worth the walk: a baby waits with it in its nest, an adult hovers over its nest
 // and gathers nothing until it is collected.
 std::optional<engine::Vec3> Autoplayer::CollectStore(View& view) {
-    std::vector<Pet*> pets;
-    view.map->Object().GetComponentsInChildren(pets, false);
-    for (const Pet* pet : pets) {
+    for (const Pet* pet : _world.pets) {
+        if (!AutoplayerWorld::Active(*pet)) continue;
         const ResourceAccumulator* store = StoreOf(*pet);
         if (!store || store->GetTotalMax() <= 0 || !store->IsFull()) continue;
         const SaveableStateMachine* states = pet->States();
@@ -117,9 +115,8 @@ std::optional<engine::Vec3> Autoplayer::CollectStore(View& view) {
 
 // An egg or a baby's evolution it can pay in full; one it cannot pay yet tells it what to gather.
 std::optional<engine::Vec3> Autoplayer::PayPet(View& view) {
-    std::vector<Pet*> pets;
-    view.map->Object().GetComponentsInChildren(pets, false);
-    for (const Pet* pet : pets) {
+    for (const Pet* pet : _world.pets) {
+        if (!AutoplayerWorld::Active(*pet)) continue;
         const SaveableStateMachine* states = pet->States();
         const IState* current = states ? states->Current() : nullptr;
         Acquirable* purchase = nullptr;
@@ -149,9 +146,8 @@ std::optional<engine::Vec3> Autoplayer::PayPet(View& view) {
 // An exchanger is worth standing in while it turns a resource nothing needs into one that the
 // next purchase needs.
 std::optional<engine::Vec3> Autoplayer::Exchange(View& view) {
-    std::vector<Exchanger*> exchangers;
-    view.map->Object().GetComponentsInChildren(exchangers, false);
-    for (const Exchanger* exchanger : exchangers) {
+    for (const Exchanger* exchanger : _world.exchangers) {
+        if (!AutoplayerWorld::Active(*exchanger)) continue;
         HarvesterDetector* detector = exchanger->Detector();
         if (!detector || exchanger->Required() <= 0) continue;
         const engine::Vec3 at = detector->GetTransform().Position();
@@ -172,9 +168,8 @@ std::optional<engine::Vec3> Autoplayer::VisitBook(View& view) {
     const LevelManager* levels = MonoServices::Get<LevelManager>();
     const int level = levels ? levels->LevelNumber()->Current() : 0;
     if (_bookLevel == level) return std::nullopt;
-    std::vector<BookBuilding*> books;
-    view.map->Object().GetComponentsInChildren(books, false);
-    for (const BookBuilding* book : books) {
+    for (const BookBuilding* book : _world.books) {
+        if (!AutoplayerWorld::Active(*book)) continue;
         HarvesterDetector* detector = book->Detector();
         if (!detector) continue;
         const engine::Vec3 at = detector->GetTransform().Position();

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 
 #include "AllocationCounter.h"
 #include "app/Autoplayer.h"
@@ -67,6 +68,56 @@ void BM_FrameOfPlayOnLargestLevel(benchmark::State& state) {
     engine::AssetLibrary::SetMain(nullptr);
 }
 BENCHMARK(BM_FrameOfPlayOnLargestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// What the autoplayer adds to headless play: a level played from its start, with the autoplayer's
+// step and the game's frame timed apart over the same frames. bot_share is (step + frame) / frame,
+// the cost of a bot run against a run of the same frames without it.
+void BM_AutoplayerAgainstTheGame(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    Content::ContentLibrary content;
+    content.Load(HATCHVALE_ASSETS);
+    engine::AssetLibrary::SetMain(&content.Assets());
+    double step = 0, frame = 0;
+    long long frames = 0, allocations = 0;
+    std::string progress;
+    for (auto _ : state) {
+        MonoServices::Clear();
+        ObjectPools::Restart();
+        auto store = engine::PreferencesStore::InMemory();
+        store->SetInt("CurrentLevelNumber", level);
+        engine::Engine engine(std::move(store));
+        engine::PhysicsWorld physics;
+        engine.AddFixedStepSystem(&physics);
+        Content::BuildMainScene(engine.GetScene(), content);
+        App::Autoplayer bot;
+        const float dt = 1.0f / 60;
+        const auto began = std::chrono::steady_clock::now();
+        for (int i = 0; i < 6000; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const long long before = bench::Allocations();
+            bot.Step();
+            allocations += bench::Allocations() - before;
+            const auto stepped = std::chrono::steady_clock::now();
+            engine.Frame(dt);
+            const auto end = std::chrono::steady_clock::now();
+            step += std::chrono::duration<double>(stepped - start).count();
+            frame += std::chrono::duration<double>(end - stepped).count();
+            ++frames;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        progress = bot.Progress();
+        engine.RemoveFixedStepSystem(&physics);
+        MonoServices::Clear();
+        ObjectPools::Restart();
+    }
+    state.counters["step_us"] = step / static_cast<double>(frames) * 1e6;
+    state.counters["frame_us"] = frame / static_cast<double>(frames) * 1e6;
+    state.counters["bot_share"] = (step + frame) / frame;
+    state.counters["bot_allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.SetLabel(progress);
+    engine::AssetLibrary::SetMain(nullptr);
+}
+BENCHMARK(BM_AutoplayerAgainstTheGame)->Arg(1)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,0 +1,65 @@
+#pragma once
+// What the autoplayer knows of the map it plays: the things on it that it plans with, each kind
+// in hierarchy order, inactive ones included. It is gathered once when a map is built and
+// gathered again only when the scene's tree changes (an object made, destroyed or moved to
+// another parent, a component added), so a step reads lists instead of walking the whole map.
+// Readers skip what is not active in the hierarchy, which leaves exactly what a walk over the
+// active objects finds, in the same order.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Component;
+class Scene;
+}
+
+namespace Hatchvale {
+class BookBuilding;
+class Exchanger;
+class Harvest;
+class Harvestable;
+class Harvester;
+class Land;
+class LandLockedState;
+class Map;
+class Pet;
+class Pickable;
+class Portal;
+}  // namespace Hatchvale
+
+namespace Hatchvale::App {
+
+class AutoplayerWorld {
+public:
+    // Brings the lists up to date for `map`; cheap when neither the map nor the tree changed.
+    void Refresh(const Map& map);
+    // The first active harvester of the scene in hierarchy order: the player's character.
+    Harvester* Player(engine::Scene& scene);
+    // Whether a listed component is one a walk over the active objects would find.
+    static bool Active(const engine::Component& component);
+
+    std::vector<Portal*> portals;
+    std::vector<Harvest*> harvests;
+    std::vector<Harvestable*> harvestables;  // beside each harvest: the one on its object, or null
+    std::vector<Pickable*> pickables;
+    std::vector<Pet*> pets;
+    std::vector<Exchanger*> exchangers;
+    std::vector<BookBuilding*> books;
+    // The locked state under a land, inactive ones included, or null.
+    LandLockedState* LockedStateOf(const Land& land) const;
+
+    // How often the lists were gathered, for the benchmarks.
+    int Gathered() const { return _gathered; }
+
+private:
+    const Map* _map = nullptr;
+    std::uint64_t _treeVersion = 0;
+    const engine::Scene* _scene = nullptr;
+    std::uint64_t _sceneVersion = 0;
+    std::vector<Harvester*> _harvesters;
+    std::unordered_map<const Land*, LandLockedState*> _lockedStates;
+    int _gathered = 0;
+};
+
+}  // namespace Hatchvale::App
