@@ -183,6 +183,29 @@ void BM_StressMapIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StressMapIdleFrame)->Unit(benchmark::kMicrosecond);
 
+// The same idle frame on the fifth shipped level, the yardstick the stress map is read against:
+// the stress map's cost should come from what is active, not from the size of the map.
+void BM_FifthLevelIdleFrame(benchmark::State& state) {
+    Content::ContentLibrary& content = Library();
+    const MapLevel* level = content.Levels()[4];
+    World world;
+    Map& map = world.Build(*level->Map(), level->Theme);
+    for (int i = 0; i < 30; ++i) {
+        map.Tick();
+        world.engine.Frame(1.0f / 60);
+    }
+    long long frames = 0;
+    long long before = bench::Allocations();
+    for (auto _ : state) {
+        map.Tick();
+        world.engine.Frame(1.0f / 60);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
+    state.counters["lands"] = static_cast<double>(map.Lands().size());
+}
+BENCHMARK(BM_FifthLevelIdleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -57,7 +57,7 @@ void BM_DrawLevel(benchmark::State& state) {
         }
         double gather = 0;
         long long frames = 0, allocations = 0;
-        std::size_t triangles = 0;
+        std::size_t triangles = 0, eachFrame = 0, remade = 0, movingTriangles = 0;
         int calls = 0;
         for (auto _ : state) {
             bot.Step();
@@ -73,12 +73,18 @@ void BM_DrawLevel(benchmark::State& state) {
             gather += std::chrono::duration<double>(gathered - start).count();
             state.SetIterationTime(std::chrono::duration<double>(end - gathered).count());
             triangles += window->LastFrame().triangles;
+            eachFrame += window->Batcher().GatheredEachFrame();
+            remade += window->Batcher().RemadeBatches();
+            movingTriangles += (window->Batcher().World().size() + window->Batcher().Translucent().size()) / 3;
             calls += window->LastFrame().drawCalls;
             ++frames;
         }
         state.counters["gather_us"] = gather / static_cast<double>(frames) * 1e6;
         state.counters["draw_calls"] = static_cast<double>(calls) / static_cast<double>(frames);
         state.counters["triangles"] = static_cast<double>(triangles) / static_cast<double>(frames);
+        state.counters["moving_renderers"] = static_cast<double>(eachFrame) / static_cast<double>(frames);
+        state.counters["moving_triangles"] = static_cast<double>(movingTriangles) / static_cast<double>(frames);
+        state.counters["batches_remade"] = static_cast<double>(remade) / static_cast<double>(frames);
         state.counters["allocs_per_gather"] = static_cast<double>(allocations) / static_cast<double>(frames);
         state.SetLabel("level " + std::to_string(level));
         engine.RemoveFixedStepSystem(&physics);

@@ -224,6 +224,8 @@ void FrameBatcher::Build(int width, int height) {
                 for (int col = 0; col < 4; ++col) p[col] /= length;
         }
         _culled = 0;
+        _gatheredEachFrame = 0;
+        _remade = 0;
         ++_frame;
         std::size_t seen = 0;
         for (Renderer* renderer : Renderer::All()) {
@@ -248,6 +250,7 @@ void FrameBatcher::Build(int width, int height) {
                 continue;
             }
             Gather(*renderer, look);
+            ++_gatheredEachFrame;
         }
         if (seen != _keptLive) SweepGone();
         RemakeBatches();
@@ -390,6 +393,7 @@ void FrameBatcher::RemakeBatches() {
         if (members.dirty) {
             members.dirty = false;
             ++batch.version;
+            ++_remade;
             batch.world.clear();
             batch.shadows.clear();
             Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};

@@ -187,11 +187,17 @@ private:
     std::unordered_map<std::int64_t, int> _batchOfSquare;
     float _planes[6][4] = {};
     std::size_t _culled = 0;
+    std::size_t _gatheredEachFrame = 0;
+    std::size_t _remade = 0;
 
 public:
     // Renderers gathered frame by frame, and static batches, left out of the last frame because
     // the camera cannot see them.
     std::size_t Culled() const { return _culled; }
+    // Renderers gathered frame by frame in the last frame (moving, animated or translucent).
+    std::size_t GatheredEachFrame() const { return _gatheredEachFrame; }
+    // Static batches remade in the last frame because something in them changed.
+    std::size_t RemadeBatches() const { return _remade; }
 };
 
 }  // namespace engine
