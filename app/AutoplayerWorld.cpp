@@ -18,11 +18,18 @@ namespace Hatchvale::App {
 bool AutoplayerWorld::Active(const engine::Component& component) { return component.Object().ActiveInHierarchy(); }
 
 Harvester* AutoplayerWorld::Player(engine::Scene& scene) {
-    if (&scene != _scene || scene.TreeVersion() != _sceneVersion) {
+    const std::vector<engine::SceneObject*>& roots = scene.Roots();
+    bool same = &scene == _scene && roots.size() == _roots.size();
+    for (std::size_t i = 0; same && i < roots.size(); ++i)
+        same = roots[i] == _roots[i].first && roots[i]->TreeVersion() == _roots[i].second;
+    if (!same) {
         _scene = &scene;
-        _sceneVersion = scene.TreeVersion();
+        _roots.clear();
         _harvesters.clear();
-        for (engine::SceneObject* root : scene.Roots()) root->GetComponentsInChildren(_harvesters, true);
+        for (engine::SceneObject* root : roots) {
+            _roots.emplace_back(root, root->TreeVersion());
+            root->GetComponentsInChildren(_harvesters, true);
+        }
     }
     for (Harvester* harvester : _harvesters)
         if (Active(*harvester)) return harvester;
@@ -31,7 +38,7 @@ Harvester* AutoplayerWorld::Player(engine::Scene& scene) {
 
 void AutoplayerWorld::Refresh(const Map& map) {
     const engine::SceneObject& root = map.Object();
-    const std::uint64_t version = root.GetScene().TreeVersion();
+    const std::uint64_t version = root.TreeVersion();
     if (&map == _map && version == _treeVersion) return;
     _map = &map;
     _treeVersion = version;

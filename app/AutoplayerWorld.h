@@ -1,17 +1,19 @@
 #pragma once
 // What the autoplayer knows of the map it plays: the things on it that it plans with, each kind
 // in hierarchy order, inactive ones included. It is gathered once when a map is built and
-// gathered again only when the scene's tree changes (an object made, destroyed or moved to
+// gathered again only when the map's tree changes shape (an object made, destroyed or moved to
 // another parent, a component added), so a step reads lists instead of walking the whole map.
 // Readers skip what is not active in the hierarchy, which leaves exactly what a walk over the
 // active objects finds, in the same order.
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
 class Component;
 class Scene;
+class SceneObject;
 }
 
 namespace Hatchvale {
@@ -56,7 +58,7 @@ private:
     const Map* _map = nullptr;
     std::uint64_t _treeVersion = 0;
     const engine::Scene* _scene = nullptr;
-    std::uint64_t _sceneVersion = 0;
+    std::vector<std::pair<const engine::SceneObject*, std::uint64_t>> _roots;  // and their tree versions
     std::vector<Harvester*> _harvesters;
     std::unordered_map<const Land*, LandLockedState*> _lockedStates;
     int _gathered = 0;

@@ -31,7 +31,7 @@ Scene::~Scene() {
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
-    ++_treeVersion;
+    TreeChanged(parent);
     SceneObject& object = *owned;
     _objects.push_back(std::move(owned));
     ++_liveObjects;
@@ -98,7 +98,7 @@ void Scene::CloseBatch() {
 }
 
 void Scene::OnAttached(Component& c) {
-    ++_treeVersion;
+    TreeChanged(c._object);
     SceneObject& object = *c._object;
     if (object._prototype || object._destroyed) return;
     if (_buildDepth > 0) {
@@ -153,8 +153,13 @@ void Scene::OnActiveChanged(SceneObject& object) {
     Propagate(object, parent ? parent->_activeInHierarchy : true);
 }
 
-void Scene::OnParentChanged(SceneObject& object, bool /*wasActive*/) {
+void Scene::TreeChanged(SceneObject* object) {
     ++_treeVersion;
+    for (SceneObject* o = object; o; o = o->Parent()) ++o->_treeVersion;
+}
+
+void Scene::OnParentChanged(SceneObject& object, bool /*wasActive*/) {
+    TreeChanged(&object);
     SceneObject* parent = object.Parent();
     Propagate(object, parent ? parent->_activeInHierarchy : true);
 }
@@ -269,7 +274,7 @@ void Scene::Destroy(SceneObject& object) {
     }
     // Dead at once: handles fail and routines stop now; callbacks and freeing wait for the end
     // of the frame.
-    ++_treeVersion;
+    TreeChanged(&object);
     auto mark = [this](auto& self, SceneObject& o) -> void {
         o._destroyed = true;
         ObjectRegistry::Kill(o._slot);

@@ -80,6 +80,8 @@ public:
     void OnEnabledChanged(Component& component);
     void OnAttached(Component& component);
     void OnParentChanged(SceneObject& object, bool wasActive);
+    // Counts a change of shape at `object` (null: a root came or went) up to its root.
+    void TreeChanged(SceneObject* object);
 
 private:
     friend class Template;

@@ -34,6 +34,9 @@ public:
     bool Destroyed() const { return _destroyed; }
     bool IsPrototype() const { return _prototype; }
     std::uint32_t Slot() const { return _slot; }
+    // Grows whenever the tree under this object, itself included, changes shape (see
+    // Scene::TreeVersion), so a keeper of lists about one subtree ignores changes elsewhere.
+    std::uint64_t TreeVersion() const { return _treeVersion; }
     // The template this object's tree was built from (set on the root of every instance).
     const Template* SourceTemplate() const { return _template; }
 
@@ -105,6 +108,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     const Template* _template = nullptr;
     std::uint32_t _slot = 0;
+    std::uint64_t _treeVersion = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyed = false;

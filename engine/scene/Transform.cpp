@@ -70,6 +70,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene& scene = _object->GetScene();
     const std::uint32_t watched = _watchedBelow;
     if (watched != 0) AddWatchedAbove(-static_cast<std::int64_t>(watched));
+    // The old parent's tree loses this one; the new one's gain is counted below.
+    if (_parent) scene.TreeChanged(&_parent->Object());
     if (_parent) {
         std::erase(_parent->_children, this);
     } else {

@@ -148,6 +148,19 @@ TEST_F(SceneFixture, TreeVersionMovesWithEveryChangeOfShapeAndNotWithActivity) {
         c.apply();
         EXPECT_EQ(scene.TreeVersion() != before, c.moves) << c.change;
     }
+
+    // An object's own count moves only for changes in its subtree, both ends of a move included.
+    auto& left = scene.CreateObject("left");
+    auto& right = scene.CreateObject("right");
+    auto& leaf = scene.CreateObject("leaf", &scene.CreateObject("branch", &left));
+    const std::uint64_t leftBefore = left.TreeVersion(), rightBefore = right.TreeVersion();
+    scene.CreateObject("bud", &leaf);
+    EXPECT_GT(left.TreeVersion(), leftBefore) << "a change deep below counts at the top";
+    EXPECT_EQ(right.TreeVersion(), rightBefore);
+    const std::uint64_t leftMoved = left.TreeVersion();
+    leaf.GetTransform().SetParent(&right.GetTransform());
+    EXPECT_GT(left.TreeVersion(), leftMoved) << "the tree it left";
+    EXPECT_GT(right.TreeVersion(), rightBefore) << "the tree it joined";
 }
 
 TEST_F(SceneFixture, TemplatesBuildInertPrototypesAndFreshInstances) {
