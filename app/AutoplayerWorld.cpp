@@ -18,22 +18,24 @@ namespace Hatchvale::App {
 bool AutoplayerWorld::Active(const engine::Component& component) { return component.Object().ActiveInHierarchy(); }
 
 Harvester* AutoplayerWorld::Player(engine::Scene& scene) {
+    // Root by root, so that the interface's busy tree does not make the others walked again.
     const std::vector<engine::SceneObject*>& roots = scene.Roots();
-    bool same = &scene == _scene && roots.size() == _roots.size();
-    for (std::size_t i = 0; same && i < roots.size(); ++i)
-        same = roots[i] == _roots[i].first && roots[i]->TreeVersion() == _roots[i].second;
-    if (!same) {
-        _scene = &scene;
-        _roots.clear();
-        _harvesters.clear();
-        for (engine::SceneObject* root : roots) {
-            _roots.emplace_back(root, root->TreeVersion());
-            root->GetComponentsInChildren(_harvesters, true);
+    if (&scene != _scene) _roots.clear();
+    _scene = &scene;
+    _roots.resize(roots.size());
+    Harvester* first = nullptr;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        RootHarvesters& kept = _roots[i];
+        if (kept.root != roots[i] || kept.version != roots[i]->TreeVersion()) {
+            kept.root = roots[i];
+            kept.version = roots[i]->TreeVersion();
+            kept.harvesters.clear();
+            roots[i]->GetComponentsInChildren(kept.harvesters, true);
         }
+        for (Harvester* harvester : kept.harvesters)
+            if (!first && Active(*harvester)) first = harvester;
     }
-    for (Harvester* harvester : _harvesters)
-        if (Active(*harvester)) return harvester;
-    return nullptr;
+    return first;
 }
 
 void AutoplayerWorld::Refresh(const Map& map) {

@@ -58,8 +58,12 @@ private:
     const Map* _map = nullptr;
     std::uint64_t _treeVersion = 0;
     const engine::Scene* _scene = nullptr;
-    std::vector<std::pair<const engine::SceneObject*, std::uint64_t>> _roots;  // and their tree versions
-    std::vector<Harvester*> _harvesters;
+    struct RootHarvesters {
+        const engine::SceneObject* root = nullptr;
+        std::uint64_t version = 0;
+        std::vector<Harvester*> harvesters;
+    };
+    std::vector<RootHarvesters> _roots;
     std::unordered_map<const Land*, LandLockedState*> _lockedStates;
     int _gathered = 0;
 };

@@ -32,6 +32,7 @@ Scene::~Scene() {
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
     TreeChanged(parent);
+    owned->_treeVersion = ++_treeVersion;
     SceneObject& object = *owned;
     _objects.push_back(std::move(owned));
     ++_liveObjects;
@@ -153,9 +154,12 @@ void Scene::OnActiveChanged(SceneObject& object) {
     Propagate(object, parent ? parent->_activeInHierarchy : true);
 }
 
+// Each change takes a fresh value of the scene's count, so no two objects that ever shared an
+// address can show the same version: a keeper that remembers (object, version) never mistakes a
+// new object for a freed one.
 void Scene::TreeChanged(SceneObject* object) {
-    ++_treeVersion;
-    for (SceneObject* o = object; o; o = o->Parent()) ++o->_treeVersion;
+    const std::uint64_t stamp = ++_treeVersion;
+    for (SceneObject* o = object; o; o = o->Parent()) o->_treeVersion = stamp;
 }
 
 void Scene::OnParentChanged(SceneObject& object, bool /*wasActive*/) {
