@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -166,13 +167,21 @@ void FrameBatcher::AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh
     const std::size_t first = out.size();
     out.resize(first + mesh.vertices.size());
     DrawVertex* write = out.data() + first;
+    // Low-poly meshes repeat a face's normal and colour on its corners: a corner that repeats the
+    // one before (bit for bit) reuses its results instead of working them out again.
+    const MeshVertex* previous = nullptr;
+    Vec3 n{};
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
     for (const MeshVertex& v : mesh.vertices) {
         const Vec3 p = Affine(model, v.position);
-        const Vec3 n = Normalized(Linear(model, v.normal));
+        if (!previous || std::memcmp(&previous->normal, &v.normal, sizeof v.normal) != 0) n = Normalized(Linear(model, v.normal));
+        if (!previous || std::memcmp(&previous->color, &v.color, sizeof v.color) != 0)
+            r = Byte(v.color.r * tint.r), g = Byte(v.color.g * tint.g), b = Byte(v.color.b * tint.b), a = Byte(v.color.a * tint.a);
+        previous = &v;
         DrawVertex& d = *write++;
         d.x = p.x, d.y = p.y, d.z = p.z;
         d.nx = n.x, d.ny = n.y, d.nz = n.z;
-        d.r = Byte(v.color.r * tint.r), d.g = Byte(v.color.g * tint.g), d.b = Byte(v.color.b * tint.b), d.a = Byte(v.color.a * tint.a);
+        d.r = r, d.g = g, d.b = b, d.a = a;
         d.u = region.u0 + du * math::Clamp01(v.uv.x);
         d.v = region.v0 + dv * math::Clamp01(v.uv.y);
     }
