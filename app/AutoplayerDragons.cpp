@@ -139,6 +139,7 @@ std::optional<engine::Vec3> Autoplayer::PayPet(View& view) {
         if (!view.Open(CellOf(at))) continue;
         if (BalanceOf(pet->Resource()) < purchase->Current()) {
             if (!Wanted(view.wanted, pet->Resource())) view.wanted.push_back(pet->Resource());
+            view.Owe(pet->Resource(), purchase->Current());
             continue;
         }
         if (WalkTo(view, at, goal)) return _path.front();
