@@ -149,9 +149,6 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         // The resource strip and the currency counters along the top.
         BuildResourceStrip(content, scene, &ui);
         BuildJoystickHint(content, scene, &ui);
-        // The dragon book and the evolutions screen, over the game and under the report.
-        scene.Instantiate(content.Template(BOOK_SCREEN), &ui);
-        scene.Instantiate(content.Template(EVOLUTIONS_SCREEN), &ui);
         // Chests, upgrades and settings: the board and the upgrades' reset live with the services;
         // the chest and gear buttons sit over the report, so the report offers the chests too.
         Rewards& rewards = BuildRewards(content, scene, &services);
@@ -160,6 +157,10 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         scene.Instantiate(content.Template(REPORT), &ui);
         SceneObject& buttons = scene.CreateObject("Buttons", &ui);
         UiFill(buttons);
+        // The dragon book and the evolutions screen cover the buttons while they show (the
+        // report never shows with them).
+        scene.Instantiate(content.Template(BOOK_SCREEN), &ui);
+        scene.Instantiate(content.Template(EVOLUTIONS_SCREEN), &ui);
         UI_Rewards& chests = BuildRewardScreen(content, scene, &ui);
         UI_Settings& settings = BuildSettingsPanel(content, scene, &ui);
         BuildChestButton(content, scene, &buttons, chests, rewards);
