@@ -86,6 +86,7 @@ void Autoplayer::Step() {
         }
         return;
     }
+    if (scene && Book(*scene)) return;
     // Keys are spent on chests as soon as it holds one, in play or on the report.
     if (scene && Chests(*scene)) return;
     if (flow && flow->Current() == flow->State<ReportState>()) {

@@ -86,6 +86,7 @@ private:
     std::optional<engine::Vec3> PayPet(View& view);
     std::optional<engine::Vec3> Exchange(View& view);
     std::optional<engine::Vec3> VisitBook(View& view);
+    bool Book(engine::Scene& scene);  // true when the open book took this step
     // Chests and upgrades.
     bool Chests(engine::Scene& scene);  // true when the reward screen took this step
     std::optional<engine::Vec3> FetchKey(View& view);
@@ -134,7 +135,7 @@ private:
     int _collected = 0;
     std::vector<std::pair<const void*, int>> _stores;  // a store and what it held last step
     int _bookLevel = -1;   // the level whose book it has looked into
-    int _bookSteps = 0;    // steps spent standing at the book
+    int _bookSteps = 0;    // steps spent reading the book
     const void* _exchanger = nullptr;  // the exchanger it is trading at
 
     // Chests opened and upgrades bought over the run; what it harvests this level, by resource,
