@@ -1,9 +1,11 @@
 #include "engine/prefs/PreferencesStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <sqlite3.h>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +49,11 @@ struct PreferencesStore::Impl {
     std::unique_ptr<PreferencesDatabase> database;  // null for an in-memory store
     std::filesystem::path file;
     bool commitFailing = false;
+    bool checkpointFailing = false;
+    // A commit failed for room: the next waits for the checkpoint asked for then.
+    bool awaitingCheckpoint = false;
+    std::uint64_t checkpointTicket = 0;
+    std::uint64_t checkpointsSeen = 0;
 
     const Value* Find(std::string_view key) const {
         auto it = values.find(key);
@@ -107,16 +114,35 @@ struct PreferencesStore::Impl {
             ReportCheckpointError();
             return;
         }
+        // A log that filled the disk can only start over once a checkpoint has run; until then a
+        // retry would fail the same way.
+        if (awaitingCheckpoint && database->CheckpointsAttempted() < checkpointTicket) return;
+        const bool retryAfterCheckpoint = awaitingCheckpoint;
+        awaitingCheckpoint = false;
         if (!WriteBatch()) {
-            // Keep the batch: memory still holds every value, and the next commit tries again.
+            // Keep the batch: memory still holds every value, and a later commit tries again.
             database->Rollback();
-            if (!commitFailing)
-                Log::Error("Cannot save preferences to " + file.string() + " (" + database->LastError() +
-                           "); retrying every frame.");
+            const bool full = database->LastFailureWasFullDisk();
+            if (full) {
+                // The log may be all that fills the disk: once checkpointed it starts over in the
+                // room it already has. Only a commit that fails after that means the disk is full.
+                checkpointTicket = database->RequestCheckpoint();
+                awaitingCheckpoint = true;
+                if (!retryAfterCheckpoint) return;
+            }
+            if (!commitFailing) {
+                if (full)
+                    Log::Error("Cannot save preferences to " + file.string() +
+                               ": the disk is full. Progress is kept in memory and saved as soon as there is room.");
+                else
+                    Log::Error("Cannot save preferences to " + file.string() + " (" + database->LastError() +
+                               "); progress is kept in memory and saving is retried every frame.");
+            }
             commitFailing = true;
             return;
         }
-        if (commitFailing) Log::Info("Preferences are being saved to " + file.string() + " again.");
+        // A warning, not information: it must be seen wherever the failure was.
+        if (commitFailing) Log::Warning("Preferences are being saved to " + file.string() + " again.");
         commitFailing = false;
         deleteAllPending = false;
         for (ValueMap::value_type* entry : batch) {
@@ -129,8 +155,29 @@ struct PreferencesStore::Impl {
         ReportCheckpointError();
     }
 
+    // The last commit before the store closes: one that failed for room is given the checkpoints
+    // it waits for, a few seconds at most, rather than dropped.
+    void Flush() {
+        Commit();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (database && (!batch.empty() || deleteAllPending) && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Commit();
+        }
+        if (database && (!batch.empty() || deleteAllPending))
+            Log::Error("The last " + std::to_string(batch.size()) + " changes to the preferences in " + file.string() +
+                       " could not be saved before closing.");
+    }
+
+    // Once per run of failures: a full disk can fail every checkpoint until there is room.
     void ReportCheckpointError() {
-        if (int rc = database->TakeCheckpointError())
+        const std::uint64_t completed = database->CheckpointsCompleted();
+        if (completed != checkpointsSeen) checkpointFailing = false;
+        checkpointsSeen = completed;
+        const int rc = database->TakeCheckpointError();
+        if (!rc || checkpointFailing) return;
+        checkpointFailing = true;
+        if (!commitFailing)
             Log::Warning("Checkpoint of the preferences store " + file.string() + " failed (" + sqlite3_errstr(rc) +
                          "); saved values are safe in its log and the next checkpoint tries again.");
     }
@@ -141,7 +188,7 @@ PreferencesStore::PreferencesStore(std::unique_ptr<Impl> impl) : _impl(std::move
 PreferencesStore::~PreferencesStore() {
     if (g_main == this) g_main = nullptr;
     // The database's destructor then runs the last checkpoint and joins the storage thread.
-    _impl->Commit();
+    _impl->Flush();
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::InMemory() {

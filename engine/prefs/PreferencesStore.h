@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,13 +13,26 @@ namespace engine {
 
 class PreferencesStore {
 public:
+    // Thrown by OpenFile when another open store (another copy of the game, most likely) holds
+    // the file: two writers would mix their saves.
+    class InUse : public std::runtime_error {
+    public:
+        explicit InUse(const std::filesystem::path& file)
+            : std::runtime_error("the preferences store " + file.string() + " is in use by another process"), _file(file) {}
+        const std::filesystem::path& File() const { return _file; }
+
+    private:
+        std::filesystem::path _file;
+    };
+
     // A store that lives only in memory (tests, tools).
     static std::unique_ptr<PreferencesStore> InMemory();
     // Opens or creates the store file. A file that cannot be opened or fails its integrity check
     // is moved aside under a new name and a fresh store begins; `notice` then receives one line
     // that says what happened and where the old file went.
     // Throws std::runtime_error (one line naming the path) when the store cannot be kept at all:
-    // a folder that cannot be created, a read-only file or folder, a locked or failing disk.
+    // a folder that cannot be created, a read-only file or folder, a locked or failing disk; and
+    // InUse while another store holds `file` (a lock on FILE.lock that dies with its process).
     static std::unique_ptr<PreferencesStore> OpenFile(const std::filesystem::path& file,
                                                       std::string* notice = nullptr);
 
