@@ -61,6 +61,7 @@ public:
 
     // What the last failed call reported (for the one line the store logs).
     std::string LastError() const;
+    int LastResult() const { return _lastResult; }
     // True when the last failure was the disk running out of room.
     bool LastFailureWasFullDisk() const;
     // Asks the storage thread for a checkpoint now: after a failed commit, the log starts over

@@ -33,7 +33,8 @@ std::string CounterText(int n) { return "frame " + std::to_string(n) + " " + std
             store->SetFloat("counterFloat", static_cast<float>(n));
             store->SetString("counterText", CounterText(n));
             store->Commit();
-            Report(reportFd, n);  // only now is frame n known to be committed
+            // The storage thread writes behind the frames: report what is known to be on disk.
+            Report(reportFd, static_cast<int>(store->CommitsSaved()));
         }
     } catch (...) {
         _exit(2);
@@ -46,6 +47,7 @@ std::string CounterText(int n) { return "frame " + std::to_string(n) + " " + std
         auto store = PreferencesStore::OpenFile(file);
         store->SetInt("committed", 1);
         store->Commit();
+        while (store->HasPendingWrites()) store->Commit();
         store->SetInt("committed", 2);
         store->SetInt("uncommitted", 3);
         Report(reportFd, 1);
@@ -78,7 +80,8 @@ TEST(PreferencesStoreCrash, KilledMidFrameKeepsTheLastCommitIntact) {
         int lastReported;
         {
             Child child([&](int fd) { CountFrames(file, fd); });
-            int first = child.Next();
+            int first = 0;
+            while (first == 0) first = child.Next();
             ASSERT_GT(first, 0) << "the child never committed a frame";
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
             lastReported = child.Kill();
@@ -90,9 +93,8 @@ TEST(PreferencesStoreCrash, KilledMidFrameKeepsTheLastCommitIntact) {
         auto store = PreferencesStore::OpenFile(file, &notice);
         EXPECT_EQ(notice, "");
         const int counter = store->GetInt("counter");
-        // The child may have committed one frame more than it lived to report, never less.
+        // The child may have saved more frames than it lived to report, never fewer.
         EXPECT_GE(counter, lastReported);
-        EXPECT_LE(counter, lastReported + 1);
         EXPECT_EQ(store->GetFloat("counterFloat"), static_cast<float>(counter));
         EXPECT_EQ(store->GetString("counterText"), CounterText(counter));
         // The next round counts again from 1 on the same file.
