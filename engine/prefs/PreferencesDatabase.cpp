@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <limits>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
@@ -248,11 +250,26 @@ bool CheckSchema(sqlite3* db, const fs::path& file) {
     return true;
 }
 
-// One row as the store reads it, or false when it is not a whole entry of a known type.
+// One row as the store reads it, or false when it is not a whole entry of a known type whose
+// value fits that type (an edited file can hold 4294967298 under an int key, which must not
+// read back as 2).
 bool ReadRow(sqlite3_stmt* select, PreferenceRow& row) {
     const unsigned char* key = sqlite3_column_text(select, 0);
     int type = sqlite3_column_int(select, 1);
     if (!key || type < static_cast<int>(PreferenceType::Int) || type > static_cast<int>(PreferenceType::String)) return false;
+    if (type == static_cast<int>(PreferenceType::Int)) {
+        const sqlite3_int64 value = sqlite3_column_int64(select, 2);
+        if (sqlite3_column_type(select, 2) != SQLITE_INTEGER || value < std::numeric_limits<int>::min() ||
+            value > std::numeric_limits<int>::max())
+            return false;
+    }
+    if (type == static_cast<int>(PreferenceType::Float)) {
+        const double value = sqlite3_column_double(select, 3);
+        const int stored = sqlite3_column_type(select, 3);
+        if ((stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) || !std::isfinite(value) ||
+            std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+            return false;
+    }
     row.key.assign(reinterpret_cast<const char*>(key), static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
     row.type = static_cast<PreferenceType>(type);
     row.intValue = sqlite3_column_int(select, 2);
@@ -277,7 +294,8 @@ void LoadRows(sqlite3* db, const fs::path& file, std::vector<PreferenceRow>& row
     if (rc != SQLITE_DONE) Fail(db, rc, "reading the stored preferences", file);
     if (skipped > 0)
         Log::Warning("The preferences store " + file.string() + " has " + std::to_string(skipped) +
-                     " entries of an unknown type; they are left as they are and not read.");
+                     " entries of an unknown type or with a value that does not fit their type; they are left as "
+                     "they are and read as absent.");
 }
 
 // What can still be read from a file that is about to be set aside: every row that reads back
