@@ -88,8 +88,8 @@ struct PreferencesStore::Impl {
     // starts empty. While the writer is busy (or retrying a batch the disk refused) the writes
     // stay here, and the next hand-off takes all of them.
     void Commit() {
-        if (!database) return;
         ++commits;
+        if (!database) return;
         ReportWriter();
         if (!writer->Idle()) {
             writer->Retry();  // only does anything without a storage thread

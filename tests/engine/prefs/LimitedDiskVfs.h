@@ -30,7 +30,8 @@ public:
     long long Free() const { return _free.load(); }
 
 private:
-    struct alignas(16) File {
+    // SQLite hands out 8-byte aligned room; the real file follows this one in it.
+    struct File {
         sqlite3_file base;
         LimitedDiskVfs* disk;
         sqlite3_int64 size;

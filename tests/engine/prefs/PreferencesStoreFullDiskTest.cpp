@@ -80,34 +80,38 @@ TEST(PreferencesStoreFullDisk, SavesEveryFrameWithAQuarterMegabyteFree) {
 // The log had the room all along: once a checkpoint lets it start over, the kept batch lands,
 // and a disk that was never really full is not reported as full.
 TEST(PreferencesStoreFullDisk, ACommitRefusedForRoomIsKeptAndLandsAfterACheckpoint) {
-    testing::TempFolder folder;
-    const fs::path file = folder / "prefs.db";
-    FillStore(file, 100);
-    CapturedLog log;
-    {
-        testing::LimitedDiskVfs disk(1 << 30);
-        auto store = PreferencesStore::OpenFile(file);
-        // A few frames in the log, too few to ask for a checkpoint of their own.
-        for (int frame = 0; frame < 5; ++frame) {
-            store->SetInt(Key(0), frame);
-            ASSERT_TRUE(CommitUntilSaved(*store));
+    // Both writers: the storage thread's, and the caller's (a platform without threads).
+    for (PreferencesStore::Writer writer : {PreferencesStore::Writer::StorageThread, PreferencesStore::Writer::Caller}) {
+        SCOPED_TRACE(writer == PreferencesStore::Writer::Caller ? "committing on the caller" : "on the storage thread");
+        testing::TempFolder folder;
+        const fs::path file = folder / "prefs.db";
+        FillStore(file, 100);
+        CapturedLog log;
+        {
+            testing::LimitedDiskVfs disk(1 << 30);
+            auto store = PreferencesStore::OpenFile(file, nullptr, writer);
+            // A few frames in the log, too few to ask for a checkpoint of their own.
+            for (int frame = 0; frame < 5; ++frame) {
+                store->SetInt(Key(0), frame);
+                ASSERT_TRUE(CommitUntilSaved(*store));
+            }
+
+            disk.SetFree(0);
+            store->SetInt(Key(0), 100);
+            store->Commit();
+            // Play goes on meanwhile; what it writes joins the kept batch.
+            store->SetInt(Key(1), 101);
+            store->DeleteKey(Key(2));
+            EXPECT_TRUE(CommitUntilSaved(*store));
         }
+        for (const Logged& line : log.lines) ADD_FAILURE() << line.message;
 
-        disk.SetFree(0);
-        store->SetInt(Key(0), 100);
-        store->Commit();
-        // Play goes on meanwhile; what it writes joins the kept batch.
-        store->SetInt(Key(1), 101);
-        store->DeleteKey(Key(2));
-        EXPECT_TRUE(CommitUntilSaved(*store));
+        auto store = PreferencesStore::OpenFile(file);
+        EXPECT_EQ(store->GetInt(Key(0)), 100);
+        EXPECT_EQ(store->GetInt(Key(1)), 101);
+        EXPECT_FALSE(store->HasKey(Key(2)));
+        EXPECT_EQ(store->GetInt(Key(3)), -1);
     }
-    for (const Logged& line : log.lines) ADD_FAILURE() << line.message;
-
-    auto store = PreferencesStore::OpenFile(file);
-    EXPECT_EQ(store->GetInt(Key(0)), 100);
-    EXPECT_EQ(store->GetInt(Key(1)), 101);
-    EXPECT_FALSE(store->HasKey(Key(2)));
-    EXPECT_EQ(store->GetInt(Key(3)), -1);
 }
 
 TEST(PreferencesStoreFullDisk, AFullDiskIsSaidOnceAndSoIsItsEnd) {

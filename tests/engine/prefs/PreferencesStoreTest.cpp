@@ -22,7 +22,8 @@ using Store = PreferencesStore;
 
 // Each case runs on a fresh store of every kind: in memory, on file, and on file after a commit
 // and a reopen, so that what the store promises in memory is also what comes back from disk.
-enum class Backend { Memory, File, Reopened };
+// ReopenedOnCaller commits on the calling thread, as a platform without threads does.
+enum class Backend { Memory, File, Reopened, ReopenedOnCaller };
 
 struct SemanticsCase {
     const char* name;
@@ -165,9 +166,10 @@ TEST_P(PreferencesSemantics, EveryCaseHolds) {
         SCOPED_TRACE(c.name);
         testing::TempFolder folder;
         const auto file = folder / "prefs.db";
-        std::unique_ptr<Store> store = GetParam() == Backend::Memory ? Store::InMemory() : Store::OpenFile(file);
+        const Store::Writer writer = GetParam() == Backend::ReopenedOnCaller ? Store::Writer::Caller : Store::Writer::StorageThread;
+        std::unique_ptr<Store> store = GetParam() == Backend::Memory ? Store::InMemory() : Store::OpenFile(file, nullptr, writer);
         c.act(*store);
-        if (GetParam() == Backend::Reopened) {
+        if (GetParam() == Backend::Reopened || GetParam() == Backend::ReopenedOnCaller) {
             store->Commit();
             store.reset();
             std::string notice;
@@ -179,12 +181,13 @@ TEST_P(PreferencesSemantics, EveryCaseHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PreferencesSemantics,
-                         ::testing::Values(Backend::Memory, Backend::File, Backend::Reopened),
+                         ::testing::Values(Backend::Memory, Backend::File, Backend::Reopened, Backend::ReopenedOnCaller),
                          [](const ::testing::TestParamInfo<Backend>& backend) {
                              switch (backend.param) {
                                  case Backend::Memory: return "InMemory";
                                  case Backend::File: return "File";
                                  case Backend::Reopened: return "FileReopened";
+                                 case Backend::ReopenedOnCaller: return "FileReopenedCommittingOnTheCaller";
                              }
                              return "";
                          });
