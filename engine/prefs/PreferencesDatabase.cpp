@@ -294,8 +294,9 @@ void LoadRows(sqlite3* db, const fs::path& file, std::vector<PreferenceRow>& row
     if (rc != SQLITE_DONE) Fail(db, rc, "reading the stored preferences", file);
     if (skipped > 0)
         Log::Warning("The preferences store " + file.string() + " has " + std::to_string(skipped) +
-                     " entries of an unknown type or with a value that does not fit their type; they are left as "
-                     "they are and read as absent.");
+                     (skipped == 1 ? " entry" : " entries") +
+                     " of an unknown type or with a value that does not fit its type; they are left as they are and "
+                     "read as absent.");
 }
 
 // What can still be read from a file that is about to be set aside: every row that reads back
