@@ -3,6 +3,8 @@
 #include <chrono>
 #include <system_error>
 
+#include "engine/prefs/BackgroundThread.h"
+
 namespace engine {
 
 namespace {
@@ -64,6 +66,7 @@ bool BatchWriter::WaitIdle(double seconds) {
 }
 
 void BatchWriter::Run() {
+    RunInBackground();
     std::unique_lock<std::mutex> lock(_mutex);
     for (;;) {
         _wake.wait(lock, [this] { return _ready || _stopping; });

@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "engine/prefs/BackgroundThread.h"
+
 namespace engine {
 
 WalCheckpointer::WalCheckpointer(sqlite3* connection) : _connection(connection) {
@@ -48,6 +50,7 @@ std::uint64_t WalCheckpointer::Request() {
 }
 
 void WalCheckpointer::Run() {
+    RunInBackground();
     std::unique_lock<std::mutex> lock(_mutex);
     for (;;) {
         _wake.wait(lock, [this] { return _requested || _stopping; });
