@@ -108,6 +108,10 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         std::string notice;
         store = engine::PreferencesStore::OpenFile(engine::DataFolder::File(STORE_FILE), &notice);
         if (!notice.empty()) err << "hatchvale: " << notice << "\n";
+    } catch (const engine::PreferencesStore::InUse& inUse) {
+        // Two copies on one save would each overwrite the other's progress.
+        err << "another copy of Hatchvale is using this save: " << inUse.File().parent_path().string() << "\n";
+        return 1;
     } catch (const std::exception& e) {
         err << "hatchvale: cannot keep the save: " << e.what() << "\n";
         return 1;
