@@ -12,7 +12,7 @@ PACKAGES := build-essential cmake pkg-config \
             libsdl2-dev libstb-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 \
             emscripten nodejs chromium
 
-.PHONY: play test deps configure build bench clean web web-play
+.PHONY: play test deps configure build bench clean web web-play kill-test soak
 
 deps:
 	@scripts/install-deps.sh $(PACKAGES)
@@ -46,6 +46,18 @@ test: build web
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The long proofs, outside CI: SIGKILLs at drawn moments with the save checked after each, and
+# the autoplayer through LEVELS levels in the sanitizer build with its memory sampled per level.
+KILLS  ?= 1000
+LEVELS ?= 100
+kill-test: build
+	@python3 tests/kill/kill_test.py $(BUILD)/hatchvale --kills $(KILLS)
+
+soak:
+	@$(MAKE) --no-print-directory build BUILD=build-asan CMAKE_FLAGS="-DHATCHVALE_SANITIZE=ON -DHATCHVALE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  python3 scripts/soak.py build-asan/hatchvale --levels $(LEVELS)
 
 clean:
 	rm -rf $(BUILD) $(WEB)
