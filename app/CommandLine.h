@@ -28,6 +28,8 @@ struct Options {
     std::optional<std::string> screenshotDir;
     std::optional<std::string> demoDir;          // where the demo writes when no display opens
     bool demo = false;                           // set when the demo stands in for the window
+    std::optional<std::string> record;           // keep the run's input in this file
+    std::optional<std::string> replay;           // play a recorded run's input
 };
 
 struct ParseResult {

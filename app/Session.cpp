@@ -28,8 +28,20 @@ int Session::Level() const {
     return levels ? levels->LevelNumber()->Current() : 0;
 }
 
+std::string Session::Record(const std::filesystem::path& file) {
+    _recorder.emplace();
+    std::string error = _recorder->Open(file, _seed);
+    if (!error.empty()) _recorder.reset();
+    return error;
+}
+
 bool Session::Step(float deltaTime) {
+    if (_replay) {
+        if (_frames >= _replay->Frames()) return false;
+        deltaTime = _replay->Frame(_frames, _engine.GetInput());
+    }
     if (_bot) _bot->Step();
+    if (_recorder) _recorder->Frame(_frames, deltaTime, _engine.GetInput().Pushed());
     _engine.Frame(deltaTime);
     ++_frames;
     const int current = Level();
@@ -64,6 +76,10 @@ void Session::RunHeadless(long long frames) {
 
 void Session::Finish(const char* how) {
     const int level = Level();
+    if (_recorder) {
+        if (!_recorder->Close(_frames)) _out << "hatchvale: the replay " << _recorder->File().string() << " could not be written in full\n";
+        else _out << "hatchvale: recorded " << _frames << " frames of input in " << _recorder->File().string() << "\n";
+    }
     if (_bot)
         _out << "bot: finished " << (level - (_firstLevel < 0 ? level : _firstLevel)) << " level(s) in " << engine::Time::Now()
              << " s: " << _bot->Progress() << "\n"

@@ -19,6 +19,9 @@
 #include "game/audio/Haptics.h"
 #include "game/audio/Music.h"
 #include "game/audio/Volume.h"
+#include "game/economy/Gems.h"
+#include "game/economy/Keys.h"
+#include "game/economy/Wallet.h"
 #include "game/core/Poolable.h"
 #include "game/core/PoolWarm.h"
 #include "game/core/WaitTime.h"
@@ -168,9 +171,13 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         BuildDebugKeys(content, scene, &services, &ui, settings);
         scene.Instantiate(content.Template(FADER), &ui);
     }
-    // The mute setting writes itself back after every save wipe from its first use on.
+    // The settings and the currencies write themselves back after every save wipe from their first
+    // use on: use them from the start, so a run's save does not depend on what it happened to
+    // touch first.
     Volume::Muted();
     Haptics::Enabled();
+    Wallet::Get<Gems>();
+    Wallet::Get<Keys>();
     return *root;
 }
 
