@@ -38,6 +38,7 @@ const char* Usage() {
            "  --demo-dir DIR    where the self-playing demo writes its pictures when no display opens\n"
            "  --record FILE     keep the run's seed and every input event in FILE\n"
            "  --replay FILE     play a recorded run's input again, with its seed (start from a fresh save)\n"
+           "  --stats FILE      write the run's state (level, lands, balances, pets) to FILE, a CSV row a second\n"
            "\n"
            "Without --headless the game opens a window; with SDL_VIDEODRIVER=offscreen it draws real\n"
            "frames without a display, as fast as they can be drawn.\n";
@@ -126,6 +127,9 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--replay") {
             if (!value(v) || v.empty()) return fail("--replay needs a file name");
             o.replay = std::string(v);
+        } else if (arg == "--stats") {
+            if (!value(v) || v.empty()) return fail("--stats needs a file name");
+            o.stats = std::string(v);
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }

@@ -144,6 +144,11 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
                 err << "hatchvale: " << error << "\n";
                 return 1;
             }
+        if (play.stats)
+            if (const std::string error = session.Stats(*play.stats); !error.empty()) {
+                err << "hatchvale: " << error << "\n";
+                return 1;
+            }
         if (window) {
             code = RunWindow(*window, session, play, seconds, out, err);
         } else {

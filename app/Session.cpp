@@ -35,6 +35,13 @@ std::string Session::Record(const std::filesystem::path& file) {
     return error;
 }
 
+std::string Session::Stats(const std::filesystem::path& file) {
+    _stats.emplace();
+    std::string error = _stats->Open(file);
+    if (!error.empty()) _stats.reset();
+    return error;
+}
+
 bool Session::Step(float deltaTime) {
     if (_replay) {
         if (_frames >= _replay->Frames()) return false;
@@ -44,6 +51,7 @@ bool Session::Step(float deltaTime) {
     if (_recorder) _recorder->Frame(_frames, deltaTime, _engine.GetInput().Pushed());
     _engine.Frame(deltaTime);
     ++_frames;
+    if (_stats) _stats->Sample(engine::Time::Now());
     const int current = Level();
     if (_firstLevel < 0) _firstLevel = current;
     if (_bot) {
@@ -76,6 +84,7 @@ void Session::RunHeadless(long long frames) {
 
 void Session::Finish(const char* how) {
     const int level = Level();
+    if (_stats && !_stats->Close()) _out << "hatchvale: the statistics " << _stats->File().string() << " could not be written in full\n";
     if (_recorder) {
         if (!_recorder->Close(_frames)) _out << "hatchvale: the replay " << _recorder->File().string() << " could not be written in full\n";
         else _out << "hatchvale: recorded " << _frames << " frames of input in " << _recorder->File().string() << "\n";

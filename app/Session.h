@@ -9,6 +9,7 @@
 #include "app/Autoplayer.h"
 #include "app/CommandLine.h"
 #include "app/Replay.h"
+#include "app/RunStats.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
@@ -33,6 +34,8 @@ public:
     bool Step(float deltaTime);
     // Keeps this run's input in `file`; an empty string, or what went wrong.
     std::string Record(const std::filesystem::path& file);
+    // Writes the run's state to `file` once a simulated second; an empty string, or what went wrong.
+    std::string Stats(const std::filesystem::path& file);
     // Plays a recording's input in place of the player's.
     void Replay(ReplayPlayer replay) { _replay.emplace(std::move(replay)); }
     void RunHeadless(long long frames);
@@ -50,6 +53,7 @@ private:
     std::optional<Autoplayer> _bot;
     std::optional<ReplayRecorder> _recorder;
     std::optional<ReplayPlayer> _replay;
+    std::optional<RunStats> _stats;
     std::optional<int> _levels;
     std::uint64_t _seed;
     std::ostream& _out;
