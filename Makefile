@@ -12,7 +12,7 @@ PACKAGES := build-essential cmake pkg-config \
             libsdl2-dev libstb-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 \
             emscripten nodejs chromium
 
-.PHONY: play test deps configure build bench clean web web-play
+.PHONY: play test deps configure build bench clean web web-play kill-test soak balance
 
 deps:
 	@scripts/install-deps.sh $(PACKAGES)
@@ -46,6 +46,25 @@ test: build web
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The long proofs, outside CI: SIGKILLs at drawn moments with the save checked after each, and
+# the autoplayer through LEVELS levels in the sanitizer build with its memory sampled per level.
+KILLS  ?= 1000
+LEVELS ?= 100
+kill-test: build
+	@python3 tests/kill/kill_test.py $(BUILD)/hatchvale --kills $(KILLS)
+
+soak:
+	@$(MAKE) --no-print-directory build BUILD=build-asan CMAKE_FLAGS="-DHATCHVALE_SANITIZE=ON -DHATCHVALE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  python3 scripts/soak.py build-asan/hatchvale --levels $(LEVELS)
+
+# The balancing report: every shipped level with the autoplayer for several seeds, a CSV per run
+# and plots under build/balance/ (Debian's matplotlib, so Debian's own python3).
+SEEDS ?= 1,2,3
+balance: build
+	@scripts/install-deps.sh python3-matplotlib
+	@/usr/bin/python3 scripts/balance.py $(BUILD)/hatchvale --seeds $(SEEDS) --out $(BUILD)/balance
 
 clean:
 	rm -rf $(BUILD) $(WEB)

@@ -9,9 +9,12 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/core/MonoServices.h"
 #include "game/economy/IAcquirable.h"
+#include "game/economy/Keys.h"
+#include "game/economy/Wallet.h"
 #include "game/economy/Resources.h"
 #include "game/economy/ResourceType.h"
 #include "game/flow/InGameStateManager.h"
@@ -70,12 +73,6 @@ void Autoplayer::Step() {
     LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
     Map* map = builder ? builder->Map() : nullptr;
     Watch();
-    if (flow && flow->Current() == flow->State<ReportState>()) {
-        UI_Report* report = scene ? scene->FindFirstActive<UI_Report>() : nullptr;
-        UI_Button* button = report ? report->Object().GetComponentInChildren<UI_Button>(false) : nullptr;
-        if (button) Tap(*button, "report");
-        return;
-    }
     // The evolutions screen holds the game until it is closed.
     if (UI_Evolutions* evolutions = MonoServices::Get<UI_Evolutions>(); evolutions && evolutions->Showing()) {
         constexpr const char* CLOSING = "closing the evolutions screen";
@@ -87,6 +84,15 @@ void Autoplayer::Step() {
         } else if (UI_Button* button = evolutions->Button()) {
             Tap(*button, CLOSING);
         }
+        return;
+    }
+    if (scene && Book(*scene)) return;
+    // Keys are spent on chests as soon as it holds one, in play or on the report.
+    if (scene && Chests(*scene)) return;
+    if (flow && flow->Current() == flow->State<ReportState>()) {
+        UI_Report* report = scene ? _reports.FirstActive(*scene) : nullptr;
+        UI_Button* button = report ? report->Object().GetComponentInChildren<UI_Button>(false) : nullptr;
+        if (button) Tap(*button, "report");
         return;
     }
     if (!flow || flow->Current() != flow->State<PlayingState>() || !player || !map || map->Lands().empty()) {
@@ -112,6 +118,8 @@ void Autoplayer::Step() {
     _world.Refresh(*map);
     MapCells(*map, at);
     CountStores();
+    CountSwing(levels ? levels->LevelNumber()->Current() : 0);
+    if (TapUpgrade(*scene)) return;
     std::optional<engine::Vec3> target = Decide(*map, at);
     if (!target) {
         Release();
@@ -158,10 +166,12 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
     view.map = &map;
     view.player = player;
     view.grid = &_grid;
+    if (auto target = FetchKey(view)) return target;
     if (auto target = Portal(view)) return target;
     if (auto target = CollectStore(view)) return target;
     if (auto target = PayPet(view)) return target;
     if (auto target = Lands(view)) return target;
+    if (auto target = BuyUpgrade(view)) return target;
     if (auto target = Exchange(view)) return target;
     if (auto target = VisitBook(view)) return target;
     if (auto target = Harvest(view)) return target;
@@ -213,7 +223,10 @@ std::optional<engine::Vec3> Autoplayer::Lands(View& view) {
         const int have = Balance(state->Resource());
         const int owed = purchase->Current();
         const bool counts = state->Resource() && state->Resource()->engine::DataAsset::Name() == "UnlockedLands";
-        if (!counts && beside && have < owed) view.wanted.push_back(state->Resource());
+        if (!counts && beside && have < owed) {
+            view.wanted.push_back(state->Resource());
+            view.Owe(state->Resource(), owed);
+        }
         if (counts ? have < purchase->Required() : have < owed || owed <= 0) continue;
         const int cost = counts ? 0 : owed;
         for (Cell d : directions) {
@@ -241,6 +254,7 @@ std::optional<engine::Vec3> Autoplayer::Lands(View& view) {
 std::optional<engine::Vec3> Autoplayer::Harvest(View& view) {
     float nearest = 0;
     std::vector<engine::Vec3> harvestPath;
+    const ResourceType* pays = nullptr;
     for (int pass = 0; pass < 2 && harvestPath.empty(); ++pass) {
         for (std::size_t i = 0; i < _world.harvests.size(); ++i) {
             Hatchvale::Harvest* harvest = _world.harvests[i];
@@ -259,11 +273,13 @@ std::optional<engine::Vec3> Autoplayer::Harvest(View& view) {
             if (harvestPath.empty() || length < nearest) {
                 nearest = length;
                 harvestPath = std::move(*path);
+                pays = harvest->Resource();
             }
         }
     }
     if (harvestPath.empty()) return std::nullopt;
     _goal = "harvesting";
+    _harvesting = pays;
     // In reach but facing away (a detour can leave it so) the probe finds nothing: it keeps
     // walking at the harvestable, which turns it, until the swing starts.
     _stopWithin = _swinging ? HARVEST_REACH : REACHED * 0.5f;
@@ -361,6 +377,20 @@ std::optional<std::vector<engine::Vec3>> Autoplayer::PathTo(engine::Vec3 from, C
     return path;
 }
 
+// Where the walking finger goes down: low on the screen, as a thumb would, unless the user
+// interface is there (the upgrades panel, a nest's panel), where a touch does not walk; then
+// higher up.
+engine::Vec2 Autoplayer::FingerDown() const {
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    for (float up : {0.3f, 0.62f, 0.45f, 0.15f, 0.75f}) {
+        const engine::Vec2 at{width * 0.5f, height * up};
+        if (!events || !events->IsPointerOverUI(at)) return at;
+    }
+    return {width * 0.5f, height * 0.3f};
+}
+
 void Autoplayer::Steer(engine::Vec3 from, engine::Vec3 to) {
     engine::Vec3 d{to.x - from.x, 0, to.z - from.z};
     if (d.Length() < REACHED && _path.size() > 1) {
@@ -372,7 +402,8 @@ void Autoplayer::Steer(engine::Vec3 from, engine::Vec3 to) {
         return;
     }
     d = d.Normalized();
-    const engine::Vec2 down{static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.3f};
+    if (!_down) _pressAt = FingerDown();
+    const engine::Vec2 down = _pressAt;
     const engine::Vec2 held{down.x + d.x * DRAG, down.y + d.z * DRAG};
     // The finger goes down in one frame and drags from the next, as a real one does: the
     // joystick takes its centre where the finger went down.
@@ -408,8 +439,7 @@ void Autoplayer::Tap(const UI_Button& button, const char* goal) {
 
 void Autoplayer::Release() {
     if (!_down) return;
-    const engine::Vec2 down{static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.3f};
-    engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchUp, FINGER, down));
+    engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchUp, FINGER, _pressAt));
     _down = false;
 }
 
@@ -427,7 +457,7 @@ std::string Autoplayer::Progress() const {
         for (const ResourceType* type : assets->Folder<ResourceType>("Resources"))
             if (type->engine::DataAsset::Name() != "UnlockedLands")
                 line << ", " << type->engine::DataAsset::Name() << " " << Balance(type);
-    line << " (" << _goal << ")";
+    line << ", keys " << Wallet::Get<Keys>().Amount() << " (" << _goal << ")";
     return line.str();
 }
 

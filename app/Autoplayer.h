@@ -1,12 +1,15 @@
 #pragma once
 // Plays the game the way a finger would: it reads the game's public state (balances, lands and
 // their prices, what stands on them) and pushes touch events into the input queue, nothing else.
-// In order of preference it walks into the open portal, collects a dragon's full store, pays an
-// egg or a baby's evolution it can afford, buys the cheapest land it can pay from its edge, trades
-// at an exchanger when that helps the next purchase, looks into the dragon book once a level, and
-// otherwise harvests what its next purchase needs. Screens that stop play (the evolutions screen,
-// the report) are closed with a tap on their button. A pickup lying on an open land close to its
-// way is worth the detour: it fetches that first.
+// In order of preference it fetches a key lying on an open land, walks into the open portal,
+// collects a dragon's full store, pays an egg or a baby's evolution it can afford, buys the
+// cheapest land it can pay from its edge, buys a yield upgrade for the resource it harvests most
+// when that does not put off its next purchase, trades at an exchanger when that helps the next
+// purchase, looks into the dragon book once a level, and otherwise harvests what its next
+// purchase needs. Holding a key, it opens the reward screen and taps closed chests until its keys
+// are spent. Screens that stop play (the evolutions screen, the chests, the report) are closed
+// with a tap on their button; it never opens the settings. A pickup lying on an open land close
+// to its way is worth the detour: it fetches that first.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -27,7 +30,13 @@ class Dragons;
 class Land;
 class Map;
 class ResourceType;
+class ResourceMultiplierUpgrade;
+class UI_Book;
 class UI_Button;
+class UI_Report;
+class UI_Rewards;
+class UI_RewardsButton;
+class UI_Upgrades;
 }  // namespace Hatchvale
 
 namespace Hatchvale::App {
@@ -52,6 +61,8 @@ public:
     int EggsHatched() const { return _hatched; }
     int BabiesEvolved() const { return _evolved; }
     int StoresCollected() const { return _collected; }
+    int ChestsOpened() const { return _chests; }
+    int UpgradesBought() const { return _upgrades; }
 
 private:
     struct Cell {
@@ -74,6 +85,11 @@ private:
         const Grid* grid = nullptr;
         std::vector<const ResourceType*> wanted;
         int dragonsWanted = 0;  // kinds still to raise for a dragon-priced land beside an open one
+        // Its next purchase: of what it cannot pay yet, the one it is nearest to paying.
+        const ResourceType* nextType = nullptr;
+        int nextOwed = 0;
+        int nextMissing = 0;
+        void Owe(const ResourceType* type, int amount);
         bool Open(Cell c) const;
     };
 
@@ -86,6 +102,14 @@ private:
     std::optional<engine::Vec3> PayPet(View& view);
     std::optional<engine::Vec3> Exchange(View& view);
     std::optional<engine::Vec3> VisitBook(View& view);
+    bool Book(engine::Scene& scene);  // true when the open book took this step
+    // Chests and upgrades.
+    bool Chests(engine::Scene& scene);  // true when the reward screen took this step
+    std::optional<engine::Vec3> FetchKey(View& view);
+    std::optional<engine::Vec3> BuyUpgrade(View& view);
+    bool TapUpgrade(engine::Scene& scene);  // true when the upgrade panel took this step
+    void CountSwing(int level);
+    const ResourceType* MostHarvested() const;
     // Walks to `at` on the open land `cell` and stops there; false when no way leads there.
     bool WalkTo(View& view, engine::Vec3 at, const char* goal);
     void CountStores();
@@ -99,6 +123,7 @@ private:
     std::optional<std::vector<engine::Vec3>> PathTo(engine::Vec3 from, Cell goal);
     Cell CellOf(engine::Vec3 p) const;
     engine::Vec3 CentreOf(Cell c) const;
+    engine::Vec2 FingerDown() const;
     void Steer(engine::Vec3 from, engine::Vec3 to);
     void Release();
     // A finger taps the button: down in one step, up in the next, with a pause between taps.
@@ -106,6 +131,12 @@ private:
     void ForgetGivenUp(int level, int open);
 
     AutoplayerWorld _world;  // what stands on the map, gathered when the tree changes
+    // The screens it reads, found as the scene's first active one without walking the scene.
+    SceneList<UI_Book> _bookScreens;
+    SceneList<UI_Rewards> _rewardScreens;
+    SceneList<UI_RewardsButton> _rewardButtons;
+    SceneList<UI_Upgrades> _upgradePanels;
+    SceneList<UI_Report> _reports;
     Grid _grid;
     std::vector<engine::Vec3> _landPositions;  // this step, in the map's order
     std::vector<int> _came, _frontier;         // the path search's own room, kept between steps
@@ -114,7 +145,7 @@ private:
     std::string _goal = "waiting";
     float _stopWithin = 0.2f;  // how close to the last waypoint is close enough
     bool _down = false;
-    engine::Vec2 _pressAt{};
+    engine::Vec2 _pressAt{};  // where the finger went down last, walking or tapping
     int _wait = 0;
     bool _swinging = false;  // the character swings at something this step
     // The pickup being fetched and for how many steps; one it cannot reach is left alone.
@@ -131,8 +162,22 @@ private:
     int _collected = 0;
     std::vector<std::pair<const void*, int>> _stores;  // a store and what it held last step
     int _bookLevel = -1;   // the level whose book it has looked into
-    int _bookSteps = 0;    // steps spent standing at the book
+    int _bookSteps = 0;    // steps spent reading the book
     const void* _exchanger = nullptr;  // the exchanger it is trading at
+
+    // Chests opened and upgrades bought over the run; what it harvests this level, by resource,
+    // in steps spent swinging.
+    int _chests = 0;
+    int _upgrades = 0;
+    const void* _chest = nullptr;  // the chest it tapped last
+    int _chestWait = 0;            // steps left while an opened chest plays out
+    const ResourceMultiplierUpgrade* _upgrade = nullptr;  // the upgrade it walks to buy
+    int _upgradeCost = 0;          // its price when it went to buy it
+    const ResourceType* _harvesting = nullptr;
+    std::vector<std::pair<const ResourceType*, int>> _harvested;
+    int _harvestLevel = -1;
+    engine::Vec3 _key{};  // the key being fetched and for how many steps
+    int _keySteps = 0;
 };
 
 }  // namespace Hatchvale::App

@@ -23,13 +23,17 @@
 #include "game/harvest/HarvesterDetector.h"
 #include "game/map/BookBuilding.h"
 #include "game/map/Map.h"
+#include "engine/scene/Scene.h"
 #include "game/persistence/IIncrementalNumber.h"
+#include "game/ui/UI_Book.h"
+#include "game/ui/UI_Button.h"
 
 namespace Hatchvale::App {
 
 namespace {
 
-constexpr int BOOK_STEPS = 90;  // how long it stands at the book, so the book shows
+constexpr int BOOK_STEPS = 90;  // how long it reads the book
+constexpr int PRESS_PAUSE = 30;  // frames before a tap on a screen that has just come up
 
 int BalanceOf(const ResourceType* type) {
     Resources* resources = MonoServices::Get<Resources>();
@@ -136,6 +140,7 @@ std::optional<engine::Vec3> Autoplayer::PayPet(View& view) {
         if (!view.Open(CellOf(at))) continue;
         if (BalanceOf(pet->Resource()) < purchase->Current()) {
             if (!Wanted(view.wanted, pet->Resource())) view.wanted.push_back(pet->Resource());
+            view.Owe(pet->Resource(), purchase->Current());
             continue;
         }
         if (WalkTo(view, at, goal)) return _path.front();
@@ -163,7 +168,8 @@ std::optional<engine::Vec3> Autoplayer::Exchange(View& view) {
     return std::nullopt;
 }
 
-// Once a level it walks up to the book building and stands there a moment, so the book opens.
+// Once a level it walks up to the book building, so the book opens; the book itself is read and
+// closed by Book().
 std::optional<engine::Vec3> Autoplayer::VisitBook(View& view) {
     const LevelManager* levels = MonoServices::Get<LevelManager>();
     const int level = levels ? levels->LevelNumber()->Current() : 0;
@@ -174,14 +180,37 @@ std::optional<engine::Vec3> Autoplayer::VisitBook(View& view) {
         if (!detector) continue;
         const engine::Vec3 at = detector->GetTransform().Position();
         if (!view.Open(CellOf(at))) continue;
-        if (detector->Harvester() && ++_bookSteps > BOOK_STEPS) {
-            _bookLevel = level;
-            _bookSteps = 0;
-            return std::nullopt;
-        }
         if (WalkTo(view, at, "looking into the book")) return _path.front();
     }
     return std::nullopt;
+}
+
+// The open book covers the screen, and a touch on it does not walk: it reads the book a moment
+// the first time a level, then taps close, as a player would.
+bool Autoplayer::Book(engine::Scene& scene) {
+    UI_Book* book = _bookScreens.FirstActive(scene);
+    if (!book || !book->Showing()) {
+        _bookSteps = 0;
+        return false;
+    }
+    const LevelManager* levels = MonoServices::Get<LevelManager>();
+    const int level = levels ? levels->LevelNumber()->Current() : 0;
+    constexpr const char* READING = "reading the book";
+    constexpr const char* CLOSING = "closing the book";
+    if (_bookLevel != level) {
+        Release();
+        _goal = READING;
+        if (++_bookSteps > BOOK_STEPS) _bookLevel = level;
+        return true;
+    }
+    if (_goal != CLOSING) {
+        Release();
+        _goal = CLOSING;
+        _wait = PRESS_PAUSE;
+    } else if (UI_Button* exit = book->ExitButton()) {
+        Tap(*exit, CLOSING);
+    }
+    return true;
 }
 
 std::string Autoplayer::DragonSummary() const {

@@ -12,31 +12,13 @@
 #include "game/map/Land.h"
 #include "game/map/LandLockedState.h"
 #include "game/map/Map.h"
+#include "game/economy/Upgrades.h"
 
 namespace Hatchvale::App {
 
 bool AutoplayerWorld::Active(const engine::Component& component) { return component.Object().ActiveInHierarchy(); }
 
-Harvester* AutoplayerWorld::Player(engine::Scene& scene) {
-    // Root by root, so that the interface's busy tree does not make the others walked again.
-    const std::vector<engine::SceneObject*>& roots = scene.Roots();
-    if (&scene != _scene) _roots.clear();
-    _scene = &scene;
-    _roots.resize(roots.size());
-    Harvester* first = nullptr;
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        RootHarvesters& kept = _roots[i];
-        if (kept.root != roots[i] || kept.version != roots[i]->TreeVersion()) {
-            kept.root = roots[i];
-            kept.version = roots[i]->TreeVersion();
-            kept.harvesters.clear();
-            roots[i]->GetComponentsInChildren(kept.harvesters, true);
-        }
-        for (Harvester* harvester : kept.harvesters)
-            if (!first && Active(*harvester)) first = harvester;
-    }
-    return first;
-}
+Harvester* AutoplayerWorld::Player(engine::Scene& scene) { return _players.FirstActive(scene); }
 
 void AutoplayerWorld::Refresh(const Map& map) {
     const engine::SceneObject& root = map.Object();
@@ -52,6 +34,7 @@ void AutoplayerWorld::Refresh(const Map& map) {
     pets.clear();
     exchangers.clear();
     books.clear();
+    upgrades.clear();
     _lockedStates.clear();
     root.GetComponentsInChildren(portals, true);
     root.GetComponentsInChildren(harvests, true);
@@ -60,6 +43,7 @@ void AutoplayerWorld::Refresh(const Map& map) {
     root.GetComponentsInChildren(pets, true);
     root.GetComponentsInChildren(exchangers, true);
     root.GetComponentsInChildren(books, true);
+    root.GetComponentsInChildren(upgrades, true);
     for (ILand* l : map.Lands())
         if (auto* land = dynamic_cast<Land*>(l)) _lockedStates.emplace(land, land->Object().GetComponentInChildren<LandLockedState>(true));
 }

@@ -10,11 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
-class Component;
-class Scene;
-class SceneObject;
-}
+#include "engine/scene/Scene.h"
 
 namespace Hatchvale {
 class BookBuilding;
@@ -28,9 +24,45 @@ class Map;
 class Pet;
 class Pickable;
 class Portal;
+class Upgrades;
 }  // namespace Hatchvale
 
 namespace Hatchvale::App {
+
+// The components of one type in the whole scene, kept root by root and gathered again for a root
+// only when its tree changed shape; FirstActive answers as Scene::FindFirstActive does.
+template <class T>
+class SceneList {
+public:
+    T* FirstActive(engine::Scene& scene) {
+        const std::vector<engine::SceneObject*>& roots = scene.Roots();
+        if (&scene != _scene) _roots.clear();
+        _scene = &scene;
+        _roots.resize(roots.size());
+        T* first = nullptr;
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            Kept& kept = _roots[i];
+            if (kept.root != roots[i] || kept.version != roots[i]->TreeVersion()) {
+                kept.root = roots[i];
+                kept.version = roots[i]->TreeVersion();
+                kept.items.clear();
+                roots[i]->GetComponentsInChildren(kept.items, true);
+            }
+            for (T* item : kept.items)
+                if (!first && item->Object().ActiveInHierarchy()) first = item;
+        }
+        return first;
+    }
+
+private:
+    struct Kept {
+        const engine::SceneObject* root = nullptr;
+        std::uint64_t version = 0;
+        std::vector<T*> items;
+    };
+    const engine::Scene* _scene = nullptr;
+    std::vector<Kept> _roots;
+};
 
 class AutoplayerWorld {
 public:
@@ -48,6 +80,7 @@ public:
     std::vector<Pet*> pets;
     std::vector<Exchanger*> exchangers;
     std::vector<BookBuilding*> books;
+    std::vector<Upgrades*> upgrades;
     // The locked state under a land, inactive ones included, or null.
     LandLockedState* LockedStateOf(const Land& land) const;
 
@@ -57,13 +90,7 @@ public:
 private:
     const Map* _map = nullptr;
     std::uint64_t _treeVersion = 0;
-    const engine::Scene* _scene = nullptr;
-    struct RootHarvesters {
-        const engine::SceneObject* root = nullptr;
-        std::uint64_t version = 0;
-        std::vector<Harvester*> harvesters;
-    };
-    std::vector<RootHarvesters> _roots;
+    SceneList<Harvester> _players;
     std::unordered_map<const Land*, LandLockedState*> _lockedStates;
     int _gathered = 0;
 };

@@ -36,6 +36,9 @@ const char* Usage() {
            "  --screenshot FILE write a PNG of the frame after --seconds S of play, then exit\n"
            "  --screenshot-every S DIR  write a PNG every S seconds of play into DIR\n"
            "  --demo-dir DIR    where the self-playing demo writes its pictures when no display opens\n"
+           "  --record FILE     keep the run's seed and every input event in FILE\n"
+           "  --replay FILE     play a recorded run's input again, with its seed (start from a fresh save)\n"
+           "  --stats FILE      write the run's state (level, lands, balances, pets) to FILE, a CSV row a second\n"
            "\n"
            "Without --headless the game opens a window; with SDL_VIDEODRIVER=offscreen it draws real\n"
            "frames without a display, as fast as they can be drawn.\n";
@@ -118,6 +121,15 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--demo-dir") {
             if (!value(v) || v.empty()) return fail("--demo-dir needs a folder");
             o.demoDir = std::string(v);
+        } else if (arg == "--record") {
+            if (!value(v) || v.empty()) return fail("--record needs a file name");
+            o.record = std::string(v);
+        } else if (arg == "--replay") {
+            if (!value(v) || v.empty()) return fail("--replay needs a file name");
+            o.replay = std::string(v);
+        } else if (arg == "--stats") {
+            if (!value(v) || v.empty()) return fail("--stats needs a file name");
+            o.stats = std::string(v);
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }
@@ -125,6 +137,8 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
     if (o.frames && o.seconds) return fail("--frames and --seconds cannot be used together");
     if (o.frames && !o.headless) return fail("--frames needs --headless");
     if (o.levels && !o.bot) return fail("--levels needs --bot");
+    if (o.replay && (o.bot || o.seed || o.record))
+        return fail("--replay plays the recorded input with the recorded seed: leave out --bot, --seed and --record");
     if (o.headless && (o.windowWidth || o.fullscreen || o.screenshot || o.screenshotEvery))
         return fail("--headless draws nothing: --window, --fullscreen and --screenshot need the window");
     return result;

@@ -28,6 +28,9 @@ struct Options {
     std::optional<std::string> screenshotDir;
     std::optional<std::string> demoDir;          // where the demo writes when no display opens
     bool demo = false;                           // set when the demo stands in for the window
+    std::optional<std::string> record;           // keep the run's input in this file
+    std::optional<std::string> replay;           // play a recorded run's input
+    std::optional<std::string> stats;            // a CSV row of the run's state per simulated second
 };
 
 struct ParseResult {

@@ -25,6 +25,7 @@
 #include "game/core/Debugger.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
+#include "game/economy/Wallet.h"
 #include "game/persistence/IIncrementalNumber.h"
 #include "game/flow/LevelManager.h"
 
@@ -41,11 +42,13 @@ std::uint64_t ClockSeed() {
            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// Services, pools and the mute setting are kept by class for the run; a run starts them afresh.
+// Services, pools, the mute setting and the currencies are kept by class for the run; a run
+// starts them afresh (a second run in one process reads its own save, not the last one's).
 void ForgetRun() {
     MonoServices::Clear();
     ObjectPools::Restart();
     Volume::Restart();
+    Wallet::Restart();
 }
 
 }  // namespace
@@ -56,7 +59,15 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return 0;
     }
     Debugger::HandOutNamedLoggers(options.gameLog);
-    const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
+    std::optional<ReplayPlayer> replay;
+    if (options.replay) {
+        replay.emplace();
+        if (const std::string error = replay->Load(*options.replay); !error.empty()) {
+            err << "hatchvale: " << error << "\n";
+            return 1;
+        }
+    }
+    const std::uint64_t seed = replay ? replay->Seed() : options.seed ? *options.seed : ClockSeed();
     engine::Random::SeedMain(seed);
 
     engine::SetAssetsRoot(options.assetsDir ? std::filesystem::path(*options.assetsDir)
@@ -108,6 +119,10 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         std::string notice;
         store = engine::PreferencesStore::OpenFile(engine::DataFolder::File(STORE_FILE), &notice);
         if (!notice.empty()) err << "hatchvale: " << notice << "\n";
+    } catch (const engine::PreferencesStore::InUse& inUse) {
+        // Two copies on one save would each overwrite the other's progress.
+        err << "another copy of Hatchvale is using this save: " << inUse.File().parent_path().string() << "\n";
+        return 1;
     } catch (const std::exception& e) {
         err << "hatchvale: cannot keep the save: " << e.what() << "\n";
         return 1;
@@ -116,11 +131,24 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     // The autoplayer plays until its levels are done, within an hour of game time unless told.
     double seconds = play.seconds ? *play.seconds : (play.bot && play.levels ? BOT_SECONDS : DEFAULT_PLAY_SECONDS);
     if (play.frames) seconds = static_cast<double>(*play.frames) * HEADLESS_FRAME_TIME;
+    // A replay runs to its last frame, or to --frames or --seconds if those come first.
+    if (replay && !play.frames && !play.seconds) seconds = BOT_SECONDS * 1000;
 
     ForgetRun();
     int code = 0;
     {
         Session session(std::move(store), content, play, seed, out);
+        if (replay) session.Replay(std::move(*replay));
+        if (play.record)
+            if (const std::string error = session.Record(*play.record); !error.empty()) {
+                err << "hatchvale: " << error << "\n";
+                return 1;
+            }
+        if (play.stats)
+            if (const std::string error = session.Stats(*play.stats); !error.empty()) {
+                err << "hatchvale: " << error << "\n";
+                return 1;
+            }
         if (window) {
             code = RunWindow(*window, session, play, seconds, out, err);
         } else {

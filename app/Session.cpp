@@ -28,10 +28,30 @@ int Session::Level() const {
     return levels ? levels->LevelNumber()->Current() : 0;
 }
 
+std::string Session::Record(const std::filesystem::path& file) {
+    _recorder.emplace();
+    std::string error = _recorder->Open(file, _seed);
+    if (!error.empty()) _recorder.reset();
+    return error;
+}
+
+std::string Session::Stats(const std::filesystem::path& file) {
+    _stats.emplace();
+    std::string error = _stats->Open(file);
+    if (!error.empty()) _stats.reset();
+    return error;
+}
+
 bool Session::Step(float deltaTime) {
+    if (_replay) {
+        if (_frames >= _replay->Frames()) return false;
+        deltaTime = _replay->Frame(_frames, _engine.GetInput());
+    }
     if (_bot) _bot->Step();
+    if (_recorder) _recorder->Frame(_frames, deltaTime, _engine.GetInput().Pushed());
     _engine.Frame(deltaTime);
     ++_frames;
+    if (_stats) _stats->Sample(engine::Time::Now());
     const int current = Level();
     if (_firstLevel < 0) _firstLevel = current;
     if (_bot) {
@@ -64,10 +84,16 @@ void Session::RunHeadless(long long frames) {
 
 void Session::Finish(const char* how) {
     const int level = Level();
+    if (_stats && !_stats->Close()) _out << "hatchvale: the statistics " << _stats->File().string() << " could not be written in full\n";
+    if (_recorder) {
+        if (!_recorder->Close(_frames)) _out << "hatchvale: the replay " << _recorder->File().string() << " could not be written in full\n";
+        else _out << "hatchvale: recorded " << _frames << " frames of input in " << _recorder->File().string() << "\n";
+    }
     if (_bot)
         _out << "bot: finished " << (level - (_firstLevel < 0 ? level : _firstLevel)) << " level(s) in " << engine::Time::Now()
              << " s: " << _bot->Progress() << "\n"
-             << "bot: " << _bot->DragonSummary() << "\n";
+             << "bot: " << _bot->DragonSummary() << "\n"
+             << "bot: chests opened " << _bot->ChestsOpened() << ", upgrades bought " << _bot->UpgradesBought() << "\n";
     char line[360];
     std::snprintf(line, sizeof line, "hatchvale: ran %lld frames %s (%.2f s of game time), seed %llu, level %d, %zu objects, save in %s\n",
                   _frames, how, engine::Time::Now(), static_cast<unsigned long long>(_seed), level, _engine.GetScene().ObjectCount(),

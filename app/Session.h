@@ -8,6 +8,8 @@
 
 #include "app/Autoplayer.h"
 #include "app/CommandLine.h"
+#include "app/Replay.h"
+#include "app/RunStats.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
@@ -26,9 +28,16 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // The autoplayer's touches, then one engine frame of `deltaTime` seconds. Returns false once
-    // the autoplayer has finished the levels it was asked for.
+    // The autoplayer's touches (or a replay's events), then one engine frame of `deltaTime`
+    // seconds (a replay's own step). Returns false once the autoplayer has finished the levels it
+    // was asked for, or the replay its frames.
     bool Step(float deltaTime);
+    // Keeps this run's input in `file`; an empty string, or what went wrong.
+    std::string Record(const std::filesystem::path& file);
+    // Writes the run's state to `file` once a simulated second; an empty string, or what went wrong.
+    std::string Stats(const std::filesystem::path& file);
+    // Plays a recording's input in place of the player's.
+    void Replay(ReplayPlayer replay) { _replay.emplace(std::move(replay)); }
     void RunHeadless(long long frames);
     // The autoplayer's summary and the one-line summary of the run.
     void Finish(const char* how);
@@ -42,6 +51,9 @@ private:
     engine::Engine _engine;
     engine::PhysicsWorld _physics;
     std::optional<Autoplayer> _bot;
+    std::optional<ReplayRecorder> _recorder;
+    std::optional<ReplayPlayer> _replay;
+    std::optional<RunStats> _stats;
     std::optional<int> _levels;
     std::uint64_t _seed;
     std::ostream& _out;

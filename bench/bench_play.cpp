@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/MonoServices.h"
+#include "game/dragons/AdultDragon.h"
 #include "game/core/ObjectPools.h"
 #include "game/economy/Resources.h"
 #include "game/economy/ResourceType.h"
@@ -68,6 +69,55 @@ void BM_FrameOfPlayOnLargestLevel(benchmark::State& state) {
     engine::AssetLibrary::SetMain(nullptr);
 }
 BENCHMARK(BM_FrameOfPlayOnLargestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// One frame of the largest shipped level with every land open and every pet grown: the adults fly
+// over the map and fill their stores while the player stands still. The figure is the dragons'
+// share of a frame at its largest, with the allocations of each frame.
+void BM_FrameWithEveryPetGrown(benchmark::State& state) {
+    Content::ContentLibrary content;
+    content.Load(HATCHVALE_ASSETS);
+    engine::AssetLibrary::SetMain(&content.Assets());
+    MonoServices::Clear();
+    ObjectPools::Restart();
+    auto store = engine::PreferencesStore::InMemory();
+    store->SetInt("CurrentLevelNumber", static_cast<int>(content.Levels().size()));
+    // Keys for more lands than the largest map holds: a land reads only its own.
+    constexpr int LANDS = 100;
+    for (int i = 0; i < LANDS; ++i) {
+        const std::string land = "Land_" + std::to_string(i);
+        store->SetString(land + "_State", "_Land_Unlocked_State");
+        store->SetString(land + "_Pet_State", "_Pet_Grown_State");
+    }
+    engine::Engine engine(std::move(store));
+    engine::PhysicsWorld physics;
+    engine.AddFixedStepSystem(&physics);
+    Content::BuildMainScene(engine.GetScene(), content);
+    const float dt = 1.0f / 60;
+    // Long enough for every adult to take off and its store to start filling.
+    for (int i = 0; i < 600; ++i) engine.Frame(dt);
+    long long frames = 0, allocations = 0, framesThatAllocated = 0;
+    for (auto _ : state) {
+        const long long before = bench::Allocations();
+        const auto start = std::chrono::steady_clock::now();
+        engine.Frame(dt);
+        const auto end = std::chrono::steady_clock::now();
+        const long long made = bench::Allocations() - before;
+        allocations += made;
+        framesThatAllocated += made > 0 ? 1 : 0;
+        ++frames;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["frames_that_allocated"] = static_cast<double>(framesThatAllocated);
+    std::vector<AdultDragon*> adults;
+    engine.GetScene().FindAllActive(adults);
+    state.counters["adults_flying"] = static_cast<double>(adults.size());
+    engine.RemoveFixedStepSystem(&physics);
+    MonoServices::Clear();
+    ObjectPools::Restart();
+    engine::AssetLibrary::SetMain(nullptr);
+}
+BENCHMARK(BM_FrameWithEveryPetGrown)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // What the autoplayer adds to headless play: a level played from its start, with the autoplayer's
 // step and the game's frame timed apart over the same frames. bot_share is (step + frame) / frame,

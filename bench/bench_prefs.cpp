@@ -1,11 +1,13 @@
 // One frame's preferences on a real file store: 30 writes over existing int and float keys and
-// the frame's Commit. Reports the median and 99th percentile of the frame's cost and the heap
-// allocations it makes, both C++ (operator new) and SQLite's own, which must be 0 in steady play.
-// Checkpoints run on the store's storage thread throughout; "checkpoints" counts them.
+// the frame's Commit. Reports the frame thread's cost per frame (median, 99th and 99.9th
+// percentile, maximum) and the heap allocations it makes, both C++ (operator new) and SQLite's
+// own, which must be 0 in steady play. Checkpoints run on the store's checkpoint thread
+// throughout; "checkpoints" counts them.
 //
-// Two pacings: back to back (the storage thread checkpoints while commits keep coming, the worst
-// case for contention: the log never gets to start over) and with 1 ms of other frame work
-// between commits, closer to play.
+// writer:1 is the game's store, whose storage thread commits the batches; writer:0 commits on
+// the frame thread, as the store did before, for comparison in the same run. Two pacings: back
+// to back (the worst case for contention: the storage threads never rest) and with 1 ms of other
+// frame work between commits, closer to play.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -83,6 +85,7 @@ void WriteFrame(engine::PreferencesStore& store, const Keys& keys, int frame) {
 
 void BM_PreferencesFrame(benchmark::State& state) {
     const auto otherWork = std::chrono::microseconds(state.range(0));
+    const auto writer = state.range(1) ? engine::PreferencesStore::Writer::StorageThread : engine::PreferencesStore::Writer::Caller;
     std::string pattern = (std::filesystem::temp_directory_path() / "hatchvale-bench-prefs-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         state.SkipWithError("cannot create a temporary folder");
@@ -90,7 +93,7 @@ void BM_PreferencesFrame(benchmark::State& state) {
     }
     const std::filesystem::path folder = pattern;
     {
-        auto store = engine::PreferencesStore::OpenFile(folder / "prefs.db");
+        auto store = engine::PreferencesStore::OpenFile(folder / "prefs.db", nullptr, writer);
         const Keys keys;
         for (int i = 0; i < OTHER_KEYS; ++i) {
             std::string key = "Land_" + std::to_string(i);
@@ -135,6 +138,7 @@ void BM_PreferencesFrame(benchmark::State& state) {
         const double frames = static_cast<double>(samples.size());
         state.counters["p50_us"] = percentile(0.50);
         state.counters["p99_us"] = percentile(0.99);
+        state.counters["p999_us"] = percentile(0.999);
         state.counters["max_us"] = samples.back() * 1e6;
         state.counters["allocs_per_frame"] = static_cast<double>(newCalls) / frames;
         state.counters["sqlite_allocs_per_frame"] = static_cast<double>(sqliteMallocs) / frames;
@@ -146,14 +150,16 @@ void BM_PreferencesFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PreferencesFrame)
-    ->ArgName("other_work_us")
-    ->Arg(0)
-    ->Iterations(50000)
+    ->ArgNames({"other_work_us", "writer"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Iterations(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PreferencesFrame)
-    ->ArgName("other_work_us")
-    ->Arg(1000)
+    ->ArgNames({"other_work_us", "writer"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
     ->Iterations(5000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

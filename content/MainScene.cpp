@@ -19,6 +19,9 @@
 #include "game/audio/Haptics.h"
 #include "game/audio/Music.h"
 #include "game/audio/Volume.h"
+#include "game/economy/Gems.h"
+#include "game/economy/Keys.h"
+#include "game/economy/Wallet.h"
 #include "game/core/Poolable.h"
 #include "game/core/PoolWarm.h"
 #include "game/core/WaitTime.h"
@@ -149,9 +152,6 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         // The resource strip and the currency counters along the top.
         BuildResourceStrip(content, scene, &ui);
         BuildJoystickHint(content, scene, &ui);
-        // The dragon book and the evolutions screen, over the game and under the report.
-        scene.Instantiate(content.Template(BOOK_SCREEN), &ui);
-        scene.Instantiate(content.Template(EVOLUTIONS_SCREEN), &ui);
         // Chests, upgrades and settings: the board and the upgrades' reset live with the services;
         // the chest and gear buttons sit over the report, so the report offers the chests too.
         Rewards& rewards = BuildRewards(content, scene, &services);
@@ -160,6 +160,10 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         scene.Instantiate(content.Template(REPORT), &ui);
         SceneObject& buttons = scene.CreateObject("Buttons", &ui);
         UiFill(buttons);
+        // The dragon book and the evolutions screen cover the buttons while they show (the
+        // report never shows with them).
+        scene.Instantiate(content.Template(BOOK_SCREEN), &ui);
+        scene.Instantiate(content.Template(EVOLUTIONS_SCREEN), &ui);
         UI_Rewards& chests = BuildRewardScreen(content, scene, &ui);
         UI_Settings& settings = BuildSettingsPanel(content, scene, &ui);
         BuildChestButton(content, scene, &buttons, chests, rewards);
@@ -167,9 +171,13 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         BuildDebugKeys(content, scene, &services, &ui, settings);
         scene.Instantiate(content.Template(FADER), &ui);
     }
-    // The mute setting writes itself back after every save wipe from its first use on.
+    // The settings and the currencies write themselves back after every save wipe from their first
+    // use on: use them from the start, so a run's save does not depend on what it happened to
+    // touch first.
     Volume::Muted();
     Haptics::Enabled();
+    Wallet::Get<Gems>();
+    Wallet::Get<Keys>();
     return *root;
 }
 

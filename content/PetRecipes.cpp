@@ -53,7 +53,7 @@ constexpr Vec3 NEST_AT{1.35f, 0, 1.35f};
 constexpr Vec3 METER_AT{0.75f, 0, -0.35f};  // the store meter, beside the nest (from the nest)
 constexpr float EGG_SCALE = 1.7f;
 constexpr float NEST_SCALE = 1.6f;
-constexpr float ADULT_SCALE = 1.5f;
+constexpr float ADULT_SCALE = 1.0f;  // it flies 8 above the map, half-way up to the camera
 constexpr float TAG_HEIGHT = 2.1f;
 constexpr float PANEL_HEIGHT = 1.4f;
 constexpr float WALL_HEIGHT = 2.0f;

@@ -196,7 +196,7 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
 SceneObject& BuildChestButton(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, UI_Rewards& screen, Rewards& rewards) {
     SceneObject& root = scene.CreateObject("ChestButton", parent);
     UiFill(root);
-    UI_Button& button = UiButton(content, scene, root, "Chest", {1, 1}, {96, 96}, {-70, -195}, "Chest", engine::Rgba{1, 1, 1, 1}, "", nullptr);
+    UI_Button& button = UiButton(content, scene, root, "Chest", {1, 1}, {96, 96}, {-70, -250}, "Chest", engine::Rgba{1, 1, 1, 1}, "", nullptr);
     auto& offer = root.AddComponent<UI_RewardsButton>();
     offer.SetButton(&button);
     offer.SetVisuals(&button.Object());

@@ -20,4 +20,18 @@ echo '{ "Rows": [ "S"' > "$data/assets/Layouts/Level3.json"
 err=$("$exe" --check-content --assets "$data/assets" 2>&1 >/dev/null); rc=$?
 [ $rc -eq 1 ] || { echo "--check-content on a broken copy exited $rc"; exit 1; }
 echo "$err" | grep -q "Level3.json" || { echo "the broken file is not named: $err"; exit 1; }
+# Two copies on one data folder: the second refuses in one line; a killed first leaves no lock.
+lockdata="$data/locked"
+"$exe" --headless --frames 100000000 --seed 3 --data-dir "$lockdata" >/dev/null 2>&1 &
+first=$!
+for _ in $(seq 200); do
+  [ -e "$lockdata/preferences.sqlite.lock" ] && ! flock -n "$lockdata/preferences.sqlite.lock" true && break
+  sleep 0.05
+done
+err=$("$exe" --headless --frames 10 --data-dir "$lockdata" 2>&1 >/dev/null); rc=$?
+kill -KILL $first; wait $first 2>/dev/null
+[ $rc -eq 1 ] || { echo "a second copy on one data folder exited $rc: $err"; exit 1; }
+[ "$err" = "another copy of Hatchvale is using this save: $lockdata" ] || { echo "unclear refusal: $err"; exit 1; }
+out=$("$exe" --headless --frames 10 --data-dir "$lockdata" 2>&1); rc=$?
+[ $rc -eq 0 ] || { echo "a run after the first copy was killed exited $rc: $out"; exit 1; }
 exit 0

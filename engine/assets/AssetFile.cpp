@@ -1,11 +1,13 @@
 #include "engine/assets/AssetFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/AssetError.h"
+#include "engine/files/PathProblem.h"
 
 namespace engine::detail {
 
@@ -36,7 +38,7 @@ std::string PathOf(const std::vector<Frame>& frames, std::string_view key) {
 
 std::string ReadText(const std::filesystem::path& path, const std::string& shownAs) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError::At(shownAs, {}, "cannot open the file");
+    if (!in) throw AssetError::At(shownAs, {}, "cannot open the file: " + OpenError(path, errno));
     std::string text;
     char chunk[4096];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<std::size_t>(in.gcount()));

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/assets/AssetFile.h"
+#include "engine/files/PathProblem.h"
 #include "engine/assets/ReadContext.h"
 
 namespace engine {
@@ -34,7 +35,11 @@ std::vector<fs::path> JsonFilesOf(const fs::path& folder) {
     fs::directory_iterator it(folder, error);
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
         const fs::path& path = it->path();
-        if (path.extension() == ".json" && it->is_regular_file(error)) files.push_back(path);
+        if (path.extension() != ".json") continue;
+        // Skipping it would leave the asset "missing", and a FIFO would block the read for good.
+        if (std::string what = NotAFile(path); !what.empty())
+            throw AssetError::At(path.generic_string(), {}, "cannot be read: it is " + what + ", not a file");
+        files.push_back(path);
     }
     if (error) throw AssetError::At(folder.generic_string(), {}, "cannot read the folder: " + error.message());
     std::sort(files.begin(), files.end(),

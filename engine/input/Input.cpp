@@ -19,6 +19,7 @@ void Input::Push(const InputEvent& event) { _queue.push_back(event); }
 void Input::Clear() {
     _queue.clear();
     _carry.clear();
+    _carried = 0;
     _touchCount = 0;
     for (int b = 0; b < MOUSE_BUTTONS; ++b) _mouseDown[b] = _mouseHeld[b] = _mouseUp[b] = false;
     _keyDown.fill(false);
@@ -76,6 +77,7 @@ void Input::BeginFrame() {
         if (blocked || !Apply(e)) _carry.push_back(e);
     }
     _queue.swap(_carry);
+    _carried = _queue.size();
 }
 
 bool Input::Apply(const InputEvent& e) {

@@ -4,6 +4,7 @@
 // positions are in pixels with the origin at the bottom left.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -70,6 +71,9 @@ public:
     bool GetKeyUp(Key key) const { return Bit(_keyUp, key); }
 
     std::size_t Pending() const { return _queue.size(); }
+    // The events pushed since the last BeginFrame, in order, without those carried over from it:
+    // what a recording of the run must keep to play the frame again.
+    std::span<const InputEvent> Pushed() const { return std::span<const InputEvent>(_queue).subspan(_carried); }
 
 private:
     static bool Valid(int b) { return b >= 0 && b < MOUSE_BUTTONS; }
@@ -83,6 +87,7 @@ private:
 
     std::vector<InputEvent> _queue;
     std::vector<InputEvent> _carry;
+    std::size_t _carried = 0;  // how many of the queue's first events the last frame carried over
     std::array<Touch, MAX_TOUCHES> _touches{};
     int _touchCount = 0;
     bool _mouseDown[MOUSE_BUTTONS] = {};

@@ -2,13 +2,22 @@
 #include "engine/prefs/SqliteAllocator.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <limits>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/files/FileLock.h"
+#include "engine/files/PathProblem.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/prefs/WalCheckpointer.h"
 
 namespace engine {
@@ -37,7 +46,26 @@ bool IsCorruption(int rc) {
 
 std::string Describe(sqlite3* connection, int rc) {
     const char* message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc);
-    return message ? message : sqlite3_errstr(rc);
+    std::string text = message ? message : sqlite3_errstr(rc);
+    // "unable to open database file" and the like say nothing of the cause.
+    if (int error = connection ? sqlite3_system_errno(connection) : 0) text += std::string(" (") + std::strerror(error) + ")";
+    return text;
+}
+
+// What SQLite would only call "unable to open database file", or a read-only database, named
+// with the path at fault: the file and the log and index beside it must be files this process
+// may read and write.
+void CheckFiles(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const fs::path path = file.string() + suffix;
+        std::string problem;
+        if (std::string what = NotAFile(path); !what.empty()) problem = path.string() + " is " + what + ", not a file";
+        std::error_code ignored;
+        if (problem.empty() && fs::exists(path, ignored) && ::access(path.c_str(), R_OK | W_OK) != 0)
+            problem = OpenError(path, errno);
+        if (!problem.empty())
+            throw std::runtime_error("Cannot use the preferences store " + file.string() + " (" + problem + ")");
+    }
 }
 
 // Corruption means the file is unreadable and goes aside; anything else (no permission, full or
@@ -162,31 +190,146 @@ fs::path MoveAside(const fs::path& file) {
     return aside;
 }
 
+// Only the store's own table may be in the file (and the index SQLite keeps for its key): a
+// file with anything else belongs to another program, and one whose table is laid out otherwise
+// (no key, so that writes append instead of replace) would read back the oldest values.
+// Returns whether the table is there; throws UnusableFile for anything else.
+bool CheckSchema(sqlite3* db, const fs::path& file) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_master", -1, &statement, nullptr);
+    if (rc != SQLITE_OK) Fail(db, rc, "reading the file's layout", file);
+    bool found = false;
+    std::string foreign;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const char* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+        const std::string_view t = type ? type : "", n = name ? name : "";
+        if (t == "table" && n == "prefs") found = true;
+        else if (!(t == "index" && n.starts_with("sqlite_autoindex_prefs_")) && foreign.empty())
+            foreign = std::string(t) + " '" + std::string(n) + "'";
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) Fail(db, rc, "reading the file's layout", file);
+    if (!foreign.empty()) throw UnusableFile{"it holds the " + foreign + ", which is not this game's: another program's file"};
+    if (!found) return false;
+
+    struct Column {
+        const char* name;
+        const char* type;
+        bool key;
+    };
+    static constexpr Column EXPECTED[] = {{"key", "TEXT", true},
+                                          {"type", "INTEGER", false},
+                                          {"ivalue", "INTEGER", false},
+                                          {"fvalue", "REAL", false},
+                                          {"svalue", "TEXT", false}};
+    rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &statement, nullptr);
+    if (rc != SQLITE_OK) Fail(db, rc, "reading the file's layout", file);
+    std::string wrong;
+    std::size_t n = 0;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+        const char* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+        const bool key = sqlite3_column_int(statement, 5) != 0;
+        if (!wrong.empty()) {
+            ++n;
+            continue;
+        }
+        if (n >= std::size(EXPECTED)) wrong = "it has an extra column '" + std::string(name ? name : "") + "'";
+        else if (std::string_view(name ? name : "") != EXPECTED[n].name || std::string_view(type ? type : "") != EXPECTED[n].type)
+            wrong = "column " + std::to_string(n + 1) + " is '" + std::string(name ? name : "") + " " +
+                    std::string(type ? type : "") + "', not '" + EXPECTED[n].name + " " + EXPECTED[n].type + "'";
+        else if (key != EXPECTED[n].key)
+            wrong = EXPECTED[n].key ? "its key column is not its primary key" : "column '" + std::string(EXPECTED[n].name) + "' is part of its key";
+        ++n;
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) Fail(db, rc, "reading the file's layout", file);
+    if (wrong.empty() && n < std::size(EXPECTED)) wrong = "it has " + std::to_string(n) + " of the 5 columns";
+    if (!wrong.empty()) throw UnusableFile{"its prefs table is not laid out as this game's: " + wrong};
+    return true;
+}
+
+// One row as the store reads it, or false when it is not a whole entry of a known type whose
+// value fits that type (an edited file can hold 4294967298 under an int key, which must not
+// read back as 2).
+bool ReadRow(sqlite3_stmt* select, PreferenceRow& row) {
+    const unsigned char* key = sqlite3_column_text(select, 0);
+    int type = sqlite3_column_int(select, 1);
+    if (!key || type < static_cast<int>(PreferenceType::Int) || type > static_cast<int>(PreferenceType::String)) return false;
+    if (type == static_cast<int>(PreferenceType::Int)) {
+        const sqlite3_int64 value = sqlite3_column_int64(select, 2);
+        if (sqlite3_column_type(select, 2) != SQLITE_INTEGER || value < std::numeric_limits<int>::min() ||
+            value > std::numeric_limits<int>::max())
+            return false;
+    }
+    if (type == static_cast<int>(PreferenceType::Float)) {
+        const double value = sqlite3_column_double(select, 3);
+        const int stored = sqlite3_column_type(select, 3);
+        if ((stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) || !std::isfinite(value) ||
+            std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+            return false;
+    }
+    row.key.assign(reinterpret_cast<const char*>(key), static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    row.type = static_cast<PreferenceType>(type);
+    row.intValue = sqlite3_column_int(select, 2);
+    row.floatValue = static_cast<float>(sqlite3_column_double(select, 3));
+    row.stringValue.clear();
+    if (const unsigned char* text = sqlite3_column_text(select, 4))
+        row.stringValue.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(select, 4)));
+    return true;
+}
+
 void LoadRows(sqlite3* db, const fs::path& file, std::vector<PreferenceRow>& rows) {
     sqlite3_stmt* select = Prepare(db, "SELECT key, type, ivalue, fvalue, svalue FROM prefs", file);
     int rc;
     int skipped = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(select, 0);
-        int type = sqlite3_column_int(select, 1);
-        if (!key || type < static_cast<int>(PreferenceType::Int) || type > static_cast<int>(PreferenceType::String)) {
+        if (!ReadRow(select, rows.emplace_back())) {
+            rows.pop_back();
             ++skipped;
-            continue;
         }
-        PreferenceRow& row = rows.emplace_back();
-        row.key.assign(reinterpret_cast<const char*>(key), static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        row.type = static_cast<PreferenceType>(type);
-        row.intValue = sqlite3_column_int(select, 2);
-        row.floatValue = static_cast<float>(sqlite3_column_double(select, 3));
-        if (const unsigned char* text = sqlite3_column_text(select, 4))
-            row.stringValue.assign(reinterpret_cast<const char*>(text),
-                                   static_cast<std::size_t>(sqlite3_column_bytes(select, 4)));
     }
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) Fail(db, rc, "reading the stored preferences", file);
     if (skipped > 0)
         Log::Warning("The preferences store " + file.string() + " has " + std::to_string(skipped) +
-                     " entries of an unknown type; they are left as they are and not read.");
+                     (skipped == 1 ? " entry" : " entries") +
+                     " of an unknown type or with a value that does not fit its type; they are left as they are and "
+                     "read as absent.");
+}
+
+// What can still be read from a file that is about to be set aside: every row that reads back
+// whole, with a value of its own type. A damaged page stops a scan, so the table is read from
+// both ends; in a table without a key (writes appended) the newest row of a key is the last.
+std::vector<PreferenceRow> Salvage(const fs::path& file) {
+    std::vector<PreferenceRow> rows;
+    ConnectionGuard guard;
+    if (sqlite3_open_v2(file.c_str(), &guard.connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        return rows;
+    std::unordered_map<std::string, std::size_t> at;
+    auto scan = [&](const char* sql, bool laterWins) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(guard.connection, sql, -1, &select, nullptr) != SQLITE_OK) return false;
+        static constexpr int VALUE_TYPES[] = {0, SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT};
+        PreferenceRow row;
+        int rc;
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+            if (!ReadRow(select, row)) continue;
+            const int column = static_cast<int>(row.type) + 1;
+            if (sqlite3_column_type(select, column) != VALUE_TYPES[static_cast<int>(row.type)]) continue;
+            auto [it, added] = at.try_emplace(row.key, rows.size());
+            if (added) rows.push_back(row);
+            else if (laterWins) rows[it->second] = row;
+        }
+        sqlite3_finalize(select);
+        return rc == SQLITE_DONE;
+    };
+    constexpr const char* COLUMNS = "SELECT key, type, ivalue, fvalue, svalue FROM prefs";
+    if (scan(COLUMNS, true)) return rows;
+    if (!scan((std::string(COLUMNS) + " ORDER BY rowid DESC").c_str(), false))
+        scan((std::string(COLUMNS) + " ORDER BY key DESC").c_str(), false);
+    return rows;
 }
 
 // SQLite's reports can span lines; the notice is one.
@@ -214,8 +357,8 @@ struct PreferencesDatabase::Statements {
     }
 };
 
-PreferencesDatabase::PreferencesDatabase(sqlite3* connection)
-    : _connection(connection), _statements(std::make_unique<Statements>()) {}
+PreferencesDatabase::PreferencesDatabase(sqlite3* connection, std::unique_ptr<FileLock> lock)
+    : _lock(std::move(lock)), _connection(connection), _statements(std::make_unique<Statements>()) {}
 
 PreferencesDatabase::~PreferencesDatabase() {
     sqlite3_wal_hook(_connection, nullptr, nullptr);
@@ -232,36 +375,80 @@ std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const fs::path& f
     if (notice) notice->clear();
     rows.clear();
     CreateParentFolder(file);
+    CheckFiles(file);
+    // Before anything reads the file: a second copy of the game must not set aside, or write
+    // into, a store that the first one is using.
+    std::unique_ptr<FileLock> lock;
+    try {
+        lock = FileLock::TryAcquire(fs::path(file.string() + ".lock"));
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("Cannot use the preferences store " + file.string() + " (" + e.what() + ")");
+    }
+    if (!lock) throw PreferencesStore::InUse(file);
     std::string reason;
     try {
-        return OpenAndLoad(file, rows);
+        return OpenAndLoad(file, rows, lock);
     } catch (const UnusableFile& unusable) {
         reason = unusable.reason;
     }
     rows.clear();
+    std::vector<PreferenceRow> kept = Salvage(file);
     fs::path aside = MoveAside(file);
-    if (notice)
+    if (notice) {
         *notice = "The preferences store " + file.string() + " could not be read (" + OneLine(reason) + "); it was moved to " +
-                  aside.string() + " and a fresh store was started.";
+                  aside.string() + " and a fresh store was started";
+        *notice += kept.empty() ? " (nothing in it could be carried over)."
+                                : " with the " + std::to_string(kept.size()) + " entries that still read back intact.";
+    }
+    std::unique_ptr<PreferencesDatabase> database;
     try {
-        return OpenAndLoad(file, rows);
+        database = OpenAndLoad(file, rows, lock);
     } catch (const UnusableFile& unusable) {
         throw std::runtime_error("Cannot start a fresh preferences store " + file.string() + " (" +
                                  unusable.reason + ")");
     }
+    if (kept.empty()) return database;
+    PreferencesDatabase& db = *database;
+    bool ok = db.Begin();
+    db.BeginRows(kept.size());
+    for (const PreferenceRow& row : kept) {
+        if (!ok) break;
+        switch (row.type) {
+            case PreferenceType::Int: ok = db.WriteInt(row.key, row.intValue); break;
+            case PreferenceType::Float: ok = db.WriteFloat(row.key, row.floatValue); break;
+            case PreferenceType::String: ok = db.WriteString(row.key, row.stringValue); break;
+            case PreferenceType::None: break;
+        }
+    }
+    if (!ok || !db.Commit()) {
+        db.Rollback();
+        throw std::runtime_error("Cannot start a fresh preferences store " + file.string() + " (writing the " +
+                                 std::to_string(kept.size()) + " entries carried over: " + db.LastError() + ")");
+    }
+    rows = std::move(kept);
+    return database;
 }
 
 std::unique_ptr<PreferencesDatabase> PreferencesDatabase::OpenAndLoad(const fs::path& file,
-                                                                      std::vector<PreferenceRow>& rows) {
-    std::unique_ptr<PreferencesDatabase> database(new PreferencesDatabase(
-        OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, WRITER_BUSY_TIMEOUT_MS)));
+                                                                      std::vector<PreferenceRow>& rows,
+                                                                      std::unique_ptr<FileLock>& lock) {
+    sqlite3* connection = OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, WRITER_BUSY_TIMEOUT_MS);
+    // The lock goes with the database, and comes back if this attempt fails.
+    std::unique_ptr<PreferencesDatabase> database(new PreferencesDatabase(connection, std::move(lock)));
+    struct GiveBack {
+        std::unique_ptr<PreferencesDatabase>& database;
+        std::unique_ptr<FileLock>& lock;
+        ~GiveBack() {
+            if (database && !database->_ready) lock = std::move(database->_lock);
+        }
+    } giveBack{database, lock};
     sqlite3* db = database->_connection;
 
     // Everything up to the journal switch only reads, so a file that turns out unusable goes
     // aside exactly as it was found.
     std::string check = QueryText(db, "PRAGMA quick_check", file);
     if (check != "ok") throw UnusableFile{"integrity check failed: " + check};
-    const bool existing = !QueryText(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", file).empty();
+    const bool existing = CheckSchema(db, file);
     if (existing) {
         database->PrepareStatements(file);
         LoadRows(db, file, rows);
@@ -380,8 +567,14 @@ bool PreferencesDatabase::WriteString(std::string_view key, std::string_view val
 
 std::string PreferencesDatabase::LastError() const { return sqlite3_errstr(_lastResult); }
 
+bool PreferencesDatabase::LastFailureWasFullDisk() const { return (_lastResult & 0xff) == SQLITE_FULL; }
+
+std::uint64_t PreferencesDatabase::RequestCheckpoint() { return _checkpointer->Request(); }
+
 int PreferencesDatabase::TakeCheckpointError() { return _checkpointer->TakeError(); }
 
 std::uint64_t PreferencesDatabase::CheckpointsCompleted() const { return _checkpointer->Completed(); }
+
+std::uint64_t PreferencesDatabase::CheckpointsAttempted() const { return _checkpointer->Attempted(); }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class FileLock;
 class WalCheckpointer;
 
 // Stored in the `type` column; None marks a key deleted in memory but not yet on disk.
@@ -30,9 +31,10 @@ struct PreferenceRow {
 class PreferencesDatabase {
 public:
     // The log is handed to the storage thread once it holds this many pages (4 KiB each; a
-    // frame's commit adds a few). Rare checkpoints keep the commits that overlap one, and wait a
-    // little longer for the disk, well under one in a hundred.
-    static constexpr int CHECKPOINT_PAGES = 1000;
+    // frame's commit adds a few). Kept small so that the log, which only starts over once a
+    // checkpoint has copied all of it, never needs much room: a nearly full disk (a few hundred
+    // KB free) must still take every save.
+    static constexpr int CHECKPOINT_PAGES = 24;
 
     // Opens or creates `file` and reads every row into `rows`. See PreferencesStore::OpenFile.
     static std::unique_ptr<PreferencesDatabase> Open(const std::filesystem::path& file,
@@ -59,21 +61,33 @@ public:
 
     // What the last failed call reported (for the one line the store logs).
     std::string LastError() const;
+    int LastResult() const { return _lastResult; }
+    // True when the last failure was the disk running out of room.
+    bool LastFailureWasFullDisk() const;
+    // Asks the storage thread for a checkpoint now: after a failed commit, the log starts over
+    // (and so needs no more room) once a checkpoint has copied it into the file.
+    // Returns the ticket of WalCheckpointer::Request.
+    std::uint64_t RequestCheckpoint();
     // The latest failure of the storage thread as an SQLite result code, or 0; clears it.
     int TakeCheckpointError();
     std::uint64_t CheckpointsCompleted() const;
+    // Checkpoints the storage thread has run, finished or failed.
+    std::uint64_t CheckpointsAttempted() const;
 
 private:
     struct Statements;
-    explicit PreferencesDatabase(sqlite3* connection);
+    PreferencesDatabase(sqlite3* connection, std::unique_ptr<FileLock> lock);
     static std::unique_ptr<PreferencesDatabase> OpenAndLoad(const std::filesystem::path& file,
-                                                            std::vector<PreferenceRow>& rows);
+                                                            std::vector<PreferenceRow>& rows,
+                                                            std::unique_ptr<FileLock>& lock);
     void PrepareStatements(const std::filesystem::path& file);
     bool Run(sqlite3_stmt* statement);
     bool Write(std::string_view key, PreferenceType type, int intValue, double floatValue,
                std::string_view stringValue);
     static int OnWalCommit(void* self, sqlite3* connection, const char* database, int pages);
 
+    // Released last, once the connections are closed.
+    std::unique_ptr<FileLock> _lock;
     sqlite3* _connection;
     std::unique_ptr<Statements> _statements;
     std::unique_ptr<WalCheckpointer> _checkpointer;

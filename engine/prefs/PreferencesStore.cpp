@@ -1,6 +1,7 @@
 #include "engine/prefs/PreferencesStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <sqlite3.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/BatchWriter.h"
 #include "engine/prefs/PreferencesDatabase.h"
 
 namespace engine {
@@ -46,7 +48,13 @@ struct PreferencesStore::Impl {
     bool deleteAllPending = false;
     std::unique_ptr<PreferencesDatabase> database;  // null for an in-memory store
     std::filesystem::path file;
+    std::unique_ptr<BatchWriter> writer;  // declared after the database: stops first
     bool commitFailing = false;
+    bool checkpointFailing = false;
+    std::uint64_t commits = 0;
+    // The number of Commit() calls whose writes are all on disk.
+    std::atomic<std::uint64_t> savedCommits{0};
+    std::uint64_t checkpointsSeen = 0;
 
     const Value* Find(std::string_view key) const {
         auto it = values.find(key);
@@ -76,48 +84,31 @@ struct PreferencesStore::Impl {
         value.stringValue.clear();
     }
 
-    bool WriteBatch() {
-        PreferencesDatabase& db = *database;
-        if (!db.Begin()) return false;
-        if (deleteAllPending && !db.DeleteAll()) return false;
-        std::size_t rows = 0;
-        for (ValueMap::value_type* entry : batch) {
-            if (entry->second.type != PreferenceType::None) ++rows;
-            else if (!db.Delete(entry->first)) return false;
-        }
-        db.BeginRows(rows);
-        for (ValueMap::value_type* entry : batch) {
-            const std::string& key = entry->first;
-            const Value& value = entry->second;
-            bool ok = true;
-            switch (value.type) {
-                case PreferenceType::None: break;
-                case PreferenceType::Int: ok = db.WriteInt(key, value.intValue); break;
-                case PreferenceType::Float: ok = db.WriteFloat(key, value.floatValue); break;
-                case PreferenceType::String: ok = db.WriteString(key, value.stringValue); break;
-            }
-            if (!ok) return false;
-        }
-        return db.Commit();
-    }
-
+    // Copies the batch into the writer's buffer and hands it over; the frame's own batch then
+    // starts empty. While the writer is busy (or retrying a batch the disk refused) the writes
+    // stay here, and the next hand-off takes all of them.
     void Commit() {
+        ++commits;
         if (!database) return;
+        ReportWriter();
+        if (!writer->Idle()) {
+            writer->Retry();  // only does anything without a storage thread
+            ReportWriter();
+            if (!writer->Idle()) return;
+        }
         if (batch.empty() && !deleteAllPending) {
+            savedCommits.store(commits, std::memory_order_release);
             ReportCheckpointError();
             return;
         }
-        if (!WriteBatch()) {
-            // Keep the batch: memory still holds every value, and the next commit tries again.
-            database->Rollback();
-            if (!commitFailing)
-                Log::Error("Cannot save preferences to " + file.string() + " (" + database->LastError() +
-                           "); retrying every frame.");
-            commitFailing = true;
-            return;
+        WriteBatch& out = writer->Buffer();
+        out.Clear();
+        out.deleteAll = deleteAllPending;
+        out.sequence = commits;
+        for (ValueMap::value_type* entry : batch) {
+            const Value& value = entry->second;
+            out.Add(entry->first, value.type, value.intValue, value.floatValue, value.stringValue);
         }
-        if (commitFailing) Log::Info("Preferences are being saved to " + file.string() + " again.");
-        commitFailing = false;
         deleteAllPending = false;
         for (ValueMap::value_type* entry : batch) {
             if (entry->second.type == PreferenceType::None)
@@ -126,11 +117,53 @@ struct PreferencesStore::Impl {
                 entry->second.dirty = false;
         }
         batch.clear();
+        writer->Submit();
+        ReportWriter();
         ReportCheckpointError();
     }
 
+    // The writer's news, said once each way on the frame thread.
+    void ReportWriter() {
+        const std::uint64_t saved = writer->Saved();
+        if (saved > savedCommits.load(std::memory_order_relaxed)) savedCommits.store(saved, std::memory_order_release);
+        const bool failing = writer->Failing();
+        if (failing == commitFailing) return;
+        commitFailing = failing;
+        if (!failing) {
+            // A warning, not information: it must be seen wherever the failure was.
+            Log::Warning("Preferences are being saved to " + file.string() + " again.");
+        } else if (writer->FailingForRoom()) {
+            Log::Error("Cannot save preferences to " + file.string() +
+                       ": the disk is full. Progress is kept in memory and saved as soon as there is room.");
+        } else {
+            Log::Error("Cannot save preferences to " + file.string() + " (" + sqlite3_errstr(writer->FailureCode()) +
+                       "); progress is kept in memory and saving is retried every frame.");
+        }
+    }
+
+    // The last commit before the store closes: a batch refused for room is given a few seconds
+    // of checkpoints to land rather than dropped.
+    void Flush() {
+        if (!database) return;
+        for (int round = 0; round < 2; ++round) {
+            writer->WaitIdle(3.0);
+            Commit();
+        }
+        writer->WaitIdle(3.0);
+        ReportWriter();
+        if (!writer->Idle() || !batch.empty() || deleteAllPending)
+            Log::Error("The last changes to the preferences in " + file.string() + " could not be saved before closing.");
+    }
+
+    // Once per run of failures: a full disk can fail every checkpoint until there is room.
     void ReportCheckpointError() {
-        if (int rc = database->TakeCheckpointError())
+        const std::uint64_t completed = database->CheckpointsCompleted();
+        if (completed != checkpointsSeen) checkpointFailing = false;
+        checkpointsSeen = completed;
+        const int rc = database->TakeCheckpointError();
+        if (!rc || checkpointFailing) return;
+        checkpointFailing = true;
+        if (!commitFailing)
             Log::Warning("Checkpoint of the preferences store " + file.string() + " failed (" + sqlite3_errstr(rc) +
                          "); saved values are safe in its log and the next checkpoint tries again.");
     }
@@ -141,17 +174,19 @@ PreferencesStore::PreferencesStore(std::unique_ptr<Impl> impl) : _impl(std::move
 PreferencesStore::~PreferencesStore() {
     if (g_main == this) g_main = nullptr;
     // The database's destructor then runs the last checkpoint and joins the storage thread.
-    _impl->Commit();
+    _impl->Flush();
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::InMemory() {
     return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::make_unique<Impl>()));
 }
 
-std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesystem::path& file, std::string* notice) {
+std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesystem::path& file, std::string* notice,
+                                                             Writer writer) {
     auto impl = std::make_unique<Impl>();
     std::vector<PreferenceRow> rows;
     impl->database = PreferencesDatabase::Open(file, rows, notice);
+    impl->writer = std::make_unique<BatchWriter>(*impl->database, writer == Writer::StorageThread);
     impl->file = file;
     impl->values.reserve(rows.size());
     for (PreferenceRow& row : rows) {
@@ -229,7 +264,14 @@ void PreferencesStore::DeleteAll() {
 
 void PreferencesStore::Commit() { _impl->Commit(); }
 
-bool PreferencesStore::HasPendingWrites() const { return !_impl->batch.empty() || _impl->deleteAllPending; }
+bool PreferencesStore::HasPendingWrites() const {
+    return !_impl->batch.empty() || _impl->deleteAllPending || (_impl->writer && !_impl->writer->Idle());
+}
+
+std::uint64_t PreferencesStore::CommitsSaved() const {
+    if (!_impl->database) return _impl->commits;
+    return std::max(_impl->savedCommits.load(std::memory_order_acquire), _impl->writer->Saved());
+}
 
 const std::filesystem::path& PreferencesStore::File() const { return _impl->file; }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,15 +13,33 @@ namespace engine {
 
 class PreferencesStore {
 public:
+    // Thrown by OpenFile when another open store (another copy of the game, most likely) holds
+    // the file: two writers would mix their saves.
+    class InUse : public std::runtime_error {
+    public:
+        explicit InUse(const std::filesystem::path& file)
+            : std::runtime_error("the preferences store " + file.string() + " is in use by another process"), _file(file) {}
+        const std::filesystem::path& File() const { return _file; }
+
+    private:
+        std::filesystem::path _file;
+    };
+
     // A store that lives only in memory (tests, tools).
     static std::unique_ptr<PreferencesStore> InMemory();
     // Opens or creates the store file. A file that cannot be opened or fails its integrity check
     // is moved aside under a new name and a fresh store begins; `notice` then receives one line
     // that says what happened and where the old file went.
     // Throws std::runtime_error (one line naming the path) when the store cannot be kept at all:
-    // a folder that cannot be created, a read-only file or folder, a locked or failing disk.
+    // a folder that cannot be created, a read-only file or folder, a locked or failing disk; and
+    // InUse while another store holds `file` (a lock on FILE.lock that dies with its process).
+    // Where a file store's commits run: on its storage thread (the frame never waits for the
+    // disk), or on the thread that calls Commit() (for comparison in benchmarks; it is also what
+    // a platform without threads gets).
+    enum class Writer { StorageThread, Caller };
     static std::unique_ptr<PreferencesStore> OpenFile(const std::filesystem::path& file,
-                                                      std::string* notice = nullptr);
+                                                      std::string* notice = nullptr,
+                                                      Writer writer = Writer::StorageThread);
 
     virtual ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
@@ -38,12 +57,16 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the batch of this frame; does nothing when nothing changed. A batch that the disk
-    // refuses stays pending and is retried at the next commit (the failure is logged once).
+    // Hands the batch of this frame to the storage thread, which writes it in one transaction;
+    // never waits for the disk. While the storage thread is still writing an earlier batch, the
+    // frame's writes join the next one. A batch that the disk refuses is kept and retried (the
+    // failure is logged once, and so is the recovery).
     void Commit();
 
-    // True while writes are waiting for a Commit() (or for a failed one to be retried).
+    // True while writes are waiting for a Commit(), or for the storage thread to write them.
     bool HasPendingWrites() const;
+    // How many Commit() calls so far have every write on disk (a crash keeps at least these).
+    std::uint64_t CommitsSaved() const;
     // The file behind the store; empty for an in-memory store.
     const std::filesystem::path& File() const;
     // Checkpoints the storage thread has finished (diagnostics, benchmarks); 0 in memory.

@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "engine/prefs/BackgroundThread.h"
+
 namespace engine {
 
 WalCheckpointer::WalCheckpointer(sqlite3* connection) : _connection(connection) {
@@ -32,24 +34,29 @@ WalCheckpointer::~WalCheckpointer() {
     sqlite3_close(_connection);
 }
 
-void WalCheckpointer::Request() {
+std::uint64_t WalCheckpointer::Request() {
     if (_inline) {
         Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
-        return;
+        return Attempted();
     }
+    std::uint64_t ticket;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _requested = true;
+        ticket = _started + 1;
     }
     _wake.notify_one();
+    return ticket;
 }
 
 void WalCheckpointer::Run() {
+    RunInBackground();
     std::unique_lock<std::mutex> lock(_mutex);
     for (;;) {
         _wake.wait(lock, [this] { return _requested || _stopping; });
         if (_stopping) break;
         _requested = false;
+        ++_started;
         lock.unlock();
         // Passive: copies what it can without taking the write lock, so a commit on the frame
         // thread never waits behind it.
@@ -69,6 +76,7 @@ void WalCheckpointer::Checkpoint(int mode) {
         _completed.fetch_add(1, std::memory_order_relaxed);
     else if (rc != SQLITE_BUSY)
         _error.store(rc, std::memory_order_relaxed);
+    _attempted.fetch_add(1, std::memory_order_release);
 }
 
 }  // namespace engine

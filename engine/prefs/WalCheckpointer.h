@@ -22,10 +22,13 @@ public:
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
-    // Wakes the storage thread; cheap and allocation-free, safe to call every frame.
-    void Request();
+    // Wakes the storage thread; cheap and allocation-free, safe to call every frame. Returns a
+    // ticket: once Attempted() reaches it, a checkpoint that began after this request has run.
+    std::uint64_t Request();
     // Checkpoints finished so far.
     std::uint64_t Completed() const { return _completed.load(std::memory_order_relaxed); }
+    // Checkpoints run so far, whether they finished or failed.
+    std::uint64_t Attempted() const { return _attempted.load(std::memory_order_acquire); }
     // The SQLite result code of the latest failed checkpoint, or 0; clears it.
     int TakeError() { return _error.exchange(0, std::memory_order_relaxed); }
 
@@ -37,8 +40,10 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     bool _requested = false;
+    std::uint64_t _started = 0;  // checkpoints begun, under the mutex
     bool _stopping = false;
     std::atomic<std::uint64_t> _completed{0};
+    std::atomic<std::uint64_t> _attempted{0};
     std::atomic<int> _error{0};
     bool _inline = false;  // no thread could be started: checkpoints run on the caller's
     std::thread _thread;

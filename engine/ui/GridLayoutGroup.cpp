@@ -44,14 +44,27 @@ int GridLayoutGroup::ActiveChildren() const {
 }
 
 std::uint64_t GridLayoutGroup::Signature(float width) const {
-    // FNV-1a over which children are cells and the width they share.
+    // FNV-1a over which children are cells, their sizes and the width they share.
     std::uint64_t hash = 1469598103934665603ull;
     auto mix = [&hash](std::uint64_t value) {
         hash ^= value;
         hash *= 1099511628211ull;
     };
+    auto bits = [](float value) {
+        std::uint32_t b = 0;
+        std::memcpy(&b, &value, sizeof(b));
+        return b;
+    };
+    // A cell's size is in it too: a cell that something else resized (a pooled element reset
+    // on reuse) is laid out again.
     for (const Transform* child : GetTransform().Children())
-        if (IsCell(*child)) mix(reinterpret_cast<std::uintptr_t>(child));
+        if (IsCell(*child)) {
+            mix(reinterpret_cast<std::uintptr_t>(child));
+            if (const RectTransform* cell = child->Object().GetComponent<RectTransform>()) {
+                mix(bits(cell->SizeDelta().x));
+                mix(bits(cell->SizeDelta().y));
+            }
+        }
     std::uint32_t widthBits = 0;
     std::memcpy(&widthBits, &width, sizeof(widthBits));
     mix(widthBits);

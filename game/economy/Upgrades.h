@@ -22,6 +22,7 @@ public:
     // Authored.
     void SetUpgrades(std::vector<Upgrade*> upgrades) { _upgrades = std::move(upgrades); }
     void SetDetector(HarvesterDetector* detector) { _detector = detector; }
+    HarvesterDetector* Detector() const { return _detector; }
 
 protected:
     void OnEnable() override;

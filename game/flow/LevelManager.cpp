@@ -21,7 +21,8 @@ bool IsRandomizable(const Level* level) { return level && level->Randomizable; }
 LevelManager::~LevelManager() = default;
 
 void LevelManager::Initialization() {
-    _levelNumber = std::make_unique<SaveableIncrementalNumber>(_persistence);
+    // Below the first level no map exists; an edited store's number there reads as the first.
+    _levelNumber = std::make_unique<SaveableIncrementalNumber>(_persistence, KEY, SaveableIncrementalNumber::Bounds{FIRST});
     // Without this the wipe at the end of the level would send the player back to level 1.
     if (SaveManager* saves = MonoServices::Get<SaveManager>()) {
         saves->OnDeleted.Subscribe(this, &LevelManager::SaveLevelNumber);

@@ -18,6 +18,7 @@ public:
     void Update() override;
     // Whether the button offers the screen now.
     bool Offers() const;
+    UI_Button* Button() const { return _button; }
 
     // Authored. `visuals` is the part shown and hidden (the button's own object, below this one).
     void SetButton(UI_Button* button) { _button = button; }

@@ -1,6 +1,7 @@
 #include "game/ui/UI_Accumulation.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cstdio>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -11,9 +12,11 @@
 namespace Hatchvale {
 
 void UI_Accumulation::AppendShort(std::string& text, float value) {
+    // Six significant digits drop the float's noise (0.1 reads "0.1"); the browser's library has
+    // no floating-point to_chars, so both builds format it the same way here.
     char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof(digits), value);
-    text.append(digits, result.ptr);
+    const int length = std::snprintf(digits, sizeof(digits), "%g", static_cast<double>(value));
+    if (length > 0) text.append(digits, static_cast<std::size_t>(std::min(length, static_cast<int>(sizeof(digits)) - 1)));
 }
 
 void UI_Accumulation::Initialize(const AccumulationResourceSettings& resource, float every) {

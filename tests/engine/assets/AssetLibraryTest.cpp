@@ -1,7 +1,9 @@
 #include "engine/assets/AssetLibrary.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,36 @@ TEST(AssetLibrary, MissingFoldersAreEmpty) {
     EXPECT_TRUE(library.Folder<ResourceType>("Resources").empty());
     EXPECT_TRUE(library.Folder<DeltaTime>("Clocks").empty());
     EXPECT_EQ(library.Load(root.Path() / "nowhere"), 0u);
+}
+
+// An asset file that is not a file is named for what it is, not reported later as missing (and a
+// FIFO is never opened, which would wait for a writer for good).
+TEST(AssetLibrary, AnAssetPathThatIsNotAFileSaysWhatItIs) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* says;
+    } cases[] = {
+        {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, "is a folder"},
+        {"FIFO", [](const std::filesystem::path& p) { mkfifo(p.c_str(), 0644); }, "is a FIFO"},
+        {"link loop", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p, p); }, "is a loop of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempAssetRoot root;
+        root.Write("Resources/Stone.json", R"({"DisplayName": "Stone"})");
+        c.make(root.Path() / "Resources" / "Wood.json");
+        engine::AssetLibrary library;
+        RegisterTestKinds(library);
+        try {
+            library.Load(root.Path());
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::AssetError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("Wood.json"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        }
+    }
 }
 
 TEST(AssetLibrary, AssetsAddedInCodeJoinTheirKindAndCanBeNamed) {

@@ -22,7 +22,8 @@ using Store = PreferencesStore;
 
 // Each case runs on a fresh store of every kind: in memory, on file, and on file after a commit
 // and a reopen, so that what the store promises in memory is also what comes back from disk.
-enum class Backend { Memory, File, Reopened };
+// ReopenedOnCaller commits on the calling thread, as a platform without threads does.
+enum class Backend { Memory, File, Reopened, ReopenedOnCaller };
 
 struct SemanticsCase {
     const char* name;
@@ -165,9 +166,10 @@ TEST_P(PreferencesSemantics, EveryCaseHolds) {
         SCOPED_TRACE(c.name);
         testing::TempFolder folder;
         const auto file = folder / "prefs.db";
-        std::unique_ptr<Store> store = GetParam() == Backend::Memory ? Store::InMemory() : Store::OpenFile(file);
+        const Store::Writer writer = GetParam() == Backend::ReopenedOnCaller ? Store::Writer::Caller : Store::Writer::StorageThread;
+        std::unique_ptr<Store> store = GetParam() == Backend::Memory ? Store::InMemory() : Store::OpenFile(file, nullptr, writer);
         c.act(*store);
-        if (GetParam() == Backend::Reopened) {
+        if (GetParam() == Backend::Reopened || GetParam() == Backend::ReopenedOnCaller) {
             store->Commit();
             store.reset();
             std::string notice;
@@ -179,15 +181,32 @@ TEST_P(PreferencesSemantics, EveryCaseHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PreferencesSemantics,
-                         ::testing::Values(Backend::Memory, Backend::File, Backend::Reopened),
+                         ::testing::Values(Backend::Memory, Backend::File, Backend::Reopened, Backend::ReopenedOnCaller),
                          [](const ::testing::TestParamInfo<Backend>& backend) {
                              switch (backend.param) {
                                  case Backend::Memory: return "InMemory";
                                  case Backend::File: return "File";
                                  case Backend::Reopened: return "FileReopened";
+                                 case Backend::ReopenedOnCaller: return "FileReopenedCommittingOnTheCaller";
                              }
                              return "";
                          });
+
+// Frames go on (each a Commit) until `done` holds, for a few seconds at most: the storage thread
+// writes behind the frame thread.
+template <class Done>
+bool CommitUntil(Store& store, Done done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        store.Commit();
+        std::this_thread::yield();
+    }
+    return done();
+}
+
+bool CommitUntilSaved(Store& store) {
+    return CommitUntil(store, [&] { return !store.HasPendingWrites(); });
+}
 
 TEST(PreferencesStoreFile, DestroyingTheStoreCommitsPendingWrites) {
     testing::TempFolder folder;
@@ -219,10 +238,12 @@ TEST(PreferencesStoreFile, CheckpointsOnTheStorageThreadLetTheLogStartOver) {
         for (int i = 0; i < 2 * PreferencesDatabase::CHECKPOINT_PAGES; ++i, ++frame) {
             store->SetInt("frame", frame);
             store->SetString("bulk", bulk + std::to_string(frame));
-            store->Commit();
+            // One commit per frame, as when the storage thread keeps up.
+            ASSERT_TRUE(CommitUntilSaved(*store));
         }
     };
     burst();
+    ASSERT_TRUE(CommitUntilSaved(*store));
     const auto afterFirst = std::filesystem::file_size(log);
     // Let the storage thread catch up, as it does between frames in play.
     for (int waited = 0; waited < 500 && store->CheckpointCount() == 0; ++waited)
@@ -230,6 +251,7 @@ TEST(PreferencesStoreFile, CheckpointsOnTheStorageThreadLetTheLogStartOver) {
     ASSERT_GT(store->CheckpointCount(), 0u);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     burst();
+    ASSERT_TRUE(CommitUntilSaved(*store));
     EXPECT_LE(std::filesystem::file_size(log), afterFirst);
     EXPECT_EQ(store->GetInt("frame"), frame - 1);
 }
@@ -241,7 +263,7 @@ TEST(PreferencesStoreFile, RefusedCommitKeepsTheBatchAndRetries) {
     const auto file = folder / "prefs.db";
     auto store = Store::OpenFile(file);
     store->SetInt("saved", 1);
-    store->Commit();
+    ASSERT_TRUE(CommitUntilSaved(*store));
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
@@ -254,16 +276,16 @@ TEST(PreferencesStoreFile, RefusedCommitKeepsTheBatchAndRetries) {
     store->SetInt("saved", 2);
     store->Commit();
     store->SetInt("also", 3);
-    store->Commit();
+    ASSERT_TRUE(CommitUntil(*store, [&] { return !errors.empty(); }));
+    for (int frame = 0; frame < 20; ++frame) store->Commit();
     EXPECT_TRUE(store->HasPendingWrites());
     ASSERT_EQ(errors.size(), 1u) << "one line per failing streak, not one per frame";
     EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    store->Commit();
+    EXPECT_TRUE(CommitUntilSaved(*store));
     Log::SetSink(previous);
-    EXPECT_FALSE(store->HasPendingWrites());
 
     store.reset();
     auto reopened = Store::OpenFile(file);

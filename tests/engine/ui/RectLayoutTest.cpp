@@ -109,6 +109,12 @@ TEST(GridLayout, PlacesActiveChildrenInRowsFromTheTopLeft) {
     grid.Constraint(GridConstraint::FixedColumnCount);
     grid.ConstraintCount(2);
     ExpectRect(cells[2]->WorldRect(), {5, 90, 100, 50});
+
+    // A cell collapsed by its owner (a pooled element reset on reuse) is laid out again.
+    cells[0]->OffsetMin({0, 0});
+    cells[0]->OffsetMax({0, 0});
+    ui.Frame();
+    ExpectRect(cells[0]->WorldRect(), {5, 145, 100, 50});
 }
 
 TEST(Text, SettingTheSameContentChangesNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <set>
 #include <string>
@@ -182,6 +183,27 @@ TEST_F(LevelManagerTest, ADamagedNumberPlaysTheFirstLevelAndSaysSo) {
     EXPECT_EQ(Current(manager), 0);
     ASSERT_EQ(log.warnings.size(), 1u);
     EXPECT_NE(log.warnings[0].find("CurrentLevelNumber Is -4"), std::string::npos) << log.warnings[0];
+    // Read as the first level, and saved so: the next level is the second, not a second
+    // round of the first.
+    EXPECT_EQ(manager.LevelNumber()->Current(), 1);
+    EXPECT_EQ(store.GetInt(LevelManager::KEY), 1);
+    manager.Increment();
+    EXPECT_EQ(Current(manager), 1);
+}
+
+// The highest number there is: finishing that level must not wrap the counter round.
+TEST_F(LevelManagerTest, TheHighestNumberStaysWhereItIs) {
+    MakeLevels();
+    store.SetInt(LevelManager::KEY, INT_MAX);
+    Testing::LogCapture log;
+    LevelManager& manager = MakeManager();
+    EXPECT_TRUE(log.warnings.empty());
+    manager.Increment();
+    EXPECT_EQ(manager.LevelNumber()->Current(), INT_MAX);
+    EXPECT_EQ(store.GetInt(LevelManager::KEY), INT_MAX);
+    ASSERT_FALSE(log.warnings.empty());
+    EXPECT_NE(log.warnings[0].find("The Highest It Can Be"), std::string::npos) << log.warnings[0];
+    EXPECT_NE(manager.GetCurrent<MapLevel>(), nullptr);
 }
 
 TEST_F(LevelManagerTest, MissingLevelsGiveNoneAndSaySo) {

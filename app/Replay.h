@@ -1,0 +1,74 @@
+#pragma once
+// A run's input, kept so the run can be played again: the seed, each frame's time step, and every
+// input event with the frame it was pushed before. Played back into the input queue on a fresh
+// save, a recording ends in the same state, which is what a bug report needs.
+//
+// The file is text, a record a line:
+//   hatchvale replay 1
+//   seed S
+//   dt T            the time step of this and the following frames
+//   e F TYPE ID X Y an event pushed before frame F
+//   end N           the run stopped after N frames (absent when it was killed)
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace Hatchvale::App {
+
+class ReplayRecorder {
+public:
+    ReplayRecorder() = default;
+    ~ReplayRecorder();
+    ReplayRecorder(const ReplayRecorder&) = delete;
+    ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+
+    // Creates the file and writes its head; an empty string, or what went wrong with which path.
+    std::string Open(const std::filesystem::path& file, std::uint64_t seed);
+    // The events pushed before frame `frame`, which steps `deltaTime` seconds.
+    void Frame(long long frame, float deltaTime, std::span<const engine::InputEvent> events);
+    // Writes the closing record; false when the file could not be written in full.
+    bool Close(long long frames);
+    const std::filesystem::path& File() const { return _path; }
+
+private:
+    std::FILE* _file = nullptr;
+    std::filesystem::path _path;
+    std::optional<float> _deltaTime;
+};
+
+class ReplayPlayer {
+public:
+    struct Event {
+        long long frame = 0;
+        engine::InputEvent event;
+    };
+    struct Step {
+        long long frame = 0;  // from this frame on
+        float deltaTime = 0;
+    };
+
+    // Reads the whole file; an empty string, or one line naming the file, the line and the fault.
+    std::string Load(const std::filesystem::path& file);
+    std::uint64_t Seed() const { return _seed; }
+    // How many frames the recording covers.
+    long long Frames() const { return _frames; }
+    // Pushes frame `frame`'s events into `input` and gives its time step.
+    float Frame(long long frame, engine::Input& input);
+
+private:
+    std::uint64_t _seed = 0;
+    long long _frames = 0;
+    std::vector<Event> _events;
+    std::vector<Step> _steps;
+    std::size_t _nextEvent = 0;
+    std::size_t _nextStep = 0;
+    float _deltaTime = 0;
+};
+
+}  // namespace Hatchvale::App

@@ -1,0 +1,56 @@
+// One store file, one user: a second open while the first lives is refused, and a holder that is
+// killed leaves nothing behind that keeps the next one out.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "engine/prefs/PreferencesStore.h"
+#include "tests/engine/files/TempFolder.h"
+#include "tests/engine/prefs/ChildProcess.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void HoldStore(const fs::path& file, int reportFd) {
+    try {
+        auto store = PreferencesStore::OpenFile(file);
+        store->SetInt("holder", 7);
+        store->Commit();
+        while (store->HasPendingWrites()) store->Commit();
+        testing::Report(reportFd, 1);
+        for (;;) pause();
+    } catch (...) {
+        _exit(2);
+    }
+}
+
+TEST(PreferencesStoreLock, SecondOpenIsRefusedUntilTheHolderDies) {
+    testing::TempFolder folder;
+    const fs::path file = folder / "prefs.db";
+    {
+        testing::Child holder([&](int fd) { HoldStore(file, fd); });
+        ASSERT_EQ(holder.Next(), 1);
+        try {
+            PreferencesStore::OpenFile(file);
+            ADD_FAILURE() << "a second open while another process holds the store";
+        } catch (const PreferencesStore::InUse& e) {
+            EXPECT_EQ(e.File(), file);
+        }
+        holder.Kill();
+    }
+    // SIGKILL runs no clean-up; the lock must still be gone.
+    std::string notice;
+    auto store = PreferencesStore::OpenFile(file, &notice);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(store->GetInt("holder"), 7);
+    // Within one process too: two stores on one file would mix their batches the same way.
+    EXPECT_THROW(PreferencesStore::OpenFile(file), PreferencesStore::InUse);
+    store.reset();
+    EXPECT_NO_THROW(PreferencesStore::OpenFile(file));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Kills the autoplaying game with SIGKILL at moments drawn from a printed seed and checks the save
+after every kill: SQLite's integrity check passes, the game starts again on it, progress never goes
+backwards, and no state is torn (a land open while its price is still owed, a pet past its egg
+while the egg is unpaid, a balance below zero).
+
+    kill_test.py BINARY [--kills N] [--seed S] [--max-delay SECONDS] [--keep DIR]
+
+A failure prints the seed, the kill it happened at and the folder of the save it found, which is
+kept. The same seed draws the same delays; how far the game gets in them depends on the machine."""
+import argparse
+import os
+import random
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+STORE = "preferences.sqlite"
+UNLOCKED = "_Land_Unlocked_State"
+PAST_EGG = ("_Pet_Small_State", "_Pet_Grown_State")
+
+
+def read_store(path):
+    """The store's rows as {key: value}, after SQLite's own integrity check."""
+    # Opened read-write: a reader of a WAL database whose writer died must be able to recover it.
+    db = sqlite3.connect(path, timeout=5)
+    try:
+        check = db.execute("PRAGMA integrity_check").fetchone()[0]
+        if check != "ok":
+            raise AssertionError(f"integrity check: {check}")
+        rows = db.execute("SELECT key, type, ivalue, fvalue, svalue FROM prefs").fetchall()
+    finally:
+        db.close()
+    return {key: (svalue if svalue is not None else ivalue if ivalue is not None else fvalue)
+            for key, _, ivalue, fvalue, svalue in rows}
+
+
+def torn(store):
+    """What in this save could only come from half a frame's writes."""
+    found = []
+    for key, value in store.items():
+        if key.startswith("Resource-") and not key.endswith("_Multiplier") and isinstance(value, int) and value < 0:
+            found.append(f"{key} = {value}")
+        if not key.endswith("_State") or key.count("_") != 2:
+            continue
+        land = key[: -len("_State")]  # Land_<i>
+        if value == UNLOCKED and store.get(land + "_Resource_Acquire_Current", 0) > 0:
+            found.append(f"{land} is open while {store[land + '_Resource_Acquire_Current']} is still owed")
+    for key, value in store.items():
+        if not key.endswith("_Pet_State"):
+            continue
+        land = key[: -len("_Pet_State")]
+        if value in PAST_EGG:
+            owed = store.get(land + "_Dragon_Egg_State_Resource_Acquire_Current", 0)
+            if owed > 0:
+                found.append(f"{land}'s pet is {value} while its egg still owes {owed}")
+            if store.get(land + "_State") != UNLOCKED:
+                found.append(f"{land}'s pet is {value} on a land that is not open")
+        if value == "_Pet_Grown_State":
+            owed = store.get(land + "_Dragon_Small_State_Resource_Acquire_Current", 0)
+            if owed > 0:
+                found.append(f"{land}'s pet is grown while its evolution still owes {owed}")
+    return found
+
+
+def progress(store):
+    """The level, and for each land what it still owes (0 once open)."""
+    level = store.get("CurrentLevelNumber", 1)
+    lands = {}
+    for key, value in store.items():
+        if key.endswith("_State") and key.count("_") == 2 and key.startswith("Land_"):
+            land = key[: -len("_State")]
+            lands[land] = 0 if value == UNLOCKED else store.get(land + "_Resource_Acquire_Current", None)
+    return level, lands
+
+
+def went_back(before, after):
+    """How progress went backwards from one kill to the next, if it did."""
+    (level0, lands0), (level1, lands1) = before, after
+    if level1 < level0:
+        return [f"level {level0} became {level1}"]
+    if level1 > level0:
+        return []
+    found = []
+    for land, owed0 in lands0.items():
+        owed1 = lands1.get(land)
+        if owed0 == 0 and owed1 != 0:
+            found.append(f"{land} was open and is not any more")
+        elif owed0 is not None and owed1 is not None and owed1 > owed0:
+            found.append(f"{land} owed {owed0} and owes {owed1} again")
+    return found
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("binary")
+    parser.add_argument("--kills", type=int, default=100)
+    parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--max-delay", type=float, default=1.5)
+    parser.add_argument("--keep", default=None, help="play in this data folder and keep it")
+    args = parser.parse_args()
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 31)
+    print(f"kill test: seed {seed}, {args.kills} kills", flush=True)
+    rng = random.Random(seed)
+    folder = args.keep or tempfile.mkdtemp(prefix="hatchvale-kill-")
+    os.makedirs(folder, exist_ok=True)
+    store_path = os.path.join(folder, STORE)
+    last = None
+    started = time.monotonic()
+    for kill in range(1, args.kills + 1):
+        # The delays come from the seed; how far the game gets in a delay depends on the machine.
+        where = f"(seed {seed}, kill {kill}; the save is kept in {folder})"
+        game = subprocess.Popen([args.binary, "--headless", "--bot", "--seed", str(rng.randrange(1 << 31)),
+                                 "--data-dir", folder, "--seconds", "36000"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        time.sleep(rng.uniform(0.05, args.max_delay))
+        if game.poll() is not None:
+            err = game.stderr.read().decode(errors="replace")
+            print(f"kill test: the game stopped by itself with {game.returncode} {where}:\n{err}", file=sys.stderr)
+            return 1
+        game.send_signal(signal.SIGKILL)
+        game.wait()
+        err = game.stderr.read().decode(errors="replace")
+        game.stderr.close()
+        if "moved aside" in err or "cannot" in err.lower():
+            print(f"kill test: the game did not take the save it was given {where}:\n{err}", file=sys.stderr)
+            return 1
+        if not os.path.exists(store_path):
+            continue  # killed before the store was first written
+        try:
+            store = read_store(store_path)
+        except (AssertionError, sqlite3.Error) as error:
+            print(f"kill test: the save is damaged after a kill {where}: {error}", file=sys.stderr)
+            return 1
+        problems = torn(store)
+        now = progress(store)
+        if last is not None:
+            problems += went_back(last, now)
+        if problems:
+            print(f"kill test: after a kill {where}:\n  " + "\n  ".join(problems), file=sys.stderr)
+            return 1
+        last = now
+    level = last[0] if last else 1
+    open_lands = sum(1 for owed in last[1].values() if owed == 0) if last else 0
+    print(f"kill test: {args.kills} kills in {time.monotonic() - started:.1f} s, every save intact; "
+          f"reached level {level} with {open_lands} lands open", flush=True)
+    if not args.keep:
+        for name in os.listdir(folder):
+            os.remove(os.path.join(folder, name))
+        os.rmdir(folder)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
