@@ -48,7 +48,6 @@ constexpr float DRAG = 110.0f;    // pixels from where the finger went down
 constexpr int PRESS_PAUSE = 30;  // frames between two taps on a button
 constexpr float HARVEST_REACH = 1.1f;  // how far from a harvestable's centre it stops to swing at it
 constexpr float DETOUR = 4.0f;  // how far off its way a pickup may lie and still be fetched
-constexpr int PICKUP_PATIENCE = 60 * 20;  // steps it spends on one pickup before it gives up on it
 
 int Balance(const ResourceType* type) {
     Resources* resources = MonoServices::Get<Resources>();
@@ -280,9 +279,7 @@ bool Autoplayer::Detour(const Map& map, engine::Vec3 player) {
     for (const Pickable* pickable : pickables) {
         if (pickable->PickedUp()) continue;
         const engine::Vec3 p = pickable->GetTransform().Position();
-        const bool given = std::any_of(_unreachable.begin(), _unreachable.end(),
-                                       [&](engine::Vec3 u) { return engine::Vec3::Distance(u, p) < 0.1f; });
-        if (given) continue;
+        if (_patience.GivenUp(p)) continue;
         const float distance = offTheWay(p);
         if (distance < bestDistance) {
             bestDistance = distance;
@@ -293,14 +290,7 @@ bool Autoplayer::Detour(const Map& map, engine::Vec3 player) {
     const engine::Vec3 p = best->GetTransform().Position();
     std::optional<std::vector<engine::Vec3>> path = PathTo(map, player, CellOf(p));
     if (!path) return false;  // on a land it cannot walk to yet
-    if (engine::Vec3::Distance(p, _pickup) > 0.1f) {
-        _pickup = p;
-        _pickupSteps = 0;
-    }
-    if (++_pickupSteps > PICKUP_PATIENCE) {
-        _unreachable.push_back(p);
-        return false;
-    }
+    if (!_patience.Spend(p)) return false;
     path->push_back(p);
     _path = std::move(*path);
     _goal = "picking up";
@@ -311,7 +301,7 @@ bool Autoplayer::Detour(const Map& map, engine::Vec3 player) {
 
 // A pickup given up on may lie on a land that has just opened, or belong to the last level.
 void Autoplayer::ForgetGivenUp(int level, int open) {
-    if (level != _level || open != _open) _unreachable.clear();
+    if (level != _level || open != _open) _patience.Forget();
     _level = level;
     _open = open;
 }
