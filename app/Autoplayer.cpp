@@ -46,6 +46,7 @@ constexpr float REACHED = 0.35f;  // close enough to a waypoint
 constexpr int FINGER = 0;
 constexpr float DRAG = 110.0f;    // pixels from where the finger went down
 constexpr int PRESS_PAUSE = 30;  // frames between two taps on a button
+constexpr int REPORT_PAUSE = 150;  // frames it looks at the report before it taps continue
 constexpr float HARVEST_REACH = 1.1f;  // how far from a harvestable's centre it stops to swing at it
 constexpr float DETOUR = 4.0f;  // how far off its way a pickup may lie and still be fetched
 
@@ -91,7 +92,15 @@ void Autoplayer::Step() {
     if (flow && flow->Current() == flow->State<ReportState>()) {
         UI_Report* report = scene ? scene->FindFirstActive<UI_Report>() : nullptr;
         UI_Button* button = report ? report->Object().GetComponentInChildren<UI_Button>(false) : nullptr;
-        if (button) Tap(*button, "report");
+        constexpr const char* REPORT = "reading the report";
+        if (_goal != REPORT) {
+            // A player looks at what the level gave (the grid's unlock animations) before going on.
+            Release();
+            _goal = REPORT;
+            _wait = REPORT_PAUSE;
+        } else if (button) {
+            Tap(*button, REPORT);
+        }
         return;
     }
     if (!flow || flow->Current() != flow->State<PlayingState>() || !player || !map || map->Lands().empty()) {
