@@ -46,9 +46,9 @@ constexpr float REACHED = 0.35f;  // close enough to a waypoint
 constexpr int FINGER = 0;
 constexpr float DRAG = 110.0f;    // pixels from where the finger went down
 constexpr int PRESS_PAUSE = 30;  // frames between two taps on a button
+constexpr int REPORT_PAUSE = 150;  // frames it looks at the report before it taps continue
 constexpr float HARVEST_REACH = 1.1f;  // how far from a harvestable's centre it stops to swing at it
 constexpr float DETOUR = 4.0f;  // how far off its way a pickup may lie and still be fetched
-constexpr int PICKUP_PATIENCE = 60 * 20;  // steps it spends on one pickup before it gives up on it
 
 int Balance(const ResourceType* type) {
     Resources* resources = MonoServices::Get<Resources>();
@@ -92,7 +92,15 @@ void Autoplayer::Step() {
     if (flow && flow->Current() == flow->State<ReportState>()) {
         UI_Report* report = scene ? _reports.FirstActive(*scene) : nullptr;
         UI_Button* button = report ? report->Object().GetComponentInChildren<UI_Button>(false) : nullptr;
-        if (button) Tap(*button, "report");
+        constexpr const char* REPORT = "reading the report";
+        if (_goal != REPORT) {
+            // A player looks at what the level gave (the grid's unlock animations) before going on.
+            Release();
+            _goal = REPORT;
+            _wait = REPORT_PAUSE;
+        } else if (button) {
+            Tap(*button, REPORT);
+        }
         return;
     }
     if (!flow || flow->Current() != flow->State<PlayingState>() || !player || !map || map->Lands().empty()) {
@@ -309,9 +317,7 @@ bool Autoplayer::Detour(engine::Vec3 player) {
     for (const Pickable* pickable : _world.pickables) {
         if (!AutoplayerWorld::Active(*pickable) || pickable->PickedUp()) continue;
         const engine::Vec3 p = pickable->GetTransform().Position();
-        const bool given = std::any_of(_unreachable.begin(), _unreachable.end(),
-                                       [&](engine::Vec3 u) { return engine::Vec3::Distance(u, p) < 0.1f; });
-        if (given) continue;
+        if (_patience.GivenUp(p)) continue;
         const float distance = offTheWay(p);
         if (distance < bestDistance) {
             bestDistance = distance;
@@ -322,14 +328,7 @@ bool Autoplayer::Detour(engine::Vec3 player) {
     const engine::Vec3 p = best->GetTransform().Position();
     std::optional<std::vector<engine::Vec3>> path = PathTo(player, CellOf(p));
     if (!path) return false;  // on a land it cannot walk to yet
-    if (engine::Vec3::Distance(p, _pickup) > 0.1f) {
-        _pickup = p;
-        _pickupSteps = 0;
-    }
-    if (++_pickupSteps > PICKUP_PATIENCE) {
-        _unreachable.push_back(p);
-        return false;
-    }
+    if (!_patience.Spend(p)) return false;
     path->push_back(p);
     _path = std::move(*path);
     _goal = "picking up";
@@ -340,7 +339,7 @@ bool Autoplayer::Detour(engine::Vec3 player) {
 
 // A pickup given up on may lie on a land that has just opened, or belong to the last level.
 void Autoplayer::ForgetGivenUp(int level, int open) {
-    if (level != _level || open != _open) _unreachable.clear();
+    if (level != _level || open != _open) _patience.Forget();
     _level = level;
     _open = open;
 }

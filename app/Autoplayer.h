@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/AutoplayerWorld.h"
+#include "app/Patience.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -56,7 +57,7 @@ public:
     std::string DragonSummary() const;
     const std::string& Goal() const { return _goal; }
     // Pickups it has given up on; a land opening or a new level may bring them in reach again.
-    std::size_t GivenUp() const { return _unreachable.size(); }
+    std::size_t GivenUp() const { return _patience.GivenUpCount(); }
 
     int EggsHatched() const { return _hatched; }
     int BabiesEvolved() const { return _evolved; }
@@ -149,9 +150,9 @@ private:
     int _wait = 0;
     bool _swinging = false;  // the character swings at something this step
     // The pickup being fetched and for how many steps; one it cannot reach is left alone.
-    engine::Vec3 _pickup{};
-    int _pickupSteps = 0;
-    std::vector<engine::Vec3> _unreachable;
+    // Steps it spends on one pickup or key before it gives up on it.
+    static constexpr int PICKUP_PATIENCE = 60 * 20;
+    Patience _patience{PICKUP_PATIENCE};
     int _level = -1;  // the level and lands open when it last gave up, to know when to retry
     int _open = -1;
 
@@ -176,8 +177,6 @@ private:
     const ResourceType* _harvesting = nullptr;
     std::vector<std::pair<const ResourceType*, int>> _harvested;
     int _harvestLevel = -1;
-    engine::Vec3 _key{};  // the key being fetched and for how many steps
-    int _keySteps = 0;
 };
 
 }  // namespace Hatchvale::App

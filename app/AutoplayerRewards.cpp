@@ -32,7 +32,6 @@ namespace {
 constexpr int PRESS_PAUSE = 30;  // frames before a tap on a screen that has just come up
 constexpr int CHEST_PAUSE = 40;  // frames an opened chest plays out before the next tap
 constexpr const char* OPENING_CHESTS = "opening the reward screen";
-constexpr int KEY_PATIENCE = 60 * 30;  // steps it spends walking to one key before it gives up on it
 constexpr const char* BUYING_UPGRADE = "buying an upgrade";
 
 int BalanceOf(const ResourceType* type) {
@@ -69,17 +68,7 @@ std::optional<engine::Vec3> Autoplayer::FetchKey(View& view) {
     for (const Pickable* pickable : _world.pickables) {
         if (!AutoplayerWorld::Active(*pickable) || pickable->PickedUp() || !pickable->Object().GetComponent<AddToKeysPickupResponse>()) continue;
         const engine::Vec3 p = pickable->GetTransform().Position();
-        const bool given = std::any_of(_unreachable.begin(), _unreachable.end(),
-                                       [&](engine::Vec3 u) { return engine::Vec3::Distance(u, p) < 0.1f; });
-        if (given || !view.Open(CellOf(p))) continue;
-        if (engine::Vec3::Distance(p, _key) > 0.1f) {
-            _key = p;
-            _keySteps = 0;
-        }
-        if (++_keySteps > KEY_PATIENCE) {
-            _unreachable.push_back(p);
-            continue;
-        }
+        if (!view.Open(CellOf(p)) || !_patience.Spend(p)) continue;
         if (WalkTo(view, p, "fetching a key")) return _path.front();
     }
     return std::nullopt;

@@ -77,7 +77,7 @@ UI_Settings& BuildSettingsPanel(ContentLibrary& content, engine::Scene& scene, S
 SceneObject& BuildSettingsButton(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, UI_Settings& settings) {
     SceneObject& root = scene.CreateObject("SettingsButton", parent);
     UiFill(root);
-    UI_Button& button = UiButton(content, scene, root, "Gear", {1, 1}, {80, 80}, {-70, -350}, "Gear", UI_WHITE, "", nullptr);
+    UI_Button& button = UiButton(content, scene, root, "Gear", {1, 1}, {80, 80}, {-44, -350}, "Gear", UI_WHITE, "", nullptr);
     button.OnPressed.Subscribe(&settings, &UI_Settings::Open);
     return root;
 }
