@@ -39,7 +39,7 @@ public:
         if (&scene != _scene) _roots.clear();
         _scene = &scene;
         _roots.resize(roots.size());
-        T* first = nullptr;
+        // A root is looked at (and its list made current) only when no earlier root answered.
         for (std::size_t i = 0; i < roots.size(); ++i) {
             Kept& kept = _roots[i];
             if (kept.root != roots[i] || kept.version != roots[i]->TreeVersion()) {
@@ -49,9 +49,9 @@ public:
                 roots[i]->GetComponentsInChildren(kept.items, true);
             }
             for (T* item : kept.items)
-                if (!first && item->Object().ActiveInHierarchy()) first = item;
+                if (item->Object().ActiveInHierarchy()) return item;
         }
-        return first;
+        return nullptr;
     }
 
 private:
