@@ -1,6 +1,9 @@
 #include "content/Recipes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "content/ContentLibrary.h"
 #include "content/ScreenRecipes.h"
@@ -54,6 +57,7 @@
 #include "game/map/LandUnlocked.h"
 #include "game/map/LandUnlockedState.h"
 #include "game/map/Map.h"
+#include "game/map/PayPads.h"
 #include "game/map/Placeable.h"
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_ButtonTransformScaleAnimationResponse.h"
@@ -71,7 +75,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float SIDE = 5.0f;          // the side of a land
-constexpr float EDGE_REACH = 1.0f;    // how far past its edge a locked land's purchase area reaches
+constexpr float PAD = 1.2f;           // the side of a pay pad, a square just past a locked land's edge
 constexpr float WALL_HEIGHT = 2.0f;
 constexpr float PRICE_HEIGHT = 2.2f;  // the price tag floats above the land
 
@@ -117,10 +121,21 @@ LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene,
     AddRenderer(content, look, "LockedTile", "LockedLand");
     AddBox(look, {SIDE, WALL_HEIGHT, SIDE}, false, {0, WALL_HEIGHT * 0.5f, 0});
 
+    // One detector over four pads, one at the middle of each edge on the open side of it: the
+    // player pays standing on a pad, never at a corner, which is what makes two lands drain at once.
     SceneObject& detectorObject = scene.CreateObject("PurchaseArea", &locked);
-    const float reach = SIDE + 2 * EDGE_REACH;
-    AddBox(detectorObject, {reach, WALL_HEIGHT, reach}, true, {0, WALL_HEIGHT * 0.5f, 0});
     auto& detector = detectorObject.AddComponent<HarvesterDetector>();
+    auto& pads = detectorObject.AddComponent<PayPads>();
+    static constexpr Vec3 SIDES[PayPads::COUNT] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}};
+    for (int side = 0; side < PayPads::COUNT; ++side) {
+        const Vec3 at = SIDES[side] * (SIDE * 0.5f + PAD * 0.5f);
+        auto& trigger = AddBox(detectorObject, {PAD, WALL_HEIGHT, PAD}, true, at + Vec3{0, WALL_HEIGHT * 0.5f, 0});
+        SceneObject& mark = scene.CreateObject("PayPad", &detectorObject);
+        mark.GetTransform().LocalPosition(at);
+        AddRenderer(content, mark, "PayPad", ENVIRONMENT_MATERIAL);
+        pads.SetPad(side, {&trigger, &mark});
+    }
+    state.SetPads(&pads);
 
     SceneObject& anchor = scene.CreateObject("PriceAnchor", &locked);
     anchor.GetTransform().LocalPosition({0, PRICE_HEIGHT, 0});
@@ -193,6 +208,40 @@ SceneObject& BuildPlaceable(engine::Scene& scene, SceneObject* parent, const cha
     return object;
 }
 
+// Where the things on one land stand: one thing alone in the middle; several in the corners, a
+// fifth in the middle. The corners are clear of the land's edges and of the pay pads at the edges'
+// middles, so nothing stands on a pad or hides one, and the way from the middle to each pad stays
+// open. A building wider than a corner's room is made smaller to fit it.
+void PlaceContents(ContentLibrary& content, engine::Scene& scene, SceneObject& root, Vec3 centre,
+                   const std::vector<std::string>& names) {
+    static constexpr float CORNER = 1.65f;      // a small thing's centre: 0.6 for its reach, 0.25 clear of the edge
+    static constexpr float ROOM = 1.8f;         // the widest footprint a corner holds
+    static constexpr float WIDE_CORNER = 1.55f;  // a wide thing's centre, so that ROOM ends 0.05 from the edge
+    static constexpr Vec3 CORNERS[] = {{-1, 0, 1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, -1}};
+    if (names.size() == 1) {
+        scene.Instantiate(content.Template(names.front()), &root).GetTransform().LocalPosition(centre);
+        return;
+    }
+    std::size_t corner = 0;
+    for (const std::string& name : names) {
+        const engine::Template& thing = content.Template(name);
+        const auto* box = thing.PrototypeComponent<engine::BoxCollider>();
+        const float footprint = box ? std::max(box->Size().x, box->Size().z) : 0;
+        SceneObject& placed = scene.Instantiate(thing, &root);
+        if (corner >= std::size(CORNERS)) {
+            placed.GetTransform().LocalPosition(centre);
+            continue;
+        }
+        const Vec3 side = CORNERS[corner++];
+        if (footprint > ROOM) {
+            placed.GetTransform().LocalScale(Vec3{1, 1, 1} * (ROOM / footprint));
+            placed.GetTransform().LocalPosition(centre + side * WIDE_CORNER);
+        } else {
+            placed.GetTransform().LocalPosition(centre + side * CORNER);
+        }
+    }
+}
+
 }  // namespace
 
 SceneObject& BuildLand(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const LandSpec& spec) {
@@ -241,13 +290,7 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
             spec.Price = entry->Price;
             SceneObject& landObject = BuildLand(content, scene, &root, spec);
             landObject.GetTransform().LocalPosition(centre);
-            // One thing stands in the middle; several share the land's four quarters and middle.
-            static constexpr Vec3 SLOTS[] = {{-1.3f, 0, 1.3f}, {1.3f, 0, -1.3f}, {1.3f, 0, 1.3f}, {-1.3f, 0, -1.3f}, {0, 0, 0}};
-            const std::size_t count = entry->Contents.size();
-            for (std::size_t k = 0; k < count; ++k) {
-                SceneObject& thing = scene.Instantiate(content.Template(entry->Contents[k]), &root);
-                thing.GetTransform().LocalPosition(count == 1 ? centre : centre + SLOTS[k % 5]);
-            }
+            PlaceContents(content, scene, root, centre, entry->Contents);
         }
     }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/ContentLibrary.h"
 #include "content/MainScene.h"
@@ -29,9 +33,11 @@
 #include "game/map/LandLockedState.h"
 #include "game/map/LandUnlocked.h"
 #include "game/map/Map.h"
+#include "game/map/PayPads.h"
 #include "engine/ui/Text.h"
 #include "game/economy/OwnedAcquirable.h"
 #include "game/ui/UI_Buy.h"
+#include "game/animation/PercentageBasedTransformScaleSetter.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale;
@@ -43,7 +49,7 @@ namespace {
 // reached through it.
 constexpr int BOUGHT = 5;
 constexpr int BEYOND = 4;
-constexpr engine::Vec3 AT_THE_EDGE{-2.5f, 0, 0.6f};  // on the starting land, at the bought land's edge
+constexpr engine::Vec3 AT_THE_EDGE{-2.5f, 0, 0.6f};  // on the starting land, on the bought land's pad
 
 struct Game {
     std::unique_ptr<engine::Engine> engine;
@@ -115,7 +121,7 @@ struct ShippedLevel : ::testing::Test {
     fs::path Store() const { return folder / "preferences.sqlite"; }
 };
 
-TEST_F(ShippedLevel, StandingAtTheEdgeBuysTheLandAndItStaysBought) {
+TEST_F(ShippedLevel, StandingOnThePadBuysTheLandAndItStaysBought) {
     {
         Game game(content, Store());
         ASSERT_TRUE(game.Playing());
@@ -131,9 +137,21 @@ TEST_F(ShippedLevel, StandingAtTheEdgeBuysTheLandAndItStaysBought) {
         purchase.OnUpdated().Subscribe([&](IAcquirable&) { ++updates; });
 
         game.Player(AT_THE_EDGE);
-        for (int i = 0; i < 60 * 20 && !land.Available(); ++i) game.Frame();
+        // The tag pulses with the payments but never shrinks below its size, so its number stays readable.
+        float smallest = 1, largest = 1;
+        for (int i = 0; i < 60 * 20 && !land.Available(); ++i) {
+            game.Frame();
+            UI_Buy* tag = Game::TagOf(land);
+            auto* pulse = tag ? tag->Object().GetComponentInChildren<PercentageBasedTransformScaleSetter>() : nullptr;
+            if (!pulse) continue;
+            smallest = std::min(smallest, pulse->GetTransform().LocalScale().x);
+            largest = std::max(largest, pulse->GetTransform().LocalScale().x);
+        }
 
         ASSERT_TRUE(land.Available());
+        EXPECT_GE(smallest, 0.999f);
+        EXPECT_GT(largest, 1.05f);
+        EXPECT_LE(largest, 1.2f);
         EXPECT_EQ(updates, 75);  // 74 single units, then the rest in one lump
         EXPECT_EQ(game.Balance("Wood").Balance(), 900);
         EXPECT_EQ(game.Balance("UnlockedLands").Balance(), 1);
@@ -167,6 +185,62 @@ TEST_F(ShippedLevel, StandingAtTheEdgeBuysTheLandAndItStaysBought) {
 }
 
 
+// A locked land takes payment only from a player on one of its pads, and a pad is live only on an
+// edge the land shares with an open land. A corner of the starting land touches two lands for sale
+// (and a third across the diagonal) and pays none of them.
+TEST_F(ShippedLevel, OnlyALivePadTakesPaymentAndACornerTakesNone) {
+    Game game(content, Store());
+    ASSERT_TRUE(game.Playing());
+    game.Balance("Wood").Balance(1000);
+    game.Balance("Stone").Balance(1000);
+    // Around the starting land (centre -2.5, 2.5): 2 to the left, 5 below, 7 above (in Stone), and 1
+    // diagonally below-left.
+    const int lands[] = {2, 5, 7, 1};
+    const struct {
+        const char* where;
+        engine::Vec3 at;
+        int paid;  // the land paid, or -1
+    } cases[] = {
+        {"on the pad of the land below", {-2.5f, 0, 0.6f}, 5},
+        {"on the pad of the land to the left", {-4.4f, 0, 2.5f}, 2},
+        {"on the pad of the land above", {-2.5f, 0, 4.4f}, 7},
+        {"at the corner shared with the left, lower and diagonal lands", {-4.55f, 0, 0.45f}, -1},
+        {"beside a pad, along the edge", {-3.9f, 0, 0.5f}, -1},
+        {"in the middle of the starting land", {-2.5f, 0, 2.5f}, -1},
+    };
+    auto owed = [&](int index) {
+        Land* land = game.LandAt(index);
+        IAcquirable* purchase = land ? Game::PurchaseOf(*land) : nullptr;
+        return purchase ? purchase->Current() : -1;
+    };
+    auto& player = game.Player({-2.5f, 0, 2.5f});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        int before[std::size(lands)];
+        for (std::size_t k = 0; k < std::size(lands); ++k) before[k] = owed(lands[k]);
+        player.MovePosition(c.at);
+        for (int i = 0; i < 30; ++i) game.Frame();
+        for (std::size_t k = 0; k < std::size(lands); ++k) {
+            const int now = owed(lands[k]);
+            if (lands[k] == c.paid)
+                EXPECT_LT(now, before[k]) << "land " << lands[k];
+            else
+                EXPECT_EQ(now, before[k]) << "land " << lands[k];
+        }
+        player.MovePosition({-2.5f, 0, 2.5f});
+        for (int i = 0; i < 3; ++i) game.Frame();
+    }
+    // The land below shows one pad, on the edge it shares with the starting land; the one across
+    // the diagonal shows none: its edges all face lands still for sale.
+    auto* below = game.LandAt(5)->Object().GetComponentInChildren<PayPads>(true);
+    auto* diagonal = game.LandAt(1)->Object().GetComponentInChildren<PayPads>(true);
+    ASSERT_TRUE(below && diagonal);
+    for (int side = 0; side < PayPads::COUNT; ++side) {
+        EXPECT_EQ(below->Live(side), side == 0) << "side " << side;
+        EXPECT_FALSE(diagonal->Live(side)) << "side " << side;
+    }
+}
+
 // A land priced in unlocked lands is reached, not paid: its tag counts the lands still missing
 // (the first level's is 9 lands away at the start), where a paid price counts what is left to pay.
 TEST_F(ShippedLevel, ATagOfAReachedPriceShowsWhatIsStillMissing) {
@@ -197,7 +271,14 @@ TEST_F(ShippedLevel, ThePortalEndsTheLevelAndContinueBuildsTheNextAfterTheFade) 
     Game game(content, Store());
     game.Balance("Wood").Balance(500);
     game.Balance("Stone").Balance(0);
-    auto& player = game.Player({4.6f, 0, 4.6f});  // on the instant land, at the corner of the portal's land
+    // The portal's land borders no open land at first: open the Stone land below it from the
+    // instant land's pad, then pay the portal's land from the pad on the land just opened.
+    game.Balance("Stone").Balance(25);
+    auto& player = game.Player({4.4f, 0, 2.5f});
+    Land& below = *game.LandAt(14);
+    for (int i = 0; i < 60 * 10 && !below.Available(); ++i) game.Frame();
+    ASSERT_TRUE(below.Available());
+    player.MovePosition({7.5f, 0, 4.4f});
     Land& portalLand = *game.LandAt(15);
     for (int i = 0; i < 60 * 10 && !portalLand.Available(); ++i) game.Frame();
     ASSERT_TRUE(portalLand.Available());
