@@ -7,6 +7,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenKeepOut.h"
 #include "engine/ui/Text.h"
 #include "game/animation/DurationCurve.h"
 #include "game/animation/PercentageAnimation.h"
@@ -74,6 +75,7 @@ template <class Counter>
 SceneObject& BuildCurrency(engine::Scene& scene, SceneObject& parent, const char* name, const char* icon, float down) {
     SceneObject& root = scene.CreateObject(name, &parent);
     Rect(root, {1, 1}, {1, 1}, {130, 50}, {-85, down});
+    root.AddComponent<engine::ScreenKeepOut>();  // price tags fade rather than cover it
     Picture(root, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
     SceneObject& iconObject = scene.CreateObject("Icon", &root);
     Rect(iconObject, {0, 0.5f}, {0, 0.5f}, {36, 36}, {26, 0});
@@ -91,6 +93,8 @@ SceneObject& BuildResourceEntry(ContentLibrary& content, engine::Scene& scene, S
     const std::string name = kind.engine::DataAsset::Name();
     SceneObject& root = scene.CreateObject(RESOURCE_ENTRY_PREFIX + name, parent);
     Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, ENTRY_SIZE);
+    // Price tags fade rather than cover a shown counter; a pooled one put away stops counting.
+    root.AddComponent<engine::ScreenKeepOut>();
     auto& entry = root.AddComponent<UI_Resource>();
     entry.Limit(4);
 

@@ -144,7 +144,9 @@ LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene,
     canvas.Mode(engine::RenderMode::WorldSpace);
     panel.AddComponent<engine::CanvasScaler>();  // the tag grows with the screen, as the world does
     AddRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {140, 64});
-    panel.AddComponent<engine::WorldPanel>().Target(&anchor);
+    auto& placed = panel.AddComponent<engine::WorldPanel>();
+    placed.Target(&anchor);
+    placed.StayOnScreen(TAG_MARGIN, TAG_FADE);  // the whole number shows, and never over a counter
 
     auto& visuals = locked.AddComponent<ApproachableAcquirableVisuals>();
     visuals.SetHolder(&panel);
