@@ -25,6 +25,7 @@
 #include "game/ui/UI_ResourceCounters.h"
 #include "game/ui/UI_ResourceGain.h"
 #include "game/ui/UI_ResourceGainAnimation.h"
+#include "game/ui/UI_LandArrow.h"
 #include "game/ui/UI_Resources.h"
 #include "game/ui/UI_SpecificResourceProvider.h"
 
@@ -180,22 +181,29 @@ SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, S
     return root;
 }
 
+// The first steps' hint: an arrow by the player towards the cheapest land to pay for, and a
+// caption low on the screen, clear of the tags.
 SceneObject& BuildJoystickHint(ContentLibrary&, engine::Scene& scene, SceneObject* parent) {
     SceneObject& root = scene.CreateObject("JoystickHint", parent);
     Rect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
     SceneObject& visuals = scene.CreateObject("Visuals", &root);
-    Rect(visuals, {0.5f, 0}, {0.5f, 0}, {420, 160}, {0, 220});
-    SceneObject& hand = scene.CreateObject("Hand", &visuals);
-    Rect(hand, {0.5f, 1}, {0.5f, 1}, {90, 90}, {0, -45});
-    Picture(hand, "JoystickKnob");
+    Rect(visuals, {0, 0}, {1, 1}, {0, 0}).Stretch();
     SceneObject& caption = scene.CreateObject("Caption", &visuals);
-    Rect(caption, {0, 0}, {1, 0}, {0, 50}, {0, 25});
+    Rect(caption, {0, 0}, {1, 0}, {-20, 100}, {0, 70});
+    Picture(caption, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
     auto& text = caption.AddComponent<engine::Text>();
-    text.Value("Drag to move");
-    text.FontSize(36);
+    text.Value("Drag to move\nStand on a gold pad to buy");
+    text.FontSize(32);
     text.Color(WHITE);
     text.Alignment(engine::TextAlignment::MiddleCenter);
     text.RaycastTarget(false);
+    SceneObject& arrow = scene.CreateObject("Arrow", &visuals);
+    auto& arrowRect = Rect(arrow, {0.5f, 0.5f}, {0.5f, 0.5f}, {84, 84});
+    Picture(arrow, "Arrow");
+    auto& pointer = visuals.AddComponent<UI_LandArrow>();
+    pointer.SetArrow(&arrowRect);
+    pointer.SetPlacement(UI_LandArrow::Placement::AroundPlayer);
+    pointer.SetDistance(95);
     root.AddComponent<UI_JoystickTutorial>().SetVisuals(&visuals);
     return root;
 }

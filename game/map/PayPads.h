@@ -9,6 +9,7 @@
 // its pad changes.
 #include <array>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -40,6 +41,8 @@ public:
     void Hide();
 
     bool Live(int side) const { return side >= 0 && side < COUNT && _live[static_cast<std::size_t>(side)]; }
+    // The live pad nearest to `from` (its mark's world position); false when none is live.
+    bool Nearest(engine::Vec3 from, engine::Vec3& at) const;
 
 private:
     void Show(int side, bool live);
