@@ -78,6 +78,7 @@ constexpr float SIDE = 5.0f;          // the side of a land
 constexpr float PAD = 1.2f;           // the side of a pay pad, a square just past a locked land's edge
 constexpr float WALL_HEIGHT = 2.0f;
 constexpr float PRICE_HEIGHT = 2.2f;  // the price tag floats above the land
+constexpr float GROUND_BELOW = -0.7f;  // the ground's top, just under the lands' slabs
 
 engine::Renderer& AddRenderer(ContentLibrary& content, SceneObject& object, const char* mesh, const char* material) {
     auto& renderer = object.AddComponent<engine::Renderer>();
@@ -187,8 +188,9 @@ LandUnlockedState& BuildUnlockedState(ContentLibrary& content, engine::Scene& sc
     SceneObject& look = scene.CreateObject("Look", &unlockedObject);
     SceneObject& tile = scene.CreateObject("Tile", &look);
     AddRenderer(content, tile, "LandTile", ENVIRONMENT_MATERIAL);
-    tile.AddComponent<PercentageBasedTransformScaleSetter>().SetTransform(&tile.GetTransform());
-    // What stands on the land is part of its look: hidden while the land is for sale.
+    // What stands on the land is part of its look: hidden while the land is for sale, and grown
+    // with the tile when the land pops up, rather than floating at full size over a small tile.
+    look.AddComponent<PercentageBasedTransformScaleSetter>().SetTransform(&look.GetTransform());
     SceneObject& holder = scene.CreateObject("Holder", &look);
 
     unlocked.SetVisuals(&look);
@@ -313,6 +315,11 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
         AddBox(w, {1, 1, 1}, false, {0, 0.5f, 0});
         AddRenderer(content, w, "Wall", ENVIRONMENT_MATERIAL);
     }
+    // Ground to the horizon under the map, so that neither a land popping up nor the map's edge
+    // shows the sky below.
+    SceneObject& below = scene.CreateObject("GroundBelow", &root);
+    below.GetTransform().LocalPosition({0, GROUND_BELOW, 0});
+    AddRenderer(content, below, "GroundBelow", ENVIRONMENT_MATERIAL);
     root.AddComponent<ChangeableTheme>();
     return root;
 }

@@ -59,6 +59,14 @@ MeshData LockedTile() {
 
 // Where the player stands to pay for the land beside it: a flat golden square with a dark frame
 // and a dot in the middle.
+// The ground under the whole map and far past it: a wide, flat slab.
+MeshData GroundBelow() {
+    MeshData mesh;
+    MeshBuilder b(mesh);
+    b.Box({-300, -0.2f, -300}, {300, 0, 300}, Cell(C::GrassEdge), Cell(C::GrassEdge), Cell(C::Soil));
+    return mesh;
+}
+
 MeshData PayPad() {
     MeshData mesh;
     MeshBuilder b(mesh);
@@ -226,6 +234,7 @@ void MakeEnvironmentMeshes(engine::LookLibrary& library) {
     library.meshes.Add("LandTile", LandTile());
     library.meshes.Add("LockedTile", LockedTile());
     library.meshes.Add("PayPad", PayPad());
+    library.meshes.Add("GroundBelow", GroundBelow());
     library.meshes.Add("Filler", Filler());
     library.meshes.Add("Wall", Wall());
     library.meshes.Add("Portal", Portal());

@@ -30,6 +30,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/harvest/Harvester.h"
+#include "game/harvest/Harvest.h"
 #include "game/harvest/Pickable.h"
 #include "game/map/Land.h"
 #include "game/map/LandLockedState.h"
@@ -158,13 +159,19 @@ TEST_F(ShippedLevel, StandingOnThePadBuysTheLandAndItStaysBought) {
         EXPECT_EQ(game.Balance("Wood").Balance(), 900);
         EXPECT_EQ(game.Balance("UnlockedLands").Balance(), 1);
         EXPECT_TRUE(land.Object().GetComponentInChildren<LandUnlocked>(true)->Animating());  // the pop-up
+        // What stands on the land grows with it, from small to its full size.
+        const auto* tree = land.Object().GetComponentInChildren<Harvest>(true);
+        ASSERT_NE(tree, nullptr);
+        const float early = tree->GetTransform().LossyScale().x;
         bool unlockSound = false;
         for (std::size_t v = 0; v < engine::AudioMixer::Main().VoiceCount(); ++v) {
             const engine::AudioClip* clip = engine::AudioMixer::Main().Voice(v).clip;
             unlockSound |= clip && clip->Name() == "Unlock";
         }
         EXPECT_TRUE(unlockSound);
-        game.Frame();
+        for (int i = 0; i < 60; ++i) game.Frame();
+        EXPECT_LT(early, tree->GetTransform().LossyScale().x * 0.5f);
+        EXPECT_NEAR(tree->GetTransform().LossyScale().x, tree->GetTransform().LocalScale().x, 1e-3f);
         ASSERT_NE(Game::TagOf(beyond), nullptr);
         EXPECT_TRUE(Game::TagOf(beyond)->Showing());  // reachable now, through the bought land
         EXPECT_EQ(game.engine->Preferences().GetString("Land_5_State"), "_Land_Unlocked_State");
