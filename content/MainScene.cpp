@@ -27,6 +27,7 @@
 #include "game/economy/ResourceFactory.h"
 #include "game/economy/ResourceType.h"
 #include "game/economy/Resources.h"
+#include "game/flow/UI_Report.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/OnPortalSoundResponse.h"
 #include "game/flow/LevelBuilderState.h"
@@ -147,7 +148,7 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         joystick.SetMiddle(&knob.GetTransform());
 
         // The resource strip and the currency counters along the top.
-        BuildResourceStrip(content, scene, &ui);
+        SceneObject& hud = BuildResourceStrip(content, scene, &ui);
         BuildJoystickHint(content, scene, &ui);
         // The dragon book and the evolutions screen, over the game and under the report.
         scene.Instantiate(content.Template(BOOK_SCREEN), &ui);
@@ -157,7 +158,9 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         Rewards& rewards = BuildRewards(content, scene, &services);
         BuildUpgradeManager(content, scene, &services);
         BuildUpgradesPanel(content, scene, &ui);
-        scene.Instantiate(content.Template(REPORT), &ui);
+        // The report hides the strip and counters while it shows: behind it the balances are
+        // already the next level's.
+        if (auto* report = scene.Instantiate(content.Template(REPORT), &ui).GetComponent<UI_Report>()) report->SetHud(&hud);
         SceneObject& buttons = scene.CreateObject("Buttons", &ui);
         UiFill(buttons);
         UI_Rewards& chests = BuildRewardScreen(content, scene, &ui);

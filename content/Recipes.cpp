@@ -537,7 +537,15 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
 
     SceneObject& title = scene.CreateObject("Title", &visuals);
     AddRect(title, {0.5f, 1}, {0.5f, 1}, {480, 90}, {0, -200});
-    AddText(title, "Level complete!", 48, {1, 0.93f, 0.6f, 1});
+    report.SetTitle(&AddText(title, "Level complete!", 48, {1, 0.93f, 0.6f, 1}));
+    SceneObject& figures = scene.CreateObject("Figures", &visuals);
+    AddRect(figures, {0.5f, 1}, {0.5f, 1}, {480, 50}, {0, -265});
+    report.SetFigures(&AddText(figures, "", 30, {1, 1, 1, 1}));
+    report.SetLands(content.UnlockedLands());
+    // Said plainly, so that a player does not take the reset balances for a fault.
+    SceneObject& note = scene.CreateObject("Note", &visuals);
+    AddRect(note, {0.5f, 0}, {0.5f, 0}, {500, 80}, {0, 290});
+    AddText(note, "Resources start afresh on the next level.\nGems, keys and dragons stay yours.", 26, {0.85f, 0.9f, 1, 1});
 
     SceneObject& buttonObject = scene.CreateObject("Continue", &visuals);
     AddRect(buttonObject, {0.5f, 0}, {0.5f, 0}, {300, 96}, {0, 180});

@@ -27,6 +27,8 @@
 #include "game/flow/PlayingState.h"
 #include "game/flow/ReportState.h"
 #include "game/flow/UI_Fader.h"
+#include "game/flow/UI_Report.h"
+#include "game/ui/UI_Resources.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/harvest/Harvester.h"
@@ -346,6 +348,22 @@ TEST_F(ShippedLevel, ThePortalEndsTheLevelAndContinueBuildsTheNextAfterTheFade) 
     EXPECT_FALSE(store.HasKey("Land_15_State"));
     EXPECT_EQ(game.Balance("Wood").Balance(), 20);  // the starting balance
 
+    // The report names the level and what was done in it, and the HUD with the next level's
+    // balances is folded away behind it.
+    auto* report = game.engine->GetScene().FindFirstActive<UI_Report>();
+    ASSERT_NE(report, nullptr);
+    std::vector<std::string> lines;
+    for (const engine::Text* text : report->Object().GetComponentsInChildren<engine::Text>()) lines.push_back(text->Value());
+    auto says = [&](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(says("Level 1 complete!"));
+    EXPECT_TRUE(says("Lands opened: 2"));
+    EXPECT_TRUE(says("start afresh"));
+    auto* strip = game.engine->GetScene().FindFirstActive<UI_Resources>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->Object().GetTransform().LossyScale().x, 0);
+
     LevelBuilderState* builder = flow->State<LevelBuilderState>();
     ASSERT_NE(builder, nullptr);
     Map* first = builder->Map();
@@ -359,15 +377,21 @@ TEST_F(ShippedLevel, ThePortalEndsTheLevelAndContinueBuildsTheNextAfterTheFade) 
     auto* cover = fader->Object().GetComponent<engine::Image>();
     ASSERT_NE(cover, nullptr);
     bool covered = false;
+    float dimmest = 1;  // how dark the screen is at its brightest, report shade or cover
+    const engine::Image* shade = report->Object().GetComponentInChildren<engine::Image>();
     int frames = 0;
     while (flow->Current() == flow->State<ReportState>() && frames++ < 120) {
         EXPECT_EQ(builder->Map(), first);  // not built yet
         game.Frame();
         covered |= cover->Color().a > 0.99f;
+        const bool shaded = shade && shade->Object().ActiveInHierarchy();
+        dimmest = std::min(dimmest, std::max(cover->Color().a, shaded ? shade->Color().a : 0.0f));
     }
     EXPECT_TRUE(covered);
+    EXPECT_GE(dimmest, 0.8f) << "a bright frame between the report and the cover";
     for (int i = 0; i < 10 && !game.Playing(); ++i) game.Frame();
     ASSERT_TRUE(game.Playing());
+    EXPECT_EQ(strip->Object().GetTransform().LossyScale().x, 1);
     Map* second = builder->Map();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Object().Name(), "Map_Level2");
