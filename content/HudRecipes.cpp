@@ -26,6 +26,7 @@
 #include "game/ui/UI_ResourceGain.h"
 #include "game/ui/UI_ResourceGainAnimation.h"
 #include "game/ui/UI_LandArrow.h"
+#include "game/ui/UI_LevelGoal.h"
 #include "game/ui/UI_Resources.h"
 #include "game/ui/UI_SpecificResourceProvider.h"
 
@@ -178,6 +179,41 @@ SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, S
 
     BuildCurrency<UI_Gems>(scene, root, "Gems", "Gem", -41);
     BuildCurrency<UI_Keys>(scene, root, "Keys", "Key", -97);
+
+    // The level's badge and goal, under the strip.
+    SceneObject& goal = scene.CreateObject("Goal", &root);
+    Rect(goal, {0, 1}, {0, 1}, {360, 44}, {16, STRIP_TOP - 2 * ENTRY_SIZE.y - 2 * STRIP_SPACING}).Pivot({0, 1});
+    goal.AddComponent<engine::ScreenKeepOut>();
+    Picture(goal, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
+    SceneObject& badge = scene.CreateObject("Badge", &goal);
+    Rect(badge, {0, 0}, {0, 1}, {110, 0}, {63, 0});
+    auto& badgeText = badge.AddComponent<engine::Text>();
+    badgeText.FontSize(26);
+    badgeText.Color({1, 0.86f, 0.4f, 1});
+    badgeText.Alignment(engine::TextAlignment::MiddleCenter);
+    badgeText.RaycastTarget(false);
+    SceneObject& line = scene.CreateObject("Line", &goal);
+    Rect(line, {0, 0}, {1, 1}, {-124, 0}, {56, 0});
+    auto& lineText = line.AddComponent<engine::Text>();
+    lineText.FontSize(22);
+    lineText.Color(WHITE);
+    lineText.Alignment(engine::TextAlignment::MiddleLeft);
+    lineText.RaycastTarget(false);
+    auto& levelGoal = goal.AddComponent<UI_LevelGoal>();
+    levelGoal.SetBadge(&badgeText);
+    levelGoal.SetGoal(&lineText);
+
+    // At the screen's edge, towards the next land the player can pay for, while it is off screen.
+    SceneObject& pointer = scene.CreateObject("NextLand", &root);
+    Rect(pointer, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    SceneObject& arrow = scene.CreateObject("Arrow", &pointer);
+    auto& arrowRect = Rect(arrow, {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64});
+    Picture(arrow, "Arrow");
+    auto& next = pointer.AddComponent<UI_LandArrow>();
+    next.SetArrow(&arrowRect);
+    next.SetPlacement(UI_LandArrow::Placement::AtScreenEdge);
+    next.SetDistance(48);
+    next.SetAffordableOnly(true);
     return root;
 }
 

@@ -52,8 +52,8 @@ using engine::SceneObject;
 
 namespace {
 // The camera sits this high above the player and this far behind it, looking down at it.
-constexpr float PLAYER_CAMERA_HEIGHT = 14;
-constexpr float PLAYER_CAMERA_DISTANCE = 9;
+constexpr float PLAYER_CAMERA_HEIGHT = 16;  // high enough to see the lands around the one the player is on
+constexpr float PLAYER_CAMERA_DISTANCE = 10;
 
 // What play takes from pools again and again, made while a level is built: bursts and gain
 // labels fly by the dozen while a land is paid and the sounds overlap, so those are made up to
