@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/ContentLibrary.h"
@@ -419,6 +420,10 @@ SceneObject& BuildHarvestable(ContentLibrary& content, engine::Scene& scene, Sce
     AddBox(root, {1.2f, 5, 1.2f}, true, {0, 2.5f, 0});
     SceneObject& visual = scene.CreateObject("Visual", &root);
     AddRenderer(content, visual, mesh, ENVIRONMENT_MATERIAL);
+    // The trunk or the stone itself is solid: the player walks round it, not into it. It sits on
+    // the visual, as the root's one collider is what the land's search finds.
+    const float core = std::string_view(name) == "Tree" ? 0.5f : 0.8f;
+    AddBox(visual, {core, WALL_HEIGHT, core}, false, {0, WALL_HEIGHT * 0.5f, 0});
 
     auto& harvestable = root.AddComponent<Harvestable>();
     harvestable.SetGainMinMax({0, 0});
