@@ -550,7 +550,7 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
     // Said plainly, so that a player does not take the reset balances for a fault.
     SceneObject& note = scene.CreateObject("Note", &visuals);
     AddRect(note, {0.5f, 0}, {0.5f, 0}, {500, 80}, {0, 290});
-    AddText(note, "Resources start afresh on the next level.\nGems, keys and dragons stay yours.", 26, {0.85f, 0.9f, 1, 1});
+    AddText(note, "Resources start afresh on the next level.\nYour gems, keys and chests stay yours.", 26, {0.85f, 0.9f, 1, 1});
 
     SceneObject& buttonObject = scene.CreateObject("Continue", &visuals);
     AddRect(buttonObject, {0.5f, 0}, {0.5f, 0}, {300, 96}, {0, 180});
