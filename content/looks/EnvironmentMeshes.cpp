@@ -63,7 +63,7 @@ MeshData LockedTile() {
 MeshData GroundBelow() {
     MeshData mesh;
     MeshBuilder b(mesh);
-    b.Box({-300, -0.2f, -300}, {300, 0, 300}, Cell(C::GrassEdge), Cell(C::GrassEdge), Cell(C::Soil));
+    b.Box({-300, -0.2f, -300}, {300, 0, 300}, Cell(C::LeavesDark), Cell(C::LeavesDark), Cell(C::Soil));
     return mesh;
 }
 
