@@ -541,11 +541,12 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
     shade.Color({0.04f, 0.06f, 0.1f, 0.82f});
 
     SceneObject& title = scene.CreateObject("Title", &visuals);
-    AddRect(title, {0.5f, 1}, {0.5f, 1}, {480, 90}, {0, -200});
+    // Above the chest and gear buttons, which stay over the report.
+    AddRect(title, {0.5f, 1}, {0.5f, 1}, {480, 80}, {0, -75});
     report.SetTitle(&AddText(title, "Level complete!", 48, {1, 0.93f, 0.6f, 1}));
     SceneObject& figures = scene.CreateObject("Figures", &visuals);
-    AddRect(figures, {0.5f, 1}, {0.5f, 1}, {480, 50}, {0, -265});
-    report.SetFigures(&AddText(figures, "", 30, {1, 1, 1, 1}));
+    AddRect(figures, {0.5f, 1}, {0.5f, 1}, {260, 76}, {0, -152});
+    report.SetFigures(&AddText(figures, "", 28, {1, 1, 1, 1}));
     report.SetLands(content.UnlockedLands());
     // Said plainly, so that a player does not take the reset balances for a fault.
     SceneObject& note = scene.CreateObject("Note", &visuals);

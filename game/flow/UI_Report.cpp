@@ -66,7 +66,7 @@ void UI_Report::Describe() {
         const IResource* lands = resources && _lands ? resources->Get(_lands) : nullptr;
         const int seconds = static_cast<int>(std::max(0.0, engine::Time::Now() - _startedAt));
         const std::string ss = std::to_string(seconds % 60);
-        _figures->Value("Lands opened: " + std::to_string(lands ? lands->Balance() : 0) + "    Time: " +
+        _figures->Value("Lands opened: " + std::to_string(lands ? lands->Balance() : 0) + "\nTime: " +
                         std::to_string(seconds / 60) + ":" + (ss.size() < 2 ? "0" : "") + ss);
     }
 }
