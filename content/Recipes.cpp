@@ -539,6 +539,7 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
     auto& shade = visuals.AddComponent<engine::Image>();
     shade.Sprite("White");
     shade.Color({0.04f, 0.06f, 0.1f, 0.82f});
+    report.SetShade(&shade);
 
     SceneObject& title = scene.CreateObject("Title", &visuals);
     // Above the chest and gear buttons, which stay over the report.

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/Audio.h"
 #include "game/core/Debugger.h"
@@ -75,6 +76,7 @@ void UI_Report::Show() {
     Describe();
     ShowVisuals(true);
     ShowHud(false);
+    if (_shade) StartRoutine(DarkenShade());
     if (_audio)
         if (Audio* sound = _audio->Get<Audio>(true)) sound->Play();
     if (_holder) {
@@ -92,6 +94,18 @@ void UI_Report::Continue() {
 
 void UI_Report::ShowVisuals(bool show) {
     if (_visuals) _visuals->SetActive(show);
+}
+
+engine::Routine UI_Report::DarkenShade() {
+    engine::Rgba color = _shade->Color();
+    if (_shadeAlpha < 0) _shadeAlpha = color.a;
+    for (float t = 0; t < SHADE_IN; t += engine::Time::DeltaTime()) {
+        color.a = _shadeAlpha * t / SHADE_IN;
+        _shade->Color(color);
+        co_await engine::Wait::Frame();
+    }
+    color.a = _shadeAlpha;
+    _shade->Color(color);
 }
 
 // Folded away rather than deactivated: the HUD's lists keep following the balances that the wipe

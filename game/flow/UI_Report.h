@@ -4,8 +4,10 @@
 // how many lands were opened and how long the level took (since play began in this run), and
 // hides the HUD while it shows: the balances behind it are already the next level's.
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace engine {
+class Image;
 class SceneObject;
 class Text;
 }
@@ -35,6 +37,10 @@ public:
     void SetFigures(engine::Text* figures) { _figures = figures; }
     void SetHud(engine::SceneObject* hud) { _hud = hud; }
     void SetLands(const ResourceType* lands) { _lands = lands; }
+    // The shade behind the report: it darkens over SHADE_IN seconds, so the way into the portal
+    // shows behind it.
+    void SetShade(engine::Image* shade) { _shade = shade; }
+    static constexpr float SHADE_IN = 0.6f;
 
     void Awake() override;
     void OnEnable() override;
@@ -48,6 +54,7 @@ private:
     void ShowHud(bool show);
     void Started();
     void Describe();
+    engine::Routine DarkenShade();
 
     engine::SceneObject* _visuals = nullptr;
     UI_Button* _button = nullptr;
@@ -60,6 +67,8 @@ private:
     engine::SceneObject* _hud = nullptr;
     const ResourceType* _lands = nullptr;
     double _startedAt = 0;  // scaled game time when play began
+    engine::Image* _shade = nullptr;
+    float _shadeAlpha = -1;  // the shade's authored opacity, read at the first showing
 };
 
 }  // namespace Hatchvale

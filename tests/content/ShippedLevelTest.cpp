@@ -342,6 +342,12 @@ TEST_F(ShippedLevel, ThePortalEndsTheLevelAndContinueBuildsTheNextAfterTheFade) 
         portalSound |= clip && clip->Name() == "Portal";
     }
     EXPECT_TRUE(portalSound);
+    // The player is drawn into the portal's middle and shrinks away while the report comes up.
+    for (int i = 0; i < 45; ++i) game.Frame();
+    const engine::Transform& drawn = player.Object().GetTransform();
+    EXPECT_LT(drawn.LocalScale().x, 0.1f);
+    EXPECT_NEAR(drawn.Position().x, 7.5f, 0.05f);
+    EXPECT_NEAR(drawn.Position().z, 7.5f, 0.05f);
     engine::PreferencesStore& store = game.engine->Preferences();
     EXPECT_EQ(store.GetInt("CurrentLevelNumber"), 2);
     EXPECT_FALSE(store.HasKey("SomethingOfThisLevel"));
@@ -392,6 +398,7 @@ TEST_F(ShippedLevel, ThePortalEndsTheLevelAndContinueBuildsTheNextAfterTheFade) 
     for (int i = 0; i < 10 && !game.Playing(); ++i) game.Frame();
     ASSERT_TRUE(game.Playing());
     EXPECT_EQ(strip->Object().GetTransform().LossyScale().x, 1);
+    EXPECT_EQ(drawn.LocalScale().x, 1) << "the player has its size back on the next level";
     Map* second = builder->Map();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Object().Name(), "Map_Level2");
