@@ -163,6 +163,9 @@ SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, S
     // Two columns at the top left, clear of the gem and key counters at the top right.
     auto& holder = Rect(strip, {0, 1}, {0, 1}, {2 * ENTRY_SIZE.x + STRIP_SPACING, 2 * ENTRY_SIZE.y + STRIP_SPACING}, {16, STRIP_TOP});
     holder.Pivot({0, 1});
+    // The strip's whole room, shown entries or not: a tag pushed up to the screen's top edge would
+    // read as a counter there.
+    strip.AddComponent<engine::ScreenKeepOut>();
     auto& grid = strip.AddComponent<engine::GridLayoutGroup>();
     grid.CellSize(ENTRY_SIZE);
     grid.Spacing({STRIP_SPACING, STRIP_SPACING});
