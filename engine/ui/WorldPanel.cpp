@@ -1,6 +1,7 @@
 #include "engine/ui/WorldPanel.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -29,6 +30,22 @@ Camera* MainCameraThisFrame() {
         scene = Scene::Active();
     }
     return cached;
+}
+
+// The keep-out areas' rectangles, measured once a frame for every panel of the frame: measuring
+// brings a rectangle's layout up to date, which is not free.
+const std::vector<Rect>& KeepOutsThisFrame(const Scene& scene) {
+    static std::vector<Rect> rects;
+    static long long frame = -1;
+    static const Scene* measured = nullptr;
+    if (frame != Time::FrameCount() || measured != &scene) {
+        rects.clear();
+        for (const ScreenKeepOut* area : ScreenKeepOut::All())
+            if (RectTransform* rect = area->Rect(); rect && &area->GetScene() == &scene) rects.push_back(rect->WorldRect());
+        frame = Time::FrameCount();
+        measured = &scene;
+    }
+    return rects;
 }
 
 }  // namespace
@@ -89,10 +106,8 @@ void WorldPanel::KeepOnScreen(const Camera& camera, float scale) {
     }
     float alpha = 1;
     const float fade = _fade * scale;
-    for (const ScreenKeepOut* area : ScreenKeepOut::All()) {
-        RectTransform* keepOut = area->Rect();
-        if (!keepOut || &area->GetScene() != &GetScene()) continue;
-        const float gap = Gap(box, keepOut->WorldRect());
+    for (const Rect& keepOut : KeepOutsThisFrame(GetScene())) {
+        const float gap = Gap(box, keepOut);
         alpha = std::min(alpha, fade > 0 ? math::Clamp01(gap / fade) : (gap > 0 ? 1.0f : 0.0f));
     }
     _canvas->Alpha(alpha);
