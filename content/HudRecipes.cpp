@@ -7,6 +7,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenKeepOut.h"
 #include "engine/ui/Text.h"
 #include "game/animation/DurationCurve.h"
 #include "game/animation/PercentageAnimation.h"
@@ -24,6 +25,8 @@
 #include "game/ui/UI_ResourceCounters.h"
 #include "game/ui/UI_ResourceGain.h"
 #include "game/ui/UI_ResourceGainAnimation.h"
+#include "game/ui/UI_LandArrow.h"
+#include "game/ui/UI_LevelGoal.h"
 #include "game/ui/UI_Resources.h"
 #include "game/ui/UI_SpecificResourceProvider.h"
 
@@ -74,6 +77,7 @@ template <class Counter>
 SceneObject& BuildCurrency(engine::Scene& scene, SceneObject& parent, const char* name, const char* icon, float down) {
     SceneObject& root = scene.CreateObject(name, &parent);
     Rect(root, {1, 1}, {1, 1}, {130, 50}, {-85, down});
+    root.AddComponent<engine::ScreenKeepOut>();  // price tags fade rather than cover it
     Picture(root, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
     SceneObject& iconObject = scene.CreateObject("Icon", &root);
     Rect(iconObject, {0, 0.5f}, {0, 0.5f}, {36, 36}, {26, 0});
@@ -91,6 +95,8 @@ SceneObject& BuildResourceEntry(ContentLibrary& content, engine::Scene& scene, S
     const std::string name = kind.engine::DataAsset::Name();
     SceneObject& root = scene.CreateObject(RESOURCE_ENTRY_PREFIX + name, parent);
     Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, ENTRY_SIZE);
+    // Price tags fade rather than cover a shown counter; a pooled one put away stops counting.
+    root.AddComponent<engine::ScreenKeepOut>();
     auto& entry = root.AddComponent<UI_Resource>();
     entry.Limit(4);
 
@@ -157,6 +163,9 @@ SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, S
     // Two columns at the top left, clear of the gem and key counters at the top right.
     auto& holder = Rect(strip, {0, 1}, {0, 1}, {2 * ENTRY_SIZE.x + STRIP_SPACING, 2 * ENTRY_SIZE.y + STRIP_SPACING}, {16, STRIP_TOP});
     holder.Pivot({0, 1});
+    // The strip's whole room, shown entries or not: a tag pushed up to the screen's top edge would
+    // read as a counter there.
+    strip.AddComponent<engine::ScreenKeepOut>();
     auto& grid = strip.AddComponent<engine::GridLayoutGroup>();
     grid.CellSize(ENTRY_SIZE);
     grid.Spacing({STRIP_SPACING, STRIP_SPACING});
@@ -173,25 +182,67 @@ SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, S
 
     BuildCurrency<UI_Gems>(scene, root, "Gems", "Gem", -41);
     BuildCurrency<UI_Keys>(scene, root, "Keys", "Key", -97);
+
+    // The level's badge and goal, under the strip.
+    SceneObject& goal = scene.CreateObject("Goal", &root);
+    Rect(goal, {0, 1}, {0, 1}, {360, 44}, {16, STRIP_TOP - 2 * ENTRY_SIZE.y - 2 * STRIP_SPACING}).Pivot({0, 1});
+    goal.AddComponent<engine::ScreenKeepOut>();
+    Picture(goal, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
+    SceneObject& badge = scene.CreateObject("Badge", &goal);
+    Rect(badge, {0, 0}, {0, 1}, {110, 0}, {63, 0});
+    auto& badgeText = badge.AddComponent<engine::Text>();
+    badgeText.FontSize(26);
+    badgeText.Color({1, 0.86f, 0.4f, 1});
+    badgeText.Alignment(engine::TextAlignment::MiddleCenter);
+    badgeText.RaycastTarget(false);
+    SceneObject& line = scene.CreateObject("Line", &goal);
+    Rect(line, {0, 0}, {1, 1}, {-124, 0}, {56, 0});
+    auto& lineText = line.AddComponent<engine::Text>();
+    lineText.FontSize(22);
+    lineText.Color(WHITE);
+    lineText.Alignment(engine::TextAlignment::MiddleLeft);
+    lineText.RaycastTarget(false);
+    auto& levelGoal = goal.AddComponent<UI_LevelGoal>();
+    levelGoal.SetBadge(&badgeText);
+    levelGoal.SetGoal(&lineText);
+
+    // At the screen's edge, towards the next land the player can pay for, while it is off screen.
+    SceneObject& pointer = scene.CreateObject("NextLand", &root);
+    Rect(pointer, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    SceneObject& arrow = scene.CreateObject("Arrow", &pointer);
+    auto& arrowRect = Rect(arrow, {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64});
+    Picture(arrow, "Arrow");
+    auto& next = pointer.AddComponent<UI_LandArrow>();
+    next.SetArrow(&arrowRect);
+    next.SetPlacement(UI_LandArrow::Placement::AtScreenEdge);
+    next.SetDistance(48);
+    next.SetAffordableOnly(true);
     return root;
 }
 
+// The first steps' hint: an arrow by the player towards the cheapest land to pay for, and a
+// caption low on the screen, clear of the tags.
 SceneObject& BuildJoystickHint(ContentLibrary&, engine::Scene& scene, SceneObject* parent) {
     SceneObject& root = scene.CreateObject("JoystickHint", parent);
     Rect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
     SceneObject& visuals = scene.CreateObject("Visuals", &root);
-    Rect(visuals, {0.5f, 0}, {0.5f, 0}, {420, 160}, {0, 220});
-    SceneObject& hand = scene.CreateObject("Hand", &visuals);
-    Rect(hand, {0.5f, 1}, {0.5f, 1}, {90, 90}, {0, -45});
-    Picture(hand, "JoystickKnob");
+    Rect(visuals, {0, 0}, {1, 1}, {0, 0}).Stretch();
     SceneObject& caption = scene.CreateObject("Caption", &visuals);
-    Rect(caption, {0, 0}, {1, 0}, {0, 50}, {0, 25});
+    Rect(caption, {0, 0}, {1, 0}, {-20, 100}, {0, 70});
+    Picture(caption, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
     auto& text = caption.AddComponent<engine::Text>();
-    text.Value("Drag to move");
-    text.FontSize(36);
+    text.Value("Drag to move\nStand on a gold pad to buy");
+    text.FontSize(32);
     text.Color(WHITE);
     text.Alignment(engine::TextAlignment::MiddleCenter);
     text.RaycastTarget(false);
+    SceneObject& arrow = scene.CreateObject("Arrow", &visuals);
+    auto& arrowRect = Rect(arrow, {0.5f, 0.5f}, {0.5f, 0.5f}, {84, 84});
+    Picture(arrow, "Arrow");
+    auto& pointer = visuals.AddComponent<UI_LandArrow>();
+    pointer.SetArrow(&arrowRect);
+    pointer.SetPlacement(UI_LandArrow::Placement::AroundPlayer);
+    pointer.SetDistance(95);
     root.AddComponent<UI_JoystickTutorial>().SetVisuals(&visuals);
     return root;
 }

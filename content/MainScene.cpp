@@ -30,6 +30,7 @@
 #include "game/economy/ResourceFactory.h"
 #include "game/economy/ResourceType.h"
 #include "game/economy/Resources.h"
+#include "game/flow/UI_Report.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/OnPortalSoundResponse.h"
 #include "game/flow/LevelBuilderState.h"
@@ -54,8 +55,8 @@ using engine::SceneObject;
 
 namespace {
 // The camera sits this high above the player and this far behind it, looking down at it.
-constexpr float PLAYER_CAMERA_HEIGHT = 14;
-constexpr float PLAYER_CAMERA_DISTANCE = 9;
+constexpr float PLAYER_CAMERA_HEIGHT = 16;  // high enough to see the lands around the one the player is on
+constexpr float PLAYER_CAMERA_DISTANCE = 10;
 
 // What play takes from pools again and again, made while a level is built: bursts and gain
 // labels fly by the dozen while a land is paid and the sounds overlap, so those are made up to
@@ -150,14 +151,16 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         joystick.SetMiddle(&knob.GetTransform());
 
         // The resource strip and the currency counters along the top.
-        BuildResourceStrip(content, scene, &ui);
+        SceneObject& hud = BuildResourceStrip(content, scene, &ui);
         BuildJoystickHint(content, scene, &ui);
         // Chests, upgrades and settings: the board and the upgrades' reset live with the services;
         // the chest and gear buttons sit over the report, so the report offers the chests too.
         Rewards& rewards = BuildRewards(content, scene, &services);
         BuildUpgradeManager(content, scene, &services);
         BuildUpgradesPanel(content, scene, &ui);
-        scene.Instantiate(content.Template(REPORT), &ui);
+        // The report hides the strip and counters while it shows: behind it the balances are
+        // already the next level's.
+        if (auto* report = scene.Instantiate(content.Template(REPORT), &ui).GetComponent<UI_Report>()) report->SetHud(&hud);
         SceneObject& buttons = scene.CreateObject("Buttons", &ui);
         UiFill(buttons);
         // The dragon book and the evolutions screen cover the buttons while they show (the

@@ -95,7 +95,9 @@ DefaultAcquirableVisuals& AddPriceTag(ContentLibrary& content, engine::Scene& sc
     auto& rect = panel.AddComponent<engine::RectTransform>();
     rect.Anchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SizeDelta({140, 64});
-    panel.AddComponent<engine::WorldPanel>().Target(&anchor);
+    auto& placed = panel.AddComponent<engine::WorldPanel>();
+    placed.Target(&anchor);
+    placed.StayOnScreen(TAG_MARGIN, TAG_FADE);  // the whole number shows, and never over a counter
     auto& visuals = owner.AddComponent<DefaultAcquirableVisuals>();
     visuals.SetHolder(&panel);
     visuals.SetProvider(content.PriceTags());

@@ -1,6 +1,10 @@
 #include "content/Recipes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/ContentLibrary.h"
 #include "content/ScreenRecipes.h"
@@ -54,6 +58,7 @@
 #include "game/map/LandUnlocked.h"
 #include "game/map/LandUnlockedState.h"
 #include "game/map/Map.h"
+#include "game/map/PayPads.h"
 #include "game/map/Placeable.h"
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_ButtonTransformScaleAnimationResponse.h"
@@ -71,9 +76,10 @@ using engine::Vec3;
 namespace {
 
 constexpr float SIDE = 5.0f;          // the side of a land
-constexpr float EDGE_REACH = 1.0f;    // how far past its edge a locked land's purchase area reaches
+constexpr float PAD = 1.2f;           // the side of a pay pad, a square just past a locked land's edge
 constexpr float WALL_HEIGHT = 2.0f;
 constexpr float PRICE_HEIGHT = 2.2f;  // the price tag floats above the land
+constexpr float GROUND_BELOW = -0.7f;  // the ground's top, just under the lands' slabs
 
 engine::Renderer& AddRenderer(ContentLibrary& content, SceneObject& object, const char* mesh, const char* material) {
     auto& renderer = object.AddComponent<engine::Renderer>();
@@ -117,10 +123,21 @@ LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene,
     AddRenderer(content, look, "LockedTile", "LockedLand");
     AddBox(look, {SIDE, WALL_HEIGHT, SIDE}, false, {0, WALL_HEIGHT * 0.5f, 0});
 
+    // One detector over four pads, one at the middle of each edge on the open side of it: the
+    // player pays standing on a pad, never at a corner, which is what makes two lands drain at once.
     SceneObject& detectorObject = scene.CreateObject("PurchaseArea", &locked);
-    const float reach = SIDE + 2 * EDGE_REACH;
-    AddBox(detectorObject, {reach, WALL_HEIGHT, reach}, true, {0, WALL_HEIGHT * 0.5f, 0});
     auto& detector = detectorObject.AddComponent<HarvesterDetector>();
+    auto& pads = detectorObject.AddComponent<PayPads>();
+    static constexpr Vec3 SIDES[PayPads::COUNT] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}};
+    for (int side = 0; side < PayPads::COUNT; ++side) {
+        const Vec3 at = SIDES[side] * (SIDE * 0.5f + PAD * 0.5f);
+        auto& trigger = AddBox(detectorObject, {PAD, WALL_HEIGHT, PAD}, true, at + Vec3{0, WALL_HEIGHT * 0.5f, 0});
+        SceneObject& mark = scene.CreateObject("PayPad", &detectorObject);
+        mark.GetTransform().LocalPosition(at);
+        AddRenderer(content, mark, "PayPad", ENVIRONMENT_MATERIAL);
+        pads.SetPad(side, {&trigger, &mark});
+    }
+    state.SetPads(&pads);
 
     SceneObject& anchor = scene.CreateObject("PriceAnchor", &locked);
     anchor.GetTransform().LocalPosition({0, PRICE_HEIGHT, 0});
@@ -129,7 +146,9 @@ LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene,
     canvas.Mode(engine::RenderMode::WorldSpace);
     panel.AddComponent<engine::CanvasScaler>();  // the tag grows with the screen, as the world does
     AddRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {140, 64});
-    panel.AddComponent<engine::WorldPanel>().Target(&anchor);
+    auto& placed = panel.AddComponent<engine::WorldPanel>();
+    placed.Target(&anchor);
+    placed.StayOnScreen(TAG_MARGIN, TAG_FADE);  // the whole number shows, and never over a counter
 
     auto& visuals = locked.AddComponent<ApproachableAcquirableVisuals>();
     visuals.SetHolder(&panel);
@@ -170,8 +189,9 @@ LandUnlockedState& BuildUnlockedState(ContentLibrary& content, engine::Scene& sc
     SceneObject& look = scene.CreateObject("Look", &unlockedObject);
     SceneObject& tile = scene.CreateObject("Tile", &look);
     AddRenderer(content, tile, "LandTile", ENVIRONMENT_MATERIAL);
-    tile.AddComponent<PercentageBasedTransformScaleSetter>().SetTransform(&tile.GetTransform());
-    // What stands on the land is part of its look: hidden while the land is for sale.
+    // What stands on the land is part of its look: hidden while the land is for sale, and grown
+    // with the tile when the land pops up, rather than floating at full size over a small tile.
+    look.AddComponent<PercentageBasedTransformScaleSetter>().SetTransform(&look.GetTransform());
     SceneObject& holder = scene.CreateObject("Holder", &look);
 
     unlocked.SetVisuals(&look);
@@ -191,6 +211,40 @@ SceneObject& BuildPlaceable(engine::Scene& scene, SceneObject* parent, const cha
     object.AddComponent<Placeable>();
     AddBox(object, size, true, {0, size.y * 0.5f, 0});
     return object;
+}
+
+// Where the things on one land stand: one thing alone in the middle; several in the corners, a
+// fifth in the middle. The corners are clear of the land's edges and of the pay pads at the edges'
+// middles, so nothing stands on a pad or hides one, and the way from the middle to each pad stays
+// open. A building wider than a corner's room is made smaller to fit it.
+void PlaceContents(ContentLibrary& content, engine::Scene& scene, SceneObject& root, Vec3 centre,
+                   const std::vector<std::string>& names) {
+    static constexpr float CORNER = 1.65f;      // a small thing's centre: 0.6 for its reach, 0.25 clear of the edge
+    static constexpr float ROOM = 1.8f;         // the widest footprint a corner holds
+    static constexpr float WIDE_CORNER = 1.55f;  // a wide thing's centre, so that ROOM ends 0.05 from the edge
+    static constexpr Vec3 CORNERS[] = {{-1, 0, 1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, -1}};
+    if (names.size() == 1) {
+        scene.Instantiate(content.Template(names.front()), &root).GetTransform().LocalPosition(centre);
+        return;
+    }
+    std::size_t corner = 0;
+    for (const std::string& name : names) {
+        const engine::Template& thing = content.Template(name);
+        const auto* box = thing.PrototypeComponent<engine::BoxCollider>();
+        const float footprint = box ? std::max(box->Size().x, box->Size().z) : 0;
+        SceneObject& placed = scene.Instantiate(thing, &root);
+        if (corner >= std::size(CORNERS)) {
+            placed.GetTransform().LocalPosition(centre);
+            continue;
+        }
+        const Vec3 side = CORNERS[corner++];
+        if (footprint > ROOM) {
+            placed.GetTransform().LocalScale(Vec3{1, 1, 1} * (ROOM / footprint));
+            placed.GetTransform().LocalPosition(centre + side * WIDE_CORNER);
+        } else {
+            placed.GetTransform().LocalPosition(centre + side * CORNER);
+        }
+    }
 }
 
 }  // namespace
@@ -241,13 +295,7 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
             spec.Price = entry->Price;
             SceneObject& landObject = BuildLand(content, scene, &root, spec);
             landObject.GetTransform().LocalPosition(centre);
-            // One thing stands in the middle; several share the land's four quarters and middle.
-            static constexpr Vec3 SLOTS[] = {{-1.3f, 0, 1.3f}, {1.3f, 0, -1.3f}, {1.3f, 0, 1.3f}, {-1.3f, 0, -1.3f}, {0, 0, 0}};
-            const std::size_t count = entry->Contents.size();
-            for (std::size_t k = 0; k < count; ++k) {
-                SceneObject& thing = scene.Instantiate(content.Template(entry->Contents[k]), &root);
-                thing.GetTransform().LocalPosition(count == 1 ? centre : centre + SLOTS[k % 5]);
-            }
+            PlaceContents(content, scene, root, centre, entry->Contents);
         }
     }
 
@@ -268,6 +316,11 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
         AddBox(w, {1, 1, 1}, false, {0, 0.5f, 0});
         AddRenderer(content, w, "Wall", ENVIRONMENT_MATERIAL);
     }
+    // Ground to the horizon under the map, so that neither a land popping up nor the map's edge
+    // shows the sky below.
+    SceneObject& below = scene.CreateObject("GroundBelow", &root);
+    below.GetTransform().LocalPosition({0, GROUND_BELOW, 0});
+    AddRenderer(content, below, "GroundBelow", ENVIRONMENT_MATERIAL);
     root.AddComponent<ChangeableTheme>();
     return root;
 }
@@ -367,6 +420,10 @@ SceneObject& BuildHarvestable(ContentLibrary& content, engine::Scene& scene, Sce
     AddBox(root, {1.2f, 5, 1.2f}, true, {0, 2.5f, 0});
     SceneObject& visual = scene.CreateObject("Visual", &root);
     AddRenderer(content, visual, mesh, ENVIRONMENT_MATERIAL);
+    // The trunk or the stone itself is solid: the player walks round it, not into it. It sits on
+    // the visual, as the root's one collider is what the land's search finds.
+    const float core = std::string_view(name) == "Tree" ? 0.5f : 0.8f;
+    AddBox(visual, {core, WALL_HEIGHT, core}, false, {0, WALL_HEIGHT * 0.5f, 0});
 
     auto& harvestable = root.AddComponent<Harvestable>();
     harvestable.SetGainMinMax({0, 0});
@@ -482,10 +539,20 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
     auto& shade = visuals.AddComponent<engine::Image>();
     shade.Sprite("White");
     shade.Color({0.04f, 0.06f, 0.1f, 0.82f});
+    report.SetShade(&shade);
 
     SceneObject& title = scene.CreateObject("Title", &visuals);
-    AddRect(title, {0.5f, 1}, {0.5f, 1}, {480, 90}, {0, -200});
-    AddText(title, "Level complete!", 48, {1, 0.93f, 0.6f, 1});
+    // Above the chest and gear buttons, which stay over the report.
+    AddRect(title, {0.5f, 1}, {0.5f, 1}, {480, 80}, {0, -75});
+    report.SetTitle(&AddText(title, "Level complete!", 48, {1, 0.93f, 0.6f, 1}));
+    SceneObject& figures = scene.CreateObject("Figures", &visuals);
+    AddRect(figures, {0.5f, 1}, {0.5f, 1}, {260, 76}, {0, -152});
+    report.SetFigures(&AddText(figures, "", 28, {1, 1, 1, 1}));
+    report.SetLands(content.UnlockedLands());
+    // Said plainly, so that a player does not take the reset balances for a fault.
+    SceneObject& note = scene.CreateObject("Note", &visuals);
+    AddRect(note, {0.5f, 0}, {0.5f, 0}, {500, 80}, {0, 290});
+    AddText(note, "Resources start afresh on the next level.\nYour gems, keys and chests stay yours.", 26, {0.85f, 0.9f, 1, 1});
 
     SceneObject& buttonObject = scene.CreateObject("Continue", &visuals);
     AddRect(buttonObject, {0.5f, 0}, {0.5f, 0}, {300, 96}, {0, 180});

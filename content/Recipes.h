@@ -61,6 +61,10 @@ inline constexpr const char* CRYSTAL = "Crystal";
 inline constexpr const char* GOLD_VEIN = "GoldVein";
 inline constexpr const char* REPORT = "Report";
 inline constexpr const char* PRICE_TAG_PREFIX = "PriceTag_";
+// How far a price tag keeps from the screen's edges, and from how far it fades out as it nears a
+// counter of the HUD, in canvas units.
+inline constexpr float TAG_MARGIN = 12;
+inline constexpr float TAG_FADE = 36;
 inline constexpr const char* DRAGONS_PRICE_TAG = "PriceTag_Dragons";
 inline constexpr const char* MAP_PREFIX = "Map_";
 

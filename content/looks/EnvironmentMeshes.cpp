@@ -57,6 +57,30 @@ MeshData LockedTile() {
     return mesh;
 }
 
+// Where the player stands to pay for the land beside it: a flat golden square with a dark frame
+// and a dot in the middle.
+// The ground under the whole map and far past it: a wide, flat slab.
+MeshData GroundBelow() {
+    MeshData mesh;
+    MeshBuilder b(mesh);
+    b.Box({-300, -0.2f, -300}, {300, 0, 300}, Cell(C::LeavesDark), Cell(C::LeavesDark), Cell(C::Soil));
+    return mesh;
+}
+
+MeshData PayPad() {
+    MeshData mesh;
+    MeshBuilder b(mesh);
+    const float h = 0.55f, w = 0.12f, y0 = 0.01f, y1 = 0.06f;
+    const Paint frame = Cell(C::Trunk);
+    b.Box({-h, y0, -h}, {h, y1 - 0.015f, h}, Cell(C::Gold));
+    b.Box({-h, y0, -h}, {h, y1, -h + w}, frame);
+    b.Box({-h, y0, h - w}, {h, y1, h}, frame);
+    b.Box({-h, y0, -h + w}, {-h + w, y1, h - w}, frame);
+    b.Box({h - w, y0, -h + w}, {h, y1, h - w}, frame);
+    b.Box({-0.12f, y0, -0.12f}, {0.12f, y1, 0.12f}, frame);
+    return mesh;
+}
+
 // Ground that is not a land: a cliff block with an overgrown top, as high as its solid collider
 // reaches in most places.
 MeshData Filler() {
@@ -209,6 +233,8 @@ MeshData GoldVein() {
 void MakeEnvironmentMeshes(engine::LookLibrary& library) {
     library.meshes.Add("LandTile", LandTile());
     library.meshes.Add("LockedTile", LockedTile());
+    library.meshes.Add("PayPad", PayPad());
+    library.meshes.Add("GroundBelow", GroundBelow());
     library.meshes.Add("Filler", Filler());
     library.meshes.Add("Wall", Wall());
     library.meshes.Add("Portal", Portal());

@@ -48,10 +48,20 @@ TextureData Button() {
     return painter.Take();
 }
 
+// A light ring inside a dark one, so it shows on snow as on grass.
 TextureData JoystickBase() {
     SpritePainter painter(SIZE, SIZE);
     painter.Fill(P::Circle(MIDDLE, 27), Rgba{1, 1, 1, 0.16f}, 2);
-    painter.Fill(P::Ring(MIDDLE, 27, 3.5f), Rgba{1, 1, 1, 0.9f}, 3);
+    painter.Fill(P::Ring(MIDDLE, 27, 5.5f), Rgba{0.08f, 0.07f, 0.1f, 0.75f}, 2);
+    painter.Fill(P::Ring(MIDDLE, 27, 3.0f), Rgba{1, 1, 1, 0.95f}, 2);
+    return painter.Take();
+}
+
+// Points along +x; the user interface turns it.
+TextureData Arrow() {
+    SpritePainter painter(SIZE, SIZE);
+    const auto shape = P::Polygon({{6, 24}, {34, 24}, {34, 12}, {58, 32}, {34, 52}, {34, 40}, {6, 40}});
+    Outlined(painter, shape, Rgba{1, 0.86f, 0.3f, 1}, 3);
     return painter.Take();
 }
 
@@ -163,6 +173,7 @@ void MakeSprites(engine::LookLibrary& library) {
     library.textures.Add("Button", Button());
     library.textures.Add("JoystickBase", JoystickBase());
     library.textures.Add("JoystickKnob", JoystickKnob());
+    library.textures.Add("Arrow", Arrow());
     library.textures.Add("Wood", Wood());
     library.textures.Add("Stone", Stone());
     library.textures.Add("Crystal", Crystal());

@@ -74,6 +74,9 @@ public:
     std::size_t ChildCount() const { return _children.size(); }
     Transform& Child(std::size_t i) const { return *_children[i]; }
     int SiblingIndex() const;
+    // Moves this transform to `index` among its parent's children (clamped); order is what
+    // hierarchy walks and layouts follow. Nothing happens at the scene root.
+    void SetSiblingIndex(int index);
     bool IsChildOf(const Transform& ancestor) const;
 
     // A watcher hears about changes until it is removed. It is removed before it goes away,

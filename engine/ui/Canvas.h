@@ -35,6 +35,9 @@ public:
     // A hidden canvas is neither drawn nor hit; its components keep running.
     bool Visible() const { return _visible; }
     void Visible(bool visible) { _visible = visible; }
+    // Multiplies the opacity of everything drawn in this tree (and nested trees), 0..1.
+    float Alpha() const { return _alpha; }
+    void Alpha(float alpha) { _alpha = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
 
     RectTransform* Rect() const;
     // Whether no ancestor carries a canvas; a nested canvas is part of its root's tree.
@@ -63,6 +66,7 @@ private:
     int _sortingOrder = 0;
     std::uint64_t _serial = 0;  // creation order, for canvases of equal sorting order
     bool _visible = true;
+    float _alpha = 1;
     bool _registered = false;
 };
 

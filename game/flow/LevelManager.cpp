@@ -32,7 +32,7 @@ void LevelManager::Initialization() {
     for (const Level* level : _levels) _randomizableCount += IsRandomizable(level) ? 1 : 0;
     if (_levels.empty())
         Debugger::Logger<WarningLogger>().Log("LevelManager Has No Levels. Must Fix.", &Object());
-    Set();
+    Set(true);
 }
 
 void LevelManager::OnDestroy() { Unsubscribe(); }
@@ -44,12 +44,13 @@ void LevelManager::Unsubscribe() {
 
 void LevelManager::SaveLevelNumber() {
     if (_levelNumber) _levelNumber->Save();
+    if (_choice >= 0) _choicePersistence.Save(_choice);
 }
 
 void LevelManager::Increment() {
     if (!_levelNumber) return;
     _levelNumber->Increment();
-    Set();
+    Set(false);
 }
 
 void LevelManager::Decrement() {
@@ -59,16 +60,17 @@ void LevelManager::Decrement() {
         return;
     }
     _levelNumber->Decrement();
-    Set();
+    Set(false);
 }
 
-void LevelManager::Set() {
+void LevelManager::Set(bool restoring) {
     _previous = _current;
-    _current = Choose();
+    _current = Choose(restoring);
     OnSet.Raise();
 }
 
-const Level* LevelManager::Choose() const {
+const Level* LevelManager::Choose(bool restoring) {
+    _choice = -1;
     if (_levels.empty()) return nullptr;
     int number = _levelNumber->Current();
     if (number < FIRST) {
@@ -80,7 +82,21 @@ const Level* LevelManager::Choose() const {
     }
     const std::size_t index = static_cast<std::size_t>(number - FIRST);
     if (index < _levels.size()) return _levels[index];
-    return ChooseRandomly();
+    const Level* level = restoring ? Restored() : nullptr;
+    if (!level) level = ChooseRandomly();
+    for (std::size_t i = 0; i < _levels.size(); ++i)
+        if (_levels[i] == level) _choice = static_cast<int>(i);
+    _choicePersistence.Save(_choice);
+    return level;
+}
+
+// The level drawn for this number before the game was closed; none when nothing valid is saved
+// (an older save, or a list that has changed since), and then a new one is drawn.
+const Level* LevelManager::Restored() {
+    const int saved = _choicePersistence.Load();
+    if (saved < 0 || saved >= static_cast<int>(_levels.size())) return nullptr;
+    const Level* level = _levels[static_cast<std::size_t>(saved)];
+    return IsRandomizable(level) || _randomizableCount == 0 ? level : nullptr;
 }
 
 const Level* LevelManager::ChooseRandomly() const {

@@ -3,7 +3,10 @@
 // n-th level while the list lasts; past its end every new level is drawn at random among the
 // randomizable ones, never the same one twice in a row when there are at least two to draw from.
 // The number is saved under "CurrentLevelNumber" and writes itself back after the save wipe at the
-// end of every level, so it is the one piece of progress that survives a level.
+// end of every level, so it is the one piece of progress that survives a level. A level drawn for
+// a number past the list is saved too ("CurrentLevelChoice", its place in the list), written when
+// it is drawn and again after the wipe, so a restart builds the same map that the level's saved
+// lands belong to.
 #include <memory>
 #include <vector>
 
@@ -22,6 +25,7 @@ class LevelManager : public MonoService {
 public:
     static constexpr const char* KEY = "CurrentLevelNumber";
     static constexpr int FIRST = 1;
+    static constexpr const char* CHOICE_KEY = "CurrentLevelChoice";
 
     ~LevelManager() override;
 
@@ -66,14 +70,18 @@ private:
         return dynamic_cast<const T*>(level);
     }
     void LogMissing(const char* message) const;
-    void Set();
-    const Level* Choose() const;
+    // `restoring`: the first choice of a run, which takes back a saved draw instead of drawing anew.
+    void Set(bool restoring);
+    const Level* Choose(bool restoring);
+    const Level* Restored();
     const Level* ChooseRandomly() const;
     void SaveLevelNumber();
     void Unsubscribe();
 
     std::vector<const Level*> _levels;
     PreferencesIntPersistence _persistence{KEY, FIRST};
+    PreferencesIntPersistence _choicePersistence{CHOICE_KEY, -1};
+    int _choice = -1;  // the place in the list of the level drawn for the current number, or -1
     std::unique_ptr<IIncrementalNumber> _levelNumber;
     const Level* _current = nullptr;
     const Level* _previous = nullptr;

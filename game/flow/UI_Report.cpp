@@ -1,10 +1,21 @@
 #include "game/flow/UI_Report.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/audio/Audio.h"
 #include "game/core/Debugger.h"
 #include "game/core/MonoServices.h"
+#include "game/economy/IResource.h"
+#include "game/economy/Resources.h"
 #include "game/flow/InGameStateManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/PlayingState.h"
 #include "game/flow/ReportState.h"
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_UnlocksHolder.h"
@@ -12,7 +23,10 @@
 namespace Hatchvale {
 
 void UI_Report::Awake() {
-    if (InGameStateManager* manager = MonoServices::Get<InGameStateManager>()) _state = manager->State<ReportState>();
+    if (InGameStateManager* manager = MonoServices::Get<InGameStateManager>()) {
+        _state = manager->State<ReportState>();
+        _playing = manager->State<PlayingState>();
+    }
     if (!_state) Debugger::Logger<WarningLogger>().Log("UI_Report Found No ReportState. Must Fix.", &Object());
     if (_holder) {
         _holder->Clear();
@@ -26,6 +40,7 @@ void UI_Report::OnEnable() {
         _state->OnEnd.Subscribe(this, &UI_Report::Hide);
     }
     if (_button) _button->OnPressed.Subscribe(this, &UI_Report::Continue);
+    if (_playing) _playing->OnBegin.Subscribe(this, &UI_Report::Started);
 }
 
 void UI_Report::OnDisable() {
@@ -34,10 +49,34 @@ void UI_Report::OnDisable() {
         _state->OnEnd.Unsubscribe(this, &UI_Report::Hide);
     }
     if (_button) _button->OnPressed.Unsubscribe(this, &UI_Report::Continue);
+    if (_playing) _playing->OnBegin.Unsubscribe(this, &UI_Report::Started);
+}
+
+void UI_Report::Started() { _startedAt = engine::Time::Now(); }
+
+// Read as the report begins: the level number has moved on to the next level, and the balances
+// are still this level's (the wipe comes after).
+void UI_Report::Describe() {
+    if (_title) {
+        const LevelManager* levels = MonoServices::Get<LevelManager>();
+        const int next = levels && levels->LevelNumber() ? levels->LevelNumber()->Current() : LevelManager::FIRST + 1;
+        _title->Value("Level " + std::to_string(std::max(LevelManager::FIRST, next - 1)) + " complete!");
+    }
+    if (_figures) {
+        const Resources* resources = MonoServices::Get<Resources>();
+        const IResource* lands = resources && _lands ? resources->Get(_lands) : nullptr;
+        const int seconds = static_cast<int>(std::max(0.0, engine::Time::Now() - _startedAt));
+        const std::string ss = std::to_string(seconds % 60);
+        _figures->Value("Lands opened: " + std::to_string(lands ? lands->Balance() : 0) + "\nTime: " +
+                        std::to_string(seconds / 60) + ":" + (ss.size() < 2 ? "0" : "") + ss);
+    }
 }
 
 void UI_Report::Show() {
+    Describe();
     ShowVisuals(true);
+    ShowHud(false);
+    if (_shade) StartRoutine(DarkenShade());
     if (_audio)
         if (Audio* sound = _audio->Get<Audio>(true)) sound->Play();
     if (_holder) {
@@ -52,10 +91,32 @@ void UI_Report::Continue() {
     ShowVisuals(false);
 }
 
-void UI_Report::Hide() { ShowVisuals(false); }
 
 void UI_Report::ShowVisuals(bool show) {
     if (_visuals) _visuals->SetActive(show);
+}
+
+engine::Routine UI_Report::DarkenShade() {
+    engine::Rgba color = _shade->Color();
+    if (_shadeAlpha < 0) _shadeAlpha = color.a;
+    for (float t = 0; t < SHADE_IN; t += engine::Time::DeltaTime()) {
+        color.a = _shadeAlpha * t / SHADE_IN;
+        _shade->Color(color);
+        co_await engine::Wait::Frame();
+    }
+    color.a = _shadeAlpha;
+    _shade->Color(color);
+}
+
+// Folded away rather than deactivated: the HUD's lists keep following the balances that the wipe
+// resets behind the report.
+void UI_Report::ShowHud(bool show) {
+    if (_hud) _hud->GetTransform().LocalScale(show ? engine::Vec3::One() : engine::Vec3::Zero());
+}
+
+void UI_Report::Hide() {
+    ShowVisuals(false);
+    ShowHud(true);
 }
 
 }  // namespace Hatchvale

@@ -1,16 +1,23 @@
 #pragma once
 // The screen shown at the end of a level. It appears when the report begins, plays its sound, and
-// its continue button sends the player on to the next level.
+// its continue button sends the player on to the next level. It says which level was finished,
+// how many lands were opened and how long the level took (since play began in this run), and
+// hides the HUD while it shows: the balances behind it are already the next level's.
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace engine {
+class Image;
 class SceneObject;
+class Text;
 }
 
 namespace Hatchvale {
 
 class Audio;
+class PlayingState;
 class ReportState;
+class ResourceType;
 class UI_Button;
 class UI_UnlocksHolder;
 
@@ -24,6 +31,16 @@ public:
     // The grid of every dragon kind, built once; each showing animates this level's unlocks.
     void SetHolder(UI_UnlocksHolder* holder) { _holder = holder; }
     UI_UnlocksHolder* Holder() const { return _holder; }
+    // Authored, each optional: the title ("Level 3 complete!"), the line of figures, what the
+    // screen hides while it shows, and the kind that counts opened lands.
+    void SetTitle(engine::Text* title) { _title = title; }
+    void SetFigures(engine::Text* figures) { _figures = figures; }
+    void SetHud(engine::SceneObject* hud) { _hud = hud; }
+    void SetLands(const ResourceType* lands) { _lands = lands; }
+    // The shade behind the report: it darkens over SHADE_IN seconds, so the way into the portal
+    // shows behind it.
+    void SetShade(engine::Image* shade) { _shade = shade; }
+    static constexpr float SHADE_IN = 0.6f;
 
     void Awake() override;
     void OnEnable() override;
@@ -34,12 +51,24 @@ private:
     void Continue();
     void Hide();
     void ShowVisuals(bool show);
+    void ShowHud(bool show);
+    void Started();
+    void Describe();
+    engine::Routine DarkenShade();
 
     engine::SceneObject* _visuals = nullptr;
     UI_Button* _button = nullptr;
     Audio* _audio = nullptr;
     UI_UnlocksHolder* _holder = nullptr;
     ReportState* _state = nullptr;
+    PlayingState* _playing = nullptr;
+    engine::Text* _title = nullptr;
+    engine::Text* _figures = nullptr;
+    engine::SceneObject* _hud = nullptr;
+    const ResourceType* _lands = nullptr;
+    double _startedAt = 0;  // scaled game time when play began
+    engine::Image* _shade = nullptr;
+    float _shadeAlpha = -1;  // the shade's authored opacity, read at the first showing
 };
 
 }  // namespace Hatchvale

@@ -1,9 +1,12 @@
 #include "game/harvest/Harvest.h"
 
+#include <cmath>
 #include <typeindex>
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/Debugger.h"
+#include "game/core/MonoServices.h"
+#include "game/player/Movement.h"
 #include "game/harvest/HarvestAnimation.h"
 #include "game/harvest/HarvestSettings.h"
 #include "game/harvest/Harvestable.h"
@@ -23,6 +26,13 @@ void Harvest::Awake() {
                                                             *_harvestable, *_animation, _progression);
     _growingState =
         std::make_unique<HarvestGrowingState>(std::type_index(typeid(HarvestFinishedState)), _progression);
+    // A harvestable does not grow back over the player standing on its spot.
+    _growingState->SetBlocked([this] {
+        const Movement* player = MonoServices::Get<Movement>();
+        if (!player) return false;
+        const engine::Vec3 a = player->GetTransform().Position(), b = GetTransform().Position();
+        return std::hypot(a.x - b.x, a.z - b.z) < SPOT;
+    });
     _states = std::make_unique<StateMachine>(std::initializer_list<IState*>{_growingState.get(), _finishedState.get()},
                                              *_finishedState);
 }

@@ -18,6 +18,8 @@ class ResourceType;
 
 class Harvest : public engine::Component {
 public:
+    // How close to its centre, flat, the player takes a harvestable's spot.
+    static constexpr float SPOT = 0.9f;
     // Authored.
     void SetHarvestable(Harvestable* harvestable) { _harvestable = harvestable; }
     void SetAnimation(HarvestAnimation* animation) { _animation = animation; }

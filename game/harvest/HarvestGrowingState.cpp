@@ -20,15 +20,32 @@ void HarvestGrowingState::Set(IStateMachine& states) {
 
 void HarvestGrowingState::Begin(bool /*starting*/) {
     _growing = true;
+    _waiting = false;
     _progression.Restart();
 }
 
-void HarvestGrowingState::Tick() { _progression.Tick(); }
-
-void HarvestGrowingState::Transition() {
-    if (_growing && _states) _states->Set(_transition);
+void HarvestGrowingState::Tick() {
+    if (_waiting) {
+        if (_blocked && _blocked()) return;
+        _waiting = false;
+        if (_growing && _states) _states->Set(_transition);
+        return;
+    }
+    _progression.Tick();
 }
 
-void HarvestGrowingState::End() { _growing = false; }
+void HarvestGrowingState::Transition() {
+    if (!_growing || !_states) return;
+    if (_blocked && _blocked()) {
+        _waiting = true;
+        return;
+    }
+    _states->Set(_transition);
+}
+
+void HarvestGrowingState::End() {
+    _growing = false;
+    _waiting = false;
+}
 
 }  // namespace Hatchvale

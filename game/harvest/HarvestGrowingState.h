@@ -1,5 +1,7 @@
 #pragma once
-// A harvestable regrowing: it waits out its progression, then goes back to grown.
+// A harvestable regrowing: it waits out its progression, then goes back to grown; while something
+// stands on its spot (the player) it waits on, rather than growing over them.
+#include <functional>
 #include <typeindex>
 
 #include "game/core/IState.h"
@@ -19,6 +21,9 @@ public:
     void Begin(bool starting) override;
     void Tick() override;
     void End() override;
+    // Whether the spot is taken now; none: never.
+    void SetBlocked(std::function<bool()> blocked) { _blocked = std::move(blocked); }
+    bool Waiting() const { return _waiting; }
 
 private:
     void Transition();
@@ -28,6 +33,8 @@ private:
     IStateMachine* _states = nullptr;
     bool _subscribed = false;
     bool _growing = false;
+    bool _waiting = false;  // grown out, waiting for the spot to clear
+    std::function<bool()> _blocked;
 };
 
 }  // namespace Hatchvale

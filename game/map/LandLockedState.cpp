@@ -5,22 +5,26 @@
 #include "game/core/Debugger.h"
 #include "game/core/IStateMachine.h"
 #include "game/core/MonoServices.h"
+#include "game/economy/Acquirable.h"
 #include "game/economy/ApproachableAcquirableVisuals.h"
 #include "game/economy/ResourceFactory.h"
 #include "game/harvest/IResourceParticlePlayer.h"
 #include "game/map/ILand.h"
 #include "game/map/LandUnlockedState.h"
+#include "game/map/PayPads.h"
 
 namespace Hatchvale {
 
 void LandLockedState::ShowLook(bool shown) {
     if (_obj) _obj->SetActive(shown);
+    if (_pads && !shown) _pads->Hide();
 }
 
 void LandLockedState::Initialize(LandNeighbours& neighbours, ILand& land) {
     _land = &land;
     ShowLook(false);
     _neighbours = &neighbours;
+    if (_pads) _pads->Initialize(neighbours);
 }
 
 void LandLockedState::Lock() { ShowLook(false); }
@@ -49,12 +53,16 @@ void LandLockedState::Begin(bool /*starting*/) {
         _acquirable->OnAcquired().Subscribe(this, &LandLockedState::Transition);
         _subscribed = true;
     }
+    // Only a purchase that drains a balance is paid by standing somewhere; one reached by a count
+    // of lands or dragons opens by itself.
+    if (_pads) _pads->Paid(dynamic_cast<const Hatchvale::Acquirable*>(_acquirable.get()) != nullptr);
 }
 
 void LandLockedState::Tick() {
     // A local owner keeps the purchase alive through whatever its completion sets off.
     if (std::shared_ptr<IAcquirable> acquirable = _acquirable) acquirable->Tick();
     if (_visuals) _visuals->Tick();
+    if (_pads) _pads->Tick();
 }
 
 void LandLockedState::Transition() {

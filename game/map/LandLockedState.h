@@ -1,6 +1,6 @@
 #pragma once
-// A land waiting to be bought: its locked look, and a purchase paid at its edge. When the
-// purchase completes the land's machine moves on to the unlocked state, and the unlock sound
+// A land waiting to be bought: its locked look, and a purchase paid on the pads at the middle of
+// the edges it shares with open lands. When the purchase completes the land's machine moves on to the unlocked state, and the unlock sound
 // plays as this state ends.
 #include <memory>
 #include <string>
@@ -22,6 +22,7 @@ class HarvesterDetector;
 class ILand;
 class IResourceParticlePlayer;
 class LandNeighbours;
+class PayPads;
 class ResourceType;
 
 class LandLockedState : public engine::Component, public ISaveableState {
@@ -57,6 +58,8 @@ public:
     void SetRequired(int required) { _required = required; }
     // The template's Audio (on its prototype).
     void SetAudio(Audio* audio) { _audio = audio; }
+    void SetPads(PayPads* pads) { _pads = pads; }
+    PayPads* Pads() const { return _pads; }
 
 private:
     void Transition();
@@ -70,6 +73,7 @@ private:
     const ResourceType* _resource = nullptr;
     int _required = 0;
     Audio* _audio = nullptr;
+    PayPads* _pads = nullptr;
 
     LandNeighbours* _neighbours = nullptr;
     // Shared with the price tag, which must be able to tell when it is gone. Kept after End: the

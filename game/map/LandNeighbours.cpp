@@ -32,11 +32,12 @@ LandNeighbours::LandNeighbours(const engine::Transform& transform) : _transform(
     _neighbours.reserve(_positions.size());
     static std::vector<engine::Collider*> hits;
     const engine::Vec3 half{PROBE_HALF_SIZE, PROBE_HALF_SIZE, PROBE_HALF_SIZE};
-    for (const engine::Vec3& position : _positions) {
-        world->OverlapBox(position, half, hits);
+    for (std::size_t probe = 0; probe < _positions.size(); ++probe) {
+        world->OverlapBox(_positions[probe], half, hits);
         for (engine::Collider* hit : hits) {
             if (ILand* land = hit->Object().GetComponent<ILand>()) {
                 _neighbours.push_back(land);
+                if (probe < _sides.size()) _sides[probe] = land;
                 break;
             }
         }

@@ -31,11 +31,15 @@ public:
     engine::Vec3 GetRandomPosition(float positionY);
 
     const std::vector<ILand*>& Lands() const { return _neighbours; }
+    // The land across one edge, or null: 0 forward (+z), 1 back, 2 right (+x), 3 left.
+    static constexpr int SIDES = 4;
+    ILand* Side(int side) const { return side >= 0 && side < SIDES ? _sides[static_cast<std::size_t>(side)] : nullptr; }
 
 private:
     engine::Vec3 OwnPosition(float positionY) const;
 
     std::vector<ILand*> _neighbours;
+    std::array<ILand*, SIDES> _sides{};  // the first four probes, by direction
     const engine::Transform* _transform = nullptr;
     std::array<engine::Vec3, 8> _positions{};
     int _tries = 0;

@@ -51,8 +51,21 @@ void UI_Resources::Single(IResource& resource) {
     if (resource.Balance() <= 0 || !_provider || !_holder) return;
     UI_Resource* entryTemplate = _provider->Get(type);
     if (!entryTemplate) return;
-    if (UI_Resource* entry = entryTemplate->Get<UI_Resource>(&_holder->GetTransform(), true, true))
+    if (UI_Resource* entry = entryTemplate->Get<UI_Resource>(&_holder->GetTransform(), true, true)) {
         _dictionary.emplace_back(type, entry);
+        Arrange();
+    }
+}
+
+// The entries stand in the order of the resource kinds, however the balances arrived: the same
+// place for a kind in every run.
+void UI_Resources::Arrange() {
+    if (!_resources) return;
+    int place = 0;
+    for (const IResource* resource : _resources->Current()) {
+        if (!resource) continue;
+        if (auto it = Find(resource->Get()); it != _dictionary.end()) it->second->GetTransform().SetSiblingIndex(place++);
+    }
 }
 
 std::vector<std::pair<const ResourceType*, UI_Resource*>>::const_iterator UI_Resources::Find(const ResourceType* type) const {

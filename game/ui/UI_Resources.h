@@ -40,6 +40,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void Arrange();
     std::vector<std::pair<const ResourceType*, UI_Resource*>>::const_iterator Find(const ResourceType* type) const;
 
     engine::RectTransform* _holder = nullptr;

@@ -57,7 +57,8 @@ TEST_F(AutoplayerRun, FinishesTheFirstLevelWithinFifteenMinutes) {
 
 TEST_F(AutoplayerRun, ASecondRunGoesOnFromWhereTheFirstStopped) {
     std::string out;
-    ASSERT_EQ(Play(120.0, std::nullopt, out), 0) << out;
+    // A minute: some lands bought, the first level not yet finished.
+    ASSERT_EQ(Play(60.0, std::nullopt, out), 0) << out;
     std::map<std::string, std::string> unlocked;
     int wood = 0, stone = 0;
     {

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "game/player/UI_JoystickTutorial.h"
+#include "game/ui/UI_LandArrow.h"
 #include "tests/content/MainSceneGame.h"
 
 namespace {
@@ -30,6 +31,17 @@ TEST_F(ShippedJoystickHint, ShowsAtTheStartAndGoesAtTheFirstTapForGood) {
     EXPECT_FALSE(HintShown());
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_FALSE(HintShown());
+}
+
+// The hint's arrow stands by the player and points at the pad of the cheapest land for sale: on the
+// first level the 10-Wood land below the instant land, not the 100-Wood lands beside the start.
+TEST_F(ShippedJoystickHint, ItsArrowPointsAtTheCheapestLandsPad) {
+    Frame();
+    auto* arrow = engine->GetScene().FindFirstActive<UI_LandArrow>();
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->HasTarget());
+    EXPECT_NEAR(arrow->Target().x, 2.5f, 1e-3f);
+    EXPECT_NEAR(arrow->Target().z, 0.6f, 1e-3f);
 }
 
 }  // namespace

@@ -86,22 +86,25 @@ struct MainSceneGame : ::testing::Test {
         if (!balance) throw std::logic_error(std::string("no balance of ") + kind);
         return *balance;
     }
-    // A tree on the first level's starting land (the second land of the second row from the top).
+    // The tree farthest up the screen on the first level's starting land (the second land of the
+    // second row from the top): there is open ground below it to stand on.
     Harvest* WoodOnTheStartingLand() const {
         Map* map = CurrentMap();
         if (!map) return nullptr;
         std::vector<Harvest*> harvests;
         map->Object().GetComponentsInChildren(harvests, false);
+        Harvest* top = nullptr;
         for (Harvest* harvest : harvests) {
             const engine::Vec3 p = harvest->GetTransform().Position();
-            if (harvest->Resource() == Kind("Wood") && p.x > -5 && p.x < 0 && p.z > 0 && p.z < 5) return harvest;
+            if (harvest->Resource() != Kind("Wood") || p.x <= -5 || p.x >= 0 || p.z <= 0 || p.z >= 5) continue;
+            if (!top || p.z > top->GetTransform().Position().z) top = harvest;
         }
-        return nullptr;
+        return top;
     }
-    // Beside that tree and facing it, clear of the neighbours' purchase areas: the swing pays.
+    // Beside that tree and facing it, clear of the neighbours' pay pads: the swing pays.
     Harvester* PlayerAtTheTree() {
         Harvest* tree = WoodOnTheStartingLand();
-        return tree ? PlayerAt(tree->GetTransform().Position() + engine::Vec3{0.5f, 0, -1.0f}) : nullptr;
+        return tree ? PlayerAt(tree->GetTransform().Position() + engine::Vec3{0.9f, 0, -0.8f}) : nullptr;
     }
     // The player's character, moved to `at`.
     Harvester* PlayerAt(engine::Vec3 at) {

@@ -44,11 +44,19 @@ TEST_F(ShippedResourceStrip, ShowsTheStartingWoodAndFollowsEveryBalanceChange) {
     Balance("Wood").Balance(35);
     Balance("Stone").Balance(4);
     Frame();
-    EXPECT_EQ(Shown(), (Entries{{"Wood", "35"}, {"Stone", "4"}}));
+    // In the order of the kinds, not of arrival: Stone before Wood.
+    EXPECT_EQ(Shown(), (Entries{{"Stone", "4"}, {"Wood", "35"}}));
 
     Balance("Wood").Balance(0);
     Frame();
     EXPECT_EQ(Shown(), (Entries{{"Stone", "4"}}));
+
+    // Back from the pool, and a later kind in between: each takes its kind's place again.
+    Balance("Gold").Balance(2);
+    Balance("Wood").Balance(7);
+    Balance("Crystal").Balance(1);
+    Frame();
+    EXPECT_EQ(Shown(), (Entries{{"Crystal", "1"}, {"Gold", "2"}, {"Stone", "4"}, {"Wood", "7"}}));
 }
 
 TEST_F(ShippedResourceStrip, AHarvestShowsOnTheWoodEntry) {

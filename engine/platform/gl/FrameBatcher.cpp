@@ -460,21 +460,25 @@ void FrameBatcher::Quad(std::vector<DrawVertex>& out, const Vec3 c[4], const Atl
 
 void FrameBatcher::GatherInterface() {
     for (Canvas* canvas : Canvas::EnabledCanvases()) {
-        if (!canvas->IsRoot() || !canvas->Visible()) continue;
-        DrawTree(canvas->Object());
+        if (!canvas->IsRoot() || !canvas->Visible() || canvas->Alpha() <= 0.001f) continue;
+        DrawTree(canvas->Object(), 1);
     }
 }
 
-void FrameBatcher::DrawTree(SceneObject& object) {
+void FrameBatcher::DrawTree(SceneObject& object, float alpha) {
     if (!object.ActiveInHierarchy()) return;
-    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->Visible()) return;
-    if (Image* image = object.GetComponent<Image>(); image && image->Enabled()) DrawImage(*image);
-    if (Text* text = object.GetComponent<Text>(); text && text->Enabled()) DrawText(*text);
-    for (Transform* child : object.GetTransform().Children()) DrawTree(child->Object());
+    if (const Canvas* nested = object.GetComponent<Canvas>()) {
+        if (!nested->Visible()) return;
+        alpha *= nested->Alpha();
+    }
+    if (Image* image = object.GetComponent<Image>(); image && image->Enabled()) DrawImage(*image, alpha);
+    if (Text* text = object.GetComponent<Text>(); text && text->Enabled()) DrawText(*text, alpha);
+    for (Transform* child : object.GetTransform().Children()) DrawTree(child->Object(), alpha);
 }
 
-void FrameBatcher::DrawImage(Image& image) {
-    const Rgba color = image.Color();
+void FrameBatcher::DrawImage(Image& image, float alpha) {
+    Rgba color = image.Color();
+    color.a *= alpha;
     if (color.a <= 0.001f || image.FillAmount() <= 0) return;
     auto* rect = image.GetComponent<RectTransform>();
     if (!rect) return;
@@ -491,8 +495,9 @@ void FrameBatcher::DrawImage(Image& image) {
     Quad(_interface, c, *region, color, 0, fill);
 }
 
-void FrameBatcher::DrawText(Text& text) {
-    const Rgba color = text.Color();
+void FrameBatcher::DrawText(Text& text, float alpha) {
+    Rgba color = text.Color();
+    color.a *= alpha;
     if (text.Value().empty() || color.a <= 0.001f) return;
     auto* rect = text.GetComponent<RectTransform>();
     if (!rect) return;

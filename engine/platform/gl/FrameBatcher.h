@@ -147,9 +147,10 @@ private:
     void AppendShadow(std::vector<DrawVertex>& out, const Mat4& model, float radius);
     void GatherParticles();
     void GatherInterface();
-    void DrawTree(SceneObject& object);
-    void DrawImage(Image& image);
-    void DrawText(Text& text);
+    // `alpha`: the product of the opacities of the canvases above.
+    void DrawTree(SceneObject& object, float alpha);
+    void DrawImage(Image& image, float alpha);
+    void DrawText(Text& text, float alpha);
     void Quad(std::vector<DrawVertex>& out, const Vec3 corners[4], const AtlasRegion& region, Rgba color, float u0, float u1);
     void AppendText(std::string_view text, Rect box, float pixelHeight, int alignment, Rgba color);
 

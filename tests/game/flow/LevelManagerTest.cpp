@@ -111,6 +111,50 @@ TEST_F(LevelManagerTest, PastTheListNeverTheSameLevelTwiceInARow) {
     EXPECT_TRUE(repeatedAfterAGap);
 }
 
+// A number past the list is mapped to a drawn level once: every restart builds that level again,
+// whatever the random source does, also after the wipe at the end of the level before it.
+TEST_F(LevelManagerTest, ALevelPastTheListKeepsItsMapOverRestarts) {
+    MakeLevels();
+    auto restarts = [&](int times) {
+        std::set<int> built;
+        for (int i = 0; i < times; ++i) {
+            engine::Random::SeedMain(100 + static_cast<unsigned>(i));
+            LevelManager& manager = MakeManager();
+            built.insert(Current(manager));
+            engine.GetScene().Destroy(manager.Object());
+            engine.Frame(1 / 60.f);
+        }
+        return built;
+    };
+    store.SetInt(LevelManager::KEY, 6);
+    const std::set<int> sixth = restarts(6);
+    ASSERT_EQ(sixth.size(), 1u);
+    EXPECT_EQ(store.GetInt(LevelManager::CHOICE_KEY), *sixth.begin());
+
+    // The level ends: the next number is drawn for, and the draw is written back after the wipe.
+    LevelManager& manager = MakeManager();
+    manager.Increment();
+    const int seventh = Current(manager);
+    saves->Clear();
+    EXPECT_EQ(store.GetInt(LevelManager::CHOICE_KEY), seventh);
+    engine.GetScene().Destroy(manager.Object());
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(restarts(6), std::set<int>{seventh});
+
+    // A saved draw that no longer fits the list is drawn again, among the randomizable levels.
+    for (int saved : {2, 5, 99}) {
+        SCOPED_TRACE("saved " + std::to_string(saved));
+        store.SetInt(LevelManager::CHOICE_KEY, saved);
+        LevelManager& fresh = MakeManager();
+        const int current = Current(fresh);
+        ASSERT_GE(current, 0);
+        EXPECT_TRUE(levels[static_cast<std::size_t>(current)]->Randomizable);
+        EXPECT_EQ(store.GetInt(LevelManager::CHOICE_KEY), current);
+        engine.GetScene().Destroy(fresh.Object());
+        engine.Frame(1 / 60.f);
+    }
+}
+
 TEST_F(LevelManagerTest, TooFewRandomizableLevelsAreReported) {
     struct Case {
         std::vector<bool> randomizable;

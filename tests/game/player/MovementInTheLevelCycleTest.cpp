@@ -106,9 +106,16 @@ TEST_F(MovementInTheLevelCycle, PlayStartsOnTheStartingLandAndTheReportStopsTheP
     Touch(InputEventType::TouchUp, {270, 600});
     EXPECT_EQ(body->Velocity, Vec3::Zero());
 
-    // Into the portal, which opens once the land beside it is bought.
+    // Into the portal, which opens once the land beside it is bought from a pad.
+    // The land below the portal's is bought first, from the instant land's pad, in Stone.
     MonoServices::Get<Resources>()->Get(engine::AssetLibrary::Main()->Find<ResourceType>("Wood"))->Balance(500);
-    body->MovePosition({4.6f, 0, 4.6f});
+    MonoServices::Get<Resources>()->Get(engine::AssetLibrary::Main()->Find<ResourceType>("Stone"))->Balance(25);
+    body->MovePosition({4.4f, 0, 2.5f});
+    ILand* below = LandAt({7.5f, 0, 2.5f});
+    ASSERT_NE(below, nullptr);
+    for (int i = 0; i < 60 * 10 && !below->Available(); ++i) engine.Frame(FRAME);
+    ASSERT_TRUE(below->Available());
+    body->MovePosition({7.5f, 0, 4.4f});
     ILand* portalLand = LandAt({7.5f, 0, 7.5f});
     ASSERT_NE(portalLand, nullptr);
     for (int i = 0; i < 60 * 10 && !portalLand->Available(); ++i) engine.Frame(FRAME);

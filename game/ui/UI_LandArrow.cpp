@@ -1,0 +1,111 @@
+#include "game/ui/UI_LandArrow.h"
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/MonoServices.h"
+#include "game/economy/Acquirable.h"
+#include "game/economy/IResource.h"
+#include "game/economy/Resources.h"
+#include "game/flow/InGameStateManager.h"
+#include "game/flow/LevelBuilderState.h"
+#include "game/map/Land.h"
+#include "game/map/LandLockedState.h"
+#include "game/map/Map.h"
+#include "game/map/PayPads.h"
+#include "game/player/Movement.h"
+
+namespace Hatchvale {
+
+const Map* UI_LandArrow::CurrentMap() const {
+    auto* flow = MonoServices::Get<InGameStateManager>();
+    const LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
+    return builder ? builder->Map() : nullptr;
+}
+
+void UI_LandArrow::Index(const Map& map) {
+    _locked.clear();
+    for (ILand* land : map.Lands())
+        if (auto* owner = dynamic_cast<Land*>(land))
+            if (auto* state = owner->Object().GetComponentInChildren<LandLockedState>(true)) _locked.push_back(state);
+    _indexed = const_cast<engine::SceneObject*>(&map.Object());
+    _landCount = map.Lands().size();
+}
+
+bool UI_LandArrow::FindTarget(engine::Vec3 player) {
+    const Resources* resources = MonoServices::Get<Resources>();
+    int cheapest = 0;
+    bool found = false;
+    for (const LandLockedState* state : _locked) {
+        const auto* purchase = dynamic_cast<const Hatchvale::Acquirable*>(state->Acquirable());
+        const PayPads* pads = state->Pads();
+        engine::Vec3 pad;
+        if (!purchase || !pads || purchase->Current() <= 0 || !pads->Nearest(player, pad)) continue;
+        const int owed = purchase->Current();
+        if (_affordableOnly) {
+            const IResource* balance = resources ? resources->Get(state->Resource()) : nullptr;
+            if (!balance || balance->Balance() < owed) continue;
+        }
+        if (!found || owed < cheapest) {
+            found = true;
+            cheapest = owed;
+            _target = pad;
+        }
+    }
+    return found;
+}
+
+void UI_LandArrow::LateUpdate() {
+    if (!_arrow) return;
+    _hasTarget = false;
+    const Map* map = CurrentMap();
+    const Movement* movement = MonoServices::Get<Movement>();
+    const engine::Camera* camera = engine::Camera::Main();
+    // A map's lands are made a moment after the map itself.
+    if (map && (_indexed.Get() != &map->Object() || _landCount != map->Lands().size())) Index(*map);
+    const engine::Vec3 player = movement ? movement->GetTransform().Position() : engine::Vec3::Zero();
+    if (map && movement && camera) _hasTarget = FindTarget(player);
+
+    bool shown = _hasTarget;
+    engine::Vec2 at{}, direction{};
+    if (_hasTarget) {
+        const engine::Vec3 from = camera->WorldToScreenPoint(player);
+        const engine::Vec3 to = camera->WorldToScreenPoint(_target);
+        direction = {to.x - from.x, to.y - from.y};
+        const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+        const float scale = _arrow->GetTransform().LossyScale().x;
+        const float width = static_cast<float>(camera->PixelWidth()), height = static_cast<float>(camera->PixelHeight());
+        const float inset = _distance * scale;
+        if (length < 1e-3f || to.z <= camera->NearClipPlane) {
+            shown = _placement == Placement::AroundPlayer && length >= 1e-3f;
+        } else {
+            direction = {direction.x / length, direction.y / length};
+            if (_placement == Placement::AroundPlayer) {
+                at = {from.x + direction.x * inset, from.y + direction.y * inset};
+            } else {
+                const bool inside = to.x >= inset && to.x <= width - inset && to.y >= inset && to.y <= height - inset;
+                shown = !inside;
+                // Along the way from the screen's middle to the pad, stopped at the inset edge.
+                const engine::Vec2 middle{width * 0.5f, height * 0.5f};
+                const engine::Vec2 way{to.x - middle.x, to.y - middle.y};
+                float t = 1;
+                if (std::abs(way.x) > 1e-3f) t = std::min(t, (width * 0.5f - inset) / std::abs(way.x));
+                if (std::abs(way.y) > 1e-3f) t = std::min(t, (height * 0.5f - inset) / std::abs(way.y));
+                at = {middle.x + way.x * t, middle.y + way.y * t};
+                const float wayLength = std::sqrt(way.x * way.x + way.y * way.y);
+                if (wayLength > 1e-3f) direction = {way.x / wayLength, way.y / wayLength};
+            }
+        }
+    }
+    engine::SceneObject& arrow = _arrow->Object();
+    if (arrow.ActiveSelf() != shown) arrow.SetActive(shown);
+    if (!shown) return;
+    _arrow->GetTransform().Position({at.x, at.y, 0});
+    const float degrees = std::atan2(direction.y, direction.x) * engine::RAD2DEG;
+    _arrow->GetTransform().Rotation(engine::Quat::AngleAxis(degrees, engine::Vec3::Forward()));
+}
+
+}  // namespace Hatchvale
