@@ -47,6 +47,9 @@ constexpr int FINGER = 0;
 constexpr float DRAG = 110.0f;    // pixels from where the finger went down
 constexpr int PRESS_PAUSE = 30;  // frames between two taps on a button
 constexpr int REPORT_PAUSE = 150;  // frames it looks at the report before it taps continue
+constexpr float STUCK_MOVE = 0.01f;  // less than this in a step, with the finger down, is a stop
+constexpr int STUCK_STEPS = 20;      // steps stopped before it steps aside
+constexpr int SIDESTEP_STEPS = 25;   // steps it walks sideways, to the other side each time
 constexpr float HARVEST_REACH = 1.1f;  // how far from a harvestable's centre it stops to swing at it
 constexpr float DETOUR = 4.0f;  // how far off its way a pickup may lie and still be fetched
 
@@ -401,6 +404,22 @@ void Autoplayer::Steer(engine::Vec3 from, engine::Vec3 to) {
         return;
     }
     d = d.Normalized();
+    // Walking into a trunk or a stone stops the character; a player steps aside and goes on.
+    // Standing still while it swings at something is no such stop.
+    if (_down && !_swinging && engine::Vec3::Distance(from, _lastAt) < STUCK_MOVE)
+        ++_stuck;
+    else
+        _stuck = 0;
+    _lastAt = from;
+    if (_stuck > STUCK_STEPS) {
+        _stuck = 0;
+        _sidestep = SIDESTEP_STEPS;
+        _side = -_side;
+    }
+    if (_sidestep > 0) {
+        --_sidestep;
+        d = {-d.z * _side, 0, d.x * _side};
+    }
     if (!_down) _pressAt = FingerDown();
     const engine::Vec2 down = _pressAt;
     const engine::Vec2 held{down.x + d.x * DRAG, down.y + d.z * DRAG};

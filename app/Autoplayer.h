@@ -146,6 +146,10 @@ private:
     std::string _goal = "waiting";
     float _stopWithin = 0.2f;  // how close to the last waypoint is close enough
     bool _down = false;
+    engine::Vec3 _lastAt{};  // where it stood last step, to notice a stop
+    int _stuck = 0;          // steps stopped with the finger down
+    int _sidestep = 0;       // steps left to walk sideways
+    float _side = 1;         // which way it stepped aside last
     engine::Vec2 _pressAt{};  // where the finger went down last, walking or tapping
     int _wait = 0;
     bool _swinging = false;  // the character swings at something this step
