@@ -13,6 +13,10 @@ mkdir -p "$out"
 # The targets write their scratch files (a store that syncs, a whole asset tree) into memory
 # where there is a memory file system.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+# ...in a folder of this run's own, removed when it ends.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/hatchvale-fuzz.XXXXXX") || exit 1
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
 seeds="$out/seeds"
 "$bin/fuzz_seeds" "$seeds" || exit 1
 # The asset target's first byte picks the file, in the byte order of the paths it finds.
