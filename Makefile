@@ -12,7 +12,12 @@ PACKAGES := build-essential cmake pkg-config \
             libsdl2-dev libstb-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 \
             emscripten nodejs chromium
 
-.PHONY: play test deps configure build bench clean web web-play kill-test soak balance
+# The fuzzers' compiler and libFuzzer's runtime for it, installed only by `make fuzz`.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_SECONDS  ?= 60
+
+.PHONY: play test deps configure build bench clean web web-play fuzz kill-test soak balance
 
 deps:
 	@scripts/install-deps.sh $(PACKAGES)
@@ -65,6 +70,16 @@ SEEDS ?= 1,2,3
 balance: build
 	@scripts/install-deps.sh python3-matplotlib
 	@/usr/bin/python3 scripts/balance.py $(BUILD)/hatchvale --seeds $(SEEDS) --out $(BUILD)/balance
+
+# Each fuzz target for FUZZ_SECONDS, with seeds from the shipped assets; what they find is kept
+# under $(BUILD)/fuzz/<target>/.
+fuzz: deps
+	@scripts/install-deps.sh $(FUZZ_PACKAGES)
+	@CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHATCHVALE_FUZZ=ON \
+	  -DHATCHVALE_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_assets fuzz_layout fuzz_store_open fuzz_binary_file \
+	  fuzz_dragon_record fuzz_command_line fuzz_seeds
+	@fuzz/run.sh $(FUZZ_BUILD)/fuzz $(BUILD)/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(WEB)

@@ -1,7 +1,15 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string_view>
 
 namespace Hatchvale::App {
@@ -13,6 +21,79 @@ bool ParseNumber(std::string_view text, T& out) {
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string Seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", s);
+    return text;
+}
+
+// A run shorter than one frame would play nothing, and a longer one than the bound would
+// overflow the frame count it turns into; both are refused rather than run as zero frames.
+std::string SecondsRange() {
+    return "from " + Seconds(MIN_SECONDS) + " (one frame) to " + Seconds(MAX_SECONDS) + " seconds";
+}
+
+bool InSecondsRange(double s) { return std::isfinite(s) && s >= MIN_SECONDS && s <= MAX_SECONDS; }
+
+enum class Number { Bad, OutOfRange, Good };
+
+// A number of seconds; one too large or too small for a double is a number all the same, and
+// is out of range rather than malformed.
+Number ParseSeconds(std::string_view text, double& out) {
+    if (text.empty()) return Number::Bad;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (end != text.data() + text.size()) return Number::Bad;
+    if (ec == std::errc::result_out_of_range) return text.front() == '-' ? Number::Bad : Number::OutOfRange;
+    if (ec != std::errc() || std::isnan(out) || out <= 0) return Number::Bad;
+    return InSecondsRange(out) ? Number::Good : Number::OutOfRange;
+}
+
+// A message quotes what was typed; a control character in it (a newline, an escape sequence)
+// is shown as an escape, so the message stays one line and cannot restyle the terminal.
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            shown += c;
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            shown += escape;
+        }
+    }
+    return shown;
+}
+
+// The one name of a flag that has two spellings.
+std::string_view FlagName(std::string_view arg) { return arg == "-h" ? std::string_view("--help") : arg; }
+
+// Makes `folder` when it is missing and proves that a file can be written into it, by writing
+// one and removing it: a picture that cannot be written should stop the run before it starts,
+// not after it has been played.
+std::string CheckFolderWritable(const std::filesystem::path& folder, const std::string& flag) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return flag + ": cannot create the folder " + folder.string() + ": " + ec.message();
+    if (!std::filesystem::is_directory(folder, ec))
+        return flag + ": " + folder.string() + " is not a folder";
+    const std::filesystem::path probe = folder / (".hatchvale-write-test-" + std::to_string(::getpid()));
+    errno = 0;
+    {
+        std::ofstream file(probe, std::ios::binary | std::ios::trunc);
+        if (file) file << 'x';
+        if (file) file.flush();
+        if (!file) {
+            const int saved = errno;
+            std::filesystem::remove(probe, ec);
+            return flag + ": cannot write into the folder " + folder.string() + ": " +
+                   (saved ? std::strerror(saved) : "the file cannot be created");
+        }
+    }
+    std::filesystem::remove(probe, ec);
+    return {};
 }
 
 }  // namespace
@@ -47,10 +128,11 @@ const char* Usage() {
 ParseResult ParseCommandLine(std::span<const char* const> args) {
     ParseResult result;
     Options& o = result.options;
-    auto fail = [&](std::string message) {
-        result.error = std::move(message);
+    auto fail = [&](const std::string& message) {
+        result.error = Printable(message);
         return result;
     };
+    std::set<std::string_view> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         auto value = [&](std::string_view& out) {
@@ -77,13 +159,19 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--frames") {
             long long n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");
-            if (!ParseNumber(v, n) || n <= 0) return fail("--frames: '" + std::string(v) + "' is not a positive whole number");
+            // A count of digits beyond what a long long holds is out of range, not malformed.
+            const bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string_view::npos;
+            if (!ParseNumber(v, n)) n = digits ? MAX_FRAMES + 1 : 0;
+            if (n <= 0) return fail("--frames: '" + std::string(v) + "' is not a positive whole number");
+            if (n > MAX_FRAMES)
+                return fail("--frames: '" + std::string(v) + "' is out of range: give from 1 to " + std::to_string(MAX_FRAMES) + " frames");
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
             if (!value(v)) return fail("--seconds needs a number of seconds");
-            if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0)
-                return fail("--seconds: '" + std::string(v) + "' is not a positive number of seconds");
+            const Number n = ParseSeconds(v, s);
+            if (n == Number::Bad) return fail("--seconds: '" + std::string(v) + "' is not a positive number of seconds");
+            if (n == Number::OutOfRange) return fail("--seconds: '" + std::string(v) + "' is out of range: give " + SecondsRange());
             o.seconds = s;
         } else if (arg == "--seed") {
             std::uint64_t n = 0;
@@ -113,8 +201,11 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--screenshot-every") {
             double s = 0;
             if (!value(v)) return fail("--screenshot-every needs a number of seconds and a folder");
-            if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0)
+            const Number n = ParseSeconds(v, s);
+            if (n == Number::Bad)
                 return fail("--screenshot-every: '" + std::string(v) + "' is not a positive number of seconds");
+            if (n == Number::OutOfRange)
+                return fail("--screenshot-every: '" + std::string(v) + "' is out of range: give " + SecondsRange());
             if (!value(v) || v.empty()) return fail("--screenshot-every needs a folder after the seconds");
             o.screenshotEvery = s;
             o.screenshotDir = std::string(v);
@@ -133,6 +224,8 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }
+        // Two values for one flag leave the reader guessing which one counts, so neither does.
+        if (!seen.insert(FlagName(arg)).second) return fail(std::string(FlagName(arg)) + " is given twice; give it once");
     }
     if (o.frames && o.seconds) return fail("--frames and --seconds cannot be used together");
     if (o.frames && !o.headless) return fail("--frames needs --headless");
@@ -142,6 +235,17 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
     if (o.headless && (o.windowWidth || o.fullscreen || o.screenshot || o.screenshotEvery))
         return fail("--headless draws nothing: --window, --fullscreen and --screenshot need the window");
     return result;
+}
+
+std::string CheckOutputFolders(const Options& options) {
+    if (options.screenshot) {
+        std::filesystem::path folder = std::filesystem::path(*options.screenshot).parent_path();
+        if (folder.empty()) folder = ".";
+        if (std::string error = CheckFolderWritable(folder, "--screenshot"); !error.empty()) return error;
+    }
+    if (options.screenshotDir)
+        if (std::string error = CheckFolderWritable(*options.screenshotDir, "--screenshot-every"); !error.empty()) return error;
+    return {};
 }
 
 }  // namespace Hatchvale::App

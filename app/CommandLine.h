@@ -39,7 +39,16 @@ struct ParseResult {
     bool Ok() const { return error.empty(); }
 };
 
+// The bounds of --seconds and --screenshot-every: at least one frame of play, and no more than
+// the frame counter can hold with room to spare; --frames is bounded to the same run.
+inline constexpr double MIN_SECONDS = 1.0 / 60.0;
+inline constexpr double MAX_SECONDS = 1e6;
+inline constexpr long long MAX_FRAMES = 60'000'000;
+
 ParseResult ParseCommandLine(std::span<const char* const> args);
+// Run before the first frame: makes the folders the pictures go into and proves each can be
+// written. Returns one line naming the flag and the folder, or nothing when all is well.
+std::string CheckOutputFolders(const Options& options);
 const char* Usage();
 inline constexpr const char* USAGE_HINT = "Run 'hatchvale --help' for the options.";
 

@@ -1,5 +1,6 @@
 #include <iostream>
 #include <span>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
@@ -11,6 +12,12 @@ int main(int argc, char** argv) {
     if (!parsed.Ok()) {
         std::cerr << "hatchvale: " << parsed.error << "\n" << USAGE_HINT << "\n";
         return 2;
+    }
+    if (!parsed.options.help) {
+        if (const std::string error = CheckOutputFolders(parsed.options); !error.empty()) {
+            std::cerr << "hatchvale: " << error << "\n";
+            return 1;
+        }
     }
     return Run(parsed.options, std::cout, std::cerr);
 }

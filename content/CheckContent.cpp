@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -10,8 +11,10 @@
 #include "content/Recipes.h"
 #include "engine/assets/AssetError.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/ObjectPools.h"
+#include "game/economy/Resources.h"
 #include "game/flow/MapLevel.h"
 #include "game/flow/Portal.h"
 #include "game/map/Land.h"
@@ -48,9 +51,26 @@ std::string TotalPrice(const MapLayout& layout) {
     return first ? "free" : text.str();
 }
 
+// The check keeps the balances it sets up in a store of its own, so it never touches a save,
+// and gives the previous store back however it ends.
+class CheckStore {
+public:
+    CheckStore() : _previous(engine::PreferencesStore::Main()), _store(engine::PreferencesStore::InMemory()) {
+        engine::PreferencesStore::SetMain(_store.get());
+    }
+    ~CheckStore() { engine::PreferencesStore::SetMain(_previous); }
+    CheckStore(const CheckStore&) = delete;
+    CheckStore& operator=(const CheckStore&) = delete;
+
+private:
+    engine::PreferencesStore* _previous;
+    std::unique_ptr<engine::PreferencesStore> _store;
+};
+
 }  // namespace
 
 void CheckContent(ContentLibrary& content, std::ostream& out) {
+    CheckStore store;
     for (const MapLevel* level : content.Levels()) {
         const std::string file = "Levels/" + level->Name() + ".json";
         const MapLayout* layout = LayoutOf(content, *level);
@@ -58,6 +78,16 @@ void CheckContent(ContentLibrary& content, std::ostream& out) {
         engine::Engine engine;
         engine::PhysicsWorld physics;
         engine.AddFixedStepSystem(&physics);
+        // Every land looks up the balances as it is set up. With no balances service in the
+        // scene, each lookup searched the whole map for one and found none, once a land, which
+        // made the check quadratic in the size of the map; play has the service, and so does
+        // the check now.
+        {
+            engine::Scene::BuildScope build(engine.GetScene());
+            auto& resources = engine.GetScene().CreateObject("Resources").AddComponent<Resources>();
+            resources.SetStarting(content.StartingBalances());
+            resources.SetDisclude(content.UnlockedLands());
+        }
         engine::SceneObject& root = engine.GetScene().Instantiate(*level->Map(), engine::Vec3::Zero(), engine::Quat::Identity());
         Map* map = root.GetComponent<Map>();
         if (!map) throw engine::AssetError::At(file, "MapTemplate", "the template has no map on its root");

@@ -10,6 +10,23 @@ echo "$out" | grep -q "ran 600 frames headless" || { echo "no summary line: $out
 err=$("$exe" --bogus 2>&1 >/dev/null); rc=$?
 [ $rc -eq 2 ] || { echo "--bogus exited $rc"; exit 1; }
 echo "$err" | grep -q "unknown option '--bogus'" || { echo "unclear message: $err"; exit 1; }
+# Bad command lines: exit 2 and one line that names the flag (and the allowed range).
+while IFS='|' read -r args says; do
+  # shellcheck disable=SC2086
+  err=$("$exe" $args 2>&1 >/dev/null); rc=$?
+  [ $rc -eq 2 ] || { echo "'$args' exited $rc: $err"; exit 1; }
+  echo "$err" | head -1 | grep -qF -- "$says" || { echo "'$args' said: $err"; exit 1; }
+done <<'EOF_CASES'
+--headless --seconds 1e300|--seconds: '1e300' is out of range: give from 0.01666667 (one frame) to 1000000 seconds
+--headless --seconds 1e-9|--seconds: '1e-9' is out of range
+--headless --frames 1 --frames 2|--frames is given twice
+EOF_CASES
+# A picture that cannot be written stops the run before its first frame, not after it.
+: > "$data/not-a-folder"
+err=$(SDL_VIDEODRIVER=offscreen timeout 20 "$exe" --seconds 600 --screenshot "$data/not-a-folder/shot.png" --data-dir "$data" 2>&1); rc=$?
+[ $rc -eq 1 ] || { echo "--screenshot into a file's path exited $rc: $err"; exit 1; }
+echo "$err" | grep -qF -- "--screenshot: cannot create the folder $data/not-a-folder" || { echo "unclear message: $err"; exit 1; }
+echo "$err" | grep -q "frames drawn" && { echo "the run played before failing: $err"; exit 1; }
 "$exe" --help | grep -q -- "--data-dir" || { echo "--help lacks the options"; exit 1; }
 out=$("$exe" --check-content 2>&1); rc=$?
 [ $rc -eq 0 ] || { echo "--check-content exited $rc: $out"; exit 1; }

@@ -7,6 +7,8 @@
 // decoding into a wrong object (or into a size field read as gigabytes).
 #include <cereal/archives/portable_binary.hpp>
 
+#include "engine/files/SavedObjectArchive.h"
+
 #include <exception>
 #include <filesystem>
 #include <istream>
@@ -48,15 +50,14 @@ public:
         BinaryLoadResult result = ReadPayload(file, payload, typeid(T).name(), error);
         if (result != BinaryLoadResult::Loaded) return result;
         ViewBuffer buffer(payload);
-        std::istream in(&buffer);
         try {
-            cereal::PortableBinaryInputArchive archive(in);
+            detail::SavedObjectInputArchive archive(buffer);
             archive(value);
         } catch (const std::exception& e) {
             if (error) *error = std::string("cannot decode the saved object: ") + e.what();
             return BinaryLoadResult::Unreadable;
         }
-        if (in.peek() != std::istream::traits_type::eof()) {
+        if (buffer.sgetc() != std::streambuf::traits_type::eof()) {
             if (error) *error = "the saved object is followed by data it does not use";
             return BinaryLoadResult::Unreadable;
         }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -39,6 +44,22 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {{"--data-dir"}, "--data-dir needs a folder"},
         {{"--headless", "--frames", "1", "--seconds", "1"}, "cannot be used together"},
         {{"--frames", "10"}, "--frames needs --headless"},
+        // Numbers that parse but would run no frame, or more than the frame count holds.
+        // What was typed is quoted with its control characters escaped, so the message is one line.
+        {{"--\n"}, "unknown option '--\\x0a'"},
+        {{"--seed", "1\x1b[2J"}, "'1\\x1b[2J' is not a whole number"},
+        {{"--seconds", "1e300"}, "--seconds: '1e300' is out of range: give from 0.01666667 (one frame) to 1000000 seconds"},
+        {{"--seconds", "1e-9"}, "--seconds: '1e-9' is out of range: give from 0.01666667"},
+        {{"--seconds", "1e999"}, "--seconds: '1e999' is out of range"},
+        {{"--seconds", "inf"}, "--seconds: 'inf' is out of range"},
+        {{"--screenshot-every", "1e-9", "shots"}, "--screenshot-every: '1e-9' is out of range"},
+        {{"--headless", "--frames", "60000001"}, "--frames: '60000001' is out of range: give from 1 to 60000000 frames"},
+        {{"--headless", "--frames", "99999999999999999999"}, "--frames: '99999999999999999999' is out of range"},
+        // A flag given twice is refused, whichever spelling and whether or not it takes a value.
+        {{"--seed", "1", "--seed", "2"}, "--seed is given twice; give it once"},
+        {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"-h", "--help"}, "--help is given twice"},
+        {{"--screenshot-every", "1", "a", "--screenshot-every", "2", "b"}, "--screenshot-every is given twice"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);
@@ -46,6 +67,57 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
     }
+}
+
+TEST(CommandLine, AcceptsTheEndsOfTheRanges) {
+    EXPECT_TRUE(Parse({"--seconds", "0.0167"}).Ok());
+    EXPECT_TRUE(Parse({"--seconds", "1000000"}).Ok());
+    EXPECT_TRUE(Parse({"--headless", "--frames", "60000000"}).Ok());
+}
+
+class OutputFolders : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("hv-cli-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        std::filesystem::remove_all(dir);
+    }
+    static std::string Check(std::vector<const char*> args) {
+        auto r = ParseCommandLine(args);
+        EXPECT_TRUE(r.Ok()) << r.error;
+        return CheckOutputFolders(r.options);
+    }
+};
+
+TEST_F(OutputFolders, MakesMissingFoldersAndLeavesNothingBehind) {
+    const std::string shot = (dir / "a" / "b" / "shot.png").string();
+    const std::string every = (dir / "every").string();
+    EXPECT_EQ(Check({"--screenshot", shot.c_str(), "--screenshot-every", "1", every.c_str()}), "");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "a" / "b"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "a" / "b"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "every"));
+}
+
+TEST_F(OutputFolders, NamesTheFlagAndTheFolderThatCannotBeWritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    std::filesystem::create_directories(dir / "locked");
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::string shot = (dir / "locked" / "shot.png").string();
+    const std::string error = Check({"--screenshot", shot.c_str()});
+    EXPECT_NE(error.find("--screenshot: cannot write into the folder " + (dir / "locked").string()), std::string::npos) << error;
+    EXPECT_NE(error.find("ermission denied"), std::string::npos) << error;
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+}
+
+TEST_F(OutputFolders, RefusesAFolderThatIsAFile) {
+    { std::ofstream(dir / "file") << "x"; }
+    const std::string every = (dir / "file").string();
+    const std::string under = (dir / "file" / "shot.png").string();
+    EXPECT_NE(Check({"--screenshot-every", "1", every.c_str()}).find("--screenshot-every: "), std::string::npos);
+    EXPECT_NE(Check({"--screenshot", under.c_str()}).find("--screenshot: cannot create the folder"), std::string::npos);
 }
 
 }  // namespace

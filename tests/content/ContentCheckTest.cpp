@@ -7,6 +7,7 @@
 #include "content/CheckContent.h"
 #include "content/ContentLibrary.h"
 #include "engine/assets/AssetError.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "game/core/MonoServices.h"
 
 namespace fs = std::filesystem;
@@ -31,6 +32,22 @@ TEST(ContentCheck, EveryShippedLevelBuildsAndIsDescribed) {
     }
     EXPECT_EQ(count, 5);
     EXPECT_NE(out.str().find("Level1: grid 4 x 4, 13 lands"), std::string::npos) << out.str();
+    MonoServices::Clear();
+}
+
+// The check sets lands and balances up as play does, in a store of its own: the store the game
+// has open is neither replaced nor written to.
+TEST(ContentCheck, LeavesTheOpenStoreAlone) {
+    Content::ContentLibrary content;
+    content.Load(SHIPPED);
+    auto store = engine::PreferencesStore::InMemory();
+    engine::PreferencesStore::SetMain(store.get());
+    std::ostringstream out;
+    Content::CheckContent(content, out);
+    EXPECT_EQ(engine::PreferencesStore::Main(), store.get());
+    EXPECT_FALSE(store->HasPendingWrites());
+    EXPECT_FALSE(store->HasKey("Resource-Wood_Multiplier"));
+    engine::PreferencesStore::SetMain(nullptr);
     MonoServices::Clear();
 }
 

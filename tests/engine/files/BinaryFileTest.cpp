@@ -6,11 +6,13 @@
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "tests/engine/files/TempFolder.h"
@@ -101,6 +103,66 @@ TEST(BinaryFile, EachKindOfFailureIsReportedApart) {
         EXPECT_EQ(BinaryFile::Load(file, loaded, &error), c.expected);
         EXPECT_EQ(error.empty(), c.expected != BinaryLoadResult::Unreadable) << error;
     }
+}
+
+// A payload as the saved object's own header frames it: the checksum is right, so only the
+// decoder stands between a bad length and an allocation of that size.
+std::string Payload(std::uint64_t nameLength, std::uint64_t countsLength) {
+    std::string bytes(1, '\1');  // little-endian
+    auto put = [&](std::uint64_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    put(7, 4);  // level
+    put(0, 4);  // volume
+    put(nameLength, 8);
+    bytes += "Ember";
+    put(countsLength, 8);
+    put(1, 4);
+    put(0, 8);  // no rates
+    return bytes;
+}
+
+TEST(BinaryFile, LengthBeyondTheFileIsRefusedBeforeAnythingIsAllocated) {
+    testing::TempFolder folder;
+    const fs::path file = folder / "save.bin";
+    struct Case {
+        const char* name;
+        std::string payload;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a name of a terabyte", Payload(1ull << 40, 1), "a length of 1099511627776 with only"},
+        {"a list of 2^36 numbers", Payload(5, 1ull << 36), "a length of 68719476736 with only"},
+        {"a name one byte longer than what is left", Payload(5 + 4 + 8 + 8 + 1, 1), "with only 25 bytes left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BinaryFile::WriteAtomically(file, c.payload, typeid(Saved).name());
+        Saved loaded;
+        std::string error;
+        EXPECT_EQ(BinaryFile::Load(file, loaded, &error), BinaryLoadResult::Unreadable);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    BinaryFile::WriteAtomically(file, Payload(5, 1), typeid(Saved).name());
+    Saved loaded;
+    std::string error;
+    ASSERT_EQ(BinaryFile::Load(file, loaded, &error), BinaryLoadResult::Loaded) << error;
+    EXPECT_EQ(loaded, (Saved{7, 0, "Ember", {1}, {}}));
+}
+
+TEST(BinaryFile, FileWrittenOnABigEndianMachineLoads) {
+    testing::TempFolder folder;
+    const fs::path file = folder / "save.bin";
+    std::ostringstream bytes(std::ios::binary);
+    {
+        cereal::PortableBinaryOutputArchive archive(bytes, cereal::PortableBinaryOutputArchive::Options::BigEndian());
+        archive(Sample());
+    }
+    BinaryFile::WriteAtomically(file, bytes.str(), typeid(Saved).name());
+    Saved loaded;
+    std::string error;
+    ASSERT_EQ(BinaryFile::Load(file, loaded, &error), BinaryLoadResult::Loaded) << error;
+    EXPECT_EQ(loaded, Sample());
 }
 
 TEST(BinaryFile, ObjectOfAnotherKindIsUnreadable) {
