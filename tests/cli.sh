@@ -39,7 +39,7 @@ err=$("$exe" --check-content --assets "$data/assets" 2>&1 >/dev/null); rc=$?
 echo "$err" | grep -q "Level3.json" || { echo "the broken file is not named: $err"; exit 1; }
 # Two copies on one data folder: the second refuses in one line; a killed first leaves no lock.
 lockdata="$data/locked"
-"$exe" --headless --frames 100000000 --seed 3 --data-dir "$lockdata" >/dev/null 2>&1 &
+"$exe" --headless --frames 50000000 --seed 3 --data-dir "$lockdata" >/dev/null 2>&1 &
 first=$!
 for _ in $(seq 200); do
   [ -e "$lockdata/preferences.sqlite.lock" ] && ! flock -n "$lockdata/preferences.sqlite.lock" true && break
