@@ -31,6 +31,8 @@
 #include "game/harvest/Harvestable.h"
 #include "game/harvest/Harvester.h"
 #include "game/harvest/Pickable.h"
+#include "game/economy/Upgrades.h"
+#include "game/map/BookBuilding.h"
 #include "game/map/Land.h"
 #include "game/map/LandLockedState.h"
 #include "game/map/Map.h"
@@ -132,6 +134,10 @@ void Autoplayer::Step() {
     CountSwing(levels ? levels->LevelNumber()->Current() : 0);
     if (TapUpgrade(*scene)) return;
     std::optional<engine::Vec3> target = Decide(*map, at);
+    if (target) {
+        AroundBuildings(at);
+        target = _path.front();
+    }
     if (!target) {
         Release();
         return;
@@ -299,13 +305,13 @@ std::optional<engine::Vec3> Autoplayer::Harvest(View& view) {
     return _path.front();
 }
 
-bool Autoplayer::WalkTo(View& view, engine::Vec3 at, const char* goal) {
+bool Autoplayer::WalkTo(View& view, engine::Vec3 at, const char* goal, float stopWithin) {
     std::optional<std::vector<engine::Vec3>> path = PathTo(view.player, CellOf(at));
     if (!path) return false;
     path->push_back(at);
     _path = std::move(*path);
     _goal = goal;
-    _stopWithin = REACHED * 0.5f;
+    _stopWithin = stopWithin;
     return true;
 }
 
@@ -377,6 +383,30 @@ std::optional<std::vector<engine::Vec3>> Autoplayer::PathTo(engine::Vec3 from, C
         path.push_back(CentreOf({at / _grid.height + _grid.minX, at % _grid.height + _grid.minZ}));
     std::reverse(path.begin(), path.end());
     return path;
+}
+
+void Autoplayer::AroundBuildings(engine::Vec3 player) {
+    constexpr float AT_MIDDLE = 0.3f;  // a building this close to its land's centre stands in the way
+    constexpr float SIDE_WAY = 1.9f;   // from the centre: clear of the core, inside the land
+    auto blocks = [&](engine::Vec3 p) {
+        auto near = [&](const engine::Component* c) {
+            if (!c || !AutoplayerWorld::Active(*c)) return false;
+            const engine::Vec3 b = c->GetTransform().Position();
+            return std::abs(b.x - p.x) < AT_MIDDLE && std::abs(b.z - p.z) < AT_MIDDLE;
+        };
+        return std::any_of(_world.books.begin(), _world.books.end(), near) ||
+               std::any_of(_world.upgrades.begin(), _world.upgrades.end(), near);
+    };
+    for (std::size_t k = 0; k + 1 < _path.size(); ++k) {
+        const engine::Vec3 centre = _path[k];
+        if (!blocks(centre)) continue;
+        const engine::Vec3 before = k == 0 ? player : _path[k - 1];
+        const engine::Vec3 in = engine::Vec3{centre.x - before.x, 0, centre.z - before.z}.Normalized();
+        const engine::Vec3 out = engine::Vec3{_path[k + 1].x - centre.x, 0, _path[k + 1].z - centre.z}.Normalized();
+        engine::Vec3 aside = out - in;  // a turn cuts the inner corner
+        if (aside.Length() < 0.3f) aside = {-in.z, 0, in.x};  // straight through: pass beside the core
+        _path[k] = centre + aside.Normalized() * SIDE_WAY;
+    }
 }
 
 // Where the walking finger goes down: low on the screen, as a thumb would, unless the user

@@ -112,7 +112,12 @@ private:
     void CountSwing(int level);
     const ResourceType* MostHarvested() const;
     // Walks to `at` on the open land `cell` and stops there; false when no way leads there.
-    bool WalkTo(View& view, engine::Vec3 at, const char* goal);
+    // Close enough to a building to stand in it: against its solid core.
+    static constexpr float BUILDING_REACH = 1.15f;
+    bool WalkTo(View& view, engine::Vec3 at, const char* goal, float stopWithin = 0.175f);
+    // A waypoint at the middle of a land whose building stands there moves to the land's side:
+    // the building's core is solid.
+    void AroundBuildings(engine::Vec3 player);
     void CountStores();
     void Watch();
     void Unlocked(Dragon& dragon);

@@ -180,7 +180,7 @@ std::optional<engine::Vec3> Autoplayer::VisitBook(View& view) {
         if (!detector) continue;
         const engine::Vec3 at = detector->GetTransform().Position();
         if (!view.Open(CellOf(at))) continue;
-        if (WalkTo(view, at, "looking into the book")) return _path.front();
+        if (WalkTo(view, at, "looking into the book", BUILDING_REACH)) return _path.front();
     }
     return std::nullopt;
 }

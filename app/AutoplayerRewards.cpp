@@ -158,7 +158,7 @@ std::optional<engine::Vec3> Autoplayer::BuyUpgrade(View& view) {
             // Paying in the resource of the next purchase would put that purchase off.
             const int keep = upgrade->Paid() == view.nextType ? view.nextOwed : 0;
             if (BalanceOf(upgrade->Paid()) - upgrade->CurrentCost() < keep) continue;
-            if (!WalkTo(view, at, "going to the upgrades")) continue;
+            if (!WalkTo(view, at, "going to the upgrades", BUILDING_REACH)) continue;
             _upgrade = upgrade;
             _upgradeCost = upgrade->CurrentCost();
             return _path.front();

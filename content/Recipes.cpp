@@ -1,3 +1,4 @@
+#include "content/BuildingCore.h"
 #include "content/Recipes.h"
 
 #include <algorithm>
@@ -347,6 +348,7 @@ SceneObject& BuildBookBuilding(ContentLibrary& content, engine::Scene& scene, Sc
     auto& detector = building.AddComponent<HarvesterDetector>();
     building.AddComponent<BookBuilding>().SetDetector(&detector);
     AddRenderer(content, building, "BookBuilding", ENVIRONMENT_MATERIAL);
+    AddBuildingCore(scene, building);
     return building;
 }
 

@@ -5,6 +5,7 @@
 #include "content/ContentLibrary.h"
 #include "content/UiParts.h"
 #include "content/UpgradeCatalog.h"
+#include "content/BuildingCore.h"
 #include "content/UpgradesBuilding.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
@@ -49,6 +50,7 @@ SceneObject& BuildUpgradesBuilding(ContentLibrary& content, engine::Scene& scene
     auto& renderer = building.AddComponent<engine::Renderer>();
     renderer.Mesh("UpgradesBuilding");
     renderer.SharedMaterial(content.Material(ENVIRONMENT_MATERIAL));
+    AddBuildingCore(scene, building);
     return building;
 }
 

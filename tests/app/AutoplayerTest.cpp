@@ -58,7 +58,7 @@ TEST_F(AutoplayerRun, FinishesTheFirstLevelWithinFifteenMinutes) {
 TEST_F(AutoplayerRun, ASecondRunGoesOnFromWhereTheFirstStopped) {
     std::string out;
     // A minute: some lands bought, the first level not yet finished.
-    ASSERT_EQ(Play(60.0, std::nullopt, out), 0) << out;
+    ASSERT_EQ(Play(80.0, std::nullopt, out), 0) << out;  // level 1 takes about 95 s
     std::map<std::string, std::string> unlocked;
     int wood = 0, stone = 0;
     {
