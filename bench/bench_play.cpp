@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -23,50 +25,73 @@ using namespace Hatchvale;
 
 namespace {
 
-void BM_FrameOfPlayOnLargestLevel(benchmark::State& state) {
+// The main scene on the largest shipped level, over an in-memory store that `prepare` may fill
+// first, with its physics; everything made for the run is forgotten when it ends.
+struct LargestLevel {
     Content::ContentLibrary content;
-    content.Load(HATCHVALE_ASSETS);
-    engine::AssetLibrary::SetMain(&content.Assets());
-    MonoServices::Clear();
-    ObjectPools::Restart();
-    auto store = engine::PreferencesStore::InMemory();
-    store->SetInt("CurrentLevelNumber", static_cast<int>(content.Levels().size()));
-    engine::Engine engine(std::move(store));
+    std::unique_ptr<engine::Engine> engine;
     engine::PhysicsWorld physics;
-    engine.AddFixedStepSystem(&physics);
-    Content::BuildMainScene(engine.GetScene(), content);
-    App::Autoplayer bot;
-    const float dt = 1.0f / 60;
-    // Plenty to spend, so the autoplayer keeps walking, harvesting and buying.
-    for (int i = 0; i < 30; ++i) engine.Frame(dt);
-    for (const ResourceType* type : content.Assets().Folder<ResourceType>("Resources"))
-        if (IResource* r = MonoServices::Get<Resources>()->Get(type)) r->Balance(150);
-    for (int i = 0; i < 300; ++i) {
-        bot.Step();
-        engine.Frame(dt);
+
+    explicit LargestLevel(const std::function<void(engine::PreferencesStore&)>& prepare = {}) {
+        content.Load(HATCHVALE_ASSETS);
+        engine::AssetLibrary::SetMain(&content.Assets());
+        MonoServices::Clear();
+        ObjectPools::Restart();
+        auto store = engine::PreferencesStore::InMemory();
+        store->SetInt("CurrentLevelNumber", static_cast<int>(content.Levels().size()));
+        if (prepare) prepare(*store);
+        engine = std::make_unique<engine::Engine>(std::move(store));
+        engine->AddFixedStepSystem(&physics);
+        Content::BuildMainScene(engine->GetScene(), content);
     }
+    ~LargestLevel() {
+        engine->RemoveFixedStepSystem(&physics);
+        engine.reset();
+        MonoServices::Clear();
+        ObjectPools::Restart();
+        engine::AssetLibrary::SetMain(nullptr);
+    }
+};
+
+constexpr float FRAME = 1.0f / 60;
+
+// Times one engine frame per iteration (`before` runs untimed ahead of each) and counts the heap
+// allocations of the frames: on average, and how many frames allocated at all.
+template <class Before>
+void TimeFrames(benchmark::State& state, engine::Engine& engine, Before&& before) {
     long long frames = 0, allocations = 0, framesThatAllocated = 0;
     for (auto _ : state) {
-        bot.Step();
-        const long long before = bench::Allocations();
+        before();
+        const long long made0 = bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
-        engine.Frame(dt);
+        engine.Frame(FRAME);
         const auto end = std::chrono::steady_clock::now();
-        const long long made = bench::Allocations() - before;
+        const long long made = bench::Allocations() - made0;
         allocations += made;
         framesThatAllocated += made > 0 ? 1 : 0;
         ++frames;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    // Frames that allocated at all. Pools are filled while the level is built; what is left comes
-    // from destroying a collected pickup, which the scene does with a few allocations.
     state.counters["frames_that_allocated"] = static_cast<double>(framesThatAllocated);
+}
+
+void BM_FrameOfPlayOnLargestLevel(benchmark::State& state) {
+    LargestLevel level;
+    engine::Engine& engine = *level.engine;
+    App::Autoplayer bot;
+    // Plenty to spend, so the autoplayer keeps walking, harvesting and buying.
+    for (int i = 0; i < 30; ++i) engine.Frame(FRAME);
+    for (const ResourceType* type : level.content.Assets().Folder<ResourceType>("Resources"))
+        if (IResource* r = MonoServices::Get<Resources>()->Get(type)) r->Balance(150);
+    for (int i = 0; i < 300; ++i) {
+        bot.Step();
+        engine.Frame(FRAME);
+    }
+    // Pools are filled while the level is built; the frames that still allocate destroy a
+    // collected pickup, which the scene does with a few allocations.
+    TimeFrames(state, engine, [&] { bot.Step(); });
     state.SetLabel(bot.Progress());
-    engine.RemoveFixedStepSystem(&physics);
-    MonoServices::Clear();
-    ObjectPools::Restart();
-    engine::AssetLibrary::SetMain(nullptr);
 }
 BENCHMARK(BM_FrameOfPlayOnLargestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
@@ -74,48 +99,22 @@ BENCHMARK(BM_FrameOfPlayOnLargestLevel)->UseManualTime()->Unit(benchmark::kMicro
 // over the map and fill their stores while the player stands still. The figure is the dragons'
 // share of a frame at its largest, with the allocations of each frame.
 void BM_FrameWithEveryPetGrown(benchmark::State& state) {
-    Content::ContentLibrary content;
-    content.Load(HATCHVALE_ASSETS);
-    engine::AssetLibrary::SetMain(&content.Assets());
-    MonoServices::Clear();
-    ObjectPools::Restart();
-    auto store = engine::PreferencesStore::InMemory();
-    store->SetInt("CurrentLevelNumber", static_cast<int>(content.Levels().size()));
-    // Keys for more lands than the largest map holds: a land reads only its own.
-    constexpr int LANDS = 100;
-    for (int i = 0; i < LANDS; ++i) {
-        const std::string land = "Land_" + std::to_string(i);
-        store->SetString(land + "_State", "_Land_Unlocked_State");
-        store->SetString(land + "_Pet_State", "_Pet_Grown_State");
-    }
-    engine::Engine engine(std::move(store));
-    engine::PhysicsWorld physics;
-    engine.AddFixedStepSystem(&physics);
-    Content::BuildMainScene(engine.GetScene(), content);
-    const float dt = 1.0f / 60;
+    LargestLevel level([](engine::PreferencesStore& store) {
+        // Keys for more lands than the largest map holds: a land reads only its own.
+        constexpr int LANDS = 100;
+        for (int i = 0; i < LANDS; ++i) {
+            const std::string land = "Land_" + std::to_string(i);
+            store.SetString(land + "_State", "_Land_Unlocked_State");
+            store.SetString(land + "_Pet_State", "_Pet_Grown_State");
+        }
+    });
+    engine::Engine& engine = *level.engine;
     // Long enough for every adult to take off and its store to start filling.
-    for (int i = 0; i < 600; ++i) engine.Frame(dt);
-    long long frames = 0, allocations = 0, framesThatAllocated = 0;
-    for (auto _ : state) {
-        const long long before = bench::Allocations();
-        const auto start = std::chrono::steady_clock::now();
-        engine.Frame(dt);
-        const auto end = std::chrono::steady_clock::now();
-        const long long made = bench::Allocations() - before;
-        allocations += made;
-        framesThatAllocated += made > 0 ? 1 : 0;
-        ++frames;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["frames_that_allocated"] = static_cast<double>(framesThatAllocated);
+    for (int i = 0; i < 600; ++i) engine.Frame(FRAME);
+    TimeFrames(state, engine, [] {});
     std::vector<AdultDragon*> adults;
     engine.GetScene().FindAllActive(adults);
     state.counters["adults_flying"] = static_cast<double>(adults.size());
-    engine.RemoveFixedStepSystem(&physics);
-    MonoServices::Clear();
-    ObjectPools::Restart();
-    engine::AssetLibrary::SetMain(nullptr);
 }
 BENCHMARK(BM_FrameWithEveryPetGrown)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
