@@ -63,11 +63,13 @@ void LandUnlocked::ShowVisuals(bool shown) {
 
 void LandUnlocked::Lock() {
     _unlocked = false;
+    ++_changes;
     ShowVisuals(false);
 }
 
 void LandUnlocked::UnlockInstantlyWithoutAdding() {
     _unlocked = true;
+    ++_changes;
     ShowVisuals(true);
 }
 
@@ -75,6 +77,7 @@ void LandUnlocked::UnlockInstantlyWithAdding() {
     if (Resources* resources = MonoServices::Get<Resources>())
         if (IResource* lands = resources->Get(_resourceType)) lands->Add(1);
     _unlocked = true;
+    ++_changes;
     ShowVisuals(true);
 }
 

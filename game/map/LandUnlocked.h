@@ -2,6 +2,7 @@
 // The open look of a land and the objects that belong to it. Unlocking shows the look and pops
 // its parts up one after another; every unlocked land also counts itself in the balance that
 // counts unlocked lands (instantly unlocked lands excepted).
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -38,6 +39,9 @@ public:
     void UnlockInstantlyWithAdding();
     void UnlockInstantlyWithoutAdding();
     bool Unlocked() const { return _unlocked; }
+    // Counts every land's locks and unlocks, so the map knows when to look again at which lands
+    // need their tick.
+    static std::uint64_t Changes() { return _changes; }
 
     // Whether the pop-up is running.
     bool Animating() const { return RoutineRunning(_routine); }
@@ -69,6 +73,7 @@ private:
     const Vector3FromTo* _scale = nullptr;
 
     bool _unlocked = false;
+    static inline std::uint64_t _changes = 0;
     bool _subscribed = false;
     std::vector<PercentageBasedTransformScaleSetter*> _positions;
     engine::RoutineHandle _routine;

@@ -1,5 +1,6 @@
 #include "game/map/Map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/Collider.h"
@@ -12,6 +13,8 @@
 #include "game/core/ListExtensions.h"
 #include "game/flow/ChangeableTheme.h"
 #include "game/map/ILand.h"
+#include "game/map/LandNeighbours.h"
+#include "game/map/LandUnlocked.h"
 
 namespace Hatchvale {
 
@@ -80,8 +83,38 @@ void Map::Begin() {
     for (ILand* land : _lands) land->Begin();
 }
 
+// Only an open land and a locked one next to an open land have anything to do in a tick (pets to
+// raise; pads, payments and a tag): a locked land with no open neighbour can neither be paid nor
+// show its price. The list of those awake is made again when any land opens or closes, so a frame
+// costs what is going on, not the size of the map; the lands still tick in the map's order, as if
+// every land ticked.
 void Map::Tick() {
-    for (ILand* land : _lands) land->Tick();
+    if (_awakeFor != LandUnlocked::Changes() || _awakeLands != _lands.size()) {
+        FindAwake();
+        // Every land ticks on the frame the list is first made, so each settles its pads and tag.
+        for (ILand* land : _lands) land->Tick();
+        return;
+    }
+    for (std::size_t i = 0; i < _awake.size();) {
+        const std::size_t index = _awake[i].first;
+        _awake[i].second->Tick();
+        ++i;
+        if (_awakeFor == LandUnlocked::Changes()) continue;
+        // A land opened in its tick: its neighbours wake now, and those after it in the map's
+        // order tick in this frame still.
+        FindAwake();
+        i = static_cast<std::size_t>(std::upper_bound(_awake.begin(), _awake.end(), index,
+                                                      [](std::size_t at, const auto& entry) { return at < entry.first; }) -
+                                     _awake.begin());
+    }
+}
+
+void Map::FindAwake() {
+    _awakeFor = LandUnlocked::Changes();
+    _awakeLands = _lands.size();
+    _awake.clear();
+    for (std::size_t i = 0; i < _lands.size(); ++i)
+        if (_lands[i]->Available() || _lands[i]->Neighbours().Available()) _awake.emplace_back(i, _lands[i]);
 }
 
 engine::Vec3 Map::GetStartingPosition() const {
@@ -93,6 +126,7 @@ engine::Vec3 Map::GetStartingPosition() const {
 
 engine::Vec3 Map::GetRandomPosition(float offsetY, float target, engine::Vec3 position) {
     ListExtensions::Shuffle(_lands);
+    _awakeLands = 0;  // the lands tick in their new order from the next frame on
     for (const ILand* land : _lands) {
         const engine::Vec3 candidate = land->GetPositionWithOffsetY(offsetY);
         if (engine::Vec3::Distance(candidate, position) >= target) return candidate;

@@ -3,6 +3,8 @@
 // them by probing the centre of every cell of its grid, numbers them column by column (the index
 // is part of every key a land saves), puts a filler in cells that hold other geometry but no land,
 // and from then on starts and ticks the lands.
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -49,6 +51,7 @@ public:
 
 private:
     void CreateGrid();
+    void FindAwake();
     engine::Vec3 CellCentre(int i, int j) const;
 
     const engine::Template* _empty = nullptr;
@@ -62,6 +65,10 @@ private:
     int _gridSizeX = 0;
     int _gridSizeY = 0;
     std::vector<ILand*> _lands;
+    // The lands that tick, and the count of land changes and lands they were found for.
+    std::vector<std::pair<std::size_t, ILand*>> _awake;  // with each one's place in _lands
+    std::uint64_t _awakeFor = ~std::uint64_t{0};
+    std::size_t _awakeLands = 0;
 };
 
 }  // namespace Hatchvale
