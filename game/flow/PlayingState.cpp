@@ -7,6 +7,7 @@
 #include "game/flow/ReportState.h"
 #include "game/flow/UI_Fader.h"
 #include "game/map/Map.h"
+#include "game/player/DefaultCamera.h"
 #include "game/player/Movement.h"
 
 namespace Hatchvale {
@@ -19,8 +20,18 @@ void PlayingState::Begin(bool /*starting*/) {
         movement->Allow(true);
     }
     Portal::OnEntered.Subscribe(this, &PlayingState::Transition);
+    ShowTheWayOut();
     OnBegin.Raise();
     if (UI_Fader* fader = MonoServices::Get<UI_Fader>()) fader->FadeOut(nullptr);
+}
+
+// Play only ever begins on a freshly built map, so the camera shows where the level ends once per
+// level, the first one and every restart included.
+void PlayingState::ShowTheWayOut() {
+    Map* map = _builder->Map();
+    Portal* portal = map ? map->Object().GetComponentInChildren<Portal>(true) : nullptr;
+    if (!portal) return;
+    if (DefaultCamera* camera = MonoServices::Get<DefaultCamera>()) camera->Tour(portal->GetTransform().Position());
 }
 
 void PlayingState::Tick() {

@@ -1,6 +1,6 @@
 #pragma once
 // The level in play: the cover lifts, the map ticks every frame, and a harvester walking into a
-// portal ends the level.
+// portal ends the level. As play begins the camera tours over to the portal and back.
 #include "game/core/IState.h"
 
 namespace Hatchvale {
@@ -21,6 +21,7 @@ public:
 
 private:
     void Transition();
+    void ShowTheWayOut();
 
     LevelBuilderState* _builder;
     IStateMachine* _states = nullptr;

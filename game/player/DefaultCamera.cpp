@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Debugger.h"
@@ -41,6 +42,24 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
+// Any finger on the screen or any mouse button, pressed this frame or held; one lifting is not a touch.
+bool Touched() {
+    const engine::Input& input = engine::Input::Main();
+    for (int i = 0; i < input.TouchCount(); ++i) {
+        const engine::TouchPhase phase = input.GetTouch(i).phase;
+        if (phase != engine::TouchPhase::Ended && phase != engine::TouchPhase::Canceled) return true;
+    }
+    for (int button = 0; button < engine::Input::MOUSE_BUTTONS; ++button)
+        if (input.GetMouseButtonDown(button) || input.GetMouseButton(button)) return true;
+    return false;
+}
+
+// Starts and stops at rest.
+float Ease(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt) {
     return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, dt);
 }
@@ -67,6 +86,31 @@ void DefaultCamera::FollowPlayerInsta() {
 void DefaultCamera::FollowPlayerSmooth() {
     _state = CameraState::SmoothFollowPlayer;
     _current = _followable;
+}
+
+void DefaultCamera::Tour(engine::Vec3 point) {
+    _state = CameraState::Tour;
+    _current = _followable;
+    _tourPoint = point;
+    _tourTime = 0;
+}
+
+// The glide is weighed between the live player point and the toured one, so the player walking
+// meanwhile is followed and the way back ends exactly on them.
+void DefaultCamera::Touring(float delta) {
+    _tourTime += delta;
+    if (Touched() || _tourTime >= TOUR_THERE + TOUR_HOLD + TOUR_BACK) {
+        FollowPlayerInsta();
+        InstaFollow();
+        return;
+    }
+    float weight = 1;
+    if (_tourTime < TOUR_THERE)
+        weight = Ease(_tourTime / TOUR_THERE);
+    else if (_tourTime > TOUR_THERE + TOUR_HOLD)
+        weight = 1 - Ease((_tourTime - TOUR_THERE - TOUR_HOLD) / TOUR_BACK);
+    const engine::Vec3 there = _tourPoint + _direction * _forward + engine::Vec3::Up() * _vertical;
+    GetTransform().Position(engine::Vec3::Lerp(PlayerOffsetPoint(), there, weight));
 }
 
 void DefaultCamera::Start() { InstaFollow(); }
@@ -99,6 +143,9 @@ void DefaultCamera::LateUpdate() {
             if (engine::Vec3::Distance(goal, moved) <= ARRIVED) FollowPlayerInsta();
             break;
         }
+        case CameraState::Tour:
+            Touring(delta);
+            break;
         case CameraState::SmoothFollowDragon:
             transform.Position(
                 engine::Vec3::MoveTowards(transform.Position(), DragonOffsetPoint(), _smoothFollow * delta));

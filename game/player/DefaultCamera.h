@@ -2,7 +2,9 @@
 // Keeps the view camera at a fixed offset from what it follows: the player rigidly, or, while a
 // dragon evolves, the dragon at a glide. Back from a dragon it glides to the player at its own
 // speed and follows rigidly again once there. Glides are constant-speed moves that stop on the
-// target. The camera only moves; its rotation is the scene's.
+// target. A tour shows the player a point of the map (the way out, as a level begins): an eased
+// glide over to it, a hold, and an eased glide back; any touch or click ends it at once. The
+// camera only moves; its rotation is the scene's.
 #include "engine/core/Math.h"
 #include "engine/scene/Ref.h"
 #include "game/core/MonoService.h"
@@ -20,6 +22,10 @@ class DefaultCamera : public MonoService {
 public:
     // Within this distance a glide back to the player has arrived.
     static constexpr float ARRIVED = 0.05f;
+    // A tour's legs, in seconds on the game's clock.
+    static constexpr float TOUR_THERE = 1.2f;
+    static constexpr float TOUR_HOLD = 0.5f;
+    static constexpr float TOUR_BACK = 1.2f;
 
     // Authored.
     void SetCamera(engine::Camera* camera) { _camera = camera; }
@@ -36,6 +42,8 @@ public:
     void FollowDragon(Followable* dragon);
     void FollowPlayerInsta();
     void FollowPlayerSmooth();
+    // Looks at `point` from the player's offset, there and back, then follows the player rigidly.
+    void Tour(engine::Vec3 point);
 
     // Smooths each Euler angle toward the target's along the shorter way round, critically
     // damped over `smoothTime`, with `velocity` (degrees per second) carried between calls.
@@ -52,6 +60,7 @@ private:
     engine::Vec3 PlayerOffsetPoint() const;
     engine::Vec3 DragonOffsetPoint() const;
     void InstaFollow();
+    void Touring(float delta);
 
     engine::Camera* _camera = nullptr;
     Followable* _followable = nullptr;
@@ -65,6 +74,8 @@ private:
     // A dragon can be destroyed while it is followed.
     engine::Ref<Followable> _current;
     CameraState _state = CameraState::InstaFollowPlayer;
+    engine::Vec3 _tourPoint{};
+    float _tourTime = 0;
 };
 
 }  // namespace Hatchvale

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -136,6 +137,52 @@ TEST_F(DefaultCameraTest, ADragonDestroyedWhileFollowedLeavesTheCameraWhereItIs)
     Frames(1);
     EXPECT_NEAR(Vec3::Distance(stayed, Eye()), 3 * FRAME, 1e-4f);
 }
+
+// The tour looks at the point from the player's offset, holds there, and comes back to the player,
+// who walks off meanwhile, to follow it rigidly again.
+TEST_F(DefaultCameraTest, TourGlidesToThePointAndBackToThePlayer) {
+    Frames(1);
+    const Vec3 point{12, 0, -8};
+    camera->Tour(point);
+    Frames(1);
+    EXPECT_EQ(camera->State(), CameraState::Tour);
+    EXPECT_LT(Vec3::Distance(Eye(), PlayerPoint()), 0.05f);  // eased: it sets off slowly
+
+    Frames(static_cast<int>(DefaultCamera::TOUR_THERE / FRAME));  // one frame past the glide there
+    ExpectNear(Eye(), point + PLAYER_OFFSET);
+    Frames(static_cast<int>(DefaultCamera::TOUR_HOLD / FRAME) - 2);
+    ExpectNear(Eye(), point + PLAYER_OFFSET);
+
+    player->GetTransform().Position({-3, 0, 4});
+    Frames(static_cast<int>(DefaultCamera::TOUR_BACK / FRAME / 2) + 1);
+    ExpectNear(Eye(), Vec3::Lerp(PlayerPoint(), point + PLAYER_OFFSET, 0.5f), 0.2f);
+    Frames(static_cast<int>(DefaultCamera::TOUR_BACK / FRAME / 2) + 1);
+    EXPECT_EQ(camera->State(), CameraState::InstaFollowPlayer);
+    ExpectNear(Eye(), PlayerPoint());
+    player->GetTransform().Position({5, 0, 5});
+    Frames(1);
+    ExpectNear(Eye(), PlayerPoint());
+}
+
+// Any finger down or mouse button ends a tour in the frame it is seen.
+class TourSkip : public DefaultCameraTest, public ::testing::WithParamInterface<engine::InputEvent> {};
+
+TEST_P(TourSkip, ATouchSendsTheCameraBackToThePlayer) {
+    Frames(1);
+    camera->Tour({12, 0, -8});
+    Frames(30);
+    ASSERT_GT(Vec3::Distance(Eye(), PlayerPoint()), 1);
+    engine::Input::Main().Push(GetParam());
+    Frames(1);
+    EXPECT_EQ(camera->State(), CameraState::InstaFollowPlayer);
+    ExpectNear(Eye(), PlayerPoint());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DefaultCamera, TourSkip,
+    ::testing::Values(engine::InputEvent::Touch(engine::InputEventType::TouchDown, 3, {100, 200}),
+                      engine::InputEvent::Mouse(engine::InputEventType::MouseDown, 0, {100, 200}),
+                      engine::InputEvent::Mouse(engine::InputEventType::MouseDown, 1, {100, 200})));
 
 TEST_F(DefaultCameraTest, SmoothDampQuaternionTurnsTheShortWayRound) {
     Frames(1);
