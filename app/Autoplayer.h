@@ -112,6 +112,8 @@ private:
     void CountSwing(int level);
     const ResourceType* MostHarvested() const;
     // Walks to `at` on the open land `cell` and stops there; false when no way leads there.
+    static constexpr float REACHED = 0.35f;  // close enough to a waypoint
+    static constexpr int PRESS_PAUSE = 30;   // frames before a tap, and between two taps
     // Close enough to a building to stand in it: against its solid core.
     static constexpr float BUILDING_REACH = 1.15f;
     bool WalkTo(View& view, engine::Vec3 at, const char* goal, float stopWithin = 0.175f);

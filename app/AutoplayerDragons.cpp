@@ -33,7 +33,6 @@ namespace Hatchvale::App {
 namespace {
 
 constexpr int BOOK_STEPS = 90;  // how long it reads the book
-constexpr int PRESS_PAUSE = 30;  // frames before a tap on a screen that has just come up
 
 int BalanceOf(const ResourceType* type) {
     Resources* resources = MonoServices::Get<Resources>();

@@ -29,7 +29,6 @@ namespace Hatchvale::App {
 
 namespace {
 
-constexpr int PRESS_PAUSE = 30;  // frames before a tap on a screen that has just come up
 constexpr int CHEST_PAUSE = 40;  // frames an opened chest plays out before the next tap
 constexpr const char* OPENING_CHESTS = "opening the reward screen";
 constexpr const char* BUYING_UPGRADE = "buying an upgrade";
