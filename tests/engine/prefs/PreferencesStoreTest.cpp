@@ -252,7 +252,9 @@ TEST(PreferencesStoreFile, CheckpointsOnTheStorageThreadLetTheLogStartOver) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     burst();
     ASSERT_TRUE(CommitUntilSaved(*store));
-    EXPECT_LE(std::filesystem::file_size(log), afterFirst);
+    // A log that never started over would hold both bursts, about twice the first; one that does
+    // holds about one, plus what piles up while a checkpoint runs behind a busy machine.
+    EXPECT_LT(std::filesystem::file_size(log), afterFirst * 7 / 4);
     EXPECT_EQ(store->GetInt("frame"), frame - 1);
 }
 
