@@ -68,14 +68,7 @@ void Autoplayer::Step() {
     // The evolutions screen holds the game until it is closed.
     if (UI_Evolutions* evolutions = MonoServices::Get<UI_Evolutions>(); evolutions && evolutions->Showing()) {
         constexpr const char* CLOSING = "closing the evolutions screen";
-        if (_goal != CLOSING) {
-            // The walking finger lifts first; the tap comes a moment later, as a player's would.
-            Release();
-            _goal = CLOSING;
-            _wait = PRESS_PAUSE;
-        } else if (UI_Button* button = evolutions->Button()) {
-            Tap(*button, CLOSING);
-        }
+        TapAfterPause(evolutions->Button(), CLOSING, PRESS_PAUSE);
         return;
     }
     if (scene && Book(*scene)) return;
@@ -85,14 +78,8 @@ void Autoplayer::Step() {
         UI_Report* report = scene ? _reports.FirstActive(*scene) : nullptr;
         UI_Button* button = report ? report->Object().GetComponentInChildren<UI_Button>(false) : nullptr;
         constexpr const char* REPORT = "reading the report";
-        if (_goal != REPORT) {
-            // A player looks at what the level gave (the grid's unlock animations) before going on.
-            Release();
-            _goal = REPORT;
-            _wait = REPORT_PAUSE;
-        } else if (button) {
-            Tap(*button, REPORT);
-        }
+        // A player looks at what the level gave (the grid's unlock animations) before going on.
+        TapAfterPause(button, REPORT, REPORT_PAUSE);
         return;
     }
     if (!flow || flow->Current() != flow->State<PlayingState>() || !player || !map || map->Lands().empty()) {

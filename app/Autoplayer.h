@@ -136,6 +136,9 @@ private:
     void Release();
     // A finger taps the button: down in one step, up in the next, with a pause between taps.
     void Tap(const UI_Button& button, const char* goal);
+    // On a screen that has just come up: the walking finger lifts first, and the tap on `button`
+    // comes `pause` frames later, as a player's would.
+    void TapAfterPause(const UI_Button* button, const char* goal, int pause);
     void ForgetGivenUp(int level, int open);
 
     AutoplayerWorld _world;  // what stands on the map, gathered when the tree changes

@@ -202,13 +202,7 @@ bool Autoplayer::Book(engine::Scene& scene) {
         if (++_bookSteps > BOOK_STEPS) _bookLevel = level;
         return true;
     }
-    if (_goal != CLOSING) {
-        Release();
-        _goal = CLOSING;
-        _wait = PRESS_PAUSE;
-    } else if (UI_Button* exit = book->ExitButton()) {
-        Tap(*exit, CLOSING);
-    }
+    TapAfterPause(book->ExitButton(), CLOSING, PRESS_PAUSE);
     return true;
 }
 

@@ -82,14 +82,7 @@ bool Autoplayer::Chests(engine::Scene& scene) {
         _chestWait = 0;
         UI_RewardsButton* offer = keys > 0 ? _rewardButtons.FirstActive(scene) : nullptr;
         if (!offer || !offer->Offers() || !offer->Button()) return false;
-        if (_goal != OPENING_CHESTS) {
-            // The walking finger lifts first; the tap comes a moment later.
-            Release();
-            _goal = OPENING_CHESTS;
-            _wait = PRESS_PAUSE;
-        } else {
-            Tap(*offer->Button(), OPENING_CHESTS);
-        }
+        TapAfterPause(offer->Button(), OPENING_CHESTS, PRESS_PAUSE);
         return true;
     }
     if (_goal == OPENING_CHESTS) {
@@ -179,13 +172,7 @@ bool Autoplayer::TapUpgrade(engine::Scene& scene) {
     for (UI_Upgrade* card : panel->Holder()->Content()) {
         auto* multiplier = dynamic_cast<UI_ResourceMultiplierUpgrade*>(card);
         if (!multiplier || multiplier->Shown() != _upgrade || !multiplier->BuyButton()) continue;
-        if (_goal != BUYING_UPGRADE) {
-            Release();
-            _goal = BUYING_UPGRADE;
-            _wait = PRESS_PAUSE;
-        } else {
-            Tap(*multiplier->BuyButton(), BUYING_UPGRADE);
-        }
+        TapAfterPause(multiplier->BuyButton(), BUYING_UPGRADE, PRESS_PAUSE);
         return true;
     }
     return false;

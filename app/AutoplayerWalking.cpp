@@ -156,6 +156,16 @@ void Autoplayer::Tap(const UI_Button& button, const char* goal) {
     _down = true;
 }
 
+void Autoplayer::TapAfterPause(const UI_Button* button, const char* goal, int pause) {
+    if (_goal != goal) {
+        Release();
+        _goal = goal;
+        _wait = pause;
+    } else if (button) {
+        Tap(*button, goal);
+    }
+}
+
 void Autoplayer::Release() {
     if (!_down) return;
     engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchUp, FINGER, _pressAt));
