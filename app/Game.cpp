@@ -7,7 +7,7 @@
 #include <optional>
 #include <ostream>
 
-#include "app/Session.h"
+#include "app/Playthrough.h"
 #include "app/Window.h"
 #include "content/CheckContent.h"
 #include "content/ContentLibrary.h"
@@ -137,25 +137,25 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     ForgetRun();
     int code = 0;
     {
-        Session session(std::move(store), content, play, seed, out);
-        if (replay) session.Replay(std::move(*replay));
+        Playthrough playthrough(std::move(store), content, play, seed, out);
+        if (replay) playthrough.Replay(std::move(*replay));
         if (play.record)
-            if (const std::string error = session.Record(*play.record); !error.empty()) {
+            if (const std::string error = playthrough.Record(*play.record); !error.empty()) {
                 err << "hatchvale: " << error << "\n";
                 return 1;
             }
         if (play.stats)
-            if (const std::string error = session.Stats(*play.stats); !error.empty()) {
+            if (const std::string error = playthrough.Stats(*play.stats); !error.empty()) {
                 err << "hatchvale: " << error << "\n";
                 return 1;
             }
         if (window) {
-            code = RunWindow(*window, session, play, seconds, out, err);
+            code = RunWindow(*window, playthrough, play, seconds, out, err);
         } else {
             const long long frames = play.frames ? *play.frames : static_cast<long long>(std::llround(seconds / HEADLESS_FRAME_TIME));
-            session.RunHeadless(frames);
+            playthrough.RunHeadless(frames);
         }
-        session.Finish(window ? (window->Offscreen() ? "offscreen" : "in the window") : "headless");
+        playthrough.Finish(window ? (window->Offscreen() ? "offscreen" : "in the window") : "headless");
     }
     ForgetRun();
     return code;

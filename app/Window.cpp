@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/Session.h"
+#include "app/Playthrough.h"
 #include "engine/files/DataFolder.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlAudio.h"
@@ -71,14 +71,14 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out
     return nullptr;
 }
 
-int RunWindow(engine::SdlPlatform& window, Session& session, const Options& options, double seconds, std::ostream& out,
+int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Options& options, double seconds, std::ostream& out,
               std::ostream& err) {
     const bool offscreen = window.Offscreen();
     // In a window the game runs until it is closed unless told otherwise; offscreen nobody can
     // close it, so it always has a bound.
     const bool bounded = offscreen || options.seconds || options.frames || (options.bot && options.levels);
     out << "hatchvale: " << window.Description() << (offscreen ? ", drawing offscreen as fast as frames draw" : "") << "\n";
-    engine::Input& input = session.GetEngine().GetInput();
+    engine::Input& input = playthrough.GetEngine().GetInput();
     // Sound plays in real time in a window; offscreen it is written at the game's pace (a disk
     // recording keeps everything, a real device drops what it cannot keep up with).
     engine::SdlAudio audio;
@@ -107,7 +107,7 @@ int RunWindow(engine::SdlPlatform& window, Session& session, const Options& opti
             if (delta <= 0) delta = HEADLESS_FRAME_TIME;
         }
         const auto stepStart = Clock::now();
-        const bool going = session.Step(delta);
+        const bool going = playthrough.Step(delta);
         stepSeconds = Since(stepStart);
         played += delta;
         audio.Render(delta, !offscreen);
@@ -121,7 +121,7 @@ int RunWindow(engine::SdlPlatform& window, Session& session, const Options& opti
             lines.emplace_back(text);
             std::snprintf(text, sizeof text, "draw calls %d, triangles %zu", window.LastFrame().drawCalls, window.LastFrame().triangles);
             lines.emplace_back(text);
-            std::snprintf(text, sizeof text, "level %d, %.0f s played, %dx%d", session.Level(), played, window.Width(), window.Height());
+            std::snprintf(text, sizeof text, "level %d, %.0f s played, %dx%d", playthrough.Level(), played, window.Width(), window.Height());
             lines.emplace_back(text);
         }
         // F7 prints the game debugger's text on the overlay.
@@ -163,9 +163,9 @@ int RunWindow(engine::SdlPlatform& window, Session& session, const Options& opti
     audio.Close();
     if (shots > 0) out << "hatchvale: wrote " << shots << " picture(s) into " << *options.screenshotDir << "\n";
     const double real = Since(started);
-    if (session.Frames() > 0)
-        out << "hatchvale: " << session.Frames() << " frames drawn in " << real << " s of real time ("
-            << real * 1000.0 / static_cast<double>(session.Frames()) << " ms a frame)\n";
+    if (playthrough.Frames() > 0)
+        out << "hatchvale: " << playthrough.Frames() << " frames drawn in " << real << " s of real time ("
+            << real * 1000.0 / static_cast<double>(playthrough.Frames()) << " ms a frame)\n";
     return 0;
 }
 
