@@ -208,11 +208,11 @@ std::optional<engine::Vec3> Autoplayer::Lands(View& view) {
         if (!purchase) continue;
         if (purchase->Type() != AcquireType::Resource) {
             // Raised dragons open it by themselves; nothing to stand at.
-            if (beside) view.dragonsWanted = std::max(view.dragonsWanted, purchase->Required() - purchase->Current());
+            if (beside) view.dragonsWanted = std::max(view.dragonsWanted, purchase->Owed());
             continue;
         }
         const int have = Balance(state->Resource());
-        const int owed = purchase->Current();
+        const int owed = purchase->Owed();
         const bool counts = state->Resource() && state->Resource()->engine::DataAsset::Name() == "UnlockedLands";
         if (!counts && beside && have < owed) {
             view.wanted.push_back(state->Resource());

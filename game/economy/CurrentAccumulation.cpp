@@ -34,7 +34,7 @@ void CurrentAccumulation::Claim(const Harvester& harvester) {
     if (!Pay()) return;
     if (_player) {
         _player->Initialize(_settings->Resource);
-        _player->Play(harvester.GetTransform().Position(), true);
+        _player->Play(harvester.GetTransform().Position(), WithSound::Yes);
     }
     OnClaimed.Raise();
 }

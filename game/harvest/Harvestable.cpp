@@ -80,7 +80,7 @@ void Harvestable::Harvest(Harvester& harvester) {
         if (IResource* resource = resources->Get(_resource)) resource->Add(_groups[static_cast<std::size_t>(_index)]);
     ++_index;
     // The burst shows the gain reaching the player's counter, from where the swing landed.
-    if (_particles) _particles->Play(harvester.GetTransform().Position(), true);
+    if (_particles) _particles->Play(harvester.GetTransform().Position(), WithSound::Yes);
     if (_animation) _animation->Animate();
     if (_index < static_cast<int>(_groups.size())) return;
     Debugger::Logger<DebugLogger>().Log("Finish", &Object());

@@ -64,7 +64,7 @@ protected:
     // A copy taken the way gameplay code takes one, played at once.
     Hatchvale::Audio& PlayCopy(engine::Template& sound) {
         Hatchvale::Audio* prototype = sound.PrototypeComponent<Hatchvale::Audio>();
-        Hatchvale::Audio* copy = prototype ? prototype->Get<Hatchvale::Audio>(true) : nullptr;
+        Hatchvale::Audio* copy = prototype ? prototype->Get<Hatchvale::Audio>(Hatchvale::PoolCopy::Active) : nullptr;
         if (!copy) throw std::logic_error("no copy of " + sound.Name());
         copy->Play();
         return *copy;

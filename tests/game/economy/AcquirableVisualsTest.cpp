@@ -37,20 +37,20 @@ T& Must(T* found) {
 
 struct ManualAcquirable : IAcquirable {
     AcquireType type = AcquireType::Resource;
-    int current = 0;
+    int owed = 0;
     int required = 100;
     engine::Signal<IAcquirable&> updated;
     engine::Signal<> acquired;
     AcquireType Type() const override { return type; }
     bool Paused() const override { return false; }
     void Paused(bool) override {}
-    int Current() const override { return current; }
+    int Owed() const override { return owed; }
     int Required() const override { return required; }
     void Tick() override {}
     engine::Signal<IAcquirable&>& OnUpdated() override { return updated; }
     engine::Signal<>& OnAcquired() override { return acquired; }
     void Update(int value) {
-        current = value;
+        owed = value;
         updated.Raise(*this);
     }
 };
@@ -151,7 +151,7 @@ struct AcquirableVisualsTest : ::testing::Test {
 
 TEST_F(AcquirableVisualsTest, TheTagShowsOnlyWhileTheLandCanBeReachedAndGoesBackWhenBought) {
     auto acquirable = std::make_shared<ManualAcquirable>();
-    acquirable->current = 60;
+    acquirable->owed = 60;
     visuals->Initialize(&wood, neighbours);
     visuals->Set(acquirable);
 
@@ -184,22 +184,20 @@ TEST_F(AcquirableVisualsTest, DragonPurchasesTakeTheDragonTag) {
     EXPECT_EQ(Must(visuals->Buy()).Object().Name(), "Dragon Tag");
 }
 
-TEST_F(AcquirableVisualsTest, AReversedTagShowsWhatHasBeenPaid) {
+TEST_F(AcquirableVisualsTest, ATagShowsWhatIsStillOwedOutOfThePrice) {
     auto acquirable = std::make_shared<ManualAcquirable>();
-    acquirable->current = 30;
-    for (bool reverse : {false, true}) {
-        SCOPED_TRACE(reverse);
-        UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(true));
-        buy.SetReverse(reverse);
-        buy.Initialize(acquirable);
-        EXPECT_EQ(Label(buy).number, reverse ? 70 : 30);
-        EXPECT_EQ(Label(buy).max, 100);
-    }
+    acquirable->owed = 30;
+    UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(PoolCopy::Active));
+    buy.Initialize(acquirable);
+    EXPECT_EQ(Label(buy).number, 30);
+    EXPECT_EQ(Label(buy).max, 100);
+    acquirable->Update(12);
+    EXPECT_EQ(Label(buy).number, 12);
 }
 
 TEST_F(AcquirableVisualsTest, PaymentsDuringAPulseDoNotRestartIt) {
     auto acquirable = std::make_shared<ManualAcquirable>();
-    UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(true));
+    UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(PoolCopy::Active));
     buy.Initialize(acquirable);
     PercentageAnimation& pulseRun = Pulse(buy);
     ASSERT_TRUE(pulseRun.Playing());
@@ -218,12 +216,12 @@ TEST_F(AcquirableVisualsTest, PaymentsDuringAPulseDoNotRestartIt) {
 TEST_F(AcquirableVisualsTest, ATagPutAwayMidPulsePulsesAgainWhenTakenBack) {
     auto acquirable = std::make_shared<ManualAcquirable>();
     UI_Buy* prototype = woodTag.PrototypeComponent<UI_Buy>();
-    UI_Buy& buy = Must(prototype->Get<UI_Buy>(true));
+    UI_Buy& buy = Must(prototype->Get<UI_Buy>(PoolCopy::Active));
     buy.Initialize(acquirable);
     Frames(3);
     buy.Return(false, true);
 
-    UI_Buy& again = Must(prototype->Get<UI_Buy>(true));
+    UI_Buy& again = Must(prototype->Get<UI_Buy>(PoolCopy::Active));
     ASSERT_EQ(&again, &buy);
     EXPECT_EQ(again.GetTransform().LocalScale(), (Vec3{1, 1, 1}));
     again.Initialize(acquirable);
@@ -234,11 +232,11 @@ TEST_F(AcquirableVisualsTest, ATagPutAwayMidPulsePulsesAgainWhenTakenBack) {
 
 TEST_F(AcquirableVisualsTest, ATagOutlivingItsPurchaseLetsGoOfItSafely) {
     auto acquirable = std::make_shared<ManualAcquirable>();
-    UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(true));
+    UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(PoolCopy::Active));
     buy.Initialize(acquirable);
     acquirable.reset();
     auto next = std::make_shared<ManualAcquirable>();
-    next->current = 5;
+    next->owed = 5;
     buy.Initialize(next);
     EXPECT_EQ(Label(buy).number, 5);
     engine.GetScene().Destroy(buy.Object());

@@ -48,9 +48,9 @@ struct CountingParticles : engine::Component, Hatchvale::IResourceParticlePlayer
     const Hatchvale::ResourceType* type = nullptr;
     std::vector<engine::Vec3> origins;  // where each earned burst appeared
     void Initialize(const Hatchvale::ResourceType* t) override { type = t; }
-    void PlayFromResource(engine::Transform&, bool) override { ADD_FAILURE() << "an earning flies into the display"; }
-    void Play(engine::Vec3 position, bool playSound) override {
-        EXPECT_TRUE(playSound);
+    void PlayFromResource(engine::Transform&, Hatchvale::WithSound) override { ADD_FAILURE() << "an earning flies into the display"; }
+    void Play(engine::Vec3 position, Hatchvale::WithSound sound) override {
+        EXPECT_EQ(sound, Hatchvale::WithSound::Yes);
         origins.push_back(position);
     }
 };

@@ -111,7 +111,7 @@ struct ParticleFlightTest : ::testing::Test {
 };
 
 TEST_F(ParticleFlightTest, ABurstHangsThenFliesIntoTheCounterAndReturnsToItsPool) {
-    player->Play(Vec3{0, 0, 0}, true);
+    player->Play(Vec3{0, 0, 0}, WithSound::Yes);
     ASSERT_EQ(Pool().UnavailableCount(), 1u);
     FramesUntil([] { return false; }, static_cast<int>(ResourceParticle::DELAY / FRAME) - 3);
     EXPECT_EQ(display.pops, 0) << "nothing arrives during the hang";
@@ -129,7 +129,7 @@ TEST_F(ParticleFlightTest, ABurstHangsThenFliesIntoTheCounterAndReturnsToItsPool
 }
 
 TEST_F(ParticleFlightTest, WithoutASoundTheCounterStillPops) {
-    player->Play(Vec3{0, 0, 0}, false);
+    player->Play(Vec3{0, 0, 0}, WithSound::No);
     FramesUntil([this] { return InPool(); }, 400);
     EXPECT_EQ(display.pops, 12);
     EXPECT_EQ(CountingPlay::plays, 0);
@@ -153,9 +153,9 @@ TEST_F(ParticleFlightTest, NoCounterToShowSendsTheBurstStraightBack) {
         display.showing = c.showing;
         display.present = c.present;
         if (c.toResource)
-            player->Play(Vec3{0, 0, 0}, true);
+            player->Play(Vec3{0, 0, 0}, WithSound::Yes);
         else
-            player->PlayFromResource(target->GetTransform(), true);
+            player->PlayFromResource(target->GetTransform(), WithSound::Yes);
         EXPECT_TRUE(InPool()) << "back at once";
         FramesUntil([] { return false; }, 200);
         EXPECT_EQ(display.pops, 0);
@@ -164,7 +164,7 @@ TEST_F(ParticleFlightTest, NoCounterToShowSendsTheBurstStraightBack) {
 }
 
 TEST_F(ParticleFlightTest, AFlightFromTheCounterFollowsAMovingTarget) {
-    player->PlayFromResource(target->GetTransform(), true);
+    player->PlayFromResource(target->GetTransform(), WithSound::Yes);
     engine.Frame(FRAME);
     engine.Frame(FRAME);
     target->GetTransform().Position(Vec3{-15, 0, 25});
@@ -176,7 +176,7 @@ TEST_F(ParticleFlightTest, AFlightFromTheCounterFollowsAMovingTarget) {
 }
 
 TEST_F(ParticleFlightTest, ATargetDestroyedDuringTheFlightStillGetsItsParticlesAtItsLastPlace) {
-    player->PlayFromResource(target->GetTransform(), true);
+    player->PlayFromResource(target->GetTransform(), WithSound::Yes);
     engine.Frame(FRAME);
     engine.Frame(FRAME);
     engine.GetScene().Destroy(*target);
@@ -186,7 +186,7 @@ TEST_F(ParticleFlightTest, ATargetDestroyedDuringTheFlightStillGetsItsParticlesA
 }
 
 TEST_F(ParticleFlightTest, ACounterGoneDuringTheHangDropsTheBurst) {
-    player->Play(Vec3{0, 0, 0}, true);
+    player->Play(Vec3{0, 0, 0}, WithSound::Yes);
     display.present = false;
     FramesUntil([this] { return InPool(); }, 200);
     EXPECT_TRUE(InPool());
@@ -195,7 +195,7 @@ TEST_F(ParticleFlightTest, ACounterGoneDuringTheHangDropsTheBurst) {
 
 TEST_F(ParticleFlightTest, AnEmitterThatEmitsNothingReturnsOneFrameAfterTheFirstPass) {
     burst = 0;
-    player->Play(Vec3{0, 0, 0}, true);
+    player->Play(Vec3{0, 0, 0}, WithSound::Yes);
     const int frames = FramesUntil([this] { return InPool(); }, 400);
     const int hang = static_cast<int>(ResourceParticle::DELAY / FRAME);
     EXPECT_TRUE(InPool());
@@ -205,10 +205,10 @@ TEST_F(ParticleFlightTest, AnEmitterThatEmitsNothingReturnsOneFrameAfterTheFirst
 }
 
 TEST_F(ParticleFlightTest, ASecondPlayOnTheSameInstanceReplacesTheFirstFlight) {
-    ResourceParticle* instance = burstTemplate.PrototypeComponent<ResourceParticle>()->Get<ResourceParticle>(true);
+    ResourceParticle* instance = burstTemplate.PrototypeComponent<ResourceParticle>()->Get<ResourceParticle>(PoolCopy::Active);
     ASSERT_NE(instance, nullptr);
-    instance->Play(Vec3{0, 0, 0}, true);
-    instance->PlayFromResource(&wood, &target->GetTransform(), true);
+    instance->Play(Vec3{0, 0, 0}, WithSound::Yes);
+    instance->PlayFromResource(&wood, &target->GetTransform(), WithSound::Yes);
     EXPECT_FALSE(instance->ToResource());
     const int frames = FramesUntil([this] { return InPool(); }, 400);
     EXPECT_LT(frames, 30) << "the first flight's hang is gone";
@@ -219,7 +219,7 @@ TEST_F(ParticleFlightTest, ASecondPlayOnTheSameInstanceReplacesTheFirstFlight) {
 TEST_F(ParticleFlightTest, AKindWithoutATemplateIsReportedAndShowsNothing) {
     Testing::LogCapture log;
     player->Type(&stone);
-    player->Play(Vec3{0, 0, 0}, true);
+    player->Play(Vec3{0, 0, 0}, WithSound::Yes);
     EXPECT_EQ(ObjectPools::Count(), 0u);
     ASSERT_EQ(log.warnings.size(), 1u);
     EXPECT_NE(log.warnings[0].find("Stone"), std::string::npos);
@@ -227,7 +227,7 @@ TEST_F(ParticleFlightTest, AKindWithoutATemplateIsReportedAndShowsNothing) {
 
 TEST_F(ParticleFlightTest, SteadyFlightsReuseTheirBursts) {
     for (int round = 0; round < 3; ++round) {
-        player->Play(Vec3{0, 0, 0}, true);
+        player->Play(Vec3{0, 0, 0}, WithSound::Yes);
         FramesUntil([this] { return InPool(); }, 400);
     }
     EXPECT_EQ(Pool().Count(), 1);
@@ -253,9 +253,9 @@ TEST_F(ParticleFlightTest, AFlightToAWorldPanelElementEndsAtItsPointInTheWorld) 
         icon->AddComponent<engine::RectTransform>().SizeDelta({40, 40});
     }
     engine.Frame(FRAME);  // the panel places itself over its anchor
-    auto* burstCopy = burstTemplate.PrototypeComponent<ResourceParticle>()->Get<ResourceParticle>(true);
+    auto* burstCopy = burstTemplate.PrototypeComponent<ResourceParticle>()->Get<ResourceParticle>(PoolCopy::Active);
     ASSERT_NE(burstCopy, nullptr);
-    burstCopy->PlayFromResource(&wood, &icon->GetTransform(), false);
+    burstCopy->PlayFromResource(&wood, &icon->GetTransform(), WithSound::No);
     emitter = burstCopy->Object().GetComponentInChildren<engine::ParticleEmitter>(true);
     ASSERT_NE(emitter, nullptr);
     Vec3 last{};

@@ -72,9 +72,9 @@ TEST_F(LandPurchaseTest, StandingAtTheEdgePaysTheLandAndOpensIt) {
     std::vector<int> currents;
     std::vector<long long> frames;
     acquirable->OnUpdated().Subscribe([&](IAcquirable& a) {
-        currents.push_back(a.Current());
+        currents.push_back(a.Owed());
         frames.push_back(engine::Time::FrameCount());
-        EXPECT_EQ(label->number, a.Current());  // the tag was told first
+        EXPECT_EQ(label->number, a.Owed());  // the tag was told first
     });
     int acquired = 0;
     int updatesAtAcquired = -1;
@@ -144,10 +144,10 @@ TEST_F(LandPurchaseTest, AHalfPaidLandResumesWithTheRestOfItsPrice) {
     world->Frame();
     IAcquirable* acquirable = LandWorld::Acquirable(world->LandAt(1));
     world->MovePlayer(LandWorld::Doorstep(world->LandAt(1)));
-    ASSERT_TRUE(FrameUntil([&] { return acquirable->Current() <= 70; }));
+    ASSERT_TRUE(FrameUntil([&] { return acquirable->Owed() <= 70; }));
     world->MovePlayer(Vec3{0, 0, -40});
     world->Frame(10);
-    ASSERT_EQ(acquirable->Current(), 70);
+    ASSERT_EQ(acquirable->Owed(), 70);
     EXPECT_EQ(world->Store().GetInt("Land_1_Resource_Acquire_Current", -1), 70);
 
     world->Teardown();
@@ -155,7 +155,7 @@ TEST_F(LandPurchaseTest, AHalfPaidLandResumesWithTheRestOfItsPrice) {
     world->Frame();
     Land& land = world->LandAt(1);
     EXPECT_FALSE(land.Available());
-    EXPECT_EQ(LandWorld::Acquirable(land)->Current(), 70);
+    EXPECT_EQ(LandWorld::Acquirable(land)->Owed(), 70);
     EXPECT_EQ(LandWorld::Acquirable(land)->Required(), 100);
     RecordingLabel* label = &LandWorld::TagLabel(land);
     EXPECT_EQ(label->number, 70);
@@ -176,7 +176,7 @@ TEST_F(LandPurchaseTest, AShortBalanceLeavesTheLandWaitingUntilItGrows) {
     ASSERT_TRUE(FrameUntil([&] { return world->Wood().Balance() == 0; }));
     world->Frame(10);
     // 74 units, then the 6 left in the balance.
-    EXPECT_EQ(acquirable->Current(), 20);
+    EXPECT_EQ(acquirable->Owed(), 20);
     EXPECT_FALSE(land.Available());
 
     world->Wood().Add(50);
@@ -192,7 +192,7 @@ TEST_F(LandPurchaseTest, ALandPricedInUnlockedLandsOpensWhenEnoughLandsAreOpen) 
     world->Frame();
     Land& counted = world->LandAt(2);
     EXPECT_FALSE(counted.Available());
-    EXPECT_EQ(LandWorld::Acquirable(counted)->Current(), 0);
+    EXPECT_EQ(LandWorld::Acquirable(counted)->Owed(), 1);
 
     // Opening land 1 adds it to the count, which opens land 2 and counts that one too.
     world->Open(1);

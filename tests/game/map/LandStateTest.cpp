@@ -45,7 +45,7 @@ TEST(LandStateTest, AFreshLandBeginsLockedWithItsTagHiddenUntilANeighbourOpens) 
     EXPECT_FALSE(LandWorld::UnlockedLookShown(land));
     ASSERT_NE(LandWorld::Tag(land), nullptr);
     EXPECT_FALSE(LandWorld::TagShowing(land));
-    EXPECT_EQ(LandWorld::Acquirable(land)->Current(), 100);
+    EXPECT_EQ(LandWorld::Acquirable(land)->Owed(), 100);
     EXPECT_EQ(world.Lands().Balance(), 0);
 
     world.Open(0);

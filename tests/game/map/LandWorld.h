@@ -69,8 +69,8 @@ struct CountingParticles : engine::Component, Hatchvale::IResourceParticlePlayer
     const Hatchvale::ResourceType* type = nullptr;
     int played = 0;
     void Initialize(const Hatchvale::ResourceType* t) override { type = t; }
-    void PlayFromResource(engine::Transform&, bool) override { ++played; }
-    void Play(engine::Vec3, bool) override { ++played; }
+    void PlayFromResource(engine::Transform&, Hatchvale::WithSound) override { ++played; }
+    void Play(engine::Vec3, Hatchvale::WithSound) override { ++played; }
 };
 
 // Stands in for the playing state, which ticks the map every frame.
