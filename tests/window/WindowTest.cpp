@@ -15,6 +15,7 @@
 
 #include "app/Game.h"
 #include "engine/files/DataFolder.h"
+#include "engine/haptics/HapticDevice.h"
 #include "engine/prefs/PreferencesStore.h"
 
 namespace fs = std::filesystem;
@@ -82,6 +83,19 @@ TEST_F(OffscreenRun, PicturesEveryFewSecondsAreNumberedByTheirTime) {
     ASSERT_EQ(Hatchvale::App::Run(o, out, err), 0) << out.str() << err.str();
     for (const char* name : {"hatchvale-00000.5s.png", "hatchvale-00001.0s.png", "hatchvale-00001.5s.png", "hatchvale-00002.0s.png"})
         EXPECT_TRUE(fs::exists(dir / "shots" / name)) << name << "\n" << out.str();
+}
+
+TEST_F(OffscreenRun, APictureThatCannotBeWrittenFailsTheRunAndLeavesNoDeviceBehind) {
+    engine::HapticDevice::Install(nullptr);
+    const engine::HapticDevice* none = &engine::HapticDevice::Current();
+    std::ofstream(dir / "a-file") << "x";
+    Options o = Windowed(1.0);
+    o.screenshotEvery = 0.5;
+    o.screenshotDir = (dir / "a-file").string();  // not a folder: the first picture fails
+    EXPECT_EQ(Hatchvale::App::Run(o, out, err), 1) << out.str();
+    EXPECT_NE(err.str().find("hatchvale: "), std::string::npos) << err.str();
+    // The window's vibration device is gone with the run; the game must not keep pointing at it.
+    EXPECT_EQ(&engine::HapticDevice::Current(), none);
 }
 
 TEST_F(OffscreenRun, WithoutADisplayTheDemoPlaysAndWritesPictures) {
