@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/prefs/PreferencesStore.h"
-#include "tests/engine/files/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 #include "tests/engine/prefs/ChildProcess.h"
 
 namespace engine {
@@ -70,7 +70,7 @@ std::string IntegrityCheck(const fs::path& file) {
 }
 
 TEST(PreferencesStoreCrash, KilledMidFrameKeepsTheLastCommitIntact) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path file = folder / "prefs.db";
     std::mt19937 random(std::random_device{}());
     for (int round = 0; round < 3; ++round) {
@@ -102,7 +102,7 @@ TEST(PreferencesStoreCrash, KilledMidFrameKeepsTheLastCommitIntact) {
 }
 
 TEST(PreferencesStoreCrash, UncommittedWritesAreNotOnDisk) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path file = folder / "prefs.db";
     {
         Child child([&](int fd) { WriteWithoutCommit(file, fd); });

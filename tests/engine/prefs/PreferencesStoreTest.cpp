@@ -13,7 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesDatabase.h"
-#include "tests/engine/files/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -164,7 +164,7 @@ class PreferencesSemantics : public ::testing::TestWithParam<Backend> {};
 TEST_P(PreferencesSemantics, EveryCaseHolds) {
     for (const SemanticsCase& c : SemanticsCases()) {
         SCOPED_TRACE(c.name);
-        testing::TempFolder folder;
+        kit::TempFolder folder;
         const auto file = folder / "prefs.db";
         const Store::Writer writer = GetParam() == Backend::ReopenedOnCaller ? Store::Writer::Caller : Store::Writer::StorageThread;
         std::unique_ptr<Store> store = GetParam() == Backend::Memory ? Store::InMemory() : Store::OpenFile(file, nullptr, writer);
@@ -209,7 +209,7 @@ bool CommitUntilSaved(Store& store) {
 }
 
 TEST(PreferencesStoreFile, DestroyingTheStoreCommitsPendingWrites) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const auto file = folder / "nested" / "folders" / "prefs.db";
     {
         std::string notice = "stale";
@@ -228,7 +228,7 @@ TEST(PreferencesStoreFile, DestroyingTheStoreCommitsPendingWrites) {
 // The log only starts over from its beginning once a checkpoint has copied all of it; if the
 // storage thread never checkpointed, every commit would lengthen the file for good.
 TEST(PreferencesStoreFile, CheckpointsOnTheStorageThreadLetTheLogStartOver) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const auto file = folder / "prefs.db";
     const auto log = file.string() + "-wal";
     auto store = Store::OpenFile(file);
@@ -261,7 +261,7 @@ TEST(PreferencesStoreFile, CheckpointsOnTheStorageThreadLetTheLogStartOver) {
 // A commit that the disk refuses (here: another process holds the write lock) keeps its batch,
 // says so once, and lands at the next commit that can write.
 TEST(PreferencesStoreFile, RefusedCommitKeepsTheBatchAndRetries) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const auto file = folder / "prefs.db";
     auto store = Store::OpenFile(file);
     store->SetInt("saved", 1);

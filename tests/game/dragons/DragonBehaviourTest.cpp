@@ -39,25 +39,12 @@
 #include "game/map/ILand.h"
 #include "game/map/LandNeighbours.h"
 #include "game/persistence/SaveManager.h"
+#include "tests/kit/FakeLand.h"
 
 using namespace Hatchvale;
 using engine::Vec3;
 
 namespace {
-
-struct LoneLand : ILand {
-    std::string path = "Land_4";
-    LandNeighbours neighbours;  // none: the baby roams its own land's centre
-    LandNeighbours& Neighbours() override { return neighbours; }
-    bool StartingLand() const override { return false; }
-    const std::string& Path() const override { return path; }
-    void Initialize(int) override {}
-    void Begin() override {}
-    void Tick() override {}
-    bool UnlockedInstantly() const override { return false; }
-    bool Available() const override { return true; }
-    Vec3 GetPositionWithOffsetY(float y) const override { return {0, y, 0}; }
-};
 
 // A baby and an adult of a kind whose store of 10 fills in one 1 s period (nothing is claimed:
 // there is no balance to pay into), a nest at (3, 0, 0) and a harvester walked by hand.
@@ -65,7 +52,7 @@ struct DragonBehaviourTest : ::testing::Test {
     static constexpr float FRAME = 1.0f / 64;
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
     DragonType kind;
-    LoneLand land;
+    kit::FakeLand land{"Land_4", true};  // no neighbours: the baby roams its own land's centre
     HarvesterDetector* detector = nullptr;
     Nest* nest = nullptr;
     engine::SceneObject* player = nullptr;

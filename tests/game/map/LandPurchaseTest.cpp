@@ -6,12 +6,12 @@
 
 #include "engine/core/Time.h"
 #include "tests/game/map/LandWorld.h"
+#include "tests/kit/Frames.h"
 
 using namespace Hatchvale;
 using engine::Vec2;
 using engine::Vec3;
 using map_test::CountingParticles;
-using map_test::CountingPlay;
 using map_test::LandPlan;
 using map_test::LandWorld;
 using map_test::RecordingLabel;
@@ -35,11 +35,7 @@ struct LandPurchaseTest : ::testing::Test {
 
     // Frames until `done` holds, at most `limit`; false if it never did.
     bool FrameUntil(const std::function<bool()>& done, int limit = 1200) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            world->Frame();
-        }
-        return done();
+        return kit::FramesUntil(world->engine, done, limit, LandWorld::FRAME);
     }
 };
 
@@ -103,7 +99,7 @@ TEST_F(LandPurchaseTest, StandingAtTheEdgePaysTheLandAndOpensIt) {
     EXPECT_FALSE(LandWorld::LockedLookShown(bought));
     EXPECT_TRUE(LandWorld::UnlockedLookShown(bought));
     EXPECT_TRUE(LandWorld::Unlocked(bought).Animating());
-    EXPECT_EQ(CountingPlay::plays, 1);
+    EXPECT_EQ(world->sound.Plays(), 1);
     EXPECT_EQ(world->Lands().Balance(), 1);
     EXPECT_EQ(LandWorld::Tag(bought), nullptr);
     EXPECT_TRUE(LandWorld::TagShowing(beyond));
@@ -118,7 +114,7 @@ TEST_F(LandPurchaseTest, StandingAtTheEdgePaysTheLandAndOpensIt) {
     world->Frame(60);
     for (auto* part : parts) EXPECT_EQ(part->GetTransform().LocalScale(), (Vec3{1, 1, 1}));
     EXPECT_FALSE(LandWorld::Unlocked(bought).Animating());
-    EXPECT_EQ(CountingPlay::plays, 1);
+    EXPECT_EQ(world->sound.Plays(), 1);
 
     // The game quits and starts again over the same store: the land is open at once and counted
     // again, without pop-up or sound.
@@ -134,7 +130,7 @@ TEST_F(LandPurchaseTest, StandingAtTheEdgePaysTheLandAndOpensIt) {
     for (auto* part : LandWorld::Unlocked(rebuilt).Positions())
         EXPECT_EQ(part->GetTransform().LocalScale(), (Vec3{2, 2, 2}));
     EXPECT_EQ(world->Lands().Balance(), 1);
-    EXPECT_EQ(CountingPlay::plays, 0);
+    EXPECT_EQ(world->sound.Plays(), 0);
     EXPECT_TRUE(LandWorld::TagShowing(world->LandAt(2)));
     EXPECT_EQ(world->Wood().Balance(), 900);
 }

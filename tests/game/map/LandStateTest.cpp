@@ -6,7 +6,6 @@ using namespace Hatchvale;
 using engine::Vec2;
 using engine::Vec3;
 using map_test::CountingPet;
-using map_test::CountingPlay;
 using map_test::LandPlan;
 using map_test::LandWorld;
 using map_test::PetPlan;
@@ -68,7 +67,7 @@ TEST(LandStateTest, ALandSavedUnlockedBeginsOpenWithoutPopUpAndCountsItself) {
     for (auto* part : LandWorld::Unlocked(land).Positions())
         EXPECT_EQ(part->GetTransform().LocalScale(), (Vec3{2, 2, 2}));
     EXPECT_EQ(world.Lands().Balance(), 1);
-    EXPECT_EQ(CountingPlay::plays, 0);
+    EXPECT_EQ(world.sound.Plays(), 0);
     EXPECT_EQ(LandWorld::Tag(land), nullptr);
 }
 

@@ -45,16 +45,13 @@
 #include "game/ui/UI_AcquireProvider.h"
 #include "game/ui/UI_Buy.h"
 #include "game/ui/UI_IntLabel.h"
+#include "tests/kit/Frames.h"
+#include "tests/kit/CountingSound.h"
 
 namespace map_test {
 
 using engine::Vec2;
 using engine::Vec3;
-
-struct CountingPlay : Hatchvale::AudioPlay {
-    static inline int plays = 0;
-    void Play() override { ++plays; }
-};
 
 struct RecordingLabel : Hatchvale::UI_IntLabel {
     int number = -1;
@@ -127,12 +124,7 @@ public:
     Hatchvale::DurationCurve pop;
     Hatchvale::Vector3FromTo popScale;
     Hatchvale::DefaultDeltaTime clock;
-    engine::Template sound{"Sound", [](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
-                               engine::SceneObject& root = scene.CreateObject("Sound", parent);
-                               auto& play = root.AddComponent<CountingPlay>();
-                               root.AddComponent<Hatchvale::Audio>().SetPlay(&play);
-                               return root;
-                           }};
+    kit::CountingSound sound;
     engine::Template tag{"Tag", [](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
                              engine::SceneObject& root = scene.CreateObject("Tag", parent);
                              auto& buy = root.AddComponent<Hatchvale::UI_Buy>();
@@ -173,7 +165,6 @@ public:
         : engine(std::move(store)) {
         Hatchvale::MonoServices::Clear();
         Hatchvale::ObjectPools::Restart();
-        CountingPlay::plays = 0;
         engine.AddFixedStepSystem(&physics);
         engine::AssetLibrary::SetMain(&assets);
         assets.RegisterKind<Hatchvale::ResourceType>("Resources");
@@ -186,7 +177,7 @@ public:
 
         engine::Scene& scene = engine.GetScene();
         tagPrototype = tag.PrototypeComponent<Hatchvale::UI_Buy>();
-        soundPrototype = sound.PrototypeComponent<Hatchvale::Audio>();
+        soundPrototype = sound.Prototype();
         tags.Groups({{wood, tagPrototype}, {lands, tagPrototype}});
         {
             engine::Scene::BuildScope build(scene);
@@ -236,7 +227,7 @@ public:
     }
 
     void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine.Frame(FRAME);
+        kit::Frames(engine, frames, FRAME);
     }
 
     void MovePlayer(Vec3 position) { player->GetComponent<engine::KinematicBody>()->MovePosition(position); }
