@@ -17,13 +17,8 @@ struct GameRun : ::testing::Test {
     kit::TempFolder temp{"hatchvale-game-test"};
     fs::path dir = temp.Path();
     std::ostringstream out, err;
-    void SetUp() override {
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override {
-        engine::DataFolder::Set({});
-        fs::remove_all(dir);
-    }
+    void SetUp() override { fs::create_directories(dir / "data"); }
+    void TearDown() override { engine::DataFolder::Set({}); }
     Options Headless(long long frames) {
         Options o;
         o.headless = true;

@@ -37,7 +37,6 @@ struct OffscreenRun : ::testing::Test {
         ::unsetenv("SDL_VIDEODRIVER");
         ::unsetenv("SDL_AUDIODRIVER");
         engine::DataFolder::Set({});
-        fs::remove_all(dir);
     }
     Options Windowed(double seconds) {
         Options o;

@@ -40,6 +40,7 @@
 #include "game/map/LandNeighbours.h"
 #include "game/persistence/SaveManager.h"
 #include "tests/kit/FakeLand.h"
+#include "tests/kit/TempFolder.h"
 
 using namespace Hatchvale;
 using engine::Vec3;
@@ -191,9 +192,9 @@ TEST_F(DragonBehaviourTest, TheNestMarkerRisesWithTheStore) {
 
 // Two runs over one store file: the flags written by the first survive the end-of-level wipe.
 TEST(SkinsTest, FlagsAreGuardedAndWrittenBackAfterTheWipe) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "hatchvale_skins_test";
+    kit::TempFolder folder{"hatchvale-skins"};
+    const std::filesystem::path& root = folder.Path();
     const std::filesystem::path file = root / "preferences.sqlite";
-    std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / Skins::FOLDER);
     { std::ofstream(root / Skins::FOLDER / "Ruby.json") << R"({ "Name": "Ruby", "Cost": 100 })"; }
     engine::AssetLibrary assets;
@@ -245,7 +246,6 @@ TEST(SkinsTest, FlagsAreGuardedAndWrittenBackAfterTheWipe) {
         EXPECT_TRUE(ruby.Equiped());
     });
     engine::AssetLibrary::SetMain(nullptr);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace
