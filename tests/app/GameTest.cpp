@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "engine/files/DataFolder.h"
+#include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale::App;
@@ -13,18 +14,11 @@ using namespace Hatchvale::App;
 namespace {
 
 struct GameRun : ::testing::Test {
-    fs::path dir;
+    kit::TempFolder temp{"hatchvale-game-test"};
+    fs::path dir = temp.Path();
     std::ostringstream out, err;
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("hatchvale-game-test-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override {
-        engine::DataFolder::Set({});
-        fs::remove_all(dir);
-    }
+    void SetUp() override { fs::create_directories(dir / "data"); }
+    void TearDown() override { engine::DataFolder::Set({}); }
     Options Headless(long long frames) {
         Options o;
         o.headless = true;

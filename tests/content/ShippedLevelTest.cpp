@@ -43,6 +43,7 @@
 #include "game/economy/OwnedAcquirable.h"
 #include "game/ui/UI_Buy.h"
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
+#include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale;
@@ -112,17 +113,13 @@ struct Game {
 
 struct ShippedLevel : ::testing::Test {
     Content::ContentLibrary content;
-    fs::path folder = fs::temp_directory_path() / ("hatchvale-shipped-" + std::to_string(::getpid()));
+    kit::TempFolder temp{"hatchvale-shipped"};
+    fs::path folder = temp.Path();
     void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         content.Load(fs::path(HATCHVALE_SOURCE_DIR) / "assets");
         engine::AssetLibrary::SetMain(&content.Assets());
     }
-    void TearDown() override {
-        engine::AssetLibrary::SetMain(nullptr);
-        fs::remove_all(folder);
-    }
+    void TearDown() override { engine::AssetLibrary::SetMain(nullptr); }
     fs::path Store() const { return folder / "preferences.sqlite"; }
 };
 

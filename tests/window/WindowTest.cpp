@@ -17,6 +17,7 @@
 #include "engine/files/DataFolder.h"
 #include "engine/haptics/HapticDevice.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale::App;
@@ -25,12 +26,10 @@ namespace {
 
 // Runs with the offscreen video driver, which draws real frames without a display.
 struct OffscreenRun : ::testing::Test {
-    fs::path dir;
+    kit::TempFolder temp{"hatchvale-window-test"};
+    fs::path dir = temp.Path();
     std::ostringstream out, err;
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("hatchvale-window-test-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
         fs::create_directories(dir / "data");
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -39,7 +38,6 @@ struct OffscreenRun : ::testing::Test {
         ::unsetenv("SDL_VIDEODRIVER");
         ::unsetenv("SDL_AUDIODRIVER");
         engine::DataFolder::Set({});
-        fs::remove_all(dir);
     }
     Options Windowed(double seconds) {
         Options o;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/AssetLibrary.h"
-#include "tests/engine/assets/TempAssetRoot.h"
+#include "tests/kit/TempFolder.h"
 #include "tests/engine/assets/TestAssetKinds.h"
 
 namespace assets_test {
@@ -99,7 +99,7 @@ const std::vector<BadCase> BAD_CASES = {
 TEST(AssetLoadErrors, NameTheFileAndTheFieldInOneLineAndKeepNothing) {
     for (const BadCase& bad : BAD_CASES) {
         SCOPED_TRACE(bad.title);
-        TempAssetRoot root;
+        kit::TempFolder root{"hatchvale-assets"};
         root.Write("Resources/Wood.json", R"({"DisplayName": "Wood"})");
         for (const auto& [path, content] : bad.files) root.Write(path, content);
         engine::AssetLibrary library;

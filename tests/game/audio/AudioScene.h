@@ -23,6 +23,7 @@
 #include "game/audio/Volume.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
+#include "tests/kit/Frames.h"
 
 namespace AudioTests {
 
@@ -50,7 +51,7 @@ protected:
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Frame(FRAME);
+        kit::Frames(engine, count, FRAME);
     }
 
     // A sound template whose copies play and stop the given ways.

@@ -26,6 +26,7 @@
 #include "game/map/LandNeighbours.h"
 #include "game/persistence/SaveManager.h"
 #include "game/ui/UI_Buy.h"
+#include "tests/kit/FakeLand.h"
 
 using namespace Hatchvale;
 using engine::Vec3;
@@ -47,20 +48,6 @@ struct FixedVisuals : IAcquirableVisuals {
     UI_Buy* buy = nullptr;
     UI_Buy* Buy() const override { return buy; }
     void Tick() override {}
-};
-
-struct PathLand : ILand {
-    std::string path = "Land_3";
-    LandNeighbours neighbours;
-    LandNeighbours& Neighbours() override { return neighbours; }
-    bool StartingLand() const override { return false; }
-    const std::string& Path() const override { return path; }
-    void Initialize(int) override {}
-    void Begin() override {}
-    void Tick() override {}
-    bool UnlockedInstantly() const override { return false; }
-    bool Available() const override { return false; }
-    Vec3 GetPositionWithOffsetY(float) const override { return {}; }
 };
 
 template <class T>
@@ -298,7 +285,7 @@ TEST_F(AcquirableTest, ADragonCountCompletesWhenEnoughKindsAreRaised) {
 
 TEST_F(AcquirableTest, TheFactoryChoosesTheKindOfPurchase) {
     const ResourceFactory& factory = Must(MonoServices::Get<ResourceFactory>());
-    PathLand land;
+    kit::FakeLand land{"Land_3"};
     auto paid = factory.Get(AcquireType::Resource, wood, detector, 20, &particles, &visuals, land);
     ASSERT_NE(dynamic_cast<Acquirable*>(paid.get()), nullptr);
     EXPECT_EQ(dynamic_cast<Acquirable&>(*paid).Path(), "Land_3_Resource_Acquire_Current");

@@ -23,6 +23,8 @@
 #include "game/ui/UI_Buy.h"
 #include "game/ui/UI_BuyAnimation.h"
 #include "game/ui/UI_IntLabel.h"
+#include "tests/kit/Frames.h"
+#include "tests/kit/FakeLand.h"
 
 using namespace Hatchvale;
 using engine::Vec3;
@@ -64,22 +66,6 @@ struct RecordingLabel : UI_IntLabel {
     }
 };
 
-// A neighbour whose availability the test sets.
-struct SwitchLand : engine::Component, ILand {
-    bool open = false;
-    std::string path = "Land_9";
-    LandNeighbours neighbours;
-    LandNeighbours& Neighbours() override { return neighbours; }
-    bool StartingLand() const override { return false; }
-    const std::string& Path() const override { return path; }
-    void Initialize(int) override {}
-    void Begin() override {}
-    void Tick() override {}
-    bool UnlockedInstantly() const override { return false; }
-    bool Available() const override { return open; }
-    Vec3 GetPositionWithOffsetY(float y) const override { return GetTransform().Position() + Vec3{0, y, 0}; }
-};
-
 struct AcquirableVisualsTest : ::testing::Test {
     ResourceType wood;
     ResourceType stone;
@@ -95,7 +81,7 @@ struct AcquirableVisualsTest : ::testing::Test {
                                }};
     engine::Engine engine;
     engine::PhysicsWorld physics;
-    SwitchLand* neighbour = nullptr;
+    kit::FakeLandObject* neighbour = nullptr;  // its availability set by the test
     ApproachableAcquirableVisuals* visuals = nullptr;
     engine::SceneObject* holder = nullptr;
     LandNeighbours neighbours;
@@ -112,7 +98,8 @@ struct AcquirableVisualsTest : ::testing::Test {
         engine::SceneObject& land = scene.CreateObject("Neighbour");
         land.GetTransform().Position(Vec3{0, 0, 5});
         land.AddComponent<engine::BoxCollider>(Vec3{5, 1, 5});
-        neighbour = &land.AddComponent<SwitchLand>();
+        neighbour = &land.AddComponent<kit::FakeLandObject>();
+        neighbour->path = "Land_9";
 
         engine::SceneObject& self = scene.CreateObject("Land");
         holder = &scene.CreateObject("Price", &self);
@@ -143,7 +130,7 @@ struct AcquirableVisualsTest : ::testing::Test {
         return root;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
+        kit::Frames(engine, n);
     }
     static RecordingLabel& Label(UI_Buy& buy) { return Must(buy.Object().GetComponent<RecordingLabel>()); }
     static PercentageAnimation& Pulse(UI_Buy& buy) { return Must(buy.Object().GetComponent<PercentageAnimation>()); }
@@ -163,10 +150,10 @@ TEST_F(AcquirableVisualsTest, TheTagShowsOnlyWhileTheLandCanBeReachedAndGoesBack
     EXPECT_EQ(Label(buy).max, 100);
     EXPECT_FALSE(buy.Showing());
 
-    neighbour->open = true;
+    neighbour->available = true;
     visuals->Tick();
     EXPECT_TRUE(buy.Showing());
-    neighbour->open = false;
+    neighbour->available = false;
     visuals->Tick();
     EXPECT_FALSE(buy.Showing());
 

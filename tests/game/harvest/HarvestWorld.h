@@ -38,6 +38,7 @@
 #include "game/harvest/Harvester.h"
 #include "game/harvest/IResourceParticlePlayer.h"
 #include "game/persistence/SaveManager.h"
+#include "tests/kit/Frames.h"
 
 namespace harvest_test {
 
@@ -126,7 +127,7 @@ public:
     Hatchvale::IResource& Wood() const { return *resources->Get(wood); }
 
     void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine.Frame(FRAME);
+        kit::Frames(engine, frames, FRAME);
     }
     void Seconds(float seconds) { Frame(static_cast<int>(seconds / FRAME + 0.5f)); }
 

@@ -20,16 +20,13 @@
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/harvest/ResourceParticleProvider.h"
 #include "tests/game/core/LogCapture.h"
+#include "tests/kit/Frames.h"
+#include "tests/kit/CountingSound.h"
 
 namespace {
 
 using namespace Hatchvale;
 using engine::Vec3;
-
-struct CountingPlay : AudioPlay {
-    static inline int plays = 0;
-    void Play() override { ++plays; }
-};
 
 // The display: one counter for wood, at a fixed world point.
 struct FakeDisplay : IResourceCounterProvider, IResourceCounter {
@@ -52,12 +49,7 @@ struct ParticleFlightTest : ::testing::Test {
     ResourceType stone;
     FakeDisplay display;
     ResourceParticleProvider provider;
-    engine::Template sound{"Sound", [](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
-                               engine::SceneObject& root = scene.CreateObject("Sound", parent);
-                               auto& play = root.AddComponent<CountingPlay>();
-                               root.AddComponent<Audio>().SetPlay(&play);
-                               return root;
-                           }};
+    kit::CountingSound sound;
     engine::Template burstTemplate{
         "WoodBurst", [this](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
             engine::SceneObject& root = scene.CreateObject("WoodBurst", parent);
@@ -68,7 +60,7 @@ struct ParticleFlightTest : ::testing::Test {
             emitter.StartSpeed(1);
             particle.SetParticle(&emitter);
             particle.SetType(&wood);
-            particle.SetAudio(sound.PrototypeComponent<Audio>());
+            particle.SetAudio(sound.Prototype());
             return root;
         }};
     engine::Engine engine;
@@ -78,7 +70,6 @@ struct ParticleFlightTest : ::testing::Test {
     ParticleFlightTest() {
         MonoServices::Clear();
         ObjectPools::Restart();
-        CountingPlay::plays = 0;
         burst = 12;
         wood.Name("Wood");
         stone.Name("Stone");
@@ -102,10 +93,10 @@ struct ParticleFlightTest : ::testing::Test {
     // Frames until `done` or `limit` frames; the number of frames run.
     int FramesUntil(const std::function<bool()>& done, int limit) {
         int frames = 0;
-        while (!done() && frames < limit) {
+        kit::RepeatUntil(done, limit, [&] {
             engine.Frame(FRAME);
             ++frames;
-        }
+        });
         return frames;
     }
 };
@@ -120,7 +111,7 @@ TEST_F(ParticleFlightTest, ABurstHangsThenFliesIntoTheCounterAndReturnsToItsPool
     FramesUntil([this] { return InPool(); }, 120);
     EXPECT_TRUE(InPool());
     EXPECT_EQ(display.pops, 12) << "one pop for every particle";
-    EXPECT_EQ(CountingPlay::plays, 1) << "one sound for the burst";
+    EXPECT_EQ(sound.Plays(), 1) << "one sound for the burst";
     auto* back = Pool().Get<ResourceParticle>();
     ASSERT_NE(back, nullptr);
     const auto* emitter = back->Object().GetComponentInChildren<engine::ParticleEmitter>(true);
@@ -132,7 +123,7 @@ TEST_F(ParticleFlightTest, WithoutASoundTheCounterStillPops) {
     player->Play(Vec3{0, 0, 0}, WithSound::No);
     FramesUntil([this] { return InPool(); }, 400);
     EXPECT_EQ(display.pops, 12);
-    EXPECT_EQ(CountingPlay::plays, 0);
+    EXPECT_EQ(sound.Plays(), 0);
 }
 
 TEST_F(ParticleFlightTest, NoCounterToShowSendsTheBurstStraightBack) {
@@ -159,7 +150,7 @@ TEST_F(ParticleFlightTest, NoCounterToShowSendsTheBurstStraightBack) {
         EXPECT_TRUE(InPool()) << "back at once";
         FramesUntil([] { return false; }, 200);
         EXPECT_EQ(display.pops, 0);
-        EXPECT_EQ(CountingPlay::plays, 0);
+        EXPECT_EQ(sound.Plays(), 0);
     }
 }
 
@@ -171,7 +162,7 @@ TEST_F(ParticleFlightTest, AFlightFromTheCounterFollowsAMovingTarget) {
     const int frames = FramesUntil([this] { return InPool(); }, 120);
     EXPECT_TRUE(InPool()) << "every particle reached the moved target";
     EXPECT_LT(frames, 30) << "no hang on the way out";
-    EXPECT_EQ(CountingPlay::plays, 1);
+    EXPECT_EQ(sound.Plays(), 1);
     EXPECT_EQ(display.pops, 0) << "flights out of the counter do not pop it";
 }
 
@@ -182,7 +173,7 @@ TEST_F(ParticleFlightTest, ATargetDestroyedDuringTheFlightStillGetsItsParticlesA
     engine.GetScene().Destroy(*target);
     FramesUntil([this] { return InPool(); }, 120);
     EXPECT_TRUE(InPool());
-    EXPECT_EQ(CountingPlay::plays, 1);
+    EXPECT_EQ(sound.Plays(), 1);
 }
 
 TEST_F(ParticleFlightTest, ACounterGoneDuringTheHangDropsTheBurst) {
@@ -190,7 +181,7 @@ TEST_F(ParticleFlightTest, ACounterGoneDuringTheHangDropsTheBurst) {
     display.present = false;
     FramesUntil([this] { return InPool(); }, 200);
     EXPECT_TRUE(InPool());
-    EXPECT_EQ(CountingPlay::plays, 0);
+    EXPECT_EQ(sound.Plays(), 0);
 }
 
 TEST_F(ParticleFlightTest, AnEmitterThatEmitsNothingReturnsOneFrameAfterTheFirstPass) {
@@ -213,7 +204,7 @@ TEST_F(ParticleFlightTest, ASecondPlayOnTheSameInstanceReplacesTheFirstFlight) {
     const int frames = FramesUntil([this] { return InPool(); }, 400);
     EXPECT_LT(frames, 30) << "the first flight's hang is gone";
     EXPECT_EQ(display.pops, 0) << "the flight to the counter never ran";
-    EXPECT_EQ(CountingPlay::plays, 1);
+    EXPECT_EQ(sound.Plays(), 1);
 }
 
 TEST_F(ParticleFlightTest, AKindWithoutATemplateIsReportedAndShowsNothing) {
