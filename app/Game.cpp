@@ -77,6 +77,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         if (!std::filesystem::is_directory(engine::AssetsRoot()))
             throw std::runtime_error("the asset folder " + engine::AssetsRoot().string() + " does not exist");
         content.Load(engine::AssetsRoot());
+        Content::CheckAssets(content);  // play refuses what the content check refuses
     } catch (const std::exception& e) {
         err << "hatchvale: " << e.what() << "\n";
         return 1;

@@ -1,0 +1,14 @@
+#pragma once
+// What only a whole layout shows, worked out from its grid without building the map: one
+// starting land, no land cut off from the others, prices the map can meet, and a portal that some
+// order of purchases reaches. Play and the content check both run it before a map is built.
+#include <string>
+
+namespace Hatchvale::Content {
+
+class MapLayout;
+
+// Throws engine::AssetError naming `file`, the field and what is wrong.
+void CheckLayoutCanBePlayed(const MapLayout& layout, const std::string& file);
+
+}  // namespace Hatchvale::Content
