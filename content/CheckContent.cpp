@@ -74,7 +74,8 @@ private:
 void CheckAssets(const ContentLibrary& content) {
     CheckAssetKinds(content.Assets(), content.Root());
     for (const MapLayout* layout : content.Layouts())
-        CheckLayoutCanBePlayed(*layout, (content.Root() / "Layouts" / (layout->engine::DataAsset::Name() + ".json")).string());
+        CheckLayoutCanBePlayed(*layout, (content.Root() / "Layouts" / (layout->engine::DataAsset::Name() + ".json")).string(),
+                               content.Assets());
 }
 
 void CheckContent(ContentLibrary& content, std::ostream& out) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <queue>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "content/PetRecipes.h"
 #include "content/Recipes.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetLibrary.h"
+#include "game/dragons/DragonEvolutionSettings.h"
 #include "game/core/AssetBounds.h"
 
 namespace Hatchvale::Content {
@@ -68,10 +71,13 @@ private:
 
 // Plays the layout's purchases in the most generous order: every land next to a reached one is
 // bought as soon as its price can be met (resources are assumed to come; lands to open and
-// dragons must already be there). A portal that is not reached this way is reached by no play.
+// dragons must already be there). A price in dragons counts the kinds unlocked, and every egg
+// reached is taken to unlock both its baby and its adult kind. A portal that is not reached this
+// way is reached by no play.
 class Reach {
 public:
-    explicit Reach(const Grid& grid) : _grid(grid), _open(grid.Lands().size(), false), _reached(grid.Lands().size(), false) {
+    Reach(const Grid& grid, const engine::AssetLibrary& assets)
+        : _grid(grid), _assets(assets), _open(grid.Lands().size(), false), _reached(grid.Lands().size(), false) {
         // Lands open from the start do not count towards a price in lands: only bought ones do.
         for (std::size_t i = 0; i < grid.Lands().size(); ++i)
             if (grid.Lands()[i].entry->Land != LandKind::Locked) _open[i] = true;
@@ -83,6 +89,7 @@ public:
     bool Reached(std::size_t land) const { return _reached[land]; }
     int Bought() const { return _bought; }
     int Eggs() const { return _eggs; }
+    int Kinds() const { return static_cast<int>(_kinds.size()); }
 
 private:
     using Waiting = std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>>;
@@ -106,9 +113,7 @@ private:
                 const int land = _next.back();
                 _next.pop_back();
                 const LegendEntry& entry = *_grid.Lands()[static_cast<std::size_t>(land)].entry;
-                _eggs += static_cast<int>(std::count_if(entry.Contents.begin(), entry.Contents.end(), [](const std::string& c) {
-                    return c.rfind(PET_PREFIX, 0) == 0;
-                }));
+                for (const std::string& content : entry.Contents) Hatch(content);
                 _grid.ForNeighbours(_grid.Lands()[static_cast<std::size_t>(land)], [&](int other) {
                     const auto index = static_cast<std::size_t>(other);
                     if (_open[index]) {
@@ -128,7 +133,7 @@ private:
             if (!_forLands.empty() && _forLands.top().first <= _bought) {
                 Open(_forLands.top().second);
                 _forLands.pop();
-            } else if (!_forDragons.empty() && _forDragons.top().first <= _eggs) {
+            } else if (!_forDragons.empty() && _forDragons.top().first <= Kinds()) {
                 Open(_forDragons.top().second);
                 _forDragons.pop();
             } else {
@@ -137,7 +142,18 @@ private:
         }
     }
 
+    void Hatch(const std::string& content) {
+        const std::string_view prefix = PET_PREFIX;
+        if (content.rfind(prefix, 0) != 0) return;
+        ++_eggs;
+        const PetAsset* pet = _assets.Find<PetAsset>(std::string_view(content).substr(prefix.size()));
+        if (!pet || !pet->Evolution) return;
+        for (const DragonType* kind : {pet->Evolution->Baby, pet->Evolution->Adult})
+            if (kind) _kinds.insert(kind);
+    }
+
     const Grid& _grid;
+    const engine::AssetLibrary& _assets;
     std::vector<bool> _open;
     std::vector<bool> _reached;
     std::vector<bool> _waiting = std::vector<bool>(_grid.Lands().size(), false);
@@ -146,11 +162,12 @@ private:
     Waiting _forDragons;
     int _bought = 0;
     int _eggs = 0;
+    std::set<const DragonType*> _kinds;
 };
 
 }  // namespace
 
-void CheckLayoutCanBePlayed(const MapLayout& layout, const std::string& file) {
+void CheckLayoutCanBePlayed(const MapLayout& layout, const std::string& file, const engine::AssetLibrary& assets) {
     auto fail = [&](const std::string& field, const std::string& what) { throw engine::AssetError::At(file, field, what); };
     const Grid grid(layout);
     const auto lands = static_cast<int>(grid.Lands().size());
@@ -161,9 +178,10 @@ void CheckLayoutCanBePlayed(const MapLayout& layout, const std::string& file) {
         const LegendEntry& e = layout.Legend[i];
         if (e.Land != LandKind::Locked) continue;
         const std::string field = "Legend[" + std::to_string(i) + "].Price.Amount";
-        // A price in lands counts the lands bought before it, so it cannot ask for more than the
-        // other lands for sale.
-        const bool inLands = e.Price.Kind == PriceKind::Lands;
+        // A price in lands counts the lands bought before it, so on the map it cannot ask for
+        // more than the other lands for sale.
+        const bool used = std::any_of(grid.Lands().begin(), grid.Lands().end(), [&](const Cell& cell) { return cell.entry == &e; });
+        const bool inLands = used && e.Price.Kind == PriceKind::Lands;
         const int most = inLands ? std::min(forSale - 1, AssetBounds::MAX_PRICE) : AssetBounds::MAX_PRICE;
         if (e.Price.Amount < 1 || e.Price.Amount > most)
             fail(field, std::to_string(e.Price.Amount) + " is out of range: " +
@@ -189,14 +207,14 @@ void CheckLayoutCanBePlayed(const MapLayout& layout, const std::string& file) {
     if (!starting) fail("Rows", "the layout has no starting land");
     if (!portal) fail("Legend", std::string("no land holds a \"") + PORTAL + "\", so the level can never be finished");
 
-    const Reach reach(grid);
+    const Reach reach(grid, assets);
     for (std::size_t i = 0; i < grid.Lands().size(); ++i)
         if (Holds(*grid.Lands()[i].entry, PORTAL) && reach.Reached(i)) return;
     fail(Row(portal->row), "the portal at " + At(*portal) +
                                " can never be reached: buying every land that can be bought opens " +
                                std::to_string(reach.Bought()) + " of the " + std::to_string(forSale) +
-                               " lands for sale and reaches " + std::to_string(reach.Eggs()) +
-                               " egg(s), which opens no way to it");
+                               " lands for sale and reaches " + std::to_string(reach.Eggs()) + " egg(s) of " +
+                               std::to_string(reach.Kinds()) + " dragon kind(s), which opens no way to it");
 }
 
 }  // namespace Hatchvale::Content

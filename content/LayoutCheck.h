@@ -4,11 +4,16 @@
 // order of purchases reaches. Play and the content check both run it before a map is built.
 #include <string>
 
+namespace engine {
+class AssetLibrary;
+}
+
 namespace Hatchvale::Content {
 
 class MapLayout;
 
-// Throws engine::AssetError naming `file`, the field and what is wrong.
-void CheckLayoutCanBePlayed(const MapLayout& layout, const std::string& file);
+// Throws engine::AssetError naming `file`, the field and what is wrong. `assets` says which
+// dragon kinds the layout's eggs hatch into, for the prices in dragons.
+void CheckLayoutCanBePlayed(const MapLayout& layout, const std::string& file, const engine::AssetLibrary& assets);
 
 }  // namespace Hatchvale::Content
