@@ -52,6 +52,8 @@ struct Range {
     T least;
     T most;
 };
+template <class T>
+Range(T, T) -> Range<T>;  // spelled out for compilers without deduction for aggregates
 
 template <class E>
 struct EnumName {
