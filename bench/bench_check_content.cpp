@@ -1,6 +1,6 @@
 // The content check of a 100 x 100-land map against building that map as play does. The check
 // builds the map and reads it back, so it should cost about what building costs; once it spent
-// seconds in a search made again for every land.
+// seconds in a search made again for every land. Also the part of the check that play runs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -91,6 +91,15 @@ void BM_CheckContentOfStressMap(benchmark::State& state) {
     state.counters["lands"] = SIDE * SIDE;
 }
 BENCHMARK(BM_CheckContentOfStressMap)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The share of the check that play runs before its first frame: the rules over the assets and
+// the layout's whole map, worked out from its grid.
+void BM_CheckAssetsOfStressMap(benchmark::State& state) {
+    Content::ContentLibrary& content = Library();
+    for (auto _ : state) Content::CheckAssets(content);
+    state.counters["lands"] = SIDE * SIDE;
+}
+BENCHMARK(BM_CheckAssetsOfStressMap)->Unit(benchmark::kMillisecond);
 
 // The same map built as a level is built for play: instantiated, themed, its grid made, begun.
 void BM_BuildStressMap(benchmark::State& state) {
