@@ -71,6 +71,7 @@ bool LoadContent(const Options& options, Content::ContentLibrary& content, std::
         if (!std::filesystem::is_directory(engine::AssetsRoot()))
             throw std::runtime_error("the asset folder " + engine::AssetsRoot().string() + " does not exist");
         content.Load(engine::AssetsRoot());
+        Content::CheckAssets(content);  // play refuses what the content check refuses
     } catch (const std::exception& e) {
         err << "hatchvale: " << e.what() << "\n";
         return false;

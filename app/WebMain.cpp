@@ -16,6 +16,7 @@
 #include "app/GameState.h"
 #include "app/Game.h"
 #include "app/Playthrough.h"
+#include "content/CheckContent.h"
 #include "content/ContentLibrary.h"
 #include "content/looks/Looks.h"
 #include "engine/assets/AssetLibrary.h"
@@ -126,6 +127,7 @@ int Start(const std::vector<std::string>& args) {
     engine::SetAssetsRoot("/assets");
     try {
         game->content.Load(engine::AssetsRoot());
+        Content::CheckAssets(game->content);  // play refuses what the content check refuses
     } catch (const std::exception& e) {
         std::cerr << "hatchvale: " << e.what() << "\n";
         return 1;

@@ -58,4 +58,32 @@ TEST_F(GameRun, MalformedAssetNamesTheFileAndFails) {
     EXPECT_NE(err.str().find("does not exist"), std::string::npos) << err.str();
 }
 
+// A layout whose level can never end used to fail the content check and still be played.
+TEST_F(GameRun, PlayRefusesWhatTheContentCheckRefusesWithTheSameLine) {
+    fs::copy(fs::path(HATCHVALE_SOURCE_DIR) / "assets", dir / "assets", fs::copy_options::recursive);
+    const fs::path layout = dir / "assets" / "Layouts" / "Level2.json";
+    std::ostringstream read;
+    read << std::ifstream(layout).rdbuf();
+    std::string text = read.str();
+    const std::size_t portal = text.find("\"Portal\"");
+    ASSERT_NE(portal, std::string::npos);
+    text.replace(portal, 8, "\"Tree\"");
+    std::ofstream(layout, std::ios::trunc) << text;
+
+    Options check;
+    check.checkContent = true;
+    check.assetsDir = (dir / "assets").string();
+    std::ostringstream checkOut, checkErr;
+    EXPECT_EQ(Hatchvale::App::Run(check, checkOut, checkErr), 1);
+    EXPECT_NE(checkErr.str().find("Level2.json: field \"Legend\": no land holds a \"Portal\""), std::string::npos)
+        << checkErr.str();
+
+    Options play = Headless(10);
+    play.assetsDir = check.assetsDir;
+    EXPECT_EQ(Hatchvale::App::Run(play, out, err), 1);
+    EXPECT_EQ(err.str(), checkErr.str());
+    EXPECT_EQ(out.str(), "");
+    EXPECT_FALSE(fs::exists(dir / "data" / STORE_FILE));  // refused before the save was touched
+}
+
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(AssetLibraryLoad, ReadsEveryFieldType) {
     EXPECT_EQ(s->Shade, engine::Rgba(0.5f, 0.25f, 1, 0.5f));
     EXPECT_EQ(s->Glow, engine::Rgba(1, 0, 0, 128.0f / 255.0f));
 
-    // Keys come sorted by time; tangents left out are 0.
+    // Tangents left out are 0.
     const auto& keys = s->Ease.Keys();
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_FLOAT_EQ(keys[0].time, 0);
