@@ -116,8 +116,9 @@ engine::Text& AddText(SceneObject& object, std::string_view value, int size, Rgb
 
 // The look of a land that is for sale, with the solid edge that keeps the player off it, the
 // purchase area around it and the holder of its price tag.
-LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene, SceneObject& land, const LandSpec& spec) {
-    SceneObject& locked = scene.CreateObject("Locked", &land);
+LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene, SceneObject& landObject,
+                                  const LayoutLand& land) {
+    SceneObject& locked = scene.CreateObject("Locked", &landObject);
     auto& state = locked.AddComponent<LandLockedState>();
 
     SceneObject& look = scene.CreateObject("LockedLook", &locked);
@@ -159,11 +160,11 @@ LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene,
     state.SetObj(&look);
     state.SetDetector(&detector);
     state.SetVisuals(&visuals);
-    state.SetRequired(spec.Price.Amount);
-    switch (spec.Price.Kind) {
+    state.SetRequired(land.Price.Amount);
+    switch (land.Price.Kind) {
         case PriceKind::Resource:
             state.SetType(AcquireType::Resource);
-            state.SetResource(spec.Price.Resource);
+            state.SetResource(land.Price.Resource);
             break;
         case PriceKind::Lands:
             state.SetType(AcquireType::Resource);
@@ -180,8 +181,9 @@ LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene,
 }
 
 // The look of a bought land, which pops up when it is bought, and the holder of what stands on it.
-LandUnlockedState& BuildUnlockedState(ContentLibrary& content, engine::Scene& scene, SceneObject& land, LandUnlocked*& unlockedOut) {
-    SceneObject& unlockedObject = scene.CreateObject("Unlocked", &land);
+LandUnlockedState& BuildUnlockedState(ContentLibrary& content, engine::Scene& scene, SceneObject& landObject,
+                                      LandUnlocked*& unlockedOut) {
+    SceneObject& unlockedObject = scene.CreateObject("Unlocked", &landObject);
     auto& state = unlockedObject.AddComponent<LandUnlockedState>();
     auto& unlocked = unlockedObject.AddComponent<LandUnlocked>();
     auto& animation = unlockedObject.AddComponent<PercentageAnimation>();
@@ -250,18 +252,18 @@ void PlaceContents(ContentLibrary& content, engine::Scene& scene, SceneObject& r
 
 }  // namespace
 
-SceneObject& BuildLand(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const LandSpec& spec) {
-    const char* name = spec.Kind == LandKind::Starting ? "StartingLand" : spec.Kind == LandKind::Instant ? "InstantLand" : "Land";
+SceneObject& BuildLand(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const LayoutLand& land) {
+    const char* name = land.Kind == LandKind::Starting ? "StartingLand" : land.Kind == LandKind::Instant ? "InstantLand" : "Land";
     SceneObject& root = scene.CreateObject(name, parent);
-    auto& land = root.AddComponent<Land>();
+    auto& built = root.AddComponent<Land>();
     // The land's own volume, found by the map's and the neighbours' probes.
     AddBox(root, {SIDE, 1, SIDE}, true, {0, 0.5f, 0});
     LandUnlocked* unlocked = nullptr;
-    land.SetLockedState(&BuildLockedState(content, scene, root, spec));
-    land.SetUnlockedState(&BuildUnlockedState(content, scene, root, unlocked));
-    land.SetUnlocked(unlocked);
-    land.SetStartingLand(spec.Kind == LandKind::Starting);
-    land.SetUnlockInstantly(spec.Kind == LandKind::Starting || spec.Kind == LandKind::Instant);
+    built.SetLockedState(&BuildLockedState(content, scene, root, land));
+    built.SetUnlockedState(&BuildUnlockedState(content, scene, root, unlocked));
+    built.SetUnlocked(unlocked);
+    built.SetStartingLand(land.Kind == LandKind::Starting);
+    built.SetUnlockInstantly(land.Kind == LandKind::Starting || land.Kind == LandKind::Instant);
     return root;
 }
 
@@ -291,10 +293,7 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
                 AddBox(ground, {1, 0.2f, 1}, true);
                 continue;
             }
-            LandSpec spec;
-            spec.Kind = entry->Land;
-            spec.Price = entry->Price;
-            SceneObject& landObject = BuildLand(content, scene, &root, spec);
+            SceneObject& landObject = BuildLand(content, scene, &root, LayoutLand{entry->Land, entry->Price});
             landObject.GetTransform().LocalPosition(centre);
             PlaceContents(content, scene, root, centre, entry->Contents);
         }
@@ -622,9 +621,7 @@ void RegisterRecipes(ContentLibrary& content) {
     ContentLibrary* c = &content;
     auto land = [c](LandKind kind) {
         return [c, kind](engine::Scene& s, SceneObject* p) -> SceneObject& {
-            LandSpec spec;
-            spec.Kind = kind;
-            return BuildLand(*c, s, p, spec);
+            return BuildLand(*c, s, p, LayoutLand{kind, {}});
         };
     };
     t.Add(UNLOCK_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Unlock", 0.8f); });

@@ -1,7 +1,5 @@
 #pragma once
 // The template recipes: each builds one tree of scene objects from the content library's assets.
-#include <vector>
-
 #include "content/MapLayout.h"
 
 namespace engine {
@@ -14,15 +12,8 @@ namespace Hatchvale::Content {
 
 class ContentLibrary;
 
-// What one land of a layout is: its kind, its price and what stands on it.
-struct LandSpec {
-    LandKind Kind = LandKind::Locked;
-    LandPrice Price;
-    std::vector<const engine::Template*> Contents;
-};
-
 engine::SceneObject& BuildLand(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent,
-                               const LandSpec& spec);
+                               const LayoutLand& land);
 engine::SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent,
                               const MapLayout& layout);
 engine::SceneObject& BuildFiller(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent);
