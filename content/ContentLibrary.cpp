@@ -6,17 +6,11 @@
 #include <set>
 
 #include "content/AssetKinds.h"
-#include "content/ExchangerRecipes.h"
 #include "content/ExchangerSettings.h"
-#include "content/HudRecipes.h"
-#include "content/PetRecipes.h"
 #include "content/PickupRecipes.h"
 #include "content/MapLayout.h"
 #include "content/Recipes.h"
-#include "content/ScreenRecipes.h"
-#include "content/RewardRecipes.h"
 #include "content/UpgradeCatalog.h"
-#include "content/UpgradeRecipes.h"
 #include "content/UpgradesBuilding.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/Math.h"
@@ -324,31 +318,7 @@ void ContentLibrary::CheckLayout(const MapLayout& layout) const {
     if (!starting) fail("Rows", "the layout has no starting land");
 }
 
-void ContentLibrary::RegisterTemplates() {
-    RegisterRecipes(*this);
-    RegisterHudRecipes(*this);
-    RegisterPickupRecipes(*this);
-    RegisterPetRecipes(*this);
-    RegisterScreenRecipes(*this);
-    RegisterExchangerRecipes(*this);
-    RegisterRewardRecipes(*this);
-    RegisterUpgradeRecipes(*this);
-    ContentLibrary* self = this;
-    for (const ResourceType* resource : _assets.Folder<ResourceType>("Resources")) {
-        const std::string icon = resource->engine::DataAsset::Name();
-        // Lands priced in unlocked lands are reached, not paid: their tags count what is missing.
-        const bool reached = resource == UnlockedLands();
-        _templates.Add(PRICE_TAG_PREFIX + icon, [self, icon, reached](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
-            return BuildPriceTag(*self, s, p, icon.c_str(), reached);
-        });
-    }
-    for (const MapLayout* layout : _assets.Folder<MapLayout>("Layouts")) {
-        _templates.Add(MAP_PREFIX + layout->engine::DataAsset::Name(),
-                       [self, layout](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
-                           return BuildMap(*self, s, p, *layout);
-                       });
-    }
-}
+void ContentLibrary::RegisterTemplates() { RegisterRecipes(*this); }
 
 const UI_AcquireProvider* ContentLibrary::PriceTags() {
     // The tags are prototypes of the active scene, so the table is made again for each build.
