@@ -97,7 +97,6 @@ private:
     const T* Require(std::string_view folder, std::string_view name) const;
     void CheckLayout(const MapLayout& layout) const;
     void RegisterTemplates();
-    void MakeSounds();
 
     engine::AssetLibrary _assets;
     engine::TemplateLibrary _templates;
