@@ -1,14 +1,9 @@
 #pragma once
-// What the recipes of the world share: the size of a map's cell, the pieces many objects are made
-// of (a renderer, a box collider, a percentage animation with the setter it drives) and the
-// registration of a recipe under its template name.
-#include <string>
-#include <utility>
-
-#include "content/ContentLibrary.h"
+// What the recipes of the world share: the size of a map's cell and the pieces many objects are
+// made of (a renderer, a box collider, a percentage animation with the setter it drives).
+#include "content/AddRecipe.h"
 #include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TemplateLibrary.h"
 
 namespace engine {
 class BoxCollider;
@@ -45,15 +40,6 @@ template <class Setter>
 Animated<Setter> AddAnimated(ContentLibrary& content, engine::SceneObject& object, engine::SceneObject& setterObject) {
     PercentageAnimation& percentage = AddPercentage(content, object);
     return {percentage, setterObject.AddComponent<Setter>()};
-}
-
-// Registers `build(content, scene, parent, arguments...)` as the recipe of the template `name`.
-// The arguments are kept by value, so a string literal or a small struct may be passed.
-template <class Build, class... Arguments>
-void AddRecipe(ContentLibrary& content, std::string name, Build build, Arguments... arguments) {
-    ContentLibrary* library = &content;
-    content.Templates().Add(std::move(name), [library, build, arguments...](engine::Scene& scene, engine::SceneObject* parent)
-                                                 -> engine::SceneObject& { return build(*library, scene, parent, arguments...); });
 }
 
 }  // namespace Hatchvale::Content
