@@ -27,7 +27,7 @@ using engine::SceneObject;
 
 SceneObject& BuildFader(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
     SceneObject& root = scene.CreateObject("Fader", parent);
-    UiRect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    UiFill(root);
     auto& image = root.AddComponent<engine::Image>();
     image.Sprite("White");
     image.RaycastTarget(false);
@@ -44,12 +44,12 @@ SceneObject& BuildFader(ContentLibrary& content, engine::Scene& scene, SceneObje
 
 SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
     SceneObject& root = scene.CreateObject("Report", parent);
-    UiRect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    UiFill(root);
     auto& report = root.AddComponent<UI_Report>();
 
     // The visible part is a child, so that hiding it leaves the report listening.
     SceneObject& visuals = scene.CreateObject("Visuals", &root);
-    UiRect(visuals, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    UiFill(visuals);
     auto& shade = visuals.AddComponent<engine::Image>();
     shade.Sprite("White");
     shade.Color({0.04f, 0.06f, 0.1f, 0.82f});
@@ -74,7 +74,7 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
     face.Sprite("Button");
     face.Color({0.35f, 0.75f, 0.35f, 1});
     SceneObject& caption = scene.CreateObject("Caption", &buttonObject);
-    UiRect(caption, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    UiFill(caption);
     UiLabel(caption, "Continue", 40, {1, 1, 1, 1});
     auto [percentage, scale] = AddAnimated<PercentageBasedTransformScaleSetter>(content, buttonObject, buttonObject);
     scale.SetTransform(&buttonObject.GetTransform());

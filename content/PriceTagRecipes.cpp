@@ -27,7 +27,7 @@ SceneObject& BuildPriceTag(ContentLibrary& content, engine::Scene& scene, SceneO
     buy.Limit(64);
 
     SceneObject& visuals = scene.CreateObject("Visuals", &root);
-    UiRect(visuals, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    UiFill(visuals);
     auto& background = visuals.AddComponent<engine::Image>();
     background.Sprite("PriceTag");
     background.Color({0.1f, 0.12f, 0.16f, 0.85f});
