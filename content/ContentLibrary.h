@@ -34,12 +34,6 @@ namespace Hatchvale::Content {
 class MapLayout;
 class UpgradeCatalog;
 
-// The sound templates made over the generated clips (see RegisterRecipes).
-inline constexpr const char* HIT_SOUND = "HitSound";        // a swing lands on a harvestable
-inline constexpr const char* POP_SOUND = "PopSound";        // a button is pressed
-inline constexpr const char* PORTAL_SOUND = "PortalSound";  // for the walk into a portal
-inline constexpr const char* MUSIC = "Music";               // the looping background music
-
 class ContentLibrary {
 public:
     ContentLibrary();
@@ -103,7 +97,6 @@ private:
     const T* Require(std::string_view folder, std::string_view name) const;
     void CheckLayout(const MapLayout& layout) const;
     void RegisterTemplates();
-    void MakeSounds();
 
     engine::AssetLibrary _assets;
     engine::TemplateLibrary _templates;

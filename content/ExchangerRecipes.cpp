@@ -1,7 +1,9 @@
 #include "content/ExchangerRecipes.h"
 
+#include <functional>
 #include <string>
 
+#include "content/AddRecipe.h"
 #include "content/ContentLibrary.h"
 #include "content/ExchangerSettings.h"
 #include "content/Recipes.h"
@@ -124,12 +126,8 @@ SceneObject& BuildExchanger(ContentLibrary& content, engine::Scene& scene, Scene
 }
 
 void RegisterExchangerRecipes(ContentLibrary& content) {
-    ContentLibrary* c = &content;
     for (const ExchangerSettings* settings : content.Assets().Folder<ExchangerSettings>(EXCHANGERS_FOLDER))
-        content.Templates().Add(EXCHANGER_PREFIX + settings->engine::DataAsset::Name(),
-                                [c, settings](engine::Scene& s, SceneObject* p) -> SceneObject& {
-                                    return BuildExchanger(*c, s, p, *settings);
-                                });
+        AddRecipe(content, EXCHANGER_PREFIX + settings->engine::DataAsset::Name(), BuildExchanger, std::cref(*settings));
 }
 
 }  // namespace Hatchvale::Content

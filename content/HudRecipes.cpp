@@ -1,7 +1,9 @@
 #include "content/HudRecipes.h"
 
+#include <functional>
 #include <string>
 
+#include "content/AddRecipe.h"
 #include "content/ContentLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -248,13 +250,10 @@ SceneObject& BuildJoystickHint(ContentLibrary&, engine::Scene& scene, SceneObjec
 }
 
 void RegisterHudRecipes(ContentLibrary& content) {
-    engine::TemplateLibrary& t = content.Templates();
-    ContentLibrary* c = &content;
-    t.Add(RESOURCE_GAIN, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildResourceGain(*c, s, p); });
+    AddRecipe(content, RESOURCE_GAIN, BuildResourceGain);
     for (const ResourceType* kind : content.Assets().Folder<ResourceType>("Resources")) {
         if (kind == content.UnlockedLands()) continue;
-        t.Add(RESOURCE_ENTRY_PREFIX + kind->engine::DataAsset::Name(),
-              [c, kind](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildResourceEntry(*c, s, p, *kind); });
+        AddRecipe(content, RESOURCE_ENTRY_PREFIX + kind->engine::DataAsset::Name(), BuildResourceEntry, std::cref(*kind));
     }
 }
 

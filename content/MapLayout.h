@@ -26,6 +26,13 @@ struct LandPrice {
     }
 };
 
+// One land of a layout as the land recipe builds it: what kind of land it is and, for a land for
+// sale, its price. What stands on it is not part of it: the map places that, and the land finds it.
+struct LayoutLand {
+    LandKind Kind = LandKind::Locked;
+    LandPrice Price;
+};
+
 struct LegendEntry {
     std::string Symbol;
     LandKind Land = LandKind::None;

@@ -1,8 +1,10 @@
 #include "content/PetRecipes.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "content/AddRecipe.h"
 #include "content/ContentLibrary.h"
 #include "content/Recipes.h"
 #include "content/ScreenRecipes.h"
@@ -299,16 +301,11 @@ SceneObject& BuildPet(ContentLibrary& content, engine::Scene& scene, SceneObject
 }
 
 void RegisterPetRecipes(ContentLibrary& content) {
-    engine::TemplateLibrary& t = content.Templates();
-    ContentLibrary* c = &content;
-    t.Add(HATCH_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Hatch", 0.8f); });
-    t.Add(EVOLVE_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Evolve", 0.8f); });
+    AddRecipe(content, HATCH_SOUND, BuildSound, "Hatch", 0.8f);
+    AddRecipe(content, EVOLVE_SOUND, BuildSound, "Evolve", 0.8f);
     if (!content.Assets().HasFolder(PETS_FOLDER)) return;
-    for (const PetAsset* pet : content.Assets().Folder<PetAsset>(PETS_FOLDER)) {
-        t.Add(PET_PREFIX + pet->engine::DataAsset::Name(), [c, pet](engine::Scene& s, SceneObject* p) -> SceneObject& {
-            return BuildPet(*c, s, p, *pet);
-        });
-    }
+    for (const PetAsset* pet : content.Assets().Folder<PetAsset>(PETS_FOLDER))
+        AddRecipe(content, PET_PREFIX + pet->engine::DataAsset::Name(), BuildPet, std::cref(*pet));
 }
 
 }  // namespace Hatchvale::Content

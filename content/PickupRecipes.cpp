@@ -1,7 +1,9 @@
 #include "content/PickupRecipes.h"
 
+#include <functional>
 #include <string>
 
+#include "content/AddRecipe.h"
 #include "content/ContentLibrary.h"
 #include "content/Recipes.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -150,21 +152,16 @@ SceneObject& BuildResourcePickup(ContentLibrary& content, engine::Scene& scene, 
 }
 
 void RegisterPickupRecipes(ContentLibrary& content) {
-    engine::TemplateLibrary& t = content.Templates();
-    ContentLibrary* c = &content;
-    t.Add(COLLECT_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Collect", 0.5f); });
-    t.Add(PICKUP_SOUND, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildSound(*c, s, p, "Pickup", 0.7f); });
-    t.Add(PICKUP_SPARKLE, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildPickupSparkle(*c, s, p); });
-    t.Add(GEM_PICKUP, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildGemPickup(*c, s, p); });
-    t.Add(KEY_PICKUP, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildKeyPickup(*c, s, p); });
+    AddRecipe(content, COLLECT_SOUND, BuildSound, "Collect", 0.5f);
+    AddRecipe(content, PICKUP_SOUND, BuildSound, "Pickup", 0.7f);
+    AddRecipe(content, PICKUP_SPARKLE, BuildPickupSparkle);
+    AddRecipe(content, GEM_PICKUP, BuildGemPickup);
+    AddRecipe(content, KEY_PICKUP, BuildKeyPickup);
     for (const ResourceType* kind : content.Assets().Folder<ResourceType>("Resources")) {
         if (kind == content.UnlockedLands()) continue;
         const std::string name = kind->engine::DataAsset::Name();
-        t.Add(RESOURCE_PARTICLE_PREFIX + name,
-              [c, kind](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildResourceParticle(*c, s, p, *kind); });
-        t.Add(name + PICKUP_SUFFIX, [c, kind](engine::Scene& s, SceneObject* p) -> SceneObject& {
-            return BuildResourcePickup(*c, s, p, *kind, RESOURCE_PICKUP_AMOUNT);
-        });
+        AddRecipe(content, RESOURCE_PARTICLE_PREFIX + name, BuildResourceParticle, std::cref(*kind));
+        AddRecipe(content, name + PICKUP_SUFFIX, BuildResourcePickup, std::cref(*kind), RESOURCE_PICKUP_AMOUNT);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/AddRecipe.h"
 #include "content/ContentLibrary.h"
 #include "content/PickupRecipes.h"
 #include "content/Recipes.h"
@@ -206,8 +207,7 @@ SceneObject& BuildChestButton(ContentLibrary& content, engine::Scene& scene, Sce
 }
 
 void RegisterRewardRecipes(ContentLibrary& content) {
-    ContentLibrary* c = &content;
-    content.Templates().Add(GEM_CHEST, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildGemChest(*c, s, p); });
+    AddRecipe(content, GEM_CHEST, BuildGemChest);
 }
 
 }  // namespace Hatchvale::Content

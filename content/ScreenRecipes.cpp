@@ -1,10 +1,12 @@
 #include "content/ScreenRecipes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content/AddRecipe.h"
 #include "content/ContentLibrary.h"
 #include "content/HudRecipes.h"
 #include "content/Recipes.h"
@@ -460,24 +462,20 @@ UI_Accumulator& BuildNestPanel(ContentLibrary& content, engine::Scene& scene, Sc
 }
 
 void RegisterScreenRecipes(ContentLibrary& content) {
-    engine::TemplateLibrary& t = content.Templates();
-    ContentLibrary* c = &content;
-    t.Add(EVOLUTIONS_SCREEN, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildEvolutionsScreen(*c, s, p); });
-    t.Add(BOOK_SCREEN, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildBookScreen(*c, s, p); });
+    AddRecipe(content, EVOLUTIONS_SCREEN, BuildEvolutionsScreen);
+    AddRecipe(content, BOOK_SCREEN, BuildBookScreen);
     for (const DragonEvolutionSettings* line : content.Assets().Folder<DragonEvolutionSettings>("Evolutions"))
-        t.Add(EVOLUTION_ENTRY_PREFIX + line->engine::DataAsset::Name(),
-              [c, line](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildEvolutionEntry(*c, s, p, *line); });
+        AddRecipe(content, EVOLUTION_ENTRY_PREFIX + line->engine::DataAsset::Name(), BuildEvolutionEntry, std::cref(*line));
     for (const DragonType* kind : Kinds(content)) {
         const std::string name = kind->engine::DataAsset::Name();
-        t.Add(BOOK_PAGE_PREFIX + name, [c, kind](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildBookPage(*c, s, p, *kind); });
-        t.Add(UNLOCK_CELL_PREFIX + name,
-              [c, kind](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildUnlockCell(*c, s, p, *kind); });
+        AddRecipe(content, BOOK_PAGE_PREFIX + name, BuildBookPage, std::cref(*kind));
+        AddRecipe(content, UNLOCK_CELL_PREFIX + name, BuildUnlockCell, std::cref(*kind));
     }
     for (const ResourceType* kind : ResourceKinds(content)) {
         if (kind == content.UnlockedLands()) continue;
         const std::string name = kind->engine::DataAsset::Name();
-        t.Add(NEST_LINE_PREFIX + name, [c, kind](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildNestLine(*c, s, p, *kind); });
-        t.Add(BOOK_LINE_PREFIX + name, [c, kind](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildBookLine(*c, s, p, *kind); });
+        AddRecipe(content, NEST_LINE_PREFIX + name, BuildNestLine, std::cref(*kind));
+        AddRecipe(content, BOOK_LINE_PREFIX + name, BuildBookLine, std::cref(*kind));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/UiParts.h"
 
 #include "content/ContentLibrary.h"
+#include "content/SoundRecipes.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

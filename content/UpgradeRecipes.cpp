@@ -1,7 +1,9 @@
 #include "content/UpgradeRecipes.h"
 
+#include <functional>
 #include <string>
 
+#include "content/AddRecipe.h"
 #include "content/ContentLibrary.h"
 #include "content/UiParts.h"
 #include "content/UpgradeCatalog.h"
@@ -127,13 +129,9 @@ SceneObject& BuildUpgradeManager(ContentLibrary& content, engine::Scene& scene, 
 void RegisterUpgradeRecipes(ContentLibrary& content) {
     const auto buildings = content.Assets().Folder<UpgradesBuilding>("Upgrades");
     content.UpgradeList().Make(buildings, content.Root() / "Upgrades");
-    engine::TemplateLibrary& t = content.Templates();
-    ContentLibrary* c = &content;
-    t.Add(UPGRADE_CARD, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildUpgradeCard(*c, s, p); });
+    AddRecipe(content, UPGRADE_CARD, BuildUpgradeCard);
     for (const UpgradesBuilding* building : buildings)
-        t.Add(UPGRADES_PREFIX + building->Name(), [c, building](engine::Scene& s, SceneObject* p) -> SceneObject& {
-            return BuildUpgradesBuilding(*c, s, p, *building);
-        });
+        AddRecipe(content, UPGRADES_PREFIX + building->Name(), BuildUpgradesBuilding, std::cref(*building));
 }
 
 }  // namespace Hatchvale::Content

@@ -43,7 +43,7 @@ MeshData Player() {
     // The free arm hangs at the left side.
     b.Box({-0.32f, 0.44f, -0.06f}, {-0.22f, 0.74f, 0.06f}, shirt);
     b.Box({-0.315f, 0.36f, -0.05f}, {-0.225f, 0.44f, 0.05f}, skin);
-    // The tool arm reaches forward from the right shoulder.
+    // The arm that holds the pickaxe reaches forward from the right shoulder.
     const Vec3 shoulder{0.27f, 0.73f, 0};
     const Quat reach = Quat::AngleAxis(-55, Vec3::Right());
     b.Place(shoulder, reach);

@@ -39,7 +39,7 @@ Pose Step(float t, float bob, float rollDegrees, float leanDegrees) {
 void MakePoses(engine::LookLibrary& library) {
     library.poses.Add("idle", [](float t, float) { return Breathe(t, 0.025f); });
     library.poses.Add("walk", [](float t, float) { return Step(t, 0.07f, 4, 0); });
-    // The swing: the body bends forward over the tool and twists the tool side (+X) forward.
+    // The swing: the body bends forward over the pickaxe and twists the side holding it (+X) forward.
     library.poses.Add("swing", [](float t, float) {
         Pose pose;
         const float p = Pulse(t);

@@ -149,87 +149,121 @@ void AssetLibrary::AddErased(std::string name, std::unique_ptr<DataAsset> asset,
     _assets.push_back(std::move(asset));
 }
 
-std::size_t AssetLibrary::Load(const fs::path& root) {
-    // Everything is staged and only joins the library once the whole load has succeeded.
+// A load reads every file into the staging area below, then binds the references the files made
+// by name, and only then moves what it read into the library: a fault at any step leaves the
+// library as it was, with nothing half-bound.
+class AssetLibrary::Loading {
+public:
+    explicit Loading(AssetLibrary& library) : _library(library), _stagedSources(library._kinds.size()) {}
+
+    void ReadFolder(const fs::path& root, std::size_t folder) {
+        for (const fs::path& path : JsonFilesOf(root / _library._folders[folder].name)) ReadFile(path, folder);
+    }
+
+    void BindReferences() const {
+        for (const detail::PendingReference& reference : _references) reference.bind(reference.slot, Resolve(reference));
+    }
+
+    std::size_t Commit() {
+        _library._assets.reserve(_library._assets.size() + _staged.size());
+        for (Staged& entry : _staged) {
+            const DataAsset* asset = entry.asset.get();
+            _library._kinds[entry.kind].sources.emplace(asset->Name(), std::move(entry.file));
+            _library._byName[asset->Name()].push_back(asset);
+            _library._folders[entry.folder].list->Push(asset);
+            _library._assets.push_back(std::move(entry.asset));
+        }
+        return _staged.size();
+    }
+
+private:
     struct Staged {
         std::unique_ptr<DataAsset> asset;
         std::size_t folder;
         std::size_t kind;
         std::string file;
     };
-    std::vector<Staged> staged;
-    std::vector<std::unordered_map<std::string, std::string>> stagedSources(_kinds.size());
-    NameIndex stagedByName;
-    std::vector<detail::PendingReference> references;
+    // The factory that makes a file's asset: the kind's own, or the subtype its "Type" names.
+    struct Maker {
+        Factory make;
+        const std::string* className;
+        bool typed;  // the kind has subtypes, so "Type" is one of its fields
+    };
 
-    for (std::size_t f = 0; f < _folders.size(); ++f) {
-        const std::size_t kindIndex = _folders[f].kind;
-        const Kind& kind = _kinds[kindIndex];
-        for (const fs::path& path : JsonFilesOf(root / _folders[f].name)) {
-            std::string file = path.lexically_normal().generic_string();
-            std::string name = path.stem().string();
+    void ReadFile(const fs::path& path, std::size_t folder) {
+        const std::size_t kindIndex = _library._folders[folder].kind;
+        std::string file = path.lexically_normal().generic_string();
+        std::string name = path.stem().string();
+        CheckNameIsFree(kindIndex, name, file);
 
-            const std::string* earlier = nullptr;
-            if (auto it = kind.sources.find(name); it != kind.sources.end())
-                earlier = &it->second;
-            else if (auto st = stagedSources[kindIndex].find(name); st != stagedSources[kindIndex].end())
-                earlier = &st->second;
-            if (earlier)
-                throw AssetError::At(file, {}, "another " + *kind.name + " is already named " + Quoted(name) + " (" +
-                                                   *earlier + ")");
+        const nlohmann::json document = detail::ReadAssetFile(path, file);
+        if (!document.is_object())
+            throw AssetError::At(file, {}, std::string("expected a JSON object, got ") + Describe(document));
 
-            const nlohmann::json document = detail::ReadAssetFile(path, file);
-            if (!document.is_object())
-                throw AssetError::At(file, {}, std::string("expected a JSON object, got ") + Describe(document));
+        const Maker maker = MakerOf(_library._kinds[kindIndex], document, file);
+        detail::ReadContext context{file, {}, &_references};
+        AssetReader reader(context, document, *maker.className);
+        if (maker.typed) reader.MarkVisited("Type");
+        std::unique_ptr<DataAsset> asset = maker.make(name, reader);
+        reader.Finish();
 
-            detail::ReadContext context{file, {}, &references};
-            Factory make = kind.make;
-            const std::string* className = kind.name;
-            bool typed = false;
-            std::string choices;
-            for (const Subtype& subtype : _subtypes) {
-                if (subtype.base != kind.type) continue;
-                typed = true;
-                if (!choices.empty()) choices += ", ";
-                choices += subtype.typeName;
-            }
-            if (typed) {
-                auto type = document.find("Type");
-                if (type != document.end()) {
-                    if (!type->is_string())
-                        throw AssetError::At(file, "Type", std::string("expected one of ") + choices + ", got " +
-                                                               Describe(*type));
-                    auto subtype = std::find_if(_subtypes.begin(), _subtypes.end(), [&](const Subtype& s) {
-                        return s.base == kind.type && s.typeName == type->get_ref<const std::string&>();
-                    });
-                    if (subtype == _subtypes.end())
-                        throw AssetError::At(file, "Type", "unknown type " + Quoted(type->get<std::string>()) +
-                                                               " of " + *kind.name + ", expected one of " + choices);
-                    make = subtype->make;
-                    className = subtype->className;
-                } else if (!make) {
-                    throw AssetError::At(file, "Type", "missing required field: " + *kind.name +
-                                                           " is abstract, expected one of " + choices);
-                }
-            } else if (!make) {
-                throw AssetError::At(file, {}, *kind.name + " is abstract and has no registered subtypes");
-            }
-
-            AssetReader reader(context, document, *className);
-            if (typed) reader.MarkVisited("Type");
-            std::unique_ptr<DataAsset> asset = make(name, reader);
-            reader.Finish();
-
-            stagedByName[name].push_back(asset.get());
-            stagedSources[kindIndex].emplace(std::move(name), file);
-            staged.push_back(Staged{std::move(asset), f, kindIndex, std::move(file)});
-        }
+        _stagedByName[name].push_back(asset.get());
+        _stagedSources[kindIndex].emplace(std::move(name), file);
+        _staged.push_back(Staged{std::move(asset), folder, kindIndex, std::move(file)});
     }
 
-    for (const detail::PendingReference& reference : references) {
+    // Names are unique within a kind, across the library and this load.
+    void CheckNameIsFree(std::size_t kindIndex, const std::string& name, const std::string& file) const {
+        const Kind& kind = _library._kinds[kindIndex];
+        const std::string* earlier = nullptr;
+        if (auto it = kind.sources.find(name); it != kind.sources.end())
+            earlier = &it->second;
+        else if (auto st = _stagedSources[kindIndex].find(name); st != _stagedSources[kindIndex].end())
+            earlier = &st->second;
+        if (earlier)
+            throw AssetError::At(file, {}, "another " + *kind.name + " is already named " + Quoted(name) + " (" +
+                                               *earlier + ")");
+    }
+
+    Maker MakerOf(const Kind& kind, const nlohmann::json& document, const std::string& file) const {
+        Maker maker{kind.make, kind.name, false};
+        std::string choices;
+        for (const Subtype& subtype : _library._subtypes) {
+            if (subtype.base != kind.type) continue;
+            maker.typed = true;
+            if (!choices.empty()) choices += ", ";
+            choices += subtype.typeName;
+        }
+        if (!maker.typed) {
+            if (!maker.make) throw AssetError::At(file, {}, *kind.name + " is abstract and has no registered subtypes");
+            return maker;
+        }
+        auto type = document.find("Type");
+        if (type == document.end()) {
+            if (!maker.make)
+                throw AssetError::At(file, "Type", "missing required field: " + *kind.name +
+                                                       " is abstract, expected one of " + choices);
+            return maker;
+        }
+        if (!type->is_string())
+            throw AssetError::At(file, "Type", std::string("expected one of ") + choices + ", got " + Describe(*type));
+        auto subtype = std::find_if(_library._subtypes.begin(), _library._subtypes.end(), [&](const Subtype& s) {
+            return s.base == kind.type && s.typeName == type->get_ref<const std::string&>();
+        });
+        if (subtype == _library._subtypes.end())
+            throw AssetError::At(file, "Type", "unknown type " + Quoted(type->get<std::string>()) + " of " + *kind.name +
+                                                   ", expected one of " + choices);
+        maker.make = subtype->make;
+        maker.className = subtype->className;
+        return maker;
+    }
+
+    // The one asset, in the library or in this load, that the reference's name and kind pick out.
+    const DataAsset* Resolve(const detail::PendingReference& reference) const {
         const DataAsset* match = nullptr;
         const DataAsset* other = nullptr;  // of that name, but not of the kind asked for
-        for (const NameIndex* index : {&_byName, &stagedByName}) {
+        const NameIndex* const indexes[] = {&_library._byName, &_stagedByName};
+        for (const NameIndex* index : indexes) {
             auto it = index->find(reference.name);
             if (it == index->end()) continue;
             for (const DataAsset* candidate : it->second) {
@@ -251,18 +285,21 @@ std::size_t AssetLibrary::Load(const fs::path& root) {
         if (!match)
             throw AssetError::At(reference.file, reference.field,
                                  "no " + *reference.kindName + " is named " + Quoted(reference.name));
-        reference.bind(reference.slot, match);
+        return match;
     }
 
-    _assets.reserve(_assets.size() + staged.size());
-    for (Staged& entry : staged) {
-        const DataAsset* asset = entry.asset.get();
-        _kinds[entry.kind].sources.emplace(asset->Name(), std::move(entry.file));
-        _byName[asset->Name()].push_back(asset);
-        _folders[entry.folder].list->Push(asset);
-        _assets.push_back(std::move(entry.asset));
-    }
-    return staged.size();
+    AssetLibrary& _library;
+    std::vector<Staged> _staged;
+    std::vector<std::unordered_map<std::string, std::string>> _stagedSources;  // per kind: name -> file
+    NameIndex _stagedByName;
+    std::vector<detail::PendingReference> _references;
+};
+
+std::size_t AssetLibrary::Load(const fs::path& root) {
+    Loading load(*this);
+    for (std::size_t folder = 0; folder < _folders.size(); ++folder) load.ReadFolder(root, folder);
+    load.BindReferences();
+    return load.Commit();
 }
 
 }  // namespace engine

@@ -182,6 +182,9 @@ private:
         return KindIndex(typeid(T), TypeName<T>(), make, &detail::BindAsset<T>);
     }
 
+    // One load in progress: what it has read so far, which joins the library only at the end.
+    class Loading;
+
     std::size_t KindIndex(std::type_index type, const std::string& name, Factory make, Binder isA);
     void RegisterFolder(std::string folder, std::size_t kind, std::unique_ptr<ListBase> list);
     void AddSubtype(std::type_index base, std::string typeName, Factory make, const std::string& className);

@@ -1,0 +1,105 @@
+#include "content/FlowRecipes.h"
+
+#include "content/ContentLibrary.h"
+#include "content/RecipeParts.h"
+#include "content/ScreenRecipes.h"
+#include "content/SoundRecipes.h"
+#include "content/UiParts.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/animation/DurationCurve.h"
+#include "game/animation/PercentageAnimation.h"
+#include "game/animation/PercentageBasedImageColorSetter.h"
+#include "game/animation/PercentageBasedTransformScaleSetter.h"
+#include "game/animation/Vector3FromTo.h"
+#include "game/audio/Audio.h"
+#include "game/audio/UI_ButtonVolumeResponse.h"
+#include "game/flow/UI_Fader.h"
+#include "game/flow/UI_Report.h"
+#include "game/ui/UI_Button.h"
+#include "game/ui/UI_ButtonTransformScaleAnimationResponse.h"
+
+namespace Hatchvale::Content {
+
+using engine::SceneObject;
+
+SceneObject& BuildFader(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& root = scene.CreateObject("Fader", parent);
+    UiFill(root);
+    auto& image = root.AddComponent<engine::Image>();
+    image.Sprite("White");
+    image.RaycastTarget(false);
+    auto [percentage, setter] = AddAnimated<PercentageBasedImageColorSetter>(content, root, root);
+    setter.SetImage(&image);
+    auto& fader = root.AddComponent<UI_Fader>();
+    fader.SetPercentageAnimation(&percentage);
+    fader.SetSetter(&setter);
+    fader.SetFadeIn(content.FadeIn());
+    fader.SetFadeOut(content.FadeOut());
+    fader.SetDurationCurve(content.FadeCurve());
+    return root;
+}
+
+SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& root = scene.CreateObject("Report", parent);
+    UiFill(root);
+    auto& report = root.AddComponent<UI_Report>();
+
+    // The visible part is a child, so that hiding it leaves the report listening.
+    SceneObject& visuals = scene.CreateObject("Visuals", &root);
+    UiFill(visuals);
+    auto& shade = visuals.AddComponent<engine::Image>();
+    shade.Sprite("White");
+    shade.Color({0.04f, 0.06f, 0.1f, 0.82f});
+    report.SetShade(&shade);
+
+    SceneObject& title = scene.CreateObject("Title", &visuals);
+    // Above the chest and gear buttons, which stay over the report.
+    UiRect(title, {0.5f, 1}, {0.5f, 1}, {480, 80}, {0, -75});
+    report.SetTitle(&UiLabel(title, "Level complete!", 48, {1, 0.93f, 0.6f, 1}));
+    SceneObject& figures = scene.CreateObject("Figures", &visuals);
+    UiRect(figures, {0.5f, 1}, {0.5f, 1}, {260, 76}, {0, -152});
+    report.SetFigures(&UiLabel(figures, "", 28, {1, 1, 1, 1}));
+    report.SetLands(content.UnlockedLands());
+    // Said plainly, so that a player does not take the reset balances for a fault.
+    SceneObject& note = scene.CreateObject("Note", &visuals);
+    UiRect(note, {0.5f, 0}, {0.5f, 0}, {500, 80}, {0, 290});
+    UiLabel(note, "Resources start afresh on the next level.\nYour gems, keys and chests stay yours.", 26, {0.85f, 0.9f, 1, 1});
+
+    SceneObject& buttonObject = scene.CreateObject("Continue", &visuals);
+    UiRect(buttonObject, {0.5f, 0}, {0.5f, 0}, {300, 96}, {0, 180});
+    auto& face = buttonObject.AddComponent<engine::Image>();
+    face.Sprite("Button");
+    face.Color({0.35f, 0.75f, 0.35f, 1});
+    SceneObject& caption = scene.CreateObject("Caption", &buttonObject);
+    UiFill(caption);
+    UiLabel(caption, "Continue", 40, {1, 1, 1, 1});
+    auto [percentage, scale] = AddAnimated<PercentageBasedTransformScaleSetter>(content, buttonObject, buttonObject);
+    scale.SetTransform(&buttonObject.GetTransform());
+    auto& response = buttonObject.AddComponent<UI_ButtonTransformScaleAnimationResponse>();
+    response.SetPercentage(&percentage);
+    response.SetSetter(&scale);
+    response.SetCurveDuration(content.Assets().Find<DurationCurve>("ButtonPress"));
+    response.SetDownSettings(content.Assets().Find<Vector3FromTo>("ButtonDown"));
+    response.SetUpSettings(content.Assets().Find<Vector3FromTo>("ButtonUp"));
+    auto& button = buttonObject.AddComponent<UI_Button>();
+    button.SetAnimation(&response);
+    buttonObject.AddComponent<UI_ButtonDownVolumeResponse>().SetAudio(
+        content.Template(POP_SOUND).PrototypeComponent<Audio>());
+
+    report.SetVisuals(&visuals);
+    report.SetButton(&button);
+    report.SetAudio(content.Template(REPORT_SOUND).PrototypeComponent<Audio>());
+    report.SetHolder(&BuildUnlocksGrid(content, scene, visuals));
+    visuals.SetActive(false);
+    return root;
+}
+
+void RegisterFlowRecipes(ContentLibrary& content) {
+    AddRecipe(content, FADER, BuildFader);
+    AddRecipe(content, REPORT, BuildReport);
+}
+
+}  // namespace Hatchvale::Content

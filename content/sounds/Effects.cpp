@@ -1,0 +1,82 @@
+#include "content/sounds/Clips.h"
+
+#include <algorithm>
+
+#include "content/sounds/Synth.h"
+
+namespace Hatchvale::Content {
+
+// The last coins land (E, B), the land pops up, and it opens: C, E, G.
+std::vector<float> MakeUnlock() {
+    std::vector<float> unlock;
+    AddPing(unlock, 0.00f, 1318.5f, 0.22f);
+    AddPing(unlock, 0.07f, 1975.5f, 0.2f);
+    AddPop(unlock, 0.12f, 0.3f);
+    AddTone(unlock, 0.18f, 0.35f, 523.25f, 0.3f);
+    AddTone(unlock, 0.26f, 0.35f, 659.25f, 0.3f);
+    AddTone(unlock, 0.34f, 0.45f, 783.99f, 0.3f);
+    return unlock;
+}
+
+// A bright major chord, struck at once: G, B, D, G.
+std::vector<float> MakeReport() {
+    std::vector<float> report;
+    for (float f : {392.0f, 493.88f, 587.33f, 783.99f}) AddTone(report, 0, 0.9f, f, 0.2f);
+    return report;
+}
+
+// A high blip as a burst reaches the strip.
+std::vector<float> MakeCollect() {
+    std::vector<float> collect;
+    AddTone(collect, 0, 0.12f, 1046.5f, 0.25f);
+    return collect;
+}
+
+// A then E: something picked up.
+std::vector<float> MakePickup() {
+    std::vector<float> pickup;
+    AddTone(pickup, 0.00f, 0.2f, 880.0f, 0.3f);
+    AddTone(pickup, 0.06f, 0.3f, 1318.5f, 0.3f);
+    return pickup;
+}
+
+// The woody thock of a swing landing: a short burst of dull noise over a low knock that drops
+// in pitch.
+std::vector<float> MakeHit() {
+    std::vector<float> hit;
+    Noise noise;
+    float dull = 0;
+    AddGlide(hit, 0, 0.2f, 230, 125, 30, [&](float t, float phase) {
+        dull += 0.3f * (noise.Next() - dull);
+        const float attack = std::min(1.0f, t / 0.001f);
+        return attack * (0.45f * dull * std::exp(-t * 70) + 0.6f * std::exp(-t * 24) * std::sin(phase) +
+                         0.15f * std::exp(-t * 50) * std::sin(phase * 2.7f));
+    });
+    return hit;
+}
+
+// A rising shimmer: an open fifth gliding up with a tremolo, sprinkled with high glints.
+std::vector<float> MakePortal() {
+    constexpr float LENGTH = 1.5f;
+    std::vector<float> portal;
+    AddGlide(portal, 0, LENGTH, 330, 1100, 1.2f, [](float t, float phase) {
+        const float in = std::min(1.0f, t / 0.3f);
+        const float out = std::min(1.0f, (LENGTH - t) / 0.5f);
+        const float tremolo = 0.75f + 0.25f * std::sin(2 * engine::PI * 9 * t);
+        const float tone = 0.5f * std::sin(phase) + 0.3f * std::sin(phase * 1.5f) + 0.2f * std::sin(phase * 2) +
+                           0.1f * std::sin(phase * 3);
+        return 0.35f * in * out * tremolo * tone;
+    });
+    for (int k = 0; k < 10; ++k)
+        AddPing(portal, 0.1f + 0.11f * static_cast<float>(k), 1800 + 160 * static_cast<float>(k), 0.05f);
+    return portal;
+}
+
+// A button pressed.
+std::vector<float> MakePop() {
+    std::vector<float> pop;
+    AddPop(pop, 0, 0.45f);
+    return pop;
+}
+
+}  // namespace Hatchvale::Content
