@@ -21,6 +21,7 @@
 #include "engine/files/DataFolder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
+#include "game/audio/Haptics.h"
 #include "game/audio/Volume.h"
 #include "game/core/Debugger.h"
 #include "game/core/MonoServices.h"
@@ -48,6 +49,7 @@ void ForgetRun() {
     MonoServices::Clear();
     ObjectPools::Restart();
     Volume::Restart();
+    Haptics::Restart();
     Wallet::Restart();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's information and warning logs. By default both go to stderr; tests and tools can
-// route them elsewhere.
+// The engine's information and warning logs. By default both go to stderr; tests route them
+// elsewhere to read them.
 #include <functional>
 #include <string>
 #include <string_view>

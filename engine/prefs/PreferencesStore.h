@@ -25,7 +25,7 @@ public:
         std::filesystem::path _file;
     };
 
-    // A store that lives only in memory (tests, tools).
+    // A store that lives only in memory (tests, the content check, a browser that cannot keep a save).
     static std::unique_ptr<PreferencesStore> InMemory();
     // Opens or creates the store file. A file that cannot be opened or fails its integrity check
     // is moved aside under a new name and a fresh store begins; `notice` then receives one line

@@ -33,7 +33,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Tests and tools may size a camera without a screen.
+    // Tests and headless runs may size a camera without a screen.
     void OverridePixelSize(int width, int height) { _overrideWidth = width; _overrideHeight = height; }
 
 private:

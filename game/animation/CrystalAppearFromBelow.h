@@ -1,6 +1,6 @@
 #pragma once
 // Marks a crystal whose regrowth content shows as rising from the ground; it carries no behaviour
-// of its own, content and tools find it by class.
+// of its own, and no shipped crystal carries it yet.
 #include "engine/scene/Component.h"
 
 namespace Hatchvale {

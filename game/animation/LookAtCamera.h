@@ -1,6 +1,6 @@
 #pragma once
 // Marks an object that content authors as facing the camera; it carries no behaviour of its own,
-// content and tools find it by class.
+// and no shipped object carries it yet.
 #include "engine/scene/Component.h"
 
 namespace Hatchvale {

@@ -15,7 +15,7 @@ public:
     static constexpr float DEPTH = -130;
 
     void Update() override { Fit(); }
-    // Also called by tools when the authored fields change.
+    // Fits now rather than at the next Update, for a caller that has just changed the fields.
     void Fit();
 
     // Authored.

@@ -1,5 +1,6 @@
 #pragma once
-// A keyboard key paired with the sound it stands for, for tools that map keys to sounds.
+// A keyboard key paired with the sound it stands for, for a debug table that plays a sound per key
+// (none is wired yet).
 #include "engine/input/Input.h"
 
 namespace Hatchvale {

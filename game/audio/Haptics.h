@@ -34,7 +34,7 @@ public:
         return Cache().Get<T>();
     }
 
-    // Forgets the value read and leaves the wipe (tests and tools): the next use reads the store
+    // Forgets the value read and leaves the wipe (tests, and the app between two runs in one process): the next use reads the store
     // again, as a new start would.
     static void Restart();
 

@@ -22,7 +22,7 @@ public:
     // Raised with the new value after every set.
     static inline engine::Signal<bool> OnUpdated;
 
-    // Forgets the value read and leaves the wipe (tests and tools): the next use reads the store
+    // Forgets the value read and leaves the wipe (tests, and the app between two runs in one process): the next use reads the store
     // again, as a new start would.
     static void Restart();
 

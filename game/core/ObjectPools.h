@@ -1,6 +1,6 @@
 #pragma once
 // Every pool, by the identity of its template and in creation order. Pools live as long as the
-// program (Restart forgets them all, for tests and tools).
+// program (Restart forgets them all, between two runs in one process and between tests).
 #include <memory>
 #include <typeindex>
 #include <typeinfo>

@@ -1,6 +1,6 @@
 #pragma once
 // The developer's on-screen aid: a text any code may print to (shown on the window's overlay
-// while Printing), and a tool that takes the scene's renderers away one by one to find what costs
+// while Printing), and a switch that takes the scene's renderers away one by one to find what costs
 // drawing time.
 #include <string>
 #include <vector>

@@ -26,7 +26,7 @@ public:
     // Load() on every currency created so far, in creation order.
     static void Load();
 
-    // Forgets every currency (tests and tools): the next Get reads the store again, as a new
+    // Forgets every currency (tests, and the app between two runs in one process): the next Get reads the store again, as a new
     // start would.
     static void Restart();
 

@@ -1,6 +1,6 @@
 #pragma once
 // Shakes the view with a preset. The camera's shaker does it; the null one stands in where a
-// shake must not show (tests, tools).
+// shake must not show (tests of what would shake).
 namespace Hatchvale {
 
 class CameraShaker;

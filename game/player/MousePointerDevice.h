@@ -1,5 +1,6 @@
 #pragma once
-// The mouse as the game's pointer, for desktop tools. Unlike the touch device, the frame of the
+// The mouse as the game's pointer, for a desktop build that reads the mouse as a pointer
+// rather than as touch 0 (none does yet). Unlike the touch device, the frame of the
 // press reports Tapped and Holding together.
 #include "game/player/IPointerDevice.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Marks the part of the level report that holds the unlocks grid; content and tools find it by
+// Marks the part of the level report that holds the unlocks grid; the report finds it by
 // class.
 #include "engine/scene/Component.h"
 

@@ -6,6 +6,8 @@
 
 #include "app/Game.h"
 #include "engine/files/DataFolder.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "game/audio/Haptics.h"
 #include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +36,22 @@ TEST_F(GameRun, HeadlessRunPrintsOneSummaryLineAndKeepsTheSave) {
     EXPECT_NE(out.str().find("ran 120 frames headless (2.00 s of game time), seed 1"), std::string::npos) << out.str();
     EXPECT_TRUE(fs::exists(dir / "data" / STORE_FILE));
     EXPECT_EQ(err.str(), "");
+}
+
+// Two runs in one process on two saves: the second must not take the first save's vibration
+// setting and write it into its own save at the level's wipe.
+TEST_F(GameRun, ASecondRunKeepsItsOwnSavesSettings) {
+    engine::PreferencesStore::OpenFile(dir / "data" / STORE_FILE)->SetInt(Hatchvale::Haptics::KEY, 0);
+    ASSERT_EQ(Hatchvale::App::Run(Headless(10), out, err), 0) << err.str();
+    Options other = Headless(0);
+    other.frames.reset();
+    other.bot = true;
+    other.levels = 1;  // through the end-of-level wipe, after which the settings write themselves back
+    fs::create_directories(dir / "other");
+    other.dataDir = (dir / "other").string();
+    ASSERT_EQ(Hatchvale::App::Run(other, out, err), 0) << err.str();
+    ASSERT_NE(out.str().find("bot: level 1 finished"), std::string::npos) << out.str();
+    EXPECT_EQ(engine::PreferencesStore::OpenFile(dir / "other" / STORE_FILE)->GetInt(Hatchvale::Haptics::KEY, 1), 1);
 }
 
 TEST_F(GameRun, UnreadableSaveIsMovedAsideAndPlayGoesOn) {
