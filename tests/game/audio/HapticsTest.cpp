@@ -7,7 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/Haptics.h"
-#include "game/audio/UI_VibrationToggleResponse.h"
+#include "game/ui/UI_VibrationToggleResponse.h"
 #include "game/core/MonoServices.h"
 #include "game/persistence/SaveManager.h"
 
