@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/platform/null/NullHapticDevice.h"
+#include "engine/haptics/NullHapticDevice.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/Haptics.h"
