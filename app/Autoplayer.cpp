@@ -65,47 +65,14 @@ void Autoplayer::Step() {
     LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
     Map* map = builder ? builder->Map() : nullptr;
     Watch();
-    // The evolutions screen holds the game until it is closed.
-    if (UI_Evolutions* evolutions = MonoServices::Get<UI_Evolutions>(); evolutions && evolutions->Showing()) {
-        constexpr const char* CLOSING = "closing the evolutions screen";
-        TapAfterPause(evolutions->Button(), CLOSING, PRESS_PAUSE);
-        return;
-    }
-    if (scene && Book(*scene)) return;
-    // Keys are spent on chests as soon as it holds one, in play or on the report.
-    if (scene && Chests(*scene)) return;
-    if (flow && flow->Current() == flow->State<ReportState>()) {
-        UI_Report* report = scene ? _reports.FirstActive(*scene) : nullptr;
-        UI_Button* button = report ? report->Object().GetComponentInChildren<UI_Button>(false) : nullptr;
-        constexpr const char* REPORT = "reading the report";
-        // A player looks at what the level gave (the grid's unlock animations) before going on.
-        TapAfterPause(button, REPORT, REPORT_PAUSE);
-        return;
-    }
+    if (Screens(flow, scene)) return;
     if (!flow || flow->Current() != flow->State<PlayingState>() || !player || !map || map->Lands().empty()) {
         _goal = "waiting";
         Release();
         return;
     }
-    // Cell (0, 0) is the land nearest the map's lower-left corner.
-    _landPositions.clear();
-    for (ILand* land : map->Lands()) _landPositions.push_back(land->GetPositionWithOffsetY(0));
-    engine::Vec3 lowest = _landPositions.front();
-    for (const engine::Vec3& p : _landPositions) {
-        lowest.x = std::min(lowest.x, p.x);
-        lowest.z = std::min(lowest.z, p.z);
-    }
-    _origin = lowest;
-    int open = 0;
-    for (ILand* land : map->Lands()) open += land->Available() ? 1 : 0;
-    const LevelManager* levels = MonoServices::Get<LevelManager>();
-    ForgetGivenUp(levels ? levels->LevelNumber()->Current() : 0, open);
     const engine::Vec3 at = player->GetTransform().Position();
-    _swinging = player->Harvesting();
-    _world.Refresh(*map);
-    MapCells(*map, at);
-    CountStores();
-    CountSwing(levels ? levels->LevelNumber()->Current() : 0);
+    Survey(*map, *player);
     if (TapUpgrade(*scene)) return;
     std::optional<engine::Vec3> target = Decide(*map, at);
     if (target) {
@@ -117,6 +84,49 @@ void Autoplayer::Step() {
         return;
     }
     Steer(at, *target);
+}
+
+bool Autoplayer::Screens(const InGameStateManager* flow, engine::Scene* scene) {
+    // The evolutions screen holds the game until it is closed.
+    if (UI_Evolutions* evolutions = MonoServices::Get<UI_Evolutions>(); evolutions && evolutions->Showing()) {
+        constexpr const char* CLOSING = "closing the evolutions screen";
+        TapAfterPause(evolutions->Button(), CLOSING, PRESS_PAUSE);
+        return true;
+    }
+    if (scene && Book(*scene)) return true;
+    // Keys are spent on chests as soon as it holds one, in play or on the report.
+    if (scene && Chests(*scene)) return true;
+    if (flow && flow->Current() == flow->State<ReportState>()) {
+        UI_Report* report = scene ? _reports.FirstActive(*scene) : nullptr;
+        UI_Button* button = report ? report->Object().GetComponentInChildren<UI_Button>(false) : nullptr;
+        constexpr const char* REPORT = "reading the report";
+        // A player looks at what the level gave (the grid's unlock animations) before going on.
+        TapAfterPause(button, REPORT, REPORT_PAUSE);
+        return true;
+    }
+    return false;
+}
+
+void Autoplayer::Survey(const Map& map, const Harvester& player) {
+    // Cell (0, 0) is the land nearest the map's lower-left corner.
+    _landPositions.clear();
+    for (ILand* land : map.Lands()) _landPositions.push_back(land->GetPositionWithOffsetY(0));
+    engine::Vec3 lowest = _landPositions.front();
+    for (const engine::Vec3& p : _landPositions) {
+        lowest.x = std::min(lowest.x, p.x);
+        lowest.z = std::min(lowest.z, p.z);
+    }
+    _origin = lowest;
+    int open = 0;
+    for (ILand* land : map.Lands()) open += land->Available() ? 1 : 0;
+    const LevelManager* levels = MonoServices::Get<LevelManager>();
+    const int level = levels ? levels->LevelNumber()->Current() : 0;
+    ForgetGivenUp(level, open);
+    _swinging = player.Harvesting();
+    _world.Refresh(map);
+    MapCells(map, player.GetTransform().Position());
+    CountStores();
+    CountSwing(level);
 }
 
 int Autoplayer::Grid::Index(Cell c) const {
@@ -208,11 +218,11 @@ std::optional<engine::Vec3> Autoplayer::Lands(View& view) {
         if (!purchase) continue;
         if (purchase->Type() != AcquireType::Resource) {
             // Raised dragons open it by themselves; nothing to stand at.
-            if (beside) view.dragonsWanted = std::max(view.dragonsWanted, purchase->Required() - purchase->Current());
+            if (beside) view.dragonsWanted = std::max(view.dragonsWanted, purchase->Owed());
             continue;
         }
         const int have = Balance(state->Resource());
-        const int owed = purchase->Current();
+        const int owed = purchase->Owed();
         const bool counts = state->Resource() && state->Resource()->engine::DataAsset::Name() == "UnlockedLands";
         if (!counts && beside && have < owed) {
             view.wanted.push_back(state->Resource());
@@ -220,17 +230,10 @@ std::optional<engine::Vec3> Autoplayer::Lands(View& view) {
         }
         if (counts ? have < purchase->Required() : have < owed || owed <= 0) continue;
         const int cost = counts ? 0 : owed;
-        for (Cell d : directions) {
-            Cell from{key.first + d.x, key.second + d.z};
-            if (!view.Open(from)) continue;
-            std::optional<std::vector<engine::Vec3>> path = PathTo(view.player, from);
-            if (!path) continue;
-            engine::Vec3 edge = CentreOf(from) + engine::Vec3{static_cast<float>(-d.x), 0, static_cast<float>(-d.z)} * STAND;
-            path->push_back(edge);
-            if (bestPath.empty() || cost < best || (cost == best && path->size() < bestPath.size())) {
-                best = cost;
-                bestPath = std::move(*path);
-            }
+        std::optional<std::vector<engine::Vec3>> path = WayToEdge(view, {key.first, key.second});
+        if (path && (bestPath.empty() || cost < best || (cost == best && path->size() < bestPath.size()))) {
+            best = cost;
+            bestPath = std::move(*path);
         }
     }
     if (bestPath.empty()) return std::nullopt;
@@ -239,6 +242,22 @@ std::optional<engine::Vec3> Autoplayer::Lands(View& view) {
     _path = std::move(bestPath);
     Detour(view.player);
     return _path.front();
+}
+
+// The shortest way onto the edge of `land` from an open land beside it, the first side in order
+// among equal ones; none when no side is open and reachable.
+std::optional<std::vector<engine::Vec3>> Autoplayer::WayToEdge(View& view, Cell land) {
+    const Cell directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    std::optional<std::vector<engine::Vec3>> shortest;
+    for (Cell d : directions) {
+        const Cell from{land.x + d.x, land.z + d.z};
+        if (!view.Open(from)) continue;
+        std::optional<std::vector<engine::Vec3>> path = PathTo(view.player, from);
+        if (!path) continue;
+        path->push_back(CentreOf(from) + engine::Vec3{static_cast<float>(-d.x), 0, static_cast<float>(-d.z)} * STAND);
+        if (!shortest || path->size() < shortest->size()) shortest = std::move(path);
+    }
+    return shortest;
 }
 
 // The nearest harvestable that pays something wanted (or anything at all).

@@ -28,6 +28,8 @@ class Scene;
 namespace Hatchvale {
 class Dragon;
 class Dragons;
+class Harvester;
+class InGameStateManager;
 class Land;
 class Map;
 class ResourceType;
@@ -94,9 +96,15 @@ private:
         bool Open(Cell c) const;
     };
 
+    // Screens that stop play, closed with a tap; true when one took this step.
+    bool Screens(const InGameStateManager* flow, engine::Scene* scene);
+    // What the map is made of this step: its cells, the level's pickups given up, what is stored
+    // and what is being harvested.
+    void Survey(const Map& map, const Harvester& player);
     std::optional<engine::Vec3> Decide(const Map& map, engine::Vec3 player);
     std::optional<engine::Vec3> Portal(View& view);
     std::optional<engine::Vec3> Lands(View& view);
+    std::optional<std::vector<engine::Vec3>> WayToEdge(View& view, Cell land);
     std::optional<engine::Vec3> Harvest(View& view);
     // Dragons, exchangers and the book.
     std::optional<engine::Vec3> CollectStore(View& view);

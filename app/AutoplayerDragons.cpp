@@ -134,12 +134,12 @@ std::optional<engine::Vec3> Autoplayer::PayPet(View& view) {
             detector = pet->Small()->Detector();
             goal = "evolving a baby";
         }
-        if (!purchase || !detector || purchase->Current() <= 0) continue;
+        if (!purchase || !detector || purchase->Owed() <= 0) continue;
         const engine::Vec3 at = detector->GetTransform().Position();
         if (!view.Open(CellOf(at))) continue;
-        if (BalanceOf(pet->Resource()) < purchase->Current()) {
+        if (BalanceOf(pet->Resource()) < purchase->Owed()) {
             if (!Wanted(view.wanted, pet->Resource())) view.wanted.push_back(pet->Resource());
-            view.Owe(pet->Resource(), purchase->Current());
+            view.Owe(pet->Resource(), purchase->Owed());
             continue;
         }
         if (WalkTo(view, at, goal)) return _path.front();

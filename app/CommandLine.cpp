@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string_view>
 
@@ -125,115 +127,170 @@ const char* Usage() {
            "frames without a display, as fast as they can be drawn.\n";
 }
 
+namespace {
+
+// The arguments and the one being read; a flag that takes values moves on past them.
+struct Arguments {
+    std::span<const char* const> args;
+    std::size_t at = 0;
+    bool Next(std::string_view& out) {
+        if (at + 1 >= args.size()) return false;
+        out = args[++at];
+        return true;
+    }
+};
+
+// Each reads its flag's values into the options; an empty string, or what is wrong.
+std::string ReadLevels(Options& o, Arguments& a) {
+    std::string_view v;
+    int n = 0;
+    if (!a.Next(v)) return "--levels needs a number of levels";
+    if (!ParseNumber(v, n) || n <= 0) return "--levels: '" + std::string(v) + "' is not a positive whole number";
+    o.levels = n;
+    return {};
+}
+
+std::string ReadFrames(Options& o, Arguments& a) {
+    std::string_view v;
+    long long n = 0;
+    if (!a.Next(v)) return "--frames needs a number of frames";
+    // A count of digits beyond what a long long holds is out of range, not malformed.
+    const bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!ParseNumber(v, n)) n = digits ? MAX_FRAMES + 1 : 0;
+    if (n <= 0) return "--frames: '" + std::string(v) + "' is not a positive whole number";
+    if (n > MAX_FRAMES)
+        return "--frames: '" + std::string(v) + "' is out of range: give from 1 to " + std::to_string(MAX_FRAMES) + " frames";
+    o.frames = n;
+    return {};
+}
+
+// A number of seconds for `flag`, with the message for a bad or out-of-range one.
+std::string ReadSeconds(std::string_view flag, std::string_view v, double& s) {
+    const Number n = ParseSeconds(v, s);
+    if (n == Number::Bad) return std::string(flag) + ": '" + std::string(v) + "' is not a positive number of seconds";
+    if (n == Number::OutOfRange) return std::string(flag) + ": '" + std::string(v) + "' is out of range: give " + SecondsRange();
+    return {};
+}
+
+std::string ReadPlaySeconds(Options& o, Arguments& a) {
+    std::string_view v;
+    double s = 0;
+    if (!a.Next(v)) return "--seconds needs a number of seconds";
+    if (std::string error = ReadSeconds("--seconds", v, s); !error.empty()) return error;
+    o.seconds = s;
+    return {};
+}
+
+std::string ReadSeed(Options& o, Arguments& a) {
+    std::string_view v;
+    std::uint64_t n = 0;
+    if (!a.Next(v)) return "--seed needs a number";
+    if (!ParseNumber(v, n)) return "--seed: '" + std::string(v) + "' is not a whole number from 0 up";
+    o.seed = n;
+    return {};
+}
+
+std::string ReadWindow(Options& o, Arguments& a) {
+    std::string_view v;
+    if (!a.Next(v)) return "--window needs a size such as 540x960";
+    const std::size_t x = v.find('x');
+    int w = 0, h = 0;
+    if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 ||
+        w > 16384 || h > 16384)
+        return "--window: '" + std::string(v) + "' is not a size such as 540x960 (64 to 16384 pixels a side)";
+    o.windowWidth = w;
+    o.windowHeight = h;
+    return {};
+}
+
+std::string ReadScreenshotEvery(Options& o, Arguments& a) {
+    std::string_view v;
+    double s = 0;
+    if (!a.Next(v)) return "--screenshot-every needs a number of seconds and a folder";
+    if (std::string error = ReadSeconds("--screenshot-every", v, s); !error.empty()) return error;
+    if (!a.Next(v) || v.empty()) return "--screenshot-every needs a folder after the seconds";
+    o.screenshotEvery = s;
+    o.screenshotDir = std::string(v);
+    return {};
+}
+
+// One flag: a switch sets `on`; a flag with one non-empty value keeps it in `text` and says
+// `needs` when it is missing; any other reads its values with `read`.
+struct Flag {
+    std::string_view name;
+    bool Options::*on = nullptr;
+    std::optional<std::string> Options::*text = nullptr;
+    const char* needs = nullptr;
+    std::string (*read)(Options&, Arguments&) = nullptr;
+};
+
+const Flag FLAGS[] = {
+    {.name = "--help", .on = &Options::help},
+    {.name = "-h", .on = &Options::help},
+    {.name = "--headless", .on = &Options::headless},
+    {.name = "--game-log", .on = &Options::gameLog},
+    {.name = "--check-content", .on = &Options::checkContent},
+    {.name = "--bot", .on = &Options::bot},
+    {.name = "--levels", .read = ReadLevels},
+    {.name = "--frames", .read = ReadFrames},
+    {.name = "--seconds", .read = ReadPlaySeconds},
+    {.name = "--seed", .read = ReadSeed},
+    {.name = "--data-dir", .text = &Options::dataDir, .needs = "--data-dir needs a folder"},
+    {.name = "--assets", .text = &Options::assetsDir, .needs = "--assets needs a folder"},
+    {.name = "--window", .read = ReadWindow},
+    {.name = "--fullscreen", .on = &Options::fullscreen},
+    {.name = "--screenshot", .text = &Options::screenshot, .needs = "--screenshot needs a file name"},
+    {.name = "--screenshot-every", .read = ReadScreenshotEvery},
+    {.name = "--demo-dir", .text = &Options::demoDir, .needs = "--demo-dir needs a folder"},
+    {.name = "--record", .text = &Options::record, .needs = "--record needs a file name"},
+    {.name = "--replay", .text = &Options::replay, .needs = "--replay needs a file name"},
+    {.name = "--stats", .text = &Options::stats, .needs = "--stats needs a file name"},
+};
+
+std::string ReadFlag(std::string_view arg, Options& o, Arguments& a) {
+    const auto flag = std::find_if(std::begin(FLAGS), std::end(FLAGS), [&](const Flag& f) { return f.name == arg; });
+    if (flag == std::end(FLAGS)) return "unknown option '" + std::string(arg) + "'";
+    if (flag->on) {
+        o.*(flag->on) = true;
+        return {};
+    }
+    if (flag->text) {
+        std::string_view v;
+        if (!a.Next(v) || v.empty()) return flag->needs;
+        o.*(flag->text) = std::string(v);
+        return {};
+    }
+    return flag->read(o, a);
+}
+
+// Flags that each parse but make no sense together.
+std::string CheckCombination(const Options& o) {
+    if (o.frames && o.seconds) return "--frames and --seconds cannot be used together";
+    if (o.frames && !o.headless) return "--frames needs --headless";
+    if (o.levels && !o.bot) return "--levels needs --bot";
+    if (o.replay && (o.bot || o.seed || o.record))
+        return "--replay plays the recorded input with the recorded seed: leave out --bot, --seed and --record";
+    if (o.headless && (o.windowWidth || o.fullscreen || o.screenshot || o.screenshotEvery))
+        return "--headless draws nothing: --window, --fullscreen and --screenshot need the window";
+    return {};
+}
+
+}  // namespace
+
 ParseResult ParseCommandLine(std::span<const char* const> args) {
     ParseResult result;
-    Options& o = result.options;
     auto fail = [&](const std::string& message) {
         result.error = Printable(message);
         return result;
     };
     std::set<std::string_view> seen;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        auto value = [&](std::string_view& out) {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string_view v;
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--game-log") {
-            o.gameLog = true;
-        } else if (arg == "--check-content") {
-            o.checkContent = true;
-        } else if (arg == "--bot") {
-            o.bot = true;
-        } else if (arg == "--levels") {
-            int n = 0;
-            if (!value(v)) return fail("--levels needs a number of levels");
-            if (!ParseNumber(v, n) || n <= 0) return fail("--levels: '" + std::string(v) + "' is not a positive whole number");
-            o.levels = n;
-        } else if (arg == "--frames") {
-            long long n = 0;
-            if (!value(v)) return fail("--frames needs a number of frames");
-            // A count of digits beyond what a long long holds is out of range, not malformed.
-            const bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string_view::npos;
-            if (!ParseNumber(v, n)) n = digits ? MAX_FRAMES + 1 : 0;
-            if (n <= 0) return fail("--frames: '" + std::string(v) + "' is not a positive whole number");
-            if (n > MAX_FRAMES)
-                return fail("--frames: '" + std::string(v) + "' is out of range: give from 1 to " + std::to_string(MAX_FRAMES) + " frames");
-            o.frames = n;
-        } else if (arg == "--seconds") {
-            double s = 0;
-            if (!value(v)) return fail("--seconds needs a number of seconds");
-            const Number n = ParseSeconds(v, s);
-            if (n == Number::Bad) return fail("--seconds: '" + std::string(v) + "' is not a positive number of seconds");
-            if (n == Number::OutOfRange) return fail("--seconds: '" + std::string(v) + "' is out of range: give " + SecondsRange());
-            o.seconds = s;
-        } else if (arg == "--seed") {
-            std::uint64_t n = 0;
-            if (!value(v)) return fail("--seed needs a number");
-            if (!ParseNumber(v, n)) return fail("--seed: '" + std::string(v) + "' is not a whole number from 0 up");
-            o.seed = n;
-        } else if (arg == "--data-dir") {
-            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
-            o.dataDir = std::string(v);
-        } else if (arg == "--assets") {
-            if (!value(v) || v.empty()) return fail("--assets needs a folder");
-            o.assetsDir = std::string(v);
-        } else if (arg == "--window") {
-            if (!value(v)) return fail("--window needs a size such as 540x960");
-            const std::size_t x = v.find('x');
-            int w = 0, h = 0;
-            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
-                h < 64 || w > 16384 || h > 16384)
-                return fail("--window: '" + std::string(v) + "' is not a size such as 540x960 (64 to 16384 pixels a side)");
-            o.windowWidth = w;
-            o.windowHeight = h;
-        } else if (arg == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (arg == "--screenshot") {
-            if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
-            o.screenshot = std::string(v);
-        } else if (arg == "--screenshot-every") {
-            double s = 0;
-            if (!value(v)) return fail("--screenshot-every needs a number of seconds and a folder");
-            const Number n = ParseSeconds(v, s);
-            if (n == Number::Bad)
-                return fail("--screenshot-every: '" + std::string(v) + "' is not a positive number of seconds");
-            if (n == Number::OutOfRange)
-                return fail("--screenshot-every: '" + std::string(v) + "' is out of range: give " + SecondsRange());
-            if (!value(v) || v.empty()) return fail("--screenshot-every needs a folder after the seconds");
-            o.screenshotEvery = s;
-            o.screenshotDir = std::string(v);
-        } else if (arg == "--demo-dir") {
-            if (!value(v) || v.empty()) return fail("--demo-dir needs a folder");
-            o.demoDir = std::string(v);
-        } else if (arg == "--record") {
-            if (!value(v) || v.empty()) return fail("--record needs a file name");
-            o.record = std::string(v);
-        } else if (arg == "--replay") {
-            if (!value(v) || v.empty()) return fail("--replay needs a file name");
-            o.replay = std::string(v);
-        } else if (arg == "--stats") {
-            if (!value(v) || v.empty()) return fail("--stats needs a file name");
-            o.stats = std::string(v);
-        } else {
-            return fail("unknown option '" + std::string(arg) + "'");
-        }
+    for (Arguments a{args}; a.at < args.size(); ++a.at) {
+        const std::string_view arg = args[a.at];
+        if (std::string error = ReadFlag(arg, result.options, a); !error.empty()) return fail(error);
         // Two values for one flag leave the reader guessing which one counts, so neither does.
         if (!seen.insert(FlagName(arg)).second) return fail(std::string(FlagName(arg)) + " is given twice; give it once");
     }
-    if (o.frames && o.seconds) return fail("--frames and --seconds cannot be used together");
-    if (o.frames && !o.headless) return fail("--frames needs --headless");
-    if (o.levels && !o.bot) return fail("--levels needs --bot");
-    if (o.replay && (o.bot || o.seed || o.record))
-        return fail("--replay plays the recorded input with the recorded seed: leave out --bot, --seed and --record");
-    if (o.headless && (o.windowWidth || o.fullscreen || o.screenshot || o.screenshotEvery))
-        return fail("--headless draws nothing: --window, --fullscreen and --screenshot need the window");
+    if (std::string error = CheckCombination(result.options); !error.empty()) return fail(error);
     return result;
 }
 

@@ -1,4 +1,4 @@
-// The browser's entry point: the same content, game and session as the executable, played on
+// The browser's entry point: the same content, game and playthrough as the executable, played on
 // the page's canvas. The page's switches arrive as arguments ("bot", "seed=7", "fast=8",
 // "measure"); the assets and the font are packed into the module's file system, and the save
 // lives in the browser (engine/platform/web/WebSave.h says what a reload can lose).
@@ -15,7 +15,8 @@
 
 #include "app/GameState.h"
 #include "app/Game.h"
-#include "app/Session.h"
+#include "app/Playthrough.h"
+#include "content/CheckContent.h"
 #include "content/ContentLibrary.h"
 #include "content/looks/Looks.h"
 #include "engine/assets/AssetLibrary.h"
@@ -41,7 +42,7 @@ constexpr int MAX_STEPS = 4;
 struct WebGame {
     Content::ContentLibrary content;
     std::unique_ptr<engine::WebPlatform> platform;
-    std::unique_ptr<Session> session;
+    std::unique_ptr<Playthrough> playthrough;
     engine::WebAudio audio;
     engine::WebSave save;
     int fast = 0;          // fixed frames per animation frame regardless of the clock; 0: real time
@@ -77,12 +78,12 @@ void WebGame::Frame(double nowMs) {
         if (count == MAX_STEPS) owedSeconds = 0;
     }
     if (paused) count = 0;
-    engine::Input& input = session->GetEngine().GetInput();
+    engine::Input& input = playthrough->GetEngine().GetInput();
     const double stepStart = Now();
     // Events wait for a frame that runs, so a touch is never dropped between two animation frames.
     if (count > 0) platform->PumpEvents(input);
     for (int i = 0; i < count; ++i) {
-        session->Step(HEADLESS_FRAME_TIME);
+        playthrough->Step(HEADLESS_FRAME_TIME);
         audio.Render(HEADLESS_FRAME_TIME);
         if (input.GetKeyDown(engine::Key::F1)) overlay = !overlay;
         ++steps;
@@ -126,6 +127,7 @@ int Start(const std::vector<std::string>& args) {
     engine::SetAssetsRoot("/assets");
     try {
         game->content.Load(engine::AssetsRoot());
+        Content::CheckAssets(game->content);  // play refuses what the content check refuses
     } catch (const std::exception& e) {
         std::cerr << "hatchvale: " << e.what() << "\n";
         return 1;
@@ -151,7 +153,7 @@ int Start(const std::vector<std::string>& args) {
         store = engine::PreferencesStore::InMemory();
     }
     ForgetRun();
-    game->session = std::make_unique<Session>(std::move(store), game->content, options, seed, std::cout);
+    game->playthrough = std::make_unique<Playthrough>(std::move(store), game->content, options, seed, std::cout);
     std::cout << "hatchvale: " << game->platform->Description() << ", seed " << seed << "\n";
     g_game = std::move(game);
     engine::WebPlatform::RunFrames([](double nowMs) { g_game->Frame(nowMs); });

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/Session.h"
+#include "app/Playthrough.h"
 #include "engine/files/DataFolder.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlAudio.h"
@@ -71,101 +71,147 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out
     return nullptr;
 }
 
-int RunWindow(engine::SdlPlatform& window, Session& session, const Options& options, double seconds, std::ostream& out,
+namespace {
+
+// The window's sound and vibration for as long as it plays. Sound plays in real time in a window;
+// offscreen it is written at the game's pace (a disk recording keeps everything, a real device
+// drops what it cannot keep up with). Vibration reaches a haptic device or a game controller where
+// there is one. However the loop ends, the game is left with no device that has gone.
+struct Devices {
+    engine::SdlAudio audio;
+    engine::SdlHaptics haptics;
+    Devices() {
+        audio.Open();
+        haptics.Open();
+        engine::HapticDevice::Install(&haptics);
+    }
+    ~Devices() {
+        engine::HapticDevice::Install(nullptr);
+        audio.Close();
+    }
+    Devices(const Devices&) = delete;
+    Devices& operator=(const Devices&) = delete;
+};
+
+// The seconds the next frame advances: the real time since the last one in a window, capped so a
+// stalled window does not make the game leap; a fixed step offscreen.
+float NextDelta(bool offscreen, Clock::time_point& last) {
+    if (offscreen) return HEADLESS_FRAME_TIME;
+    const auto now = Clock::now();
+    float delta = static_cast<float>(std::chrono::duration<double>(now - last).count());
+    last = now;
+    if (delta > LONGEST_FRAME) delta = LONGEST_FRAME;
+    if (delta <= 0) delta = HEADLESS_FRAME_TIME;
+    return delta;
+}
+
+// What the last frame cost, for the F1 overlay.
+struct FrameCost {
+    double stepSeconds = 0, drawSeconds = 0;
+};
+
+// The F1 overlay's figures when it is on, and the game debugger's text when F7 prints it.
+void OverlayLines(std::vector<std::string>& lines, bool overlay, const FrameCost& cost, const engine::SdlPlatform& window,
+                  int level, double played) {
+    lines.clear();
+    if (overlay) {
+        char text[128];
+        std::snprintf(text, sizeof text, "frame %.2f ms (game %.2f ms, draw %.2f ms)", (cost.stepSeconds + cost.drawSeconds) * 1000.0,
+                      cost.stepSeconds * 1000.0, cost.drawSeconds * 1000.0);
+        lines.emplace_back(text);
+        std::snprintf(text, sizeof text, "draw calls %d, triangles %zu", window.LastFrame().drawCalls, window.LastFrame().triangles);
+        lines.emplace_back(text);
+        std::snprintf(text, sizeof text, "level %d, %.0f s played, %dx%d", level, played, window.Width(), window.Height());
+        lines.emplace_back(text);
+    }
+    if (const GameDebugger* debugger = MonoServices::Get<GameDebugger>(); debugger && debugger->Printing() && debugger->Text())
+        lines.emplace_back(debugger->Text()->Value());
+}
+
+// The pictures of --screenshot-every: each one due by `played` is written, named by its time.
+struct PictureSeries {
+    double next = 0;
+    int taken = 0;
+    // False, having said why, when a picture cannot be written.
+    bool TakeDue(engine::SdlPlatform& window, const Options& options, double played, std::ostream& err) {
+        if (!options.screenshotEvery || played + 1e-9 < next) return true;
+        char name[64];
+        std::snprintf(name, sizeof name, "hatchvale-%07.1fs.png", next);
+        std::string error;
+        if (!window.Screenshot(std::filesystem::path(*options.screenshotDir) / name, error)) {
+            err << "hatchvale: " << error << "\n";
+            return false;
+        }
+        ++taken;
+        next += *options.screenshotEvery;
+        return true;
+    }
+};
+
+// The one picture of --screenshot, after --seconds of play (or the first frame without them).
+enum class Screenshot { NotYet, Written, Failed };
+Screenshot TakeScreenshot(engine::SdlPlatform& window, const Options& options, bool timeUp, std::ostream& out, std::ostream& err) {
+    if (!options.screenshot || !(timeUp || !options.seconds)) return Screenshot::NotYet;
+    std::string error;
+    if (!window.Screenshot(*options.screenshot, error)) {
+        err << "hatchvale: " << error << "\n";
+        return Screenshot::Failed;
+    }
+    out << "hatchvale: wrote " << *options.screenshot << "\n";
+    return Screenshot::Written;
+}
+
+void SayHowItRan(const Options& options, int pictures, long long frames, double realSeconds, std::ostream& out) {
+    if (pictures > 0) out << "hatchvale: wrote " << pictures << " picture(s) into " << *options.screenshotDir << "\n";
+    if (frames > 0)
+        out << "hatchvale: " << frames << " frames drawn in " << realSeconds << " s of real time ("
+            << realSeconds * 1000.0 / static_cast<double>(frames) << " ms a frame)\n";
+}
+
+}  // namespace
+
+int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Options& options, double seconds, std::ostream& out,
               std::ostream& err) {
     const bool offscreen = window.Offscreen();
     // In a window the game runs until it is closed unless told otherwise; offscreen nobody can
     // close it, so it always has a bound.
     const bool bounded = offscreen || options.seconds || options.frames || (options.bot && options.levels);
     out << "hatchvale: " << window.Description() << (offscreen ? ", drawing offscreen as fast as frames draw" : "") << "\n";
-    engine::Input& input = session.GetEngine().GetInput();
-    // Sound plays in real time in a window; offscreen it is written at the game's pace (a disk
-    // recording keeps everything, a real device drops what it cannot keep up with).
-    engine::SdlAudio audio;
-    audio.Open();
-    // Vibration reaches a haptic device or a game controller where there is one.
-    engine::SdlHaptics haptics;
-    haptics.Open();
-    engine::HapticDevice::Install(&haptics);
+    engine::Input& input = playthrough.GetEngine().GetInput();
+    Devices devices;
     bool overlay = false;
     double played = 0;
-    double nextShot = options.screenshotEvery ? *options.screenshotEvery : 0;
-    int shots = 0;
-    double drawSeconds = 0, stepSeconds = 0;
+    PictureSeries series{options.screenshotEvery ? *options.screenshotEvery : 0};
+    FrameCost cost;
     std::vector<std::string> lines;
     auto last = Clock::now();
     const auto started = last;
     for (;;) {
         const auto frameStart = Clock::now();
         if (!window.PumpEvents(input)) break;
-        float delta = HEADLESS_FRAME_TIME;
-        if (!offscreen) {
-            const auto now = Clock::now();
-            delta = static_cast<float>(std::chrono::duration<double>(now - last).count());
-            last = now;
-            if (delta > LONGEST_FRAME) delta = LONGEST_FRAME;
-            if (delta <= 0) delta = HEADLESS_FRAME_TIME;
-        }
+        const float delta = NextDelta(offscreen, last);
         const auto stepStart = Clock::now();
-        const bool going = session.Step(delta);
-        stepSeconds = Since(stepStart);
+        const bool going = playthrough.Step(delta);
+        cost.stepSeconds = Since(stepStart);
         played += delta;
-        audio.Render(delta, !offscreen);
+        devices.audio.Render(delta, !offscreen);
         if (input.GetKeyDown(engine::Key::F1)) overlay = !overlay;
-
-        lines.clear();
-        if (overlay) {
-            char text[128];
-            std::snprintf(text, sizeof text, "frame %.2f ms (game %.2f ms, draw %.2f ms)", (stepSeconds + drawSeconds) * 1000.0,
-                          stepSeconds * 1000.0, drawSeconds * 1000.0);
-            lines.emplace_back(text);
-            std::snprintf(text, sizeof text, "draw calls %d, triangles %zu", window.LastFrame().drawCalls, window.LastFrame().triangles);
-            lines.emplace_back(text);
-            std::snprintf(text, sizeof text, "level %d, %.0f s played, %dx%d", session.Level(), played, window.Width(), window.Height());
-            lines.emplace_back(text);
-        }
-        // F7 prints the game debugger's text on the overlay.
-        if (const GameDebugger* debugger = MonoServices::Get<GameDebugger>(); debugger && debugger->Printing() && debugger->Text())
-            lines.emplace_back(debugger->Text()->Value());
+        OverlayLines(lines, overlay, cost, window, playthrough.Level(), played);
         const auto drawStart = Clock::now();
         window.Draw(lines);
-        drawSeconds = Since(drawStart);
+        cost.drawSeconds = Since(drawStart);
 
         const bool timeUp = bounded && played + 1e-9 >= seconds;
-        std::string error;
-        if (options.screenshotEvery && played + 1e-9 >= nextShot) {
-            char name[64];
-            std::snprintf(name, sizeof name, "hatchvale-%07.1fs.png", nextShot);
-            const std::filesystem::path file = std::filesystem::path(*options.screenshotDir) / name;
-            if (!window.Screenshot(file, error)) {
-                err << "hatchvale: " << error << "\n";
-                return 1;
-            }
-            ++shots;
-            nextShot += *options.screenshotEvery;
-        }
-        if (options.screenshot && (timeUp || !options.seconds)) {
-            if (!window.Screenshot(*options.screenshot, error)) {
-                err << "hatchvale: " << error << "\n";
-                return 1;
-            }
-            out << "hatchvale: wrote " << *options.screenshot << "\n";
-            window.Present();
-            break;
-        }
+        if (!series.TakeDue(window, options, played, err)) return 1;
+        const Screenshot shot = TakeScreenshot(window, options, timeUp, out, err);
+        if (shot == Screenshot::Failed) return 1;
         window.Present();
-        if (!going || timeUp) break;
+        if (shot == Screenshot::Written || !going || timeUp) break;
         // Where the display does not pace presenting (no vertical sync), a window still runs at
         // about 60 frames a second instead of spinning a core.
         if (!offscreen) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16000));
     }
-    engine::HapticDevice::Install(nullptr);
-    audio.Close();
-    if (shots > 0) out << "hatchvale: wrote " << shots << " picture(s) into " << *options.screenshotDir << "\n";
-    const double real = Since(started);
-    if (session.Frames() > 0)
-        out << "hatchvale: " << session.Frames() << " frames drawn in " << real << " s of real time ("
-            << real * 1000.0 / static_cast<double>(session.Frames()) << " ms a frame)\n";
+    SayHowItRan(options, series.taken, playthrough.Frames(), Since(started), out);
     return 0;
 }
 

@@ -10,7 +10,7 @@
 
 namespace Hatchvale::App {
 
-class Session;
+class Playthrough;
 
 inline constexpr double DEMO_SCREENSHOT_SECONDS = 10.0;
 inline constexpr float LONGEST_FRAME = 0.1f;  // a stalled window does not make the game leap
@@ -21,10 +21,10 @@ inline constexpr float LONGEST_FRAME = 0.1f;  // a stalled window does not make 
 // runs headless (`play.headless` set). Returns nullptr only in that last case.
 std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out, std::ostream& err);
 
-// Draws `session` until the window closes, `seconds` of play have passed (when a bound was
+// Draws `playthrough` until the window closes, `seconds` of play have passed (when a bound was
 // given, or always offscreen), the screenshot was taken or the autoplayer is done. Returns the
 // exit code.
-int RunWindow(engine::SdlPlatform& window, Session& session, const Options& options, double seconds, std::ostream& out,
+int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Options& options, double seconds, std::ostream& out,
               std::ostream& err);
 
 }  // namespace Hatchvale::App

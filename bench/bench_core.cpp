@@ -60,10 +60,10 @@ void BM_PoolGetAndReturn(benchmark::State& state) {
         return o;
     });
     auto& tpl = *chips.Prototype().GetComponent<Chip>();
-    tpl.Get<Chip>(true)->Return();  // the pool and its one copy exist from here on
+    tpl.Get<Chip>(Hatchvale::PoolCopy::Active)->Return();  // the pool and its one copy exist from here on
     long long before = bench::Allocations();
     for (auto _ : state) {
-        Chip* copy = tpl.Get<Chip>(true);
+        Chip* copy = tpl.Get<Chip>(Hatchvale::PoolCopy::Active);
         copy->Return();
     }
     state.counters["allocs_per_op"] =

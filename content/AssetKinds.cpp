@@ -1,6 +1,7 @@
 #include "content/AssetKinds.h"
 
 #include "content/PetRecipes.h"
+#include "content/looks/Palette.h"
 
 #include "engine/assets/AssetLibrary.h"
 #include "game/animation/Vector3AnimationSettings.h"
@@ -10,6 +11,7 @@
 #include "game/dragons/Skin.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/ResourceType.h"
+#include "game/map/Theme.h"
 #include "game/harvest/HarvestSettings.h"
 #include "game/rewards/GemReward.h"
 
@@ -30,6 +32,30 @@ void RegisterAssetKinds(engine::AssetLibrary& library) {
     library.RegisterKind<Reward>("Rewards");
     library.RegisterSubtype<Reward, GemReward>("GemReward");
     library.RegisterKind<Vector3AnimationSettings>("Popups");
+}
+
+void CheckAssetKinds(const engine::AssetLibrary& library, const std::filesystem::path& root) {
+    auto file = [&](const char* folder, const engine::DataAsset& asset) {
+        return (root / folder / (asset.Name() + ".json")).string();
+    };
+    for (const DragonEvolutionSettings* evolution : library.Folder<DragonEvolutionSettings>("Evolutions"))
+        if (evolution->Baby && evolution->Baby == evolution->Adult)
+            throw engine::AssetError::At(file("Evolutions", *evolution), "Adult",
+                                         "the kind \"" + evolution->Adult->Name() +
+                                             "\" would grow into itself: an adult is another kind than its baby");
+    if (!library.HasFolder("Themes")) return;
+    for (const Theme* theme : library.Folder<Theme>("Themes")) {
+        std::string known;
+        bool found = false;
+        for (const ThemePalette& palette : ThemePalettes()) {
+            found |= palette.texture == theme->Texture;
+            known += (known.empty() ? "" : ", ") + palette.texture;
+        }
+        if (!found)
+            throw engine::AssetError::At(file("Themes", *theme), "Texture",
+                                         "no texture is named \"" + theme->Texture.substr(0, 40) +
+                                             (theme->Texture.size() > 40 ? "...\"" : "\"") + ", expected one of " + known);
+    }
 }
 
 }  // namespace Hatchvale::Content

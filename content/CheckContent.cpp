@@ -6,7 +6,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "content/AssetKinds.h"
 #include "content/ContentLibrary.h"
+#include "content/LayoutCheck.h"
 #include "content/MapLayout.h"
 #include "content/Recipes.h"
 #include "engine/assets/AssetError.h"
@@ -69,7 +71,15 @@ private:
 
 }  // namespace
 
+void CheckAssets(const ContentLibrary& content) {
+    CheckAssetKinds(content.Assets(), content.Root());
+    for (const MapLayout* layout : content.Layouts())
+        CheckLayoutCanBePlayed(*layout, (content.Root() / "Layouts" / (layout->engine::DataAsset::Name() + ".json")).string(),
+                               content.Assets());
+}
+
 void CheckContent(ContentLibrary& content, std::ostream& out) {
+    CheckAssets(content);
     CheckStore store;
     for (const MapLevel* level : content.Levels()) {
         const std::string file = "Levels/" + level->Name() + ".json";

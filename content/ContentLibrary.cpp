@@ -336,10 +336,8 @@ void ContentLibrary::RegisterTemplates() {
     ContentLibrary* self = this;
     for (const ResourceType* resource : _assets.Folder<ResourceType>("Resources")) {
         const std::string icon = resource->engine::DataAsset::Name();
-        // Lands priced in unlocked lands are reached, not paid: their tags count what is missing.
-        const bool reached = resource == UnlockedLands();
-        _templates.Add(PRICE_TAG_PREFIX + icon, [self, icon, reached](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
-            return BuildPriceTag(*self, s, p, icon.c_str(), reached);
+        _templates.Add(PRICE_TAG_PREFIX + icon, [self, icon](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
+            return BuildPriceTag(*self, s, p, icon.c_str());
         });
     }
     for (const MapLayout* layout : _assets.Folder<MapLayout>("Layouts")) {

@@ -3,7 +3,9 @@
 // with its price tag, the baby and the adult of one evolution line, and their nest.
 #include <string>
 
+#include "engine/assets/AssetReader.h"
 #include "engine/assets/DataAsset.h"
+#include "game/core/AssetBounds.h"
 
 namespace engine {
 class Scene;
@@ -32,8 +34,9 @@ public:
     void Fields(V& v) {
         v("Evolution", Evolution);
         v("Resource", Resource);
-        v("RequiredEgg", RequiredEgg);
-        v("RequiredBaby", RequiredBaby);
+        // A price is paid a unit at a time, so a price of 0 would never be paid at all.
+        v("RequiredEgg", RequiredEgg, engine::Range{1, AssetBounds::MAX_PRICE});
+        v("RequiredBaby", RequiredBaby, engine::Range{1, AssetBounds::MAX_PRICE});
     }
 };
 

@@ -352,7 +352,7 @@ SceneObject& BuildBookBuilding(ContentLibrary& content, engine::Scene& scene, Sc
     return building;
 }
 
-SceneObject& BuildPriceTag(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const char* icon, bool remaining) {
+SceneObject& BuildPriceTag(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const char* icon) {
     SceneObject& root = scene.CreateObject("PriceTag", parent);
     AddRect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {140, 64});
     auto& buy = root.AddComponent<UI_Buy>();
@@ -388,7 +388,6 @@ SceneObject& BuildPriceTag(ContentLibrary& content, engine::Scene& scene, SceneO
     animation.SetFromTo(content.PriceTagScale());
 
     buy.SetLabel(&label);
-    buy.SetReverse(remaining);
     buy.SetVisuals(&visuals);
     buy.SetIcon(&iconObject.GetTransform());
     buy.SetAnimation(&animation);
@@ -636,7 +635,7 @@ void RegisterRecipes(ContentLibrary& content) {
     t.Add(FILLER, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildFiller(*c, s, p); });
     t.Add(PORTAL, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildPortal(*c, s, p); });
     t.Add(BOOK_BUILDING, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildBookBuilding(*c, s, p); });
-    t.Add(DRAGONS_PRICE_TAG, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildPriceTag(*c, s, p, "Dragon", true); });
+    t.Add(DRAGONS_PRICE_TAG, [c](engine::Scene& s, SceneObject* p) -> SceneObject& { return BuildPriceTag(*c, s, p, "Dragon"); });
     t.Add(Content::LAND, land(LandKind::Locked));
     t.Add(STARTING_LAND, land(LandKind::Starting));
     t.Add(INSTANT_LAND, land(LandKind::Instant));

@@ -28,9 +28,8 @@ engine::SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, eng
 engine::SceneObject& BuildFiller(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent);
 engine::SceneObject& BuildPortal(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent);
 engine::SceneObject& BuildBookBuilding(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent);
-// `remaining`: a price that is reached rather than paid shows what is still missing.
 engine::SceneObject& BuildPriceTag(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent,
-                                   const char* icon, bool remaining = false);
+                                   const char* icon);
 engine::SceneObject& BuildSound(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent,
                                 const char* clip, float volume);
 // A tree, rock, crystal or gold vein that pays `resource` when swung at.

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetReader.h"
 #include "engine/assets/DataAsset.h"
+#include "game/core/AssetBounds.h"
 #include "game/economy/ResourceMultiplierUpgrade.h"
 #include "game/economy/ResourceType.h"
 
@@ -20,11 +22,11 @@ struct UpgradeEntry {
 
     template <class V>
     void Fields(V& v) {
-        v("Name", Name);
+        v.KeyName("Name", Name);
         v("Upgrade", Upgrade);
         v("Resource", Resource);
-        v("StartingCost", StartingCost);
-        v.Optional("IncreaseBy", IncreaseBy);
+        v("StartingCost", StartingCost, engine::Range{0, AssetBounds::MAX_PRICE});
+        v.Optional("IncreaseBy", IncreaseBy, engine::Range{0, AssetBounds::MAX_PRICE});
     }
 };
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/CheckContent.h"
 #include "content/ContentLibrary.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
@@ -64,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         Hatchvale::Content::ContentLibrary content;
         content.Load(tree.root);
+        Hatchvale::Content::CheckAssets(content);  // as play checks what it loaded
     } catch (const engine::AssetError&) {
     }
     HatchvaleFuzz::WriteFile(file, reinterpret_cast<const std::uint8_t*>(original.data()), original.size());

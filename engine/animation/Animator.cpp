@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/StringMap.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 
@@ -12,13 +13,8 @@ namespace engine {
 
 namespace {
 
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
-
 struct NameTable {
-    std::unordered_map<std::string, int, NameHash, std::equal_to<>> ids;
+    StringMap<int> ids;
     std::vector<const std::string*> names;
 };
 

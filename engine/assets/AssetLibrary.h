@@ -44,6 +44,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/core/StringMap.h"
 #include "engine/core/TypeName.h"
 
 namespace engine {
@@ -163,11 +164,7 @@ private:
         std::size_t kind;
         std::unique_ptr<ListBase> list;
     };
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-    using NameIndex = std::unordered_map<std::string, std::vector<const DataAsset*>, NameHash, std::equal_to<>>;
+    using NameIndex = StringMap<std::vector<const DataAsset*>>;
 
     template <class T>
     static std::unique_ptr<DataAsset> Make(std::string name, AssetReader& reader) {

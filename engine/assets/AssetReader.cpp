@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <sstream>
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/ReadContext.h"
@@ -63,6 +64,25 @@ bool ParseHexColour(const std::string& text, Rgba& colour) {
     return true;
 }
 
+// A number as an author would write it: 100, 0.25, 1e+06.
+std::string Number(double value) {
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string Printable(char c) {
+    if (c > ' ' && c < 127) return std::string("'") + c + "'";
+    static const char* const HEX = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(c);
+    return std::string("byte 0x") + HEX[byte >> 4] + HEX[byte & 15];
+}
+
+bool KeyCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '_';
+}
+
 }  // namespace
 
 AssetReader::AssetReader(detail::ReadContext& context, const Json& object, const std::string& typeName)
@@ -111,6 +131,29 @@ std::size_t AssetReader::PushIndex(std::size_t index) {
 void AssetReader::PopPath(std::size_t length) { _context->path.resize(length); }
 
 void AssetReader::Fail(std::string_view what) const { throw AssetError::At(_context->file, _context->path, what); }
+
+void AssetReader::FailOutOfRange(double value, double least, double most) const {
+    Fail(Number(value) + " is out of range: give from " + Number(least) + " to " + Number(most));
+}
+
+void AssetReader::KeyName(const char* field, std::string& value) {
+    const Json* node = Member(field, true);
+    PathScope scope(*this, PushField(field));
+    ReadString(*node, value);
+    const std::string rule = "a name is 1 to " + std::to_string(MAX_KEY_NAME) +
+                             " letters, digits, spaces, '-' or '_' (it becomes part of saved keys)";
+    if (value.empty() || value.size() > MAX_KEY_NAME)
+        Fail("a name of " + std::to_string(value.size()) + " characters is refused: " + rule);
+    for (std::size_t i = 0; i < value.size(); ++i)
+        if (!KeyCharacter(value[i]))
+            Fail("character " + std::to_string(i + 1) + " (" + Printable(value[i]) + ") is refused: " + rule);
+}
+
+void AssetReader::Check(const char* field, bool holds, std::string_view what) {
+    if (holds) return;
+    PathScope scope(*this, PushField(field));
+    Fail(what);
+}
 
 void AssetReader::ReadBool(const Json& node, bool& value) {
     if (!node.is_boolean()) Fail(Expected("a boolean", node));
@@ -222,7 +265,12 @@ void AssetReader::ReadCurve(const Json& node, Curve& value) {
         key.Optional("in", keys[i].inTangent);
         key.Optional("out", keys[i].outTangent);
         key.Finish();
+        // Sorting a misordered curve would hide a typo behind a different animation.
+        if (i > 0 && keys[i].time < keys[i - 1].time)
+            Fail("time " + Number(keys[i].time) + " is before the time of the key ahead of it (" +
+                 Number(keys[i - 1].time) + "): give the keys in order of time");
     }
+    if (count == 0) Fail("a curve needs at least one key");
     value = Curve(std::move(keys));
 }
 

@@ -24,6 +24,11 @@
 //                   to an asset of U or of any kind derived from it
 //
 // Every key of an object must be a declared field; a field visited as required must be present.
+//
+// Values the game cannot live with are refused where they are read, with the range in the message:
+//   v("Health", Health, engine::Range{1, 100});   // an int or a float, both ends allowed
+//   v.KeyName("Name", _name);                     // text that becomes part of saved keys
+//   v.Check("Name", _name == Name(), "...");      // a rule over fields already read
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
@@ -40,6 +45,15 @@
 #include "engine/core/TypeName.h"
 
 namespace engine {
+
+// The values a number field accepts, both ends included.
+template <class T>
+struct Range {
+    T least;
+    T most;
+};
+template <class T>
+Range(T, T) -> Range<T>;  // spelled out for compilers without deduction for aggregates
 
 template <class E>
 struct EnumName {
@@ -88,6 +102,23 @@ public:
     void Optional(const char* field, T& value) {
         Visit(field, value, false);
     }
+    template <class T>
+    void operator()(const char* field, T& value, Range<T> range) {
+        VisitInRange(field, value, range, true);
+    }
+    template <class T>
+    void Optional(const char* field, T& value, Range<T> range) {
+        VisitInRange(field, value, range, false);
+    }
+
+    // Saved keys are made of these names and every write carries the key, so a name is short and
+    // plain: 1 to MAX_KEY_NAME letters, digits, spaces, '-' or '_'.
+    static constexpr std::size_t MAX_KEY_NAME = 32;
+    void KeyName(const char* field, std::string& value);
+
+    // Refuses the asset, naming `field`, unless `holds`.
+    void Check(const char* field, bool holds, std::string_view what);
+
     template <class E>
     void Enum(const char* field, E& value, std::initializer_list<EnumName<E>> names) {
         VisitEnum(field, value, names, true);
@@ -152,6 +183,18 @@ private:
         PathScope scope(*this, PushField(field));
         Read(*node, value);
     }
+
+    template <class T>
+    void VisitInRange(const char* field, T& value, Range<T> range, bool required) {
+        static_assert(std::is_same_v<T, int> || std::is_same_v<T, float>, "a range bounds an int or a float");
+        const Json* node = Member(field, required);
+        if (!node) return;
+        PathScope scope(*this, PushField(field));
+        Read(*node, value);
+        if (!(value >= range.least && value <= range.most))
+            FailOutOfRange(static_cast<double>(value), static_cast<double>(range.least), static_cast<double>(range.most));
+    }
+    [[noreturn]] void FailOutOfRange(double value, double least, double most) const;
 
     template <class E>
     void VisitEnum(const char* field, E& value, std::initializer_list<EnumName<E>> names, bool required) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StringMap.h"
 #include "engine/prefs/BatchWriter.h"
 #include "engine/prefs/PreferencesDatabase.h"
 
@@ -26,13 +27,7 @@ struct Value {
     std::string stringValue;
 };
 
-// Lets a string_view find a std::string key without building one.
-struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
-};
-
-using ValueMap = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+using ValueMap = StringMap<Value>;
 
 // The batch never grows past one slot per key, so keeping this much room means listing a write
 // never allocates.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/StringMap.h"
 
 namespace engine {
 
@@ -74,11 +75,7 @@ public:
     }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, T, Hash, std::equal_to<>> _entries;
+    StringMap<T> _entries;
 };
 
 class LookLibrary {

@@ -5,17 +5,14 @@
 #include <functional>
 #include <unordered_map>
 
+#include "engine/core/StringMap.h"
+
 namespace engine {
 
 namespace {
 
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
 struct Names {
-    std::unordered_map<std::string, int, NameHash, std::equal_to<>> ids;
+    StringMap<int> ids;
     std::deque<std::string> names{std::string()};  // by id; id 0 names nothing
 };
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/StringMap.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
@@ -38,11 +39,7 @@ public:
     static TemplateLibrary& Main();
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-    std::unordered_map<std::string, std::unique_ptr<Template>, NameHash, std::equal_to<>> _templates;
+    StringMap<std::unique_ptr<Template>> _templates;
 };
 
 }  // namespace engine

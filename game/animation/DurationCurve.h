@@ -1,7 +1,9 @@
 #pragma once
 // How long an animation takes and how its percentage is shaped.
+#include "engine/assets/AssetReader.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Curve.h"
+#include "game/core/AssetBounds.h"
 
 namespace Hatchvale {
 
@@ -12,7 +14,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v("Duration", Duration);
+        v("Duration", Duration, engine::Range{0.f, AssetBounds::MAX_SECONDS});
         v("Curve", Curve);
     }
 };

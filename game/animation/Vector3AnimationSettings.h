@@ -1,9 +1,11 @@
 #pragma once
 // A scale animation in one asset: how long, from which scale to which, and how the progress is
 // shaped.
+#include "engine/assets/AssetReader.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
+#include "game/core/AssetBounds.h"
 
 namespace Hatchvale {
 
@@ -16,7 +18,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v("Duration", Duration);
+        v("Duration", Duration, engine::Range{0.f, AssetBounds::MAX_SECONDS});
         v("From", From);
         v("To", To);
         v("AnimationCurve", AnimationCurve);

@@ -12,7 +12,7 @@ void Music::Awake() {
                                               &Object());
         return;
     }
-    _audio = _template->Get<Audio>(true);
+    _audio = _template->Get<Audio>(PoolCopy::Active);
     if (_playOnAwake && HasInstance()) _audio->Play();
 }
 

@@ -1,23 +1,15 @@
 #include "game/core/IntExtensions.h"
 
-#include <cstddef>
-
 namespace Hatchvale::IntExtensions {
 
-std::vector<int> Split(int number, int count) {
-    if (count <= 0) return {};
-    std::vector<int> parts(static_cast<std::size_t>(count));
-    const int quotient = number / count;
-    int remainder = number % count;
-    for (int& part : parts) {
-        if (remainder > 0) {
-            part = quotient + 1;
-            --remainder;
-        } else {
-            part = quotient;
-        }
-    }
-    return parts;
+Parts::Parts(int number, int count) {
+    if (count <= 0) return;
+    _count = count;
+    _quotient = number / count;
+    const int remainder = number % count;
+    _larger = remainder > 0 ? remainder : 0;
 }
+
+Parts Split(int number, int count) { return Parts(number, count); }
 
 }  // namespace Hatchvale::IntExtensions

@@ -16,6 +16,9 @@ namespace Hatchvale {
 
 class ObjectPool;
 
+// Whether a copy taken from a pool comes out shown, or stays hidden until its user shows it.
+enum class PoolCopy : bool { Hidden, Active };
+
 class Poolable : public engine::Component {
 public:
     ~Poolable() override;
@@ -34,13 +37,13 @@ public:
         _initialized = true;
     }
 
-    // A copy of this template, shown when `active`. Null only when the template cannot be copied
-    // (it is not the root of a template build) or the copy carries no T; both are logged.
+    // A copy of this template, shown or hidden as `copy` says. Null only when the template cannot
+    // be copied (it is not the root of a template build) or the copy carries no T; both are logged.
     template <class T>
-    T* Get(bool active) {
-        return As<T>(Take(active));
+    T* Get(PoolCopy copy) {
+        return As<T>(Take(copy == PoolCopy::Active));
     }
-    // Get(true), then under `parent` keeping its world position; `resetPosition` zeroes its local
+    // Get(PoolCopy::Active), then under `parent` keeping its world position; `resetPosition` zeroes its local
     // position afterwards.
     template <class T>
     T* Get(engine::Transform* parent, bool resetPosition) {

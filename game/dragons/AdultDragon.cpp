@@ -96,7 +96,7 @@ void AdultDragon::Unlock() {
 
 void AdultDragon::PlaySound() {
     if (_audio)
-        if (Audio* audio = _audio->Get<Audio>(true)) audio->Play();
+        if (Audio* audio = _audio->Get<Audio>(PoolCopy::Active)) audio->Play();
 }
 
 }  // namespace Hatchvale

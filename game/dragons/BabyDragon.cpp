@@ -74,7 +74,7 @@ void BabyDragon::Unlock() {
 
 void BabyDragon::PlaySound() {
     if (_audio)
-        if (Audio* audio = _audio->Get<Audio>(true)) audio->Play();
+        if (Audio* audio = _audio->Get<Audio>(PoolCopy::Active)) audio->Play();
 }
 
 }  // namespace Hatchvale

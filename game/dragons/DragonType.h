@@ -19,7 +19,12 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v("Name", _name);
+        v.KeyName("Name", _name);
+        // The file name is what other assets call the kind, the Name what its save is kept under:
+        // two names for one kind would let a renamed file silently start a fresh record.
+        v.Check("Name", _name == engine::DataAsset::Name(),
+                "the dragon is named \"" + _name + "\" but its file is " + engine::DataAsset::Name() +
+                    ".json: give it the name of its file");
         v("Settings", _settings);
     }
 

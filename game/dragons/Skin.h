@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/AssetReader.h"
 #include "engine/assets/DataAsset.h"
+#include "game/core/AssetBounds.h"
 #include "game/economy/SaveWipeListener.h"
 #include "game/persistence/PreferencesBoolPersistence.h"
 
@@ -35,8 +37,8 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v("Name", _name);
-        v("Cost", _cost);
+        v.KeyName("Name", _name);
+        v("Cost", _cost, engine::Range{0, AssetBounds::MAX_PRICE});
     }
 
 protected:

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/AssetReader.h"
+#include "game/core/AssetBounds.h"
 #include "game/economy/ResourceType.h"
 
 namespace Hatchvale {
@@ -35,7 +37,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v("Rate", _rate);
+        v("Rate", _rate, engine::Range{AssetBounds::MIN_PERIOD, AssetBounds::MAX_SECONDS});
         v("ResourceSettings", _settings);
     }
 

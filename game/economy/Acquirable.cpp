@@ -21,20 +21,20 @@ Acquirable::Acquirable(AcquireType type, const ResourceType* resource, Harvester
       _player(player),
       _flyTo(flyTo),
       _type(type),
-      _current(required),
+      _owed(required),
       _required(required),
       _save(path != NO_SAVE) {
     if (Resources* resources = MonoServices::Get<Resources>()) _resource = resources->Get(resource);
     if (_save) {
         _path = path + SUFFIX;
         _persistence.emplace(_path, required);
-        _current = _persistence->Load();
+        _owed = _persistence->Load();
         _persistence->Reserve();
     }
 }
 
 void Acquirable::Save() {
-    if (_persistence) _persistence->Save(_current);
+    if (_persistence) _persistence->Save(_owed);
 }
 
 void Acquirable::Tick() {
@@ -44,32 +44,32 @@ void Acquirable::Tick() {
         return;
     }
     if (!_resource) return;
-    if (!_detector->IsCloseEnough(CLOSE_ENOUGH) || _resource->Balance() < 1 || _current < 1) return;
+    if (!_detector->IsCloseEnough(CLOSE_ENOUGH) || _resource->Balance() < 1 || _owed < 1) return;
 
     _timer += engine::Time::DeltaTime();
     if (_timer < _every) return;
 
     _resource->Remove(1);
-    _current -= 1;
+    _owed -= 1;
     if (_save) Save();
 
-    if (_current % PARTICLE_EVERY == 0 && _player) {
+    if (_owed % PARTICLE_EVERY == 0 && _player) {
         // Without a tag there is nothing to fly to; the payment itself goes on.
         UI_Buy* buy = _flyTo ? _flyTo->Buy() : nullptr;
-        if (engine::Transform* icon = buy ? buy->Icon() : nullptr) _player->PlayFromResource(*icon, true);
+        if (engine::Transform* icon = buy ? buy->Icon() : nullptr) _player->PlayFromResource(*icon, WithSound::Yes);
     }
     _onUpdated.Raise(*this);
 
     _every = std::clamp(_every - INCREASE_BY, MIN_EVERY, std::numeric_limits<float>::max());
-    if (_every <= LUMP_EVERY && _current > 0 && _resource->Balance() >= 1) {
-        const int amount = std::min(_resource->Balance(), _current);
+    if (_every <= LUMP_EVERY && _owed > 0 && _resource->Balance() >= 1) {
+        const int amount = std::min(_resource->Balance(), _owed);
         _resource->Remove(amount);
-        _current -= amount;
+        _owed -= amount;
         if (_save) Save();
         _onUpdated.Raise(*this);
     }
     _timer = 0;
-    if (_current <= 0) _onAcquired.Raise();
+    if (_owed <= 0) _onAcquired.Raise();
 }
 
 }  // namespace Hatchvale

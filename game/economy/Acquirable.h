@@ -38,7 +38,7 @@ public:
     AcquireType Type() const override { return _type; }
     bool Paused() const override { return _paused; }
     void Paused(bool paused) override { _paused = paused; }
-    int Current() const override { return _current; }
+    int Owed() const override { return _owed; }
     int Required() const override { return _required; }
     void Tick() override;
     engine::Signal<IAcquirable&>& OnUpdated() override { return _onUpdated; }
@@ -61,7 +61,7 @@ private:
     std::optional<PreferencesIntPersistence> _persistence;
     std::string _path;
     AcquireType _type;
-    int _current;
+    int _owed;
     int _required;
     float _timer = 0;
     float _every = EVERY;

@@ -33,7 +33,7 @@ void CurrentAccumulation::Claim(engine::Vec3 harvester) {
     if (!Pay()) return;
     if (_player) {
         _player->Initialize(_settings->Resource);
-        _player->Play(harvester, true);
+        _player->Play(harvester, WithSound::Yes);
     }
     OnClaimed.Raise();
 }

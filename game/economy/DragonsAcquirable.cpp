@@ -10,7 +10,7 @@ DragonsAcquirable::DragonsAcquirable(AcquireType type, int required) : _type(typ
     Dragons* dragons = MonoServices::Get<Dragons>();
     if (!dragons) return;
     _dragons = dragons;
-    _current = dragons->GetUnlockedCount();
+    _reached = dragons->GetUnlockedCount();
     dragons->OnAnyCountUpdated.Subscribe(this, &DragonsAcquirable::Check);
 }
 
@@ -21,9 +21,9 @@ DragonsAcquirable::~DragonsAcquirable() {
 void DragonsAcquirable::Check() {
     Dragons* dragons = _dragons.Get();
     if (!dragons) return;
-    _current = dragons->GetUnlockedCount();
+    _reached = dragons->GetUnlockedCount();
     _onUpdated.Raise(*this);
-    if (_current >= _required) _onAcquired.Raise();
+    if (_reached >= _required) _onAcquired.Raise();
 }
 
 }  // namespace Hatchvale

@@ -1,6 +1,8 @@
 #pragma once
 // A requirement on the number of dragon kinds raised so far; complete once it reaches Required,
 // and again on every later count change that still meets it.
+#include <algorithm>
+
 #include "engine/core/Signal.h"
 #include "engine/scene/Ref.h"
 #include "game/economy/IAcquirable.h"
@@ -18,7 +20,7 @@ public:
     AcquireType Type() const override { return _type; }
     bool Paused() const override { return _paused; }
     void Paused(bool paused) override { _paused = paused; }
-    int Current() const override { return _current; }
+    int Owed() const override { return std::max(0, _required - _reached); }
     int Required() const override { return _required; }
     void Tick() override {}
     engine::Signal<IAcquirable&>& OnUpdated() override { return _onUpdated; }
@@ -31,7 +33,7 @@ private:
     engine::Signal<> _onAcquired;
     engine::Ref<Dragons> _dragons;
     AcquireType _type;
-    int _current = 0;
+    int _reached = 0;  // the count so far
     int _required;
     bool _paused = false;
 };

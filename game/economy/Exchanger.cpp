@@ -35,11 +35,11 @@ void Exchanger::Update() {
     _timer = 0;
     if (_player) {
         _player->Initialize(_goldType);
-        _player->Play(harvester->GetTransform().Position(), true);
+        _player->Play(harvester->GetTransform().Position(), WithSound::Yes);
     }
     if (_fromIndicatorPlayer) {
         _fromIndicatorPlayer->Initialize(_resourceType);
-        _fromIndicatorPlayer->PlayFromResource(GetTransform(), true);
+        _fromIndicatorPlayer->PlayFromResource(GetTransform(), WithSound::Yes);
     }
     _resource->Remove(_required);
     _gold->Add(_gain);

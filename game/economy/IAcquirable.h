@@ -17,11 +17,12 @@ public:
     virtual AcquireType Type() const = 0;
     virtual bool Paused() const = 0;
     virtual void Paused(bool paused) = 0;
-    // A paid price counts down to 0 (what is still owed); a reached one counts up to Required.
-    virtual int Current() const = 0;
+    // What is still owed, 0 once complete: a paid price counts down as units are paid; a reached
+    // one is what its count still lacks of Required.
+    virtual int Owed() const = 0;
     virtual int Required() const = 0;
     virtual void Tick() = 0;
-    // Raised with this acquirable after every change of Current.
+    // Raised with this acquirable after every change of Owed.
     virtual engine::Signal<IAcquirable&>& OnUpdated() = 0;
     virtual engine::Signal<>& OnAcquired() = 0;
 };

@@ -12,16 +12,19 @@ namespace Hatchvale {
 
 class ResourceType;
 
+// Whether the first particle of a burst to arrive plays the arrival sound.
+enum class WithSound : bool { No, Yes };
+
 class IResourceParticlePlayer {
 public:
     virtual ~IResourceParticlePlayer() = default;
     // The kind the following bursts show.
     virtual void Initialize(const ResourceType* type) = 0;
     // One burst from the display to `to`, following it if it moves; the first particle to arrive
-    // plays the arrival sound when `playSound` is true.
-    virtual void PlayFromResource(engine::Transform& to, bool playSound) = 0;
+    // plays the arrival sound when asked `WithSound::Yes`.
+    virtual void PlayFromResource(engine::Transform& to, WithSound sound) = 0;
     // One burst that appears at `position` and flies into the display (an earning).
-    virtual void Play(engine::Vec3 position, bool playSound) = 0;
+    virtual void Play(engine::Vec3 position, WithSound sound) = 0;
 };
 
 }  // namespace Hatchvale

@@ -14,7 +14,7 @@ OwnedAcquirable::OwnedAcquirable(AcquireType type, const ResourceType* resource,
     _resources = resources;
     _resource = resources->Get(resource);
     if (!_resource) return;
-    _current = _resource->Balance();
+    _reached = _resource->Balance();
     _resource->OnUpdated().Subscribe(this, &OwnedAcquirable::Check);
 }
 
@@ -24,9 +24,9 @@ OwnedAcquirable::~OwnedAcquirable() {
 }
 
 void OwnedAcquirable::Check(IResource& balance) {
-    _current = balance.Balance();
+    _reached = balance.Balance();
     _onUpdated.Raise(*this);
-    if (_current >= _required) _onAcquired.Raise();
+    if (_reached >= _required) _onAcquired.Raise();
 }
 
 }  // namespace Hatchvale

@@ -2,6 +2,8 @@
 // A requirement reached rather than paid: complete once a balance (the count of unlocked lands,
 // for one) reaches Required. Nothing is spent. It completes again on every later change that
 // still meets it; owners stop listening once they have what they wanted.
+#include <algorithm>
+
 #include "engine/core/Signal.h"
 #include "engine/scene/Ref.h"
 #include "game/economy/IAcquirable.h"
@@ -21,7 +23,7 @@ public:
     AcquireType Type() const override { return _type; }
     bool Paused() const override { return _paused; }
     void Paused(bool paused) override { _paused = paused; }
-    int Current() const override { return _current; }
+    int Owed() const override { return std::max(0, _required - _reached); }
     int Required() const override { return _required; }
     void Tick() override {}
     engine::Signal<IAcquirable&>& OnUpdated() override { return _onUpdated; }
@@ -39,7 +41,7 @@ private:
     engine::Ref<Resources> _resources;
     IResource* _resource = nullptr;
     AcquireType _type;
-    int _current = 0;
+    int _reached = 0;  // the count so far
     int _required;
     bool _paused = false;
 };

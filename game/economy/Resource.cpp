@@ -7,26 +7,28 @@ namespace Hatchvale {
 
 Resource::Resource(const ResourceType* type, const BalanceProvider* starting)
     : Type(type),
-      _persistence("Resource-" + type->Name(), StartingBalance(starting, type)),
-      _floatPersistence("Resource-" + type->Name() + "_Multiplier", 1.f),
+      _persistence(std::in_place, "Resource-" + type->Name(), StartingBalance(starting, type)),
+      _floatPersistence(std::in_place, "Resource-" + type->Name() + "_Multiplier", 1.f),
       _provider(starting) {
     // Through the setters, so a value edited out of range is clamped and the fixed value written
     // back; nobody listens yet, so nothing is signalled to anyone.
-    Multiplier(_floatPersistence.Load());
+    Multiplier(_floatPersistence->Load());
     _onDeleted.Listen([this] { Reset(); });
-    Balance(_persistence.Load());
+    Balance(_persistence->Load());
 }
+
+Resource::Resource(const ResourceType* type, InMemory) : Type(type) { _onDeleted.Listen([this] { Reset(); }); }
 
 void Resource::Balance(int balance) {
     _balance = ClampBalance(balance);
-    _persistence.Save(_balance);
+    if (_persistence) _persistence->Save(_balance);
     _onUpdated.Raise(*this);
 }
 
 void Resource::Multiplier(float multiplier) {
     _multiplier = ClampMultiplier(multiplier);
     _onMultiplierUpdated.Raise(_multiplier);
-    _floatPersistence.Save(_multiplier);
+    if (_floatPersistence) _floatPersistence->Save(_multiplier);
 }
 
 void Resource::Add(int amount) {

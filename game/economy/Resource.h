@@ -1,7 +1,11 @@
 #pragma once
-// A balance kept in the preferences store under "Resource-" + the kind's name, with its
-// multiplier under the same key + "_Multiplier". Every write goes to the store at once; a wipe of
-// the save puts the balance back to the kind's starting balance and leaves the multiplier alone.
+// A balance of one resource kind. A saved one is kept in the preferences store under "Resource-" +
+// the kind's name, with its multiplier under the same key + "_Multiplier"; every write goes to the
+// store at once. One held in memory only (the counter of unlocked lands, which the level rebuilds
+// every time it is built) starts at 0. A wipe of the save puts the balance back to the kind's
+// starting balance (0 in memory) and leaves the multiplier alone.
+#include <optional>
+
 #include "engine/core/Signal.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/IResource.h"
@@ -17,6 +21,8 @@ public:
     // Loads the kind's saved values (clamped and written back) and listens to the save wipe.
     // `starting` may be null: every kind then starts at 0.
     Resource(const ResourceType* type, const BalanceProvider* starting);
+    struct InMemory {};
+    Resource(const ResourceType* type, InMemory);
 
     const ResourceType* Type;
 
@@ -46,9 +52,9 @@ private:
     engine::Signal<float> _onMultiplierUpdated;
     float _multiplier = 1;
     int _balance = 0;
-    PreferencesIntPersistence _persistence;
-    PreferencesFloatPersistence _floatPersistence;
-    const BalanceProvider* _provider;
+    std::optional<PreferencesIntPersistence> _persistence;  // both empty in memory
+    std::optional<PreferencesFloatPersistence> _floatPersistence;
+    const BalanceProvider* _provider = nullptr;
     SaveWipeListener _onDeleted;
 };
 

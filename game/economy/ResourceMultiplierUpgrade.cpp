@@ -1,5 +1,7 @@
 #include "game/economy/ResourceMultiplierUpgrade.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "game/core/MonoServices.h"
@@ -46,7 +48,9 @@ void ResourceMultiplierUpgrade::Buy() {
     Loaded();
     if (IResource* upgraded = Balance(_upgrade)) upgraded->Multiplier(upgraded->Multiplier() + MULTIPLIER_INCREASE);
     if (IResource* paid = Balance(_resource)) paid->Remove(_currentCost);
-    _currentCost += _increaseBy;
+    // Summed in 64 bits: bought often enough, a steep increment would wrap past the int range.
+    _currentCost = static_cast<int>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(_currentCost) + _increaseBy, IResource::MAX_BALANCE));
     _persistence->Save(_currentCost);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/AssetReader.h"
 #include "engine/assets/DataAsset.h"
 
 namespace Hatchvale {
@@ -17,7 +18,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v("Name", _name);
+        v.KeyName("Name", _name);
     }
 
 private:

@@ -1,7 +1,6 @@
 #include "game/economy/Resources.h"
 
 #include "game/core/Debugger.h"
-#include "game/economy/OwnedResource.h"
 #include "game/economy/Resource.h"
 
 namespace Hatchvale {
@@ -28,7 +27,7 @@ void Resources::Initialization() {
 
         std::unique_ptr<IResource> balance;
         if (type == _disclude)
-            balance = std::make_unique<OwnedResource>(type);
+            balance = std::make_unique<Resource>(type, Resource::InMemory{});
         else
             balance = std::make_unique<Resource>(type, _starting);
         balance->OnUpdated().Subscribe(this, &Resources::Invoke);

@@ -1,7 +1,7 @@
 #pragma once
 // The registry of resource balances: one per kind found in the asset folder, made once at set-up
 // and kept for the whole run. Saved kinds get a Resource with their starting balance; the one
-// discluded kind gets an OwnedResource that lives in memory only. Every balance's OnUpdated is
+// discluded kind gets a Resource that lives in memory only. Every balance's OnUpdated is
 // relayed through the registry's own OnUpdated, so a display can listen to all of them at once.
 #include <memory>
 #include <optional>

@@ -11,7 +11,7 @@ void OnPortalSoundResponse::OnDisable() { Portal::OnEntered.Unsubscribe(this, &O
 
 void OnPortalSoundResponse::OnEntered() {
     if (!_audio) return;
-    if (Audio* sound = _audio->Get<Audio>(true)) sound->Play();
+    if (Audio* sound = _audio->Get<Audio>(PoolCopy::Active)) sound->Play();
 }
 
 }  // namespace Hatchvale

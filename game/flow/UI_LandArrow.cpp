@@ -43,8 +43,8 @@ bool UI_LandArrow::FindTarget(engine::Vec3 player) {
         const auto* purchase = dynamic_cast<const Hatchvale::Acquirable*>(state->Acquirable());
         const PayPads* pads = state->Pads();
         engine::Vec3 pad;
-        if (!purchase || !pads || purchase->Current() <= 0 || !pads->Nearest(player, pad)) continue;
-        const int owed = purchase->Current();
+        if (!purchase || !pads || purchase->Owed() <= 0 || !pads->Nearest(player, pad)) continue;
+        const int owed = purchase->Owed();
         if (_affordableOnly) {
             const IResource* balance = resources ? resources->Get(state->Resource()) : nullptr;
             if (!balance || balance->Balance() < owed) continue;

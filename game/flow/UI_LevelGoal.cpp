@@ -40,13 +40,13 @@ std::string UI_LevelGoal::Describe() const {
     if (_portalLand->Available()) return "Portal open: walk in!";
     const IAcquirable* purchase = _portalState ? _portalState->Acquirable() : nullptr;
     if (!purchase) return "";
-    const int current = purchase->Current(), required = purchase->Required();
+    const int owed = purchase->Owed(), required = purchase->Required();
     if (purchase->Type() == AcquireType::Dragons)
-        return "Portal: raise " + std::to_string(required) + " dragon kinds (" + std::to_string(current) + " so far)";
+        return "Portal: raise " + std::to_string(required) + " dragon kinds (" + std::to_string(required - owed) + " so far)";
     if (dynamic_cast<const OwnedAcquirable*>(purchase))
-        return "Portal: open " + std::to_string(current) + " / " + std::to_string(required) + " lands";
+        return "Portal: open " + std::to_string(required - owed) + " / " + std::to_string(required) + " lands";
     const ResourceType* kind = _portalState->Resource();
-    return "Portal: " + std::to_string(current) + " " + (kind ? kind->engine::DataAsset::Name() : std::string("more"));
+    return "Portal: " + std::to_string(owed) + " " + (kind ? kind->engine::DataAsset::Name() : std::string("more"));
 }
 
 void UI_LevelGoal::Update() {
@@ -59,7 +59,7 @@ void UI_LevelGoal::Update() {
     const LevelManager* levels = MonoServices::Get<LevelManager>();
     const int level = levels && levels->LevelNumber() ? levels->LevelNumber()->Current() : LevelManager::FIRST;
     const IAcquirable* purchase = _portalState ? _portalState->Acquirable() : nullptr;
-    const std::array<int, 4> figures{level, _portalLand && _portalLand->Available() ? 1 : 0, purchase ? purchase->Current() : -1,
+    const std::array<int, 4> figures{level, _portalLand && _portalLand->Available() ? 1 : 0, purchase ? purchase->Owed() : -1,
                                      purchase ? purchase->Required() : -1};
     if (figures == _shown) return;
     if (_badge && figures[0] != _shown[0]) _badge->Value("Level " + std::to_string(level));

@@ -78,7 +78,7 @@ void UI_Report::Show() {
     ShowHud(false);
     if (_shade) StartRoutine(DarkenShade());
     if (_audio)
-        if (Audio* sound = _audio->Get<Audio>(true)) sound->Play();
+        if (Audio* sound = _audio->Get<Audio>(PoolCopy::Active)) sound->Play();
     if (_holder) {
         // The window may have changed shape since the grid was built.
         _holder->FlexGridLayout();

@@ -14,7 +14,7 @@ void AddToResourcesPickupResponse::Pickup() {
     if (Resources* resources = MonoServices::Get<Resources>()) {
         if (IResource* balance = resources->Get(_type)) balance->Add(_balance);
     }
-    if (_particles) _particles->Play(GetTransform().Position(), true);
+    if (_particles) _particles->Play(GetTransform().Position(), WithSound::Yes);
 }
 
 }  // namespace Hatchvale

@@ -18,7 +18,7 @@ void HarvestHit::OnTriggerEnter(engine::Collider& other) {
     if (!harvestable || !harvestable->Available() || !_harvester) return;
     harvestable->Harvest(*_harvester);
     if (_audio)
-        if (Audio* audio = _audio->Get<Audio>(true)) audio->Play();
+        if (Audio* audio = _audio->Get<Audio>(PoolCopy::Active)) audio->Play();
 }
 
 }  // namespace Hatchvale

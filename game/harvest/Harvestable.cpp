@@ -74,15 +74,15 @@ void Harvestable::UpdateGains(float multiplier) {
 }
 
 void Harvestable::Harvest(Harvester& harvester) {
-    if (_groups.empty()) return;  // not initialised: nothing to pay
+    if (_groups.Empty()) return;  // not initialised: nothing to pay
     OnHit.Raise();
     if (Resources* resources = _resources.Get())
-        if (IResource* resource = resources->Get(_resource)) resource->Add(_groups[static_cast<std::size_t>(_index)]);
+        if (IResource* resource = resources->Get(_resource)) resource->Add(_groups[_index]);
     ++_index;
     // The burst shows the gain reaching the player's counter, from where the swing landed.
-    if (_particles) _particles->Play(harvester.GetTransform().Position(), true);
+    if (_particles) _particles->Play(harvester.GetTransform().Position(), WithSound::Yes);
     if (_animation) _animation->Animate();
-    if (_index < static_cast<int>(_groups.size())) return;
+    if (_index < _groups.Count()) return;
     Debugger::Logger<DebugLogger>().Log("Finish", &Object());
     _index = 0;
     OnHarvested.Raise();

@@ -2,12 +2,12 @@
 // The amounts of a harvestable: one full harvest's payout, grown by the resource's multiplier,
 // split into one group per hit. Each hit pays the next group; the last one empties it. The
 // object's size follows the payout.
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/core/IntExtensions.h"
 
 namespace Hatchvale {
 
@@ -35,7 +35,7 @@ public:
     void ResetIndex() { _index = 0; }
 
     // What each hit pays, in hit order, and the group the next hit pays.
-    const std::vector<int>& Groups() const { return _groups; }
+    const IntExtensions::Parts& Groups() const { return _groups; }
     int Index() const { return _index; }
 
     // Authored.
@@ -52,7 +52,7 @@ private:
     IResourceParticlePlayer* _particles = nullptr;
     engine::Vec2 _scaleMinMax{1, 1};
     engine::Vec2 _gainMinMax{0, 0};
-    std::vector<int> _groups;
+    IntExtensions::Parts _groups;
     int _index = 0;
     bool _available = true;
     const HarvestSettings* _settings = nullptr;

@@ -15,7 +15,7 @@ void OnPickupSoundResponse::OnDisable() {
 
 void OnPickupSoundResponse::OnPickup() {
     if (!_audio) return;
-    if (Audio* sound = _audio->Get<Audio>(true)) sound->Play();
+    if (Audio* sound = _audio->Get<Audio>(PoolCopy::Active)) sound->Play();
 }
 
 }  // namespace Hatchvale

@@ -55,8 +55,8 @@ engine::Vec3 ResourceParticle::WorldPointOf(const engine::SceneObject& target) {
     return camera->ScreenToWorldPoint({screen.x, screen.y, depth});
 }
 
-void ResourceParticle::Play(engine::Vec3 position, bool playSound) {
-    _playSound = playSound;
+void ResourceParticle::Play(engine::Vec3 position, WithSound sound) {
+    _playSound = sound == WithSound::Yes;
     _toResource = true;
     _resource = _type;
     const IResourceCounter* counter = ResourceCounters::Get(_resource);
@@ -73,9 +73,9 @@ void ResourceParticle::Play(engine::Vec3 position, bool playSound) {
     _routine = StartRoutine(Co_Play(target, DELAY, TO_RESOURCE_SPEED, true));
 }
 
-void ResourceParticle::PlayFromResource(const ResourceType* type, engine::Transform* to, bool playSound) {
+void ResourceParticle::PlayFromResource(const ResourceType* type, engine::Transform* to, WithSound sound) {
     _toResource = false;
-    _playSound = playSound;
+    _playSound = sound == WithSound::Yes;
     _resource = type;
     const IResourceCounter* counter = ResourceCounters::Get(_resource);
     if (!counter || !counter->Showing() || !to || to->Object().Destroyed()) {
@@ -117,7 +117,7 @@ engine::Routine ResourceParticle::Co_Play(Target to, float delay, float speed, b
             if (!arrived) {
                 arrived = true;
                 if (_playSound && _audio) {
-                    if (Audio* sound = _audio->Get<Audio>(true)) sound->Play();
+                    if (Audio* sound = _audio->Get<Audio>(PoolCopy::Active)) sound->Play();
                 }
             }
             if (popCounter) PlayPop();

@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "game/core/Poolable.h"
+#include "game/economy/IResourceParticlePlayer.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -37,10 +38,10 @@ public:
     // A burst at `position` that hangs, then flies into this template's kind's counter; each
     // arrival pops the counter. With the counter missing or hidden the burst goes straight back
     // to its pool.
-    void Play(engine::Vec3 position, bool playSound);
+    void Play(engine::Vec3 position, WithSound sound);
     // A burst from the counter of `type` straight to `to`, following it as it moves. Without a
     // counter showing, or without `to`, the burst goes straight back to its pool.
-    void PlayFromResource(const ResourceType* type, engine::Transform* to, bool playSound);
+    void PlayFromResource(const ResourceType* type, engine::Transform* to, WithSound sound);
 
     bool Flying() const { return RoutineRunning(_routine); }
     // Direction of the last play: toward the display or away from it.

@@ -10,12 +10,12 @@
 
 namespace Hatchvale {
 
-void ResourceParticlePlayer::Play(engine::Vec3 position, bool playSound) {
-    if (ResourceParticle* instance = Take()) instance->Play(position, playSound);
+void ResourceParticlePlayer::Play(engine::Vec3 position, WithSound sound) {
+    if (ResourceParticle* instance = Take()) instance->Play(position, sound);
 }
 
-void ResourceParticlePlayer::PlayFromResource(engine::Transform& to, bool playSound) {
-    if (ResourceParticle* instance = Take()) instance->PlayFromResource(_type, &to, playSound);
+void ResourceParticlePlayer::PlayFromResource(engine::Transform& to, WithSound sound) {
+    if (ResourceParticle* instance = Take()) instance->PlayFromResource(_type, &to, sound);
 }
 
 ResourceParticle* ResourceParticlePlayer::Take() {
@@ -26,7 +26,7 @@ ResourceParticle* ResourceParticlePlayer::Take() {
             "ResourceParticlePlayer :: No particle template for " + kind + ". Must Fix.", &Object());
         return nullptr;
     }
-    return source->Get<ResourceParticle>(true);
+    return source->Get<ResourceParticle>(PoolCopy::Active);
 }
 
 }  // namespace Hatchvale

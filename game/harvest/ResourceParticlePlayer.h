@@ -15,9 +15,9 @@ class ResourceParticlePlayer : public engine::Component, public IResourceParticl
 public:
     void Initialize(const ResourceType* type) override { _type = type; }
     // A burst at the world point `position` that hangs, then flies into the kind's counter.
-    void Play(engine::Vec3 position, bool playSound) override;
+    void Play(engine::Vec3 position, WithSound sound) override;
     // A burst from the kind's counter to `to`, following it as it moves.
-    void PlayFromResource(engine::Transform& to, bool playSound) override;
+    void PlayFromResource(engine::Transform& to, WithSound sound) override;
 
     // The kind played; owners serving several kinds set it before each play.
     const ResourceType* Type() const { return _type; }

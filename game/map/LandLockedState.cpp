@@ -74,7 +74,7 @@ void LandLockedState::End() {
     if (_subscribed && _acquirable) _acquirable->OnAcquired().Unsubscribe(this, &LandLockedState::Transition);
     _subscribed = false;
     if (_audio)
-        if (Audio* audio = _audio->Get<Audio>(true)) audio->Play();
+        if (Audio* audio = _audio->Get<Audio>(PoolCopy::Active)) audio->Play();
 }
 
 }  // namespace Hatchvale

@@ -11,7 +11,7 @@ namespace Hatchvale {
 UI_Reward* RewardVisuals::Get(const Reward& reward) const {
     for (const RewardAndUIGroup& group : _groups) {
         if (!group.Reward || !group.UI_Reward || typeid(*group.Reward) != typeid(reward)) continue;
-        return group.UI_Reward->Get<UI_Reward>(true);
+        return group.UI_Reward->Get<UI_Reward>(PoolCopy::Active);
     }
     Debugger::Logger<WarningLogger>().Log("UI_Reward For Reward :: " + reward.TemplateName() + " Was Not Found. Must Fix.");
     return nullptr;

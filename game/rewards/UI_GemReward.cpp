@@ -92,7 +92,7 @@ void UI_GemReward::Fire(const char* trigger) {
 
 void UI_GemReward::Play(Audio* sound) {
     if (sound)
-        if (Audio* copy = sound->Get<Audio>(true)) copy->Play();
+        if (Audio* copy = sound->Get<Audio>(PoolCopy::Active)) copy->Play();
 }
 
 }  // namespace Hatchvale

@@ -69,7 +69,7 @@ engine::Routine UI_GemRewardParticleResponse::Co_Particles() {
             if ((p.position - at).Length() > ARRIVAL_DISTANCE) continue;
             p.remainingLifetime = 0;
             if (i % 2 == 0 && _audio)
-                if (Audio* sound = _audio->Get<Audio>(true)) sound->Play();
+                if (Audio* sound = _audio->Get<Audio>(PoolCopy::Active)) sound->Play();
         }
         _particle->SetParticles(std::span<const engine::Particle>(_read.data(), static_cast<std::size_t>(count)));
         co_await engine::Wait::Frame();

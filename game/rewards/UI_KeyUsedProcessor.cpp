@@ -30,7 +30,7 @@ void UI_KeyUsedProcessor::Reset() {
 void UI_KeyUsedProcessor::Handle() {
     if (Wallet::Get<Keys>().Amount() > 0) return;
     if (_adSeenSound)
-        if (Audio* sound = _adSeenSound->Get<Audio>(true)) sound->Play();
+        if (Audio* sound = _adSeenSound->Get<Audio>(PoolCopy::Active)) sound->Play();
     if (_keys) _keys->SetActive(false);
     if (_nextButton) _nextButton->Object().SetActive(true);
 }

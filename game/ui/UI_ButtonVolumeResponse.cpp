@@ -28,7 +28,7 @@ void UI_ButtonVolumeResponse::PlaySound() {
             "UI_ButtonVolumeResponse :: " + Object().Name() + " has no Audio to play. Must Fix.", &Object());
         return;
     }
-    if (Audio* copy = _audio->Get<Audio>(true)) copy->Play();
+    if (Audio* copy = _audio->Get<Audio>(PoolCopy::Active)) copy->Play();
 }
 
 engine::Signal<>& UI_ButtonDownVolumeResponse::Event(UI_Button& button) const { return button.OnDown; }

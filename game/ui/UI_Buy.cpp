@@ -24,8 +24,7 @@ void UI_Buy::Initialize(const std::shared_ptr<IAcquirable>& acquirable) {
 }
 
 void UI_Buy::Set(IAcquirable& acquirable) {
-    const int number = _reverse ? acquirable.Required() - acquirable.Current() : acquirable.Current();
-    if (_label) _label->Set(number, acquirable.Required());
+    if (_label) _label->Set(acquirable.Owed(), acquirable.Required());
     if (_animation) _animation->Animate();
 }
 

@@ -35,7 +35,6 @@ public:
     void SetIcon(engine::Transform* icon) { _icon = icon; }
     void SetAnimation(UI_BuyAnimation* animation) { _animation = animation; }
     void SetLookAt(bool lookAt) { _lookAt = lookAt; }
-    void SetReverse(bool reverse) { _reverse = reverse; }
 
     // Keeps the tag turned towards the camera, or straight, as authored.
     void LateUpdate() override;
@@ -52,7 +51,6 @@ private:
     engine::Transform* _icon = nullptr;
     UI_BuyAnimation* _animation = nullptr;
     bool _lookAt = false;
-    bool _reverse = false;
     std::weak_ptr<IAcquirable> _acquirable;
 };
 

@@ -38,7 +38,7 @@ void UI_Evolutions::Init(const std::vector<const DragonEvolutionSettings*>& show
 
 void UI_Evolutions::Open(Dragon& dragon) {
     if (_audio)
-        if (Audio* sound = _audio->Get<Audio>(true)) sound->Play();
+        if (Audio* sound = _audio->Get<Audio>(PoolCopy::Active)) sound->Play();
     if (_visuals) _visuals->SetActive(true);
     if (!_holder) return;
     // The record raises its unlock before it flags itself, so a kind never unlocked before still

@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "engine/files/DataFolder.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale::App;
@@ -14,14 +15,9 @@ using namespace Hatchvale::App;
 namespace {
 
 struct AutoplayerRun : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   ("hatchvale-bot-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::remove_all(dir); }
-    void TearDown() override {
-        engine::DataFolder::Set({});
-        fs::remove_all(dir);
-    }
+    kit::TempFolder temp{"hatchvale-bot"};
+    fs::path dir = temp / "run";  // not there yet, as on a first start
+    void TearDown() override { engine::DataFolder::Set({}); }
     int Play(std::optional<double> seconds, std::optional<int> levels, std::string& out) {
         Options o;
         o.headless = true;

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "tests/kit/TempFolder.h"
 
 using namespace Hatchvale::App;
 
@@ -77,14 +76,8 @@ TEST(CommandLine, AcceptsTheEndsOfTheRanges) {
 
 class OutputFolders : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("hv-cli-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override {
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
-        std::filesystem::remove_all(dir);
-    }
+    kit::TempFolder temp{"hv-cli"};
+    std::filesystem::path dir = temp.Path();
     static std::string Check(std::vector<const char*> args) {
         auto r = ParseCommandLine(args);
         EXPECT_TRUE(r.Ok()) << r.error;

@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "engine/files/DataFolder.h"
+#include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale::App;
@@ -13,18 +14,11 @@ using namespace Hatchvale::App;
 namespace {
 
 struct GameRun : ::testing::Test {
-    fs::path dir;
+    kit::TempFolder temp{"hatchvale-game-test"};
+    fs::path dir = temp.Path();
     std::ostringstream out, err;
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("hatchvale-game-test-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override {
-        engine::DataFolder::Set({});
-        fs::remove_all(dir);
-    }
+    void SetUp() override { fs::create_directories(dir / "data"); }
+    void TearDown() override { engine::DataFolder::Set({}); }
     Options Headless(long long frames) {
         Options o;
         o.headless = true;
@@ -62,6 +56,34 @@ TEST_F(GameRun, MalformedAssetNamesTheFileAndFails) {
     o.assetsDir = (dir / "nowhere").string();
     EXPECT_EQ(Hatchvale::App::Run(o, out, err), 1);
     EXPECT_NE(err.str().find("does not exist"), std::string::npos) << err.str();
+}
+
+// A layout whose level can never end used to fail the content check and still be played.
+TEST_F(GameRun, PlayRefusesWhatTheContentCheckRefusesWithTheSameLine) {
+    fs::copy(fs::path(HATCHVALE_SOURCE_DIR) / "assets", dir / "assets", fs::copy_options::recursive);
+    const fs::path layout = dir / "assets" / "Layouts" / "Level2.json";
+    std::ostringstream read;
+    read << std::ifstream(layout).rdbuf();
+    std::string text = read.str();
+    const std::size_t portal = text.find("\"Portal\"");
+    ASSERT_NE(portal, std::string::npos);
+    text.replace(portal, 8, "\"Tree\"");
+    std::ofstream(layout, std::ios::trunc) << text;
+
+    Options check;
+    check.checkContent = true;
+    check.assetsDir = (dir / "assets").string();
+    std::ostringstream checkOut, checkErr;
+    EXPECT_EQ(Hatchvale::App::Run(check, checkOut, checkErr), 1);
+    EXPECT_NE(checkErr.str().find("Level2.json: field \"Legend\": no land holds a \"Portal\""), std::string::npos)
+        << checkErr.str();
+
+    Options play = Headless(10);
+    play.assetsDir = check.assetsDir;
+    EXPECT_EQ(Hatchvale::App::Run(play, out, err), 1);
+    EXPECT_EQ(err.str(), checkErr.str());
+    EXPECT_EQ(out.str(), "");
+    EXPECT_FALSE(fs::exists(dir / "data" / STORE_FILE));  // refused before the save was touched
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/Replay.h"
 #include "engine/files/DataFolder.h"
+#include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale::App;
@@ -15,17 +16,9 @@ using namespace Hatchvale::App;
 namespace {
 
 struct ReplayRun : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   ("hatchvale-replay-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        engine::DataFolder::Set({});
-        fs::remove_all(dir);
-    }
+    kit::TempFolder temp{"hatchvale-replay"};
+    fs::path dir = temp.Path();
+    void TearDown() override { engine::DataFolder::Set({}); }
     int Play(Options o, const std::string& save, std::string& out) {
         o.headless = true;
         o.dataDir = (dir / save).string();

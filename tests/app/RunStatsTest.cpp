@@ -8,6 +8,7 @@
 
 #include "app/Game.h"
 #include "engine/files/DataFolder.h"
+#include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale::App;
@@ -16,9 +17,8 @@ namespace {
 
 // A row a simulated second, from the first frame on, with the level's lands and the balances.
 TEST(RunStats, WritesARowOfTheRunsStateEverySecond) {
-    const fs::path dir = fs::temp_directory_path() / ("hatchvale-stats-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    kit::TempFolder temp{"hatchvale-stats"};
+    const fs::path& dir = temp.Path();
     Options o;
     o.headless = true;
     o.bot = true;
@@ -33,7 +33,6 @@ TEST(RunStats, WritesARowOfTheRunsStateEverySecond) {
     std::ifstream csv(dir / "run.csv");
     std::vector<std::string> lines;
     for (std::string line; std::getline(csv, line);) lines.push_back(line);
-    fs::remove_all(dir);
     ASSERT_EQ(lines.size(), 7u);  // the header, then seconds 0 to 5 (the last frame ends at 5 s)
     EXPECT_EQ(lines[0], "second,level,lands_open,lands,Crystal,Gold,Stone,Wood,gems,keys,pets_hatched,pets_grown");
     EXPECT_EQ(lines[2].rfind("1,1,", 0), 0u) << lines[2];  // second 1 of level 1

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/core/MonoServices.h"
+#include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale;
@@ -71,8 +72,8 @@ TEST(ContentCheck, ABrokenFileIsNamedWithItsField) {
         {"Levels/Level5.json", "{ \"Type\": \"MapLevel\", \"MapTemplate\": \"Map_Level5\", \"Theme\": \"Nope\" }", "Theme"},
     };
     for (const Case& c : cases) {
-        const fs::path copy = fs::temp_directory_path() / ("hatchvale-content-" + std::to_string(::getpid()));
-        fs::remove_all(copy);
+        kit::TempFolder temp{"hatchvale-content"};
+        const fs::path copy = temp / "assets";
         fs::copy(SHIPPED, copy, fs::copy_options::recursive);
         std::ofstream(copy / c.file) << c.content;
         Content::ContentLibrary content;
@@ -84,7 +85,6 @@ TEST(ContentCheck, ABrokenFileIsNamedWithItsField) {
             EXPECT_NE(message.find(fs::path(c.file).filename().string()), std::string::npos) << message;
             EXPECT_NE(message.find(c.says), std::string::npos) << message;
         }
-        fs::remove_all(copy);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "content/ScreenRecipes.h"
@@ -36,6 +35,7 @@
 #include "game/ui/UI_Unlock.h"
 #include "game/ui/UI_UnlocksHolder.h"
 #include "tests/content/MainSceneGame.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 
@@ -241,10 +241,9 @@ TEST_F(DragonScreens, ALevelBuildHandsItsListsToTheScreens) {
 
 struct BookOverAStoreFile : ::testing::Test {
     Content::ContentLibrary content;
-    fs::path folder = fs::temp_directory_path() / ("hatchvale-book-" + std::to_string(::getpid()));
+    kit::TempFolder temp{"hatchvale-book"};
+    fs::path folder = temp.Path();
     void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         content.Load(fs::path(HATCHVALE_SOURCE_DIR) / "assets");
         engine::AssetLibrary::SetMain(&content.Assets());
     }
@@ -252,7 +251,6 @@ struct BookOverAStoreFile : ::testing::Test {
         MonoServices::Clear();
         ObjectPools::Restart();
         engine::AssetLibrary::SetMain(nullptr);
-        fs::remove_all(folder);
     }
     struct Run {
         std::unique_ptr<engine::Engine> engine;

@@ -27,6 +27,7 @@
 #include "game/harvest/Harvest.h"
 #include "game/harvest/Harvester.h"
 #include "game/map/Map.h"
+#include "tests/kit/Frames.h"
 
 namespace Hatchvale::Testing {
 
@@ -63,11 +64,7 @@ struct MainSceneGame : ::testing::Test {
     void Frame() { engine->Frame(FRAME); }
     template <class Done>
     bool FramesUntil(Done done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
+        return kit::RepeatUntil(done, static_cast<int>(seconds / FRAME), [&] { Frame(); });
     }
     bool Playing() const {
         auto* flow = MonoServices::Get<InGameStateManager>();

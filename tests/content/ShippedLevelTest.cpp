@@ -43,6 +43,7 @@
 #include "game/economy/OwnedAcquirable.h"
 #include "game/ui/UI_Buy.h"
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
+#include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale;
@@ -112,17 +113,13 @@ struct Game {
 
 struct ShippedLevel : ::testing::Test {
     Content::ContentLibrary content;
-    fs::path folder = fs::temp_directory_path() / ("hatchvale-shipped-" + std::to_string(::getpid()));
+    kit::TempFolder temp{"hatchvale-shipped"};
+    fs::path folder = temp.Path();
     void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         content.Load(fs::path(HATCHVALE_SOURCE_DIR) / "assets");
         engine::AssetLibrary::SetMain(&content.Assets());
     }
-    void TearDown() override {
-        engine::AssetLibrary::SetMain(nullptr);
-        fs::remove_all(folder);
-    }
+    void TearDown() override { engine::AssetLibrary::SetMain(nullptr); }
     fs::path Store() const { return folder / "preferences.sqlite"; }
 };
 
@@ -190,9 +187,9 @@ TEST_F(ShippedLevel, StandingOnThePadBuysTheLandAndItStaysBought) {
     IAcquirable* beyond = Game::PurchaseOf(*again.LandAt(BEYOND));
     ASSERT_NE(beyond, nullptr);
     IAcquirable& rest = *beyond;
-    EXPECT_GT(rest.Current(), 0);
-    EXPECT_LT(rest.Current(), rest.Required());
-    EXPECT_EQ(again.engine->Preferences().GetInt("Land_4_Resource_Acquire_Current"), rest.Current());
+    EXPECT_GT(rest.Owed(), 0);
+    EXPECT_LT(rest.Owed(), rest.Required());
+    EXPECT_EQ(again.engine->Preferences().GetInt("Land_4_Resource_Acquire_Current"), rest.Owed());
 }
 
 
@@ -222,7 +219,7 @@ TEST_F(ShippedLevel, OnlyALivePadTakesPaymentAndACornerTakesNone) {
     auto owed = [&](int index) {
         Land* land = game.LandAt(index);
         IAcquirable* purchase = land ? Game::PurchaseOf(*land) : nullptr;
-        return purchase ? purchase->Current() : -1;
+        return purchase ? purchase->Owed() : -1;
     };
     auto& player = game.Player({-2.5f, 0, 2.5f});
     for (const auto& c : cases) {
@@ -304,8 +301,7 @@ TEST_F(ShippedLevel, ATagOfAReachedPriceShowsWhatIsStillMissing) {
         const engine::Text* label = tag->Object().GetComponentInChildren<engine::Text>();
         ASSERT_NE(label, nullptr);
         const bool reached = dynamic_cast<OwnedAcquirable*>(purchase) != nullptr;
-        const int missing = reached ? purchase->Required() - purchase->Current() : purchase->Current();
-        EXPECT_EQ(label->Value(), std::to_string(missing)) << "land " << index;
+        EXPECT_EQ(label->Value(), std::to_string(purchase->Owed())) << "land " << index;
         checked += reached ? 1 : 0;
     }
     EXPECT_EQ(checked, 1) << "the first level shows one land priced in lands";

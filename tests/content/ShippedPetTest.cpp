@@ -83,7 +83,7 @@ TEST_F(ShippedPet, TheEggHatchesIntoABabyThatHoldsThePlayerUntilTheScreenCloses)
     EXPECT_EQ(Stage(), DragonEggState::NAME);
     const int egg = p.RequiredEgg();
     ASSERT_GT(egg, 1);
-    EXPECT_EQ(p.Egg()->Purchase()->Current(), egg);
+    EXPECT_EQ(p.Egg()->Purchase()->Owed(), egg);
     EXPECT_TRUE(p.Egg()->Visuals()->ActiveSelf());
     EXPECT_FALSE(p.Small()->Visuals()->ActiveSelf());
 
@@ -104,7 +104,7 @@ TEST_F(ShippedPet, TheEggHatchesIntoABabyThatHoldsThePlayerUntilTheScreenCloses)
     EXPECT_TRUE(Allowed());
     EXPECT_FALSE(p.Small()->InSequence());
     EXPECT_FALSE(p.Small()->Purchase()->Paused());
-    EXPECT_EQ(p.Small()->Purchase()->Current(), p.RequiredBaby());
+    EXPECT_EQ(p.Small()->Purchase()->Owed(), p.RequiredBaby());
 }
 
 TEST_F(ShippedPet, ARestartInEachStageComesBackWithoutItsSequence) {
@@ -113,9 +113,9 @@ TEST_F(ShippedPet, ARestartInEachStageComesBackWithoutItsSequence) {
     Balance("Wood").Balance(half);
     StandAtThePet();
     Step(1);
-    EXPECT_EQ(pet->Egg()->Purchase()->Current(), pet->RequiredEgg() - half);
+    EXPECT_EQ(pet->Egg()->Purchase()->Owed(), pet->RequiredEgg() - half);
     Restart();
-    EXPECT_EQ(pet->Egg()->Purchase()->Current(), pet->RequiredEgg() - half) << "the rest of the egg's price is kept";
+    EXPECT_EQ(pet->Egg()->Purchase()->Owed(), pet->RequiredEgg() - half) << "the rest of the egg's price is kept";
 
     engine->Preferences().SetString(land->Path() + Pet::SUFFIX, DragonSmallState::NAME);
     engine->Preferences().SetInt(land->Path() + "_Dragon_Small_State_Resource_Acquire_Current", 25);
@@ -123,7 +123,7 @@ TEST_F(ShippedPet, ARestartInEachStageComesBackWithoutItsSequence) {
     EXPECT_TRUE(pet->Small()->Visuals()->ActiveSelf());
     EXPECT_FALSE(pet->Small()->InSequence());
     EXPECT_TRUE(Allowed());
-    EXPECT_EQ(pet->Small()->Purchase()->Current(), 25);
+    EXPECT_EQ(pet->Small()->Purchase()->Owed(), 25);
     EXPECT_FALSE(pet->Small()->Purchase()->Paused());
     Step(3);
     EXPECT_EQ(Record("Sprout").Count(), 0) << "a stage entered from the save counts nothing";

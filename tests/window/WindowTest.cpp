@@ -15,7 +15,9 @@
 
 #include "app/Game.h"
 #include "engine/files/DataFolder.h"
+#include "engine/haptics/HapticDevice.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale::App;
@@ -24,12 +26,10 @@ namespace {
 
 // Runs with the offscreen video driver, which draws real frames without a display.
 struct OffscreenRun : ::testing::Test {
-    fs::path dir;
+    kit::TempFolder temp{"hatchvale-window-test"};
+    fs::path dir = temp.Path();
     std::ostringstream out, err;
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("hatchvale-window-test-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
         fs::create_directories(dir / "data");
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -38,7 +38,6 @@ struct OffscreenRun : ::testing::Test {
         ::unsetenv("SDL_VIDEODRIVER");
         ::unsetenv("SDL_AUDIODRIVER");
         engine::DataFolder::Set({});
-        fs::remove_all(dir);
     }
     Options Windowed(double seconds) {
         Options o;
@@ -82,6 +81,19 @@ TEST_F(OffscreenRun, PicturesEveryFewSecondsAreNumberedByTheirTime) {
     ASSERT_EQ(Hatchvale::App::Run(o, out, err), 0) << out.str() << err.str();
     for (const char* name : {"hatchvale-00000.5s.png", "hatchvale-00001.0s.png", "hatchvale-00001.5s.png", "hatchvale-00002.0s.png"})
         EXPECT_TRUE(fs::exists(dir / "shots" / name)) << name << "\n" << out.str();
+}
+
+TEST_F(OffscreenRun, APictureThatCannotBeWrittenFailsTheRunAndLeavesNoDeviceBehind) {
+    engine::HapticDevice::Install(nullptr);
+    const engine::HapticDevice* none = &engine::HapticDevice::Current();
+    std::ofstream(dir / "a-file") << "x";
+    Options o = Windowed(1.0);
+    o.screenshotEvery = 0.5;
+    o.screenshotDir = (dir / "a-file").string();  // not a folder: the first picture fails
+    EXPECT_EQ(Hatchvale::App::Run(o, out, err), 1) << out.str();
+    EXPECT_NE(err.str().find("hatchvale: "), std::string::npos) << err.str();
+    // The window's vibration device is gone with the run; the game must not keep pointing at it.
+    EXPECT_EQ(&engine::HapticDevice::Current(), none);
 }
 
 TEST_F(OffscreenRun, WithoutADisplayTheDemoPlaysAndWritesPictures) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/StringMap.h"
 #include "engine/render/LookLibrary.h"
 
 namespace engine {
@@ -42,13 +43,9 @@ private:
     bool Reserve(int width, int height, int& x, int& y);
     const AtlasRegion* Store(std::string name, int x, int y, int width, int height);
 
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     int _size;
     std::vector<std::uint8_t> _pixels;
-    std::unordered_map<std::string, AtlasRegion, Hash, std::equal_to<>> _regions;
+    StringMap<AtlasRegion> _regions;
     AtlasRegion _white;
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/AssetLibrary.h"
-#include "tests/engine/assets/TempAssetRoot.h"
+#include "tests/kit/TempFolder.h"
 #include "tests/engine/assets/TestAssetKinds.h"
 
 namespace assets_test {
@@ -72,6 +72,19 @@ const std::vector<BadCase> BAD_CASES = {
     {"unknown field of a curve key",
      {{"Holders/Box.json", R"({"Ease": [{"time": 0, "value": 1, "tangent": 2}]})"}},
      {"Holders/Box.json: field \"Ease[0].tangent\": unknown field of engine::CurveKey"}},
+    {"empty curve", {{"Holders/Box.json", R"({"Ease": []})"}}, {"Holders/Box.json: field \"Ease\": a curve needs at least one key"}},
+    {"curve keys out of order",
+     {{"Holders/Box.json", R"({"Ease": [{"time": 0, "value": 0}, {"time": 1, "value": 1}, {"time": 0.5, "value": 2}]})"}},
+     {"Holders/Box.json: field \"Ease[2]\": time 0.5 is before the time of the key ahead of it (1)"}},
+    {"whole number below its range",
+     {{"Holders/Box.json", R"({"Hits": 0})"}},
+     {"Holders/Box.json: field \"Hits\": 0 is out of range: give from 1 to 10"}},
+    {"whole number far above its range",
+     {{"Holders/Box.json", R"({"Hits": 2147483647})"}},
+     {"field \"Hits\": 2147483647 is out of range: give from 1 to 10"}},
+    {"number above its range",
+     {{"Holders/Box.json", R"({"Pause": 2.75})"}},
+     {"Holders/Box.json: field \"Pause\": 2.75 is out of range: give from 0 to 2.5"}},
     {"unknown enum value",
      {{"Holders/Box.json", R"({"Rarity": "Epic"})"}},
      {"Holders/Box.json: field \"Rarity\": unknown value \"Epic\", expected one of Common, Rare"}},
@@ -99,7 +112,7 @@ const std::vector<BadCase> BAD_CASES = {
 TEST(AssetLoadErrors, NameTheFileAndTheFieldInOneLineAndKeepNothing) {
     for (const BadCase& bad : BAD_CASES) {
         SCOPED_TRACE(bad.title);
-        TempAssetRoot root;
+        kit::TempFolder root{"hatchvale-assets"};
         root.Write("Resources/Wood.json", R"({"DisplayName": "Wood"})");
         for (const auto& [path, content] : bad.files) root.Write(path, content);
         engine::AssetLibrary library;

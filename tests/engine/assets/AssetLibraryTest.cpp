@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/assets/AssetsRoot.h"
-#include "tests/engine/assets/TempAssetRoot.h"
+#include "tests/kit/TempFolder.h"
 #include "tests/engine/assets/TestAssetKinds.h"
 
 namespace assets_test {
@@ -77,7 +77,7 @@ TEST_F(AssetLibraryLoad, ReadsEveryFieldType) {
     EXPECT_EQ(s->Shade, engine::Rgba(0.5f, 0.25f, 1, 0.5f));
     EXPECT_EQ(s->Glow, engine::Rgba(1, 0, 0, 128.0f / 255.0f));
 
-    // Keys come sorted by time; tangents left out are 0.
+    // Tangents left out are 0.
     const auto& keys = s->Ease.Keys();
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_FLOAT_EQ(keys[0].time, 0);
@@ -128,7 +128,7 @@ TEST_F(AssetLibraryLoad, SubtypesComeFromTheirTypeFieldAndBindAsTheirBase) {
 }
 
 TEST(AssetLibrary, MissingFoldersAreEmpty) {
-    TempAssetRoot root;
+    kit::TempFolder root{"hatchvale-assets"};
     root.Write("Resources/notes.txt", "not an asset");
     engine::AssetLibrary library;
     RegisterTestKinds(library);
@@ -152,7 +152,7 @@ TEST(AssetLibrary, AnAssetPathThatIsNotAFileSaysWhatItIs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TempAssetRoot root;
+        kit::TempFolder root{"hatchvale-assets"};
         root.Write("Resources/Stone.json", R"({"DisplayName": "Stone"})");
         c.make(root.Path() / "Resources" / "Wood.json");
         engine::AssetLibrary library;
@@ -169,7 +169,7 @@ TEST(AssetLibrary, AnAssetPathThatIsNotAFileSaysWhatItIs) {
 }
 
 TEST(AssetLibrary, AssetsAddedInCodeJoinTheirKindAndCanBeNamed) {
-    TempAssetRoot root;
+    kit::TempFolder root{"hatchvale-assets"};
     root.Write("Resources/Wood.json", R"({"DisplayName": "Wood", "Next": "Builtin"})");
     engine::AssetLibrary library;
     RegisterTestKinds(library);

@@ -105,6 +105,8 @@ struct Holder : engine::DataAsset {
     Grade Rarity = Grade::Common;
     const ResourceType* Main = nullptr;
     const engine::DataAsset* Any = nullptr;
+    int Hits = 1;
+    float Pause = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -114,6 +116,8 @@ struct Holder : engine::DataAsset {
         v.Optional("Ease", Ease);
         v.Optional("Rarity", Rarity);
         v.Optional("Main", Main);
+        v.Optional("Hits", Hits, engine::Range{1, 10});
+        v.Optional("Pause", Pause, engine::Range{0.f, 2.5f});
     }
 };
 

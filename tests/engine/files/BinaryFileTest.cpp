@@ -15,7 +15,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "tests/engine/files/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -50,7 +50,7 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
 }
 
 TEST(BinaryFile, SavedObjectLoadsBackAndReplacesTheOldFile) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path file = folder / "save.bin";
     BinaryFile::Save(file, Saved{1, 1.f, "old", {9}, {}});
     BinaryFile::Save(file, Sample());
@@ -64,7 +64,7 @@ TEST(BinaryFile, SavedObjectLoadsBackAndReplacesTheOldFile) {
 }
 
 TEST(BinaryFile, EachKindOfFailureIsReportedApart) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path file = folder / "save.bin";
     BinaryFile::Save(file, Sample());
     const std::string good = ReadBytes(file);
@@ -123,7 +123,7 @@ std::string Payload(std::uint64_t nameLength, std::uint64_t countsLength) {
 }
 
 TEST(BinaryFile, LengthBeyondTheFileIsRefusedBeforeAnythingIsAllocated) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path file = folder / "save.bin";
     struct Case {
         const char* name;
@@ -151,7 +151,7 @@ TEST(BinaryFile, LengthBeyondTheFileIsRefusedBeforeAnythingIsAllocated) {
 }
 
 TEST(BinaryFile, FileWrittenOnABigEndianMachineLoads) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path file = folder / "save.bin";
     std::ostringstream bytes(std::ios::binary);
     {
@@ -166,7 +166,7 @@ TEST(BinaryFile, FileWrittenOnABigEndianMachineLoads) {
 }
 
 TEST(BinaryFile, ObjectOfAnotherKindIsUnreadable) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path file = folder / "save.bin";
     BinaryFile::Save(file, std::vector<int>{1, 2, 3});
     Saved loaded;
@@ -176,7 +176,7 @@ TEST(BinaryFile, ObjectOfAnotherKindIsUnreadable) {
 }
 
 TEST(BinaryFile, FailedSaveNamesTheFileAndLeavesTheOldOne) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path missingFolder = folder / "absent" / "save.bin";
     try {
         BinaryFile::Save(missingFolder, Sample());

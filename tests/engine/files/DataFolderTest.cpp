@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/files/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -35,7 +35,7 @@ private:
 class DataFolderTest : public ::testing::Test {
 protected:
     void TearDown() override { DataFolder::Set({}); }
-    testing::TempFolder _temp;
+    kit::TempFolder _temp;
 };
 
 TEST_F(DataFolderTest, DefaultFollowsTheEnvironment) {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/engine/files/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(PathProblem, NamesWhatStandsWhereAFileShould) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     fs::create_directory(folder / "folder");
     ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
     fs::create_symlink(folder / "loop-b", folder / "loop-a");

@@ -4,15 +4,19 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "engine/prefs/PreferencesStore.h"
-#include "tests/engine/files/TempFolder.h"
 #include "tests/engine/prefs/ChildProcess.h"
+#include "tests/kit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -69,10 +73,31 @@ std::string IntegrityCheck(const fs::path& file) {
     return result;
 }
 
+// The moments of the kills come from a seed, printed at the start and named by every failure;
+// HATCHVALE_CRASH_SEED=<seed> draws the same delays again. How far the child gets in a delay
+// still depends on the machine.
+constexpr const char* SEED_VARIABLE = "HATCHVALE_CRASH_SEED";
+
+std::uint32_t KillSeed() {
+    const char* given = std::getenv(SEED_VARIABLE);
+    if (!given || !*given) return std::random_device{}();
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long seed = std::strtoul(given, &end, 10);
+    if (errno != 0 || *end != '\0' || *given == '-' || seed > UINT32_MAX)
+        throw std::invalid_argument(std::string(SEED_VARIABLE) + "=\"" + given + "\" is not a seed (a whole number below 2^32)");
+    return static_cast<std::uint32_t>(seed);
+}
+
 TEST(PreferencesStoreCrash, KilledMidFrameKeepsTheLastCommitIntact) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path file = folder / "prefs.db";
-    std::mt19937 random(std::random_device{}());
+    std::uint32_t seed = 0;
+    ASSERT_NO_THROW(seed = KillSeed());
+    std::printf("kill delays from seed %u (%s=%u replays them)\n", seed, SEED_VARIABLE, seed);
+    std::fflush(stdout);
+    SCOPED_TRACE(std::string("seed ") + std::to_string(seed) + " (" + SEED_VARIABLE + "=" + std::to_string(seed) + ")");
+    std::mt19937 random(seed);
     for (int round = 0; round < 3; ++round) {
         const int delayMs = std::uniform_int_distribution<int>(30, 400)(random);
         SCOPED_TRACE("round " + std::to_string(round) + ", killed after " + std::to_string(delayMs) + " ms");
@@ -83,6 +108,7 @@ TEST(PreferencesStoreCrash, KilledMidFrameKeepsTheLastCommitIntact) {
             int first = 0;
             while (first == 0) first = child.Next();
             ASSERT_GT(first, 0) << "the child never committed a frame";
+            // Not a wait for anything: the child runs on until the moment drawn for its kill.
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
             lastReported = child.Kill();
         }
@@ -102,7 +128,7 @@ TEST(PreferencesStoreCrash, KilledMidFrameKeepsTheLastCommitIntact) {
 }
 
 TEST(PreferencesStoreCrash, UncommittedWritesAreNotOnDisk) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path file = folder / "prefs.db";
     {
         Child child([&](int fd) { WriteWithoutCommit(file, fd); });

@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "tests/engine/files/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 #include "tests/engine/prefs/LimitedDiskVfs.h"
 
 namespace engine {
@@ -56,7 +56,7 @@ bool CommitUntilSaved(PreferencesStore& store) {
 }
 
 TEST(PreferencesStoreFullDisk, SavesEveryFrameWithAQuarterMegabyteFree) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path file = folder / "prefs.db";
     constexpr int KEYS = 300;
     constexpr int FRAMES = 3000;
@@ -83,7 +83,7 @@ TEST(PreferencesStoreFullDisk, ACommitRefusedForRoomIsKeptAndLandsAfterACheckpoi
     // Both writers: the storage thread's, and the caller's (a platform without threads).
     for (PreferencesStore::Writer writer : {PreferencesStore::Writer::StorageThread, PreferencesStore::Writer::Caller}) {
         SCOPED_TRACE(writer == PreferencesStore::Writer::Caller ? "committing on the caller" : "on the storage thread");
-        testing::TempFolder folder;
+        kit::TempFolder folder;
         const fs::path file = folder / "prefs.db";
         FillStore(file, 100);
         CapturedLog log;
@@ -116,7 +116,7 @@ TEST(PreferencesStoreFullDisk, ACommitRefusedForRoomIsKeptAndLandsAfterACheckpoi
 
 TEST(PreferencesStoreFullDisk, AFullDiskIsSaidOnceAndSoIsItsEnd) {
     int last[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path file = folder / "prefs.db";
     FillStore(file, 100);
     CapturedLog log;

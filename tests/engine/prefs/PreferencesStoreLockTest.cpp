@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/prefs/PreferencesStore.h"
-#include "tests/engine/files/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 #include "tests/engine/prefs/ChildProcess.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 }
 
 TEST(PreferencesStoreLock, SecondOpenIsRefusedUntilTheHolderDies) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const fs::path file = folder / "prefs.db";
     {
         testing::Child holder([&](int fd) { HoldStore(file, fd); });

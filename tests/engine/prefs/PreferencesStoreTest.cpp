@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -13,7 +16,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesDatabase.h"
-#include "tests/engine/files/TempFolder.h"
+#include "tests/kit/Poll.h"
+#include "tests/kit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -164,7 +168,7 @@ class PreferencesSemantics : public ::testing::TestWithParam<Backend> {};
 TEST_P(PreferencesSemantics, EveryCaseHolds) {
     for (const SemanticsCase& c : SemanticsCases()) {
         SCOPED_TRACE(c.name);
-        testing::TempFolder folder;
+        kit::TempFolder folder;
         const auto file = folder / "prefs.db";
         const Store::Writer writer = GetParam() == Backend::ReopenedOnCaller ? Store::Writer::Caller : Store::Writer::StorageThread;
         std::unique_ptr<Store> store = GetParam() == Backend::Memory ? Store::InMemory() : Store::OpenFile(file, nullptr, writer);
@@ -208,8 +212,23 @@ bool CommitUntilSaved(Store& store) {
     return CommitUntil(store, [&] { return !store.HasPendingWrites(); });
 }
 
+// Whether the storage thread owes no checkpoint: every commit that leaves CHECKPOINT_PAGES or
+// more frames in the write-ahead log asks for one, so either the log is shorter than that or a
+// checkpoint has copied all of it into the database. Read from SQLite's index of the log (the
+// -shm file): the last frame in the log (mxFrame, at byte 16 of its header) and the last one
+// copied (nBackfill, at byte 96), both in the machine's byte order.
+bool CheckpointsCaughtUp(const std::string& index) {
+    std::ifstream in(index, std::ios::binary);
+    char header[100];
+    if (!in.read(header, sizeof header)) return false;
+    std::uint32_t last = 0, copied = 0;
+    std::memcpy(&last, header + 16, sizeof last);
+    std::memcpy(&copied, header + 96, sizeof copied);
+    return last < static_cast<std::uint32_t>(PreferencesDatabase::CHECKPOINT_PAGES) || copied == last;
+}
+
 TEST(PreferencesStoreFile, DestroyingTheStoreCommitsPendingWrites) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const auto file = folder / "nested" / "folders" / "prefs.db";
     {
         std::string notice = "stale";
@@ -228,7 +247,7 @@ TEST(PreferencesStoreFile, DestroyingTheStoreCommitsPendingWrites) {
 // The log only starts over from its beginning once a checkpoint has copied all of it; if the
 // storage thread never checkpointed, every commit would lengthen the file for good.
 TEST(PreferencesStoreFile, CheckpointsOnTheStorageThreadLetTheLogStartOver) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const auto file = folder / "prefs.db";
     const auto log = file.string() + "-wal";
     auto store = Store::OpenFile(file);
@@ -246,10 +265,8 @@ TEST(PreferencesStoreFile, CheckpointsOnTheStorageThreadLetTheLogStartOver) {
     ASSERT_TRUE(CommitUntilSaved(*store));
     const auto afterFirst = std::filesystem::file_size(log);
     // Let the storage thread catch up, as it does between frames in play.
-    for (int waited = 0; waited < 500 && store->CheckpointCount() == 0; ++waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_GT(store->CheckpointCount(), 0u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(kit::PollUntil([&] { return store->CheckpointCount() > 0 && CheckpointsCaughtUp(file.string() + "-shm"); }))
+        << store->CheckpointCount() << " checkpoints";
     burst();
     ASSERT_TRUE(CommitUntilSaved(*store));
     // A log that never started over would hold both bursts, about twice the first; one that does
@@ -261,7 +278,7 @@ TEST(PreferencesStoreFile, CheckpointsOnTheStorageThreadLetTheLogStartOver) {
 // A commit that the disk refuses (here: another process holds the write lock) keeps its batch,
 // says so once, and lands at the next commit that can write.
 TEST(PreferencesStoreFile, RefusedCommitKeepsTheBatchAndRetries) {
-    testing::TempFolder folder;
+    kit::TempFolder folder;
     const auto file = folder / "prefs.db";
     auto store = Store::OpenFile(file);
     store->SetInt("saved", 1);

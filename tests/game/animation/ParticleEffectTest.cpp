@@ -36,7 +36,7 @@ struct ParticleEffectTest : ::testing::Test {
 };
 
 TEST_F(ParticleEffectTest, PlaysWhereAskedAndReturnsOnceItsParticlesAreGone) {
-    ParticleEffect* effect = sparkle.PrototypeComponent<ParticleEffect>()->Get<ParticleEffect>(true);
+    ParticleEffect* effect = sparkle.PrototypeComponent<ParticleEffect>()->Get<ParticleEffect>(PoolCopy::Active);
     ASSERT_NE(effect, nullptr);
     effect->Play(Vec3{3, 0, -2});
     EXPECT_EQ(effect->GetTransform().Position().x, 3);
@@ -50,7 +50,7 @@ TEST_F(ParticleEffectTest, PlaysWhereAskedAndReturnsOnceItsParticlesAreGone) {
     EXPECT_FALSE(effect->Object().ActiveSelf());
 
     // The next play takes the same copy again.
-    EXPECT_EQ(sparkle.PrototypeComponent<ParticleEffect>()->Get<ParticleEffect>(true), effect);
+    EXPECT_EQ(sparkle.PrototypeComponent<ParticleEffect>()->Get<ParticleEffect>(PoolCopy::Active), effect);
     EXPECT_EQ(Pool().Count(), 1);
 }
 

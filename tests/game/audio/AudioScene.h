@@ -23,6 +23,7 @@
 #include "game/audio/Volume.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
+#include "tests/kit/Frames.h"
 
 namespace AudioTests {
 
@@ -50,7 +51,7 @@ protected:
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Frame(FRAME);
+        kit::Frames(engine, count, FRAME);
     }
 
     // A sound template whose copies play and stop the given ways.
@@ -64,7 +65,7 @@ protected:
     // A copy taken the way gameplay code takes one, played at once.
     Hatchvale::Audio& PlayCopy(engine::Template& sound) {
         Hatchvale::Audio* prototype = sound.PrototypeComponent<Hatchvale::Audio>();
-        Hatchvale::Audio* copy = prototype ? prototype->Get<Hatchvale::Audio>(true) : nullptr;
+        Hatchvale::Audio* copy = prototype ? prototype->Get<Hatchvale::Audio>(Hatchvale::PoolCopy::Active) : nullptr;
         if (!copy) throw std::logic_error("no copy of " + sound.Name());
         copy->Play();
         return *copy;

@@ -10,6 +10,7 @@
 #include "game/ui/UI_VibrationToggleResponse.h"
 #include "game/core/MonoServices.h"
 #include "game/persistence/SaveManager.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ using namespace Hatchvale;
 
 struct HapticsTest : ::testing::Test {
     HapticsTest() {
-        file = std::filesystem::temp_directory_path() /
-               ("hatchvale_haptics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
-        Remove();
         Haptics::Restart();
         MonoServices::Clear();
         engine::HapticDevice::Install(&device);
@@ -29,12 +26,10 @@ struct HapticsTest : ::testing::Test {
         engine::HapticDevice::Install(nullptr);
         Haptics::Restart();
         MonoServices::Clear();
-        Remove();
     }
-    void Remove() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
-    }
-    std::filesystem::path file;
+    // The store, and the lock file beside it, go with the folder.
+    kit::TempFolder folder{"hatchvale-haptics"};
+    std::filesystem::path file = folder / "store.db";
     engine::RecordingHapticDevice device;
 };
 

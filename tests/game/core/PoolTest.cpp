@@ -81,7 +81,7 @@ struct PoolFixture : ::testing::Test {
 
 TEST_F(PoolFixture, FirstGetMakesThePoolAndOneCopyWhichReturnAndGetReuse) {
     Coin& tpl = TemplateOf(coins);
-    Coin* copy = tpl.Get<Coin>(true);
+    Coin* copy = tpl.Get<Coin>(PoolCopy::Active);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, &tpl);
     EXPECT_TRUE(copy->Object().ActiveInHierarchy());
@@ -93,7 +93,7 @@ TEST_F(PoolFixture, FirstGetMakesThePoolAndOneCopyWhichReturnAndGetReuse) {
     EXPECT_EQ(pool.Count(), 1);
 
     copy->Return();
-    EXPECT_EQ(tpl.Get<Coin>(false), copy);
+    EXPECT_EQ(tpl.Get<Coin>(PoolCopy::Hidden), copy);
     EXPECT_FALSE(copy->Object().ActiveSelf());
     EXPECT_EQ(pool.Count(), 1);
     EXPECT_EQ(&ObjectPools::Get(*copy), &pool);
@@ -107,7 +107,7 @@ TEST_F(PoolFixture, AtTheCapTheMostRecentCopyIsTakenBackWhereItStands) {
     ASSERT_NE(second, nullptr);
     ASSERT_NE(first, second);
 
-    Coin* third = tpl.Get<Coin>(false);
+    Coin* third = tpl.Get<Coin>(PoolCopy::Hidden);
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third, second);
     EXPECT_FALSE(second->Object().ActiveSelf());
@@ -168,7 +168,7 @@ TEST_F(PoolFixture, ReturnHidesAndDetachesWhileReturnShownStaysInPlace) {
     EXPECT_EQ(copy->Object().Parent(), &parent);
     EXPECT_EQ(pool.AvailableCount(), 1u);
 
-    EXPECT_EQ(tpl.Get<Coin>(true), copy);
+    EXPECT_EQ(tpl.Get<Coin>(PoolCopy::Active), copy);
     const Vec3 world = copy->GetTransform().Position();
     copy->Return();
     EXPECT_FALSE(copy->Object().ActiveSelf());
@@ -182,20 +182,20 @@ TEST_F(PoolFixture, ACopyGivenBackTwiceIsListedOnce) {
     // The cap hands the newest copy to a second holder; both holders then give it back.
     Coin& tpl = TemplateOf(pair);
     ObjectPool& pool = ObjectPools::Get(tpl);
-    Coin* first = tpl.Get<Coin>(true);
+    Coin* first = tpl.Get<Coin>(PoolCopy::Active);
     ASSERT_NE(first, nullptr);
-    Coin* second = tpl.Get<Coin>(true);
+    Coin* second = tpl.Get<Coin>(PoolCopy::Active);
     ASSERT_NE(second, nullptr);
-    Coin* reclaimed = tpl.Get<Coin>(true);
+    Coin* reclaimed = tpl.Get<Coin>(PoolCopy::Active);
     ASSERT_NE(reclaimed, nullptr);
     ASSERT_EQ(reclaimed, second);
     second->Return();
     reclaimed->Return();
     EXPECT_EQ(pool.AvailableCount(), 1u);
     EXPECT_EQ(pool.UnavailableCount(), 1u);
-    Coin* next = tpl.Get<Coin>(true);
+    Coin* next = tpl.Get<Coin>(PoolCopy::Active);
     ASSERT_NE(next, nullptr);
-    Coin* after = tpl.Get<Coin>(true);  // at the cap again: takes `next` back
+    Coin* after = tpl.Get<Coin>(PoolCopy::Active);  // at the cap again: takes `next` back
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(next, second);
     EXPECT_EQ(after, second);
@@ -211,9 +211,9 @@ TEST_F(PoolFixture, ReturnAllSkipsTemplatesThatAreNotAllReturnable) {
 
     Coin* a = returnable.Get<Coin>(&parent.GetTransform(), false);
     ASSERT_NE(a, nullptr);
-    Coin* b = notReturnable.Get<Coin>(true);
+    Coin* b = notReturnable.Get<Coin>(PoolCopy::Active);
     ASSERT_NE(b, nullptr);
-    Gem* g = gemTemplate.Get<Gem>(true);
+    Gem* g = gemTemplate.Get<Gem>(PoolCopy::Active);
     ASSERT_NE(g, nullptr);
     ObjectPool& aPool = ObjectPools::Get(*a);
     ObjectPool& bPool = ObjectPools::Get(*b);
@@ -247,7 +247,7 @@ TEST_F(PoolFixture, DestroyedCopiesLeaveThePoolAndTheCapMakesOneMoreWhenNoneIsOu
     ASSERT_NE(doomed, nullptr);
     doomed->Return(false, false);
     scene.Destroy(parent);
-    Coin* fresh = tpl.Get<Coin>(true);
+    Coin* fresh = tpl.Get<Coin>(PoolCopy::Active);
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, doomed);
     EXPECT_FALSE(fresh->Object().Destroyed());
@@ -261,7 +261,7 @@ TEST_F(PoolFixture, DestroyedCopiesLeaveThePoolAndTheCapMakesOneMoreWhenNoneIsOu
     Frame();
     EXPECT_EQ(pool.UnavailableCount(), 0u);
     EXPECT_EQ(pool.AvailableCount(), 0u);
-    EXPECT_NE(tpl.Get<Coin>(true), nullptr);
+    EXPECT_NE(tpl.Get<Coin>(PoolCopy::Active), nullptr);
     EXPECT_EQ(pool.Count(), 3);
 }
 
@@ -269,7 +269,7 @@ TEST_F(PoolFixture, ACopyThatNeverWokeStillLeavesItsPoolWhenDestroyed) {
     Template sleeper{"Sleeper",
                      [](Scene& s, SceneObject* p) -> SceneObject& { return BuildCoin(s, p, 100, true, false); }};
     Coin& tpl = TemplateOf(sleeper);
-    Coin* copy = tpl.Get<Coin>(false);
+    Coin* copy = tpl.Get<Coin>(PoolCopy::Hidden);
     ASSERT_NE(copy, nullptr);
     EXPECT_FALSE(copy->Awoken());
     scene.Destroy(copy->Object());
@@ -281,20 +281,20 @@ TEST_F(PoolFixture, ACopyThatNeverWokeStillLeavesItsPoolWhenDestroyed) {
 TEST_F(PoolFixture, WhatCannotBeCopiedGivesNothingAndSaysSo) {
     WarningCapture warnings;
     Coin& loose = scene.CreateObject("Loose").AddComponent<Coin>(100, true);
-    EXPECT_EQ(loose.Get<Coin>(true), nullptr);
-    EXPECT_EQ(TemplateOf(coins).Get<Gem>(true), nullptr);  // the copy has no Gem
+    EXPECT_EQ(loose.Get<Coin>(PoolCopy::Active), nullptr);
+    EXPECT_EQ(TemplateOf(coins).Get<Gem>(PoolCopy::Active), nullptr);  // the copy has no Gem
     ASSERT_EQ(warnings.messages.size(), 2u);
     for (const std::string& m : warnings.messages) EXPECT_NE(m.find("Must Fix."), std::string::npos) << m;
 }
 
 TEST_F(PoolFixture, RestartForgetsPoolsButKeepsCopies) {
     Coin& tpl = TemplateOf(coins);
-    Coin* copy = tpl.Get<Coin>(true);
+    Coin* copy = tpl.Get<Coin>(PoolCopy::Active);
     ASSERT_NE(copy, nullptr);
     ObjectPools::Restart();
     EXPECT_EQ(ObjectPools::Count(), 0u);
     EXPECT_FALSE(copy->Object().Destroyed());
-    EXPECT_NE(tpl.Get<Coin>(true), copy);
+    EXPECT_NE(tpl.Get<Coin>(PoolCopy::Active), copy);
     EXPECT_EQ(ObjectPools::Get(tpl).Count(), 1);
 }
 

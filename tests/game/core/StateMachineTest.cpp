@@ -10,6 +10,7 @@
 #include "game/core/StateMachine.h"
 #include "game/persistence/PreferencesStringPersistence.h"
 #include "tests/game/core/LogCapture.h"
+#include "tests/kit/MainStore.h"
 
 namespace StateTests {
 
@@ -154,9 +155,7 @@ TEST_F(StateMachineTest, SaveableBeginResumesOnlyInALoadableSavedState) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        auto store = engine::PreferencesStore::InMemory();
-        engine::PreferencesStore* previous = engine::PreferencesStore::Main();
-        engine::PreferencesStore::SetMain(store.get());
+        kit::MainStore store;
         if (test.hasStored) store->SetString("Land_3_State", test.stored);
         Hatchvale::PreferencesStringPersistence saved("Land_3_State", "");
         b.loadable = test.bLoadable;
@@ -169,7 +168,6 @@ TEST_F(StateMachineTest, SaveableBeginResumesOnlyInALoadableSavedState) {
         EXPECT_EQ(journal.front(), test.expectedFirst);
         EXPECT_EQ(journal.size(), 1u);  // nothing ended
         EXPECT_EQ(store->GetString("Land_3_State", "(absent)"), test.expectedStored);
-        engine::PreferencesStore::SetMain(previous);
     }
 }
 

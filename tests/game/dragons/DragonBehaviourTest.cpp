@@ -39,25 +39,13 @@
 #include "game/map/ILand.h"
 #include "game/map/LandNeighbours.h"
 #include "game/persistence/SaveManager.h"
+#include "tests/kit/FakeLand.h"
+#include "tests/kit/TempFolder.h"
 
 using namespace Hatchvale;
 using engine::Vec3;
 
 namespace {
-
-struct LoneLand : ILand {
-    std::string path = "Land_4";
-    LandNeighbours neighbours;  // none: the baby roams its own land's centre
-    LandNeighbours& Neighbours() override { return neighbours; }
-    bool StartingLand() const override { return false; }
-    const std::string& Path() const override { return path; }
-    void Initialize(int) override {}
-    void Begin() override {}
-    void Tick() override {}
-    bool UnlockedInstantly() const override { return false; }
-    bool Available() const override { return true; }
-    Vec3 GetPositionWithOffsetY(float y) const override { return {0, y, 0}; }
-};
 
 // A baby and an adult of a kind whose store of 10 fills in one 1 s period (nothing is claimed:
 // there is no balance to pay into), a nest at (3, 0, 0) and a harvester walked by hand.
@@ -65,7 +53,7 @@ struct DragonBehaviourTest : ::testing::Test {
     static constexpr float FRAME = 1.0f / 64;
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
     DragonType kind;
-    LoneLand land;
+    kit::FakeLand land{"Land_4", true};  // no neighbours: the baby roams its own land's centre
     HarvesterDetector* detector = nullptr;
     Nest* nest = nullptr;
     engine::SceneObject* player = nullptr;
@@ -204,9 +192,9 @@ TEST_F(DragonBehaviourTest, TheNestMarkerRisesWithTheStore) {
 
 // Two runs over one store file: the flags written by the first survive the end-of-level wipe.
 TEST(SkinsTest, FlagsAreGuardedAndWrittenBackAfterTheWipe) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "hatchvale_skins_test";
+    kit::TempFolder folder{"hatchvale-skins"};
+    const std::filesystem::path& root = folder.Path();
     const std::filesystem::path file = root / "preferences.sqlite";
-    std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / Skins::FOLDER);
     { std::ofstream(root / Skins::FOLDER / "Ruby.json") << R"({ "Name": "Ruby", "Cost": 100 })"; }
     engine::AssetLibrary assets;
@@ -258,7 +246,6 @@ TEST(SkinsTest, FlagsAreGuardedAndWrittenBackAfterTheWipe) {
         EXPECT_TRUE(ruby.Equiped());
     });
     engine::AssetLibrary::SetMain(nullptr);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/map/LandNeighbours.h"
 #include "game/persistence/SaveManager.h"
 #include "game/ui/UI_Buy.h"
+#include "tests/kit/FakeLand.h"
 
 using namespace Hatchvale;
 using engine::Vec3;
@@ -36,8 +37,8 @@ struct CountingParticles : IResourceParticlePlayer {
     int played = 0;
     engine::Transform* lastTarget = nullptr;
     void Initialize(const ResourceType*) override {}
-    void Play(engine::Vec3, bool) override { ADD_FAILURE() << "a payment flies out of the display"; }
-    void PlayFromResource(engine::Transform& to, bool) override {
+    void Play(engine::Vec3, WithSound) override { ADD_FAILURE() << "a payment flies out of the display"; }
+    void PlayFromResource(engine::Transform& to, WithSound) override {
         ++played;
         lastTarget = &to;
     }
@@ -47,20 +48,6 @@ struct FixedVisuals : IAcquirableVisuals {
     UI_Buy* buy = nullptr;
     UI_Buy* Buy() const override { return buy; }
     void Tick() override {}
-};
-
-struct PathLand : ILand {
-    std::string path = "Land_3";
-    LandNeighbours neighbours;
-    LandNeighbours& Neighbours() override { return neighbours; }
-    bool StartingLand() const override { return false; }
-    const std::string& Path() const override { return path; }
-    void Initialize(int) override {}
-    void Begin() override {}
-    void Tick() override {}
-    bool UnlockedInstantly() const override { return false; }
-    bool Available() const override { return false; }
-    Vec3 GetPositionWithOffsetY(float) const override { return {}; }
 };
 
 template <class T>
@@ -145,7 +132,7 @@ TEST_F(AcquirableTest, ATenUnitPriceIsPaidUnitByUnitEverFaster) {
         frames.push_back(engine::Time::FrameCount());
         particlesAt.push_back(particles.played);
         EXPECT_EQ(acquired, 0);
-        EXPECT_EQ(a.Current(), 10 - static_cast<int>(frames.size()));
+        EXPECT_EQ(a.Owed(), 10 - static_cast<int>(frames.size()));
     });
     acquirable->OnAcquired().Subscribe([&] { ++acquired; });
 
@@ -175,13 +162,13 @@ TEST_F(AcquirableTest, LeavingResetsThePaceButKeepsWhatIsLeftToPay) {
     std::vector<long long> frames;
     acquirable->OnUpdated().Subscribe([&](IAcquirable& a) {
         frames.push_back(engine::Time::FrameCount());
-        if (a.Current() == 70) Leave();
+        if (a.Owed() == 70) Leave();
     });
     Enter();
-    for (int i = 0; i < 200 && acquirable->Current() > 70; ++i) Frame(*acquirable);
-    ASSERT_EQ(acquirable->Current(), 70);
+    for (int i = 0; i < 200 && acquirable->Owed() > 70; ++i) Frame(*acquirable);
+    ASSERT_EQ(acquirable->Owed(), 70);
     for (int i = 0; i < 20; ++i) Frame(*acquirable);
-    EXPECT_EQ(acquirable->Current(), 70);
+    EXPECT_EQ(acquirable->Owed(), 70);
 
     // At 30 units in, a unit took three frames; walking back in, it takes four again.
     const long long before = frames.back() - frames[frames.size() - 2];
@@ -190,7 +177,7 @@ TEST_F(AcquirableTest, LeavingResetsThePaceButKeepsWhatIsLeftToPay) {
     const long long back = engine::Time::FrameCount();
     for (int i = 0; i < 4; ++i) Frame(*acquirable);
     EXPECT_EQ(frames.back() - back, 4);
-    EXPECT_EQ(acquirable->Current(), 69);
+    EXPECT_EQ(acquirable->Owed(), 69);
 }
 
 TEST_F(AcquirableTest, StandingTooFarOrRunningDryFreezesThePurchase) {
@@ -198,16 +185,16 @@ TEST_F(AcquirableTest, StandingTooFarOrRunningDryFreezesThePurchase) {
     Enter();
     harvester->GetTransform().Position(Vec3{5.3f, 0, 0});
     for (int i = 0; i < 20; ++i) Frame(*acquirable);
-    EXPECT_EQ(acquirable->Current(), 100);
+    EXPECT_EQ(acquirable->Owed(), 100);
 
     // At exactly the reach the harvester pays.
     harvester->GetTransform().Position(Vec3{0, 0, Acquirable::CLOSE_ENOUGH});
     for (int i = 0; i < 4; ++i) Frame(*acquirable);
-    EXPECT_EQ(acquirable->Current(), 99);
+    EXPECT_EQ(acquirable->Owed(), 99);
 
     Wood().Balance(0);
     for (int i = 0; i < 20; ++i) Frame(*acquirable);
-    EXPECT_EQ(acquirable->Current(), 99);
+    EXPECT_EQ(acquirable->Owed(), 99);
 }
 
 TEST_F(AcquirableTest, APausedPurchaseNeitherPaysNorWaitsNorResetsItsPace) {
@@ -215,21 +202,21 @@ TEST_F(AcquirableTest, APausedPurchaseNeitherPaysNorWaitsNorResetsItsPace) {
     std::vector<long long> frames;
     acquirable->OnUpdated().Subscribe([&](IAcquirable&) { frames.push_back(engine::Time::FrameCount()); });
     Enter();
-    for (int i = 0; i < 200 && acquirable->Current() > 94; ++i) Frame(*acquirable);
-    ASSERT_EQ(acquirable->Current(), 94);
+    for (int i = 0; i < 200 && acquirable->Owed() > 94; ++i) Frame(*acquirable);
+    ASSERT_EQ(acquirable->Owed(), 94);
 
     acquirable->Paused(true);
     Leave();
     for (int i = 0; i < 20; ++i) Frame(*acquirable);
     Enter();
     for (int i = 0; i < 20; ++i) Frame(*acquirable);
-    EXPECT_EQ(acquirable->Current(), 94);
+    EXPECT_EQ(acquirable->Owed(), 94);
 
     acquirable->Paused(false);
     const long long resumed = engine::Time::FrameCount();
     for (int i = 0; i < 3; ++i) Frame(*acquirable);
     // Six units in, the pace is 0.0464 s: three frames, not the four of a fresh approach.
-    EXPECT_EQ(acquirable->Current(), 93);
+    EXPECT_EQ(acquirable->Owed(), 93);
     EXPECT_EQ(frames.back() - resumed, 3);
 }
 
@@ -237,7 +224,7 @@ TEST_F(AcquirableTest, WhatIsLeftToPayIsSavedUnderThePathAndLoadedBack) {
     engine->Preferences().SetInt("Land_3_Resource_Acquire_Current", 40);
     auto acquirable = Make(100);
     EXPECT_EQ(acquirable->Path(), "Land_3_Resource_Acquire_Current");
-    EXPECT_EQ(acquirable->Current(), 40);
+    EXPECT_EQ(acquirable->Owed(), 40);
     EXPECT_EQ(acquirable->Required(), 100);
 
     Enter();
@@ -250,7 +237,7 @@ TEST_F(AcquirableTest, ThePathNTurnsSavingOff) {
     EXPECT_EQ(acquirable->Path(), "");
     Enter();
     for (int i = 0; i < 60; ++i) Frame(*acquirable);
-    EXPECT_EQ(acquirable->Current(), 0);
+    EXPECT_EQ(acquirable->Owed(), 0);
     EXPECT_FALSE(engine->Preferences().HasKey("n_Resource_Acquire_Current"));
     EXPECT_FALSE(engine->Preferences().HasKey("_Resource_Acquire_Current"));
 }
@@ -262,12 +249,12 @@ TEST_F(AcquirableTest, AReachedBalanceCompletesOnEveryChangeThatMeetsIt) {
     int acquired = 0;
     owned->OnUpdated().Subscribe([&](IAcquirable&) { ++updated; });
     owned->OnAcquired().Subscribe([&] { ++acquired; });
-    EXPECT_EQ(owned->Current(), 2);
+    EXPECT_EQ(owned->Owed(), 1);  // two of the three lands
     owned->Tick();
     EXPECT_EQ(updated + acquired, 0);
 
     Lands().Add(1);
-    EXPECT_EQ(owned->Current(), 3);
+    EXPECT_EQ(owned->Owed(), 0);
     EXPECT_EQ(updated, 1);
     EXPECT_EQ(acquired, 1);
     Lands().Add(1);
@@ -284,11 +271,11 @@ TEST_F(AcquirableTest, ADragonCountCompletesWhenEnoughKindsAreRaised) {
     auto dragons = std::make_unique<DragonsAcquirable>(AcquireType::Dragons, 1);
     int acquired = 0;
     dragons->OnAcquired().Subscribe([&] { ++acquired; });
-    EXPECT_EQ(dragons->Current(), 0);
+    EXPECT_EQ(dragons->Owed(), 1);
 
     Dragon& record = Must(Must(MonoServices::Get<Dragons>()).Get(ember));
     record.Count(1);
-    EXPECT_EQ(dragons->Current(), 1);
+    EXPECT_EQ(dragons->Owed(), 0);
     EXPECT_EQ(acquired, 1);
 
     dragons.reset();
@@ -298,11 +285,11 @@ TEST_F(AcquirableTest, ADragonCountCompletesWhenEnoughKindsAreRaised) {
 
 TEST_F(AcquirableTest, TheFactoryChoosesTheKindOfPurchase) {
     const ResourceFactory& factory = Must(MonoServices::Get<ResourceFactory>());
-    PathLand land;
+    kit::FakeLand land{"Land_3"};
     auto paid = factory.Get(AcquireType::Resource, wood, detector, 20, &particles, &visuals, land);
     ASSERT_NE(dynamic_cast<Acquirable*>(paid.get()), nullptr);
     EXPECT_EQ(dynamic_cast<Acquirable&>(*paid).Path(), "Land_3_Resource_Acquire_Current");
-    EXPECT_EQ(paid->Current(), 20);
+    EXPECT_EQ(paid->Owed(), 20);
 
     auto reached = factory.Get(AcquireType::Resource, lands, detector, 4, &particles, &visuals, land);
     EXPECT_NE(dynamic_cast<OwnedAcquirable*>(reached.get()), nullptr);

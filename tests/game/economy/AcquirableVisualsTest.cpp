@@ -23,6 +23,8 @@
 #include "game/ui/UI_Buy.h"
 #include "game/ui/UI_BuyAnimation.h"
 #include "game/ui/UI_IntLabel.h"
+#include "tests/kit/Frames.h"
+#include "tests/kit/FakeLand.h"
 
 using namespace Hatchvale;
 using engine::Vec3;
@@ -37,20 +39,20 @@ T& Must(T* found) {
 
 struct ManualAcquirable : IAcquirable {
     AcquireType type = AcquireType::Resource;
-    int current = 0;
+    int owed = 0;
     int required = 100;
     engine::Signal<IAcquirable&> updated;
     engine::Signal<> acquired;
     AcquireType Type() const override { return type; }
     bool Paused() const override { return false; }
     void Paused(bool) override {}
-    int Current() const override { return current; }
+    int Owed() const override { return owed; }
     int Required() const override { return required; }
     void Tick() override {}
     engine::Signal<IAcquirable&>& OnUpdated() override { return updated; }
     engine::Signal<>& OnAcquired() override { return acquired; }
     void Update(int value) {
-        current = value;
+        owed = value;
         updated.Raise(*this);
     }
 };
@@ -62,22 +64,6 @@ struct RecordingLabel : UI_IntLabel {
         number = n;
         max = m;
     }
-};
-
-// A neighbour whose availability the test sets.
-struct SwitchLand : engine::Component, ILand {
-    bool open = false;
-    std::string path = "Land_9";
-    LandNeighbours neighbours;
-    LandNeighbours& Neighbours() override { return neighbours; }
-    bool StartingLand() const override { return false; }
-    const std::string& Path() const override { return path; }
-    void Initialize(int) override {}
-    void Begin() override {}
-    void Tick() override {}
-    bool UnlockedInstantly() const override { return false; }
-    bool Available() const override { return open; }
-    Vec3 GetPositionWithOffsetY(float y) const override { return GetTransform().Position() + Vec3{0, y, 0}; }
 };
 
 struct AcquirableVisualsTest : ::testing::Test {
@@ -95,7 +81,7 @@ struct AcquirableVisualsTest : ::testing::Test {
                                }};
     engine::Engine engine;
     engine::PhysicsWorld physics;
-    SwitchLand* neighbour = nullptr;
+    kit::FakeLandObject* neighbour = nullptr;  // its availability set by the test
     ApproachableAcquirableVisuals* visuals = nullptr;
     engine::SceneObject* holder = nullptr;
     LandNeighbours neighbours;
@@ -112,7 +98,8 @@ struct AcquirableVisualsTest : ::testing::Test {
         engine::SceneObject& land = scene.CreateObject("Neighbour");
         land.GetTransform().Position(Vec3{0, 0, 5});
         land.AddComponent<engine::BoxCollider>(Vec3{5, 1, 5});
-        neighbour = &land.AddComponent<SwitchLand>();
+        neighbour = &land.AddComponent<kit::FakeLandObject>();
+        neighbour->path = "Land_9";
 
         engine::SceneObject& self = scene.CreateObject("Land");
         holder = &scene.CreateObject("Price", &self);
@@ -143,7 +130,7 @@ struct AcquirableVisualsTest : ::testing::Test {
         return root;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
+        kit::Frames(engine, n);
     }
     static RecordingLabel& Label(UI_Buy& buy) { return Must(buy.Object().GetComponent<RecordingLabel>()); }
     static PercentageAnimation& Pulse(UI_Buy& buy) { return Must(buy.Object().GetComponent<PercentageAnimation>()); }
@@ -151,7 +138,7 @@ struct AcquirableVisualsTest : ::testing::Test {
 
 TEST_F(AcquirableVisualsTest, TheTagShowsOnlyWhileTheLandCanBeReachedAndGoesBackWhenBought) {
     auto acquirable = std::make_shared<ManualAcquirable>();
-    acquirable->current = 60;
+    acquirable->owed = 60;
     visuals->Initialize(&wood, neighbours);
     visuals->Set(acquirable);
 
@@ -163,10 +150,10 @@ TEST_F(AcquirableVisualsTest, TheTagShowsOnlyWhileTheLandCanBeReachedAndGoesBack
     EXPECT_EQ(Label(buy).max, 100);
     EXPECT_FALSE(buy.Showing());
 
-    neighbour->open = true;
+    neighbour->available = true;
     visuals->Tick();
     EXPECT_TRUE(buy.Showing());
-    neighbour->open = false;
+    neighbour->available = false;
     visuals->Tick();
     EXPECT_FALSE(buy.Showing());
 
@@ -184,22 +171,20 @@ TEST_F(AcquirableVisualsTest, DragonPurchasesTakeTheDragonTag) {
     EXPECT_EQ(Must(visuals->Buy()).Object().Name(), "Dragon Tag");
 }
 
-TEST_F(AcquirableVisualsTest, AReversedTagShowsWhatHasBeenPaid) {
+TEST_F(AcquirableVisualsTest, ATagShowsWhatIsStillOwedOutOfThePrice) {
     auto acquirable = std::make_shared<ManualAcquirable>();
-    acquirable->current = 30;
-    for (bool reverse : {false, true}) {
-        SCOPED_TRACE(reverse);
-        UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(true));
-        buy.SetReverse(reverse);
-        buy.Initialize(acquirable);
-        EXPECT_EQ(Label(buy).number, reverse ? 70 : 30);
-        EXPECT_EQ(Label(buy).max, 100);
-    }
+    acquirable->owed = 30;
+    UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(PoolCopy::Active));
+    buy.Initialize(acquirable);
+    EXPECT_EQ(Label(buy).number, 30);
+    EXPECT_EQ(Label(buy).max, 100);
+    acquirable->Update(12);
+    EXPECT_EQ(Label(buy).number, 12);
 }
 
 TEST_F(AcquirableVisualsTest, PaymentsDuringAPulseDoNotRestartIt) {
     auto acquirable = std::make_shared<ManualAcquirable>();
-    UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(true));
+    UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(PoolCopy::Active));
     buy.Initialize(acquirable);
     PercentageAnimation& pulseRun = Pulse(buy);
     ASSERT_TRUE(pulseRun.Playing());
@@ -218,12 +203,12 @@ TEST_F(AcquirableVisualsTest, PaymentsDuringAPulseDoNotRestartIt) {
 TEST_F(AcquirableVisualsTest, ATagPutAwayMidPulsePulsesAgainWhenTakenBack) {
     auto acquirable = std::make_shared<ManualAcquirable>();
     UI_Buy* prototype = woodTag.PrototypeComponent<UI_Buy>();
-    UI_Buy& buy = Must(prototype->Get<UI_Buy>(true));
+    UI_Buy& buy = Must(prototype->Get<UI_Buy>(PoolCopy::Active));
     buy.Initialize(acquirable);
     Frames(3);
     buy.Return(false, true);
 
-    UI_Buy& again = Must(prototype->Get<UI_Buy>(true));
+    UI_Buy& again = Must(prototype->Get<UI_Buy>(PoolCopy::Active));
     ASSERT_EQ(&again, &buy);
     EXPECT_EQ(again.GetTransform().LocalScale(), (Vec3{1, 1, 1}));
     again.Initialize(acquirable);
@@ -234,11 +219,11 @@ TEST_F(AcquirableVisualsTest, ATagPutAwayMidPulsePulsesAgainWhenTakenBack) {
 
 TEST_F(AcquirableVisualsTest, ATagOutlivingItsPurchaseLetsGoOfItSafely) {
     auto acquirable = std::make_shared<ManualAcquirable>();
-    UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(true));
+    UI_Buy& buy = Must(woodTag.PrototypeComponent<UI_Buy>()->Get<UI_Buy>(PoolCopy::Active));
     buy.Initialize(acquirable);
     acquirable.reset();
     auto next = std::make_shared<ManualAcquirable>();
-    next->current = 5;
+    next->owed = 5;
     buy.Initialize(next);
     EXPECT_EQ(Label(buy).number, 5);
     engine.GetScene().Destroy(buy.Object());

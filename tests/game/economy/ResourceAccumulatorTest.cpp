@@ -28,11 +28,11 @@ struct CountingParticles : IResourceParticlePlayer {
     const ResourceType* kind = nullptr;
     Vec3 from{};
     void Initialize(const ResourceType* type) override { kind = type; }
-    void Play(Vec3 position, bool) override {
+    void Play(Vec3 position, WithSound) override {
         ++played;
         from = position;
     }
-    void PlayFromResource(engine::Transform&, bool) override { ADD_FAILURE() << "a store flies into the world"; }
+    void PlayFromResource(engine::Transform&, WithSound) override { ADD_FAILURE() << "a store flies into the world"; }
 };
 
 // The economy services, a dragon's detector and a harvester walked in and out of it by hand.

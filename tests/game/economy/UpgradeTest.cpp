@@ -86,4 +86,14 @@ TEST_F(UpgradeTest, TwoPurchasesRaiseTheMultiplierAndThePriceAndTheWipePutsBothB
     EXPECT_FLOAT_EQ(Balance(stone).Multiplier(), 1.0f);
 }
 
+// A steep increment bought at the top of the balance once wrapped the cost past the int range.
+TEST_F(UpgradeTest, ACostRisingPastTheLargestBalanceStopsThere) {
+    ResourceMultiplierUpgrade steep("SteepYield", stone, wood, IResource::MAX_BALANCE - 10, 1'000'000);
+    Balance(wood).Balance(IResource::MAX_BALANCE);
+    ASSERT_TRUE(steep.CanBuy());
+    steep.Buy();
+    EXPECT_EQ(steep.CurrentCost(), IResource::MAX_BALANCE);
+    EXPECT_EQ(engine.Preferences().GetInt("SteepYield_CurrentCost", -1), IResource::MAX_BALANCE);
+}
+
 }  // namespace

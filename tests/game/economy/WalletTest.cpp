@@ -10,6 +10,7 @@
 #include "game/economy/Keys.h"
 #include "game/economy/Wallet.h"
 #include "game/persistence/SaveManager.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 
@@ -35,17 +36,9 @@ struct Session {
 };
 
 struct WalletTest : ::testing::Test {
-    WalletTest() {
-        file = std::filesystem::temp_directory_path() /
-               ("hatchvale_wallet_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
-        Remove();
-    }
-    ~WalletTest() override { Remove(); }
-    void Remove() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
-    }
-    std::filesystem::path file;
+    // The store, and the lock file beside it, go with the folder.
+    kit::TempFolder folder{"hatchvale-wallet"};
+    std::filesystem::path file = folder / "store.db";
 };
 
 TEST_F(WalletTest, GetHandsOutOneInstanceReadOnce) {

@@ -48,6 +48,8 @@
 #include "game/map/Map.h"
 #include "game/persistence/SaveManager.h"
 #include "game/ui/UI_Button.h"
+#include "tests/kit/Frames.h"
+#include "tests/kit/FakeLand.h"
 
 namespace {
 
@@ -55,33 +57,6 @@ using namespace Hatchvale;
 
 constexpr float FRAME = 1.0f / 60;
 constexpr float FADE = 0.5f;
-
-// The least land the map can find: it counts what the map asks of it.
-class CountingLand : public engine::Component, public ILand {
-public:
-    LandNeighbours& Neighbours() override { return _neighbours; }
-    bool StartingLand() const override { return true; }
-    const std::string& Path() const override { return _path; }
-    void Initialize(int index) override {
-        initialized = index;
-        _path = "Land_" + std::to_string(index);
-    }
-    void Begin() override { ++begun; }
-    void Tick() override { ++ticks; }
-    bool UnlockedInstantly() const override { return true; }
-    bool Available() const override { return true; }
-    engine::Vec3 GetPositionWithOffsetY(float offsetY) const override {
-        return GetTransform().Position() + engine::Vec3{0, offsetY, 0};
-    }
-
-    int initialized = -1;
-    int begun = 0;
-    int ticks = 0;
-
-private:
-    LandNeighbours _neighbours;
-    std::string _path;
-};
 
 // The game's services and screens around the flow, a one-land map with a portal on it, and two
 // levels that differ by their theme.
@@ -137,7 +112,9 @@ struct LevelCycleTest : ::testing::Test {
         engine::SceneObject& land = s.CreateObject("Land", &root);
         land.AddComponent<engine::BoxCollider>(engine::Vec3{5, 0.2f, 5}).IsTrigger(true);
         land.GetTransform().LocalPosition({0, -1, 0});
-        land.AddComponent<CountingLand>();
+        // The least land the map can find: open from the start, counting what the map asks of it.
+        auto& counting = land.AddComponent<kit::FakeLandObject>();
+        counting.starting = counting.instantly = counting.available = true;
         engine::SceneObject& ground = s.CreateObject("Ground", &land);
         ground.AddComponent<engine::Renderer>().SharedMaterial(&environment);
         land.AddComponent<ChangeableTheme>();
@@ -215,20 +192,16 @@ struct LevelCycleTest : ::testing::Test {
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Frame(FRAME);
+        kit::Frames(engine, count, FRAME);
     }
     template <class T>
     bool RunUntil(int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (dynamic_cast<T*>(flow->Current())) return true;
-            engine.Frame(FRAME);
-        }
-        return dynamic_cast<T*>(flow->Current()) != nullptr;
+        return kit::FramesUntil(engine, [&] { return dynamic_cast<T*>(flow->Current()) != nullptr; }, maxFrames, FRAME);
     }
     Map* CurrentMap() const { return flow->State<LevelBuilderState>()->Map(); }
-    CountingLand* CurrentLand() const {
+    kit::FakeLandObject* CurrentLand() const {
         Map* m = CurrentMap();
-        return m ? m->Object().GetComponentInChildren<CountingLand>() : nullptr;
+        return m ? m->Object().GetComponentInChildren<kit::FakeLandObject>() : nullptr;
     }
     std::string Themed() const {
         Map* m = CurrentMap();
@@ -297,7 +270,7 @@ TEST_F(LevelCycleTest, BuildPlayReportAndBuildTheNextLevel) {
     // A moment later it is themed, laid out and begun, and the cover lifts.
     ASSERT_TRUE(RunUntil<PlayingState>(10));
     EXPECT_NEAR(engine::Time::Now(), LevelBuilderState::WAIT, 2 * FRAME);
-    CountingLand* land = CurrentLand();
+    kit::FakeLandObject* land = CurrentLand();
     EXPECT_EQ(land->initialized, 0);
     EXPECT_EQ(land->begun, 1);
     EXPECT_EQ(Themed(), "Sand");

@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/flow/MapLevel.h"
-#include "tests/engine/assets/TempAssetRoot.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ engine::SceneObject& Empty(engine::Scene& scene, engine::SceneObject* parent) {
 }
 
 TEST(MapLevelTest, ALoadedLevelBindsItsMapTemplateByName) {
-    assets_test::TempAssetRoot root;
+    kit::TempFolder root{"hatchvale-assets"};
     root.Write("Themes/Desert.json", R"({"Texture": "Sand"})");
     root.Write("Levels/Level_01.json", R"({"Type": "MapLevel", "MapTemplate": "Map_01", "Theme": "Desert"})");
     root.Write("Levels/Level_02.json",

@@ -9,6 +9,8 @@ using namespace harvest_test;
 
 namespace {
 
+std::vector<int> Listed(const IntExtensions::Parts& parts) { return {parts.begin(), parts.end()}; }
+
 // A player stand-in whose hit volume is told about contacts directly, one per call.
 struct HarvestTest : ::testing::Test {
     HarvestWorld world;
@@ -56,7 +58,7 @@ TEST_F(HarvestTest, APayoutIsSplitIntoOneGroupPerHit) {
         s.Health = c.health;
         world.Wood().Multiplier(c.multiplier);
         Tree tree = world.Plant(s, Vec3{0, 0, 0});
-        EXPECT_EQ(tree.harvestable->Groups(), c.groups);
+        EXPECT_EQ(Listed(tree.harvestable->Groups()), c.groups);
         world.Remove(tree);  // its settings end with this iteration
     }
 }
@@ -152,7 +154,7 @@ TEST_F(HarvestTest, AMultiplierChangeMidHarvestResplitsTheRest) {
     Contact(tree);
     EXPECT_EQ(world.Wood().Balance(), 6);
     world.Wood().Multiplier(2);
-    EXPECT_EQ(tree.harvestable->Groups(), (std::vector<int>{5, 5, 5, 5}));
+    EXPECT_EQ(Listed(tree.harvestable->Groups()), (std::vector<int>{5, 5, 5, 5}));
     EXPECT_FLOAT_EQ(tree.root->GetTransform().LocalScale().x, 2);
     Contact(tree);
     EXPECT_EQ(world.Wood().Balance(), 11);
@@ -161,7 +163,7 @@ TEST_F(HarvestTest, AMultiplierChangeMidHarvestResplitsTheRest) {
 TEST_F(HarvestTest, SettingsWithoutHealthPayInOneHitAndSayWhy) {
     settings.Health = 0;
     Tree tree = world.Plant(settings, Vec3{0, 0, 0});
-    EXPECT_EQ(tree.harvestable->Groups(), (std::vector<int>{10}));
+    EXPECT_EQ(Listed(tree.harvestable->Groups()), (std::vector<int>{10}));
     Contact(tree);
     EXPECT_EQ(world.Wood().Balance(), 10);
     EXPECT_FALSE(tree.harvestable->Available());

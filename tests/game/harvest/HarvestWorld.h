@@ -38,6 +38,7 @@
 #include "game/harvest/Harvester.h"
 #include "game/economy/IResourceParticlePlayer.h"
 #include "game/persistence/SaveManager.h"
+#include "tests/kit/Frames.h"
 
 namespace harvest_test {
 
@@ -48,9 +49,9 @@ struct CountingParticles : engine::Component, Hatchvale::IResourceParticlePlayer
     const Hatchvale::ResourceType* type = nullptr;
     std::vector<engine::Vec3> origins;  // where each earned burst appeared
     void Initialize(const Hatchvale::ResourceType* t) override { type = t; }
-    void PlayFromResource(engine::Transform&, bool) override { ADD_FAILURE() << "an earning flies into the display"; }
-    void Play(engine::Vec3 position, bool playSound) override {
-        EXPECT_TRUE(playSound);
+    void PlayFromResource(engine::Transform&, Hatchvale::WithSound) override { ADD_FAILURE() << "an earning flies into the display"; }
+    void Play(engine::Vec3 position, Hatchvale::WithSound sound) override {
+        EXPECT_EQ(sound, Hatchvale::WithSound::Yes);
         origins.push_back(position);
     }
 };
@@ -126,7 +127,7 @@ public:
     Hatchvale::IResource& Wood() const { return *resources->Get(wood); }
 
     void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine.Frame(FRAME);
+        kit::Frames(engine, frames, FRAME);
     }
     void Seconds(float seconds) { Frame(static_cast<int>(seconds / FRAME + 0.5f)); }
 

@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/harvest/Harvester.h"
 #include "game/harvest/HarvesterDetector.h"
+#include "tests/kit/Frames.h"
 
 using namespace Hatchvale;
 using engine::Vec3;
@@ -55,7 +56,7 @@ struct HarvesterDetectorTest : ::testing::Test {
     }
     void TearDown() override { engine.RemoveFixedStepSystem(&physics); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
+        kit::Frames(engine, n);
     }
 };
 

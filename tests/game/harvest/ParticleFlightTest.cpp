@@ -20,16 +20,13 @@
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/harvest/ResourceParticleProvider.h"
 #include "tests/game/core/LogCapture.h"
+#include "tests/kit/Frames.h"
+#include "tests/kit/CountingSound.h"
 
 namespace {
 
 using namespace Hatchvale;
 using engine::Vec3;
-
-struct CountingPlay : AudioPlay {
-    static inline int plays = 0;
-    void Play() override { ++plays; }
-};
 
 // The display: one counter for wood, at a fixed world point.
 struct FakeDisplay : IResourceCounterProvider, IResourceCounter {
@@ -52,12 +49,7 @@ struct ParticleFlightTest : ::testing::Test {
     ResourceType stone;
     FakeDisplay display;
     ResourceParticleProvider provider;
-    engine::Template sound{"Sound", [](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
-                               engine::SceneObject& root = scene.CreateObject("Sound", parent);
-                               auto& play = root.AddComponent<CountingPlay>();
-                               root.AddComponent<Audio>().SetPlay(&play);
-                               return root;
-                           }};
+    kit::CountingSound sound;
     engine::Template burstTemplate{
         "WoodBurst", [this](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
             engine::SceneObject& root = scene.CreateObject("WoodBurst", parent);
@@ -68,7 +60,7 @@ struct ParticleFlightTest : ::testing::Test {
             emitter.StartSpeed(1);
             particle.SetParticle(&emitter);
             particle.SetType(&wood);
-            particle.SetAudio(sound.PrototypeComponent<Audio>());
+            particle.SetAudio(sound.Prototype());
             return root;
         }};
     engine::Engine engine;
@@ -78,7 +70,6 @@ struct ParticleFlightTest : ::testing::Test {
     ParticleFlightTest() {
         MonoServices::Clear();
         ObjectPools::Restart();
-        CountingPlay::plays = 0;
         burst = 12;
         wood.Name("Wood");
         stone.Name("Stone");
@@ -102,16 +93,16 @@ struct ParticleFlightTest : ::testing::Test {
     // Frames until `done` or `limit` frames; the number of frames run.
     int FramesUntil(const std::function<bool()>& done, int limit) {
         int frames = 0;
-        while (!done() && frames < limit) {
+        kit::RepeatUntil(done, limit, [&] {
             engine.Frame(FRAME);
             ++frames;
-        }
+        });
         return frames;
     }
 };
 
 TEST_F(ParticleFlightTest, ABurstHangsThenFliesIntoTheCounterAndReturnsToItsPool) {
-    player->Play(Vec3{0, 0, 0}, true);
+    player->Play(Vec3{0, 0, 0}, WithSound::Yes);
     ASSERT_EQ(Pool().UnavailableCount(), 1u);
     FramesUntil([] { return false; }, static_cast<int>(ResourceParticle::DELAY / FRAME) - 3);
     EXPECT_EQ(display.pops, 0) << "nothing arrives during the hang";
@@ -120,7 +111,7 @@ TEST_F(ParticleFlightTest, ABurstHangsThenFliesIntoTheCounterAndReturnsToItsPool
     FramesUntil([this] { return InPool(); }, 120);
     EXPECT_TRUE(InPool());
     EXPECT_EQ(display.pops, 12) << "one pop for every particle";
-    EXPECT_EQ(CountingPlay::plays, 1) << "one sound for the burst";
+    EXPECT_EQ(sound.Plays(), 1) << "one sound for the burst";
     auto* back = Pool().Get<ResourceParticle>();
     ASSERT_NE(back, nullptr);
     const auto* emitter = back->Object().GetComponentInChildren<engine::ParticleEmitter>(true);
@@ -129,10 +120,10 @@ TEST_F(ParticleFlightTest, ABurstHangsThenFliesIntoTheCounterAndReturnsToItsPool
 }
 
 TEST_F(ParticleFlightTest, WithoutASoundTheCounterStillPops) {
-    player->Play(Vec3{0, 0, 0}, false);
+    player->Play(Vec3{0, 0, 0}, WithSound::No);
     FramesUntil([this] { return InPool(); }, 400);
     EXPECT_EQ(display.pops, 12);
-    EXPECT_EQ(CountingPlay::plays, 0);
+    EXPECT_EQ(sound.Plays(), 0);
 }
 
 TEST_F(ParticleFlightTest, NoCounterToShowSendsTheBurstStraightBack) {
@@ -153,49 +144,49 @@ TEST_F(ParticleFlightTest, NoCounterToShowSendsTheBurstStraightBack) {
         display.showing = c.showing;
         display.present = c.present;
         if (c.toResource)
-            player->Play(Vec3{0, 0, 0}, true);
+            player->Play(Vec3{0, 0, 0}, WithSound::Yes);
         else
-            player->PlayFromResource(target->GetTransform(), true);
+            player->PlayFromResource(target->GetTransform(), WithSound::Yes);
         EXPECT_TRUE(InPool()) << "back at once";
         FramesUntil([] { return false; }, 200);
         EXPECT_EQ(display.pops, 0);
-        EXPECT_EQ(CountingPlay::plays, 0);
+        EXPECT_EQ(sound.Plays(), 0);
     }
 }
 
 TEST_F(ParticleFlightTest, AFlightFromTheCounterFollowsAMovingTarget) {
-    player->PlayFromResource(target->GetTransform(), true);
+    player->PlayFromResource(target->GetTransform(), WithSound::Yes);
     engine.Frame(FRAME);
     engine.Frame(FRAME);
     target->GetTransform().Position(Vec3{-15, 0, 25});
     const int frames = FramesUntil([this] { return InPool(); }, 120);
     EXPECT_TRUE(InPool()) << "every particle reached the moved target";
     EXPECT_LT(frames, 30) << "no hang on the way out";
-    EXPECT_EQ(CountingPlay::plays, 1);
+    EXPECT_EQ(sound.Plays(), 1);
     EXPECT_EQ(display.pops, 0) << "flights out of the counter do not pop it";
 }
 
 TEST_F(ParticleFlightTest, ATargetDestroyedDuringTheFlightStillGetsItsParticlesAtItsLastPlace) {
-    player->PlayFromResource(target->GetTransform(), true);
+    player->PlayFromResource(target->GetTransform(), WithSound::Yes);
     engine.Frame(FRAME);
     engine.Frame(FRAME);
     engine.GetScene().Destroy(*target);
     FramesUntil([this] { return InPool(); }, 120);
     EXPECT_TRUE(InPool());
-    EXPECT_EQ(CountingPlay::plays, 1);
+    EXPECT_EQ(sound.Plays(), 1);
 }
 
 TEST_F(ParticleFlightTest, ACounterGoneDuringTheHangDropsTheBurst) {
-    player->Play(Vec3{0, 0, 0}, true);
+    player->Play(Vec3{0, 0, 0}, WithSound::Yes);
     display.present = false;
     FramesUntil([this] { return InPool(); }, 200);
     EXPECT_TRUE(InPool());
-    EXPECT_EQ(CountingPlay::plays, 0);
+    EXPECT_EQ(sound.Plays(), 0);
 }
 
 TEST_F(ParticleFlightTest, AnEmitterThatEmitsNothingReturnsOneFrameAfterTheFirstPass) {
     burst = 0;
-    player->Play(Vec3{0, 0, 0}, true);
+    player->Play(Vec3{0, 0, 0}, WithSound::Yes);
     const int frames = FramesUntil([this] { return InPool(); }, 400);
     const int hang = static_cast<int>(ResourceParticle::DELAY / FRAME);
     EXPECT_TRUE(InPool());
@@ -205,21 +196,21 @@ TEST_F(ParticleFlightTest, AnEmitterThatEmitsNothingReturnsOneFrameAfterTheFirst
 }
 
 TEST_F(ParticleFlightTest, ASecondPlayOnTheSameInstanceReplacesTheFirstFlight) {
-    ResourceParticle* instance = burstTemplate.PrototypeComponent<ResourceParticle>()->Get<ResourceParticle>(true);
+    ResourceParticle* instance = burstTemplate.PrototypeComponent<ResourceParticle>()->Get<ResourceParticle>(PoolCopy::Active);
     ASSERT_NE(instance, nullptr);
-    instance->Play(Vec3{0, 0, 0}, true);
-    instance->PlayFromResource(&wood, &target->GetTransform(), true);
+    instance->Play(Vec3{0, 0, 0}, WithSound::Yes);
+    instance->PlayFromResource(&wood, &target->GetTransform(), WithSound::Yes);
     EXPECT_FALSE(instance->ToResource());
     const int frames = FramesUntil([this] { return InPool(); }, 400);
     EXPECT_LT(frames, 30) << "the first flight's hang is gone";
     EXPECT_EQ(display.pops, 0) << "the flight to the counter never ran";
-    EXPECT_EQ(CountingPlay::plays, 1);
+    EXPECT_EQ(sound.Plays(), 1);
 }
 
 TEST_F(ParticleFlightTest, AKindWithoutATemplateIsReportedAndShowsNothing) {
     Testing::LogCapture log;
     player->Type(&stone);
-    player->Play(Vec3{0, 0, 0}, true);
+    player->Play(Vec3{0, 0, 0}, WithSound::Yes);
     EXPECT_EQ(ObjectPools::Count(), 0u);
     ASSERT_EQ(log.warnings.size(), 1u);
     EXPECT_NE(log.warnings[0].find("Stone"), std::string::npos);
@@ -227,7 +218,7 @@ TEST_F(ParticleFlightTest, AKindWithoutATemplateIsReportedAndShowsNothing) {
 
 TEST_F(ParticleFlightTest, SteadyFlightsReuseTheirBursts) {
     for (int round = 0; round < 3; ++round) {
-        player->Play(Vec3{0, 0, 0}, true);
+        player->Play(Vec3{0, 0, 0}, WithSound::Yes);
         FramesUntil([this] { return InPool(); }, 400);
     }
     EXPECT_EQ(Pool().Count(), 1);
@@ -253,9 +244,9 @@ TEST_F(ParticleFlightTest, AFlightToAWorldPanelElementEndsAtItsPointInTheWorld) 
         icon->AddComponent<engine::RectTransform>().SizeDelta({40, 40});
     }
     engine.Frame(FRAME);  // the panel places itself over its anchor
-    auto* burstCopy = burstTemplate.PrototypeComponent<ResourceParticle>()->Get<ResourceParticle>(true);
+    auto* burstCopy = burstTemplate.PrototypeComponent<ResourceParticle>()->Get<ResourceParticle>(PoolCopy::Active);
     ASSERT_NE(burstCopy, nullptr);
-    burstCopy->PlayFromResource(&wood, &icon->GetTransform(), false);
+    burstCopy->PlayFromResource(&wood, &icon->GetTransform(), WithSound::No);
     emitter = burstCopy->Object().GetComponentInChildren<engine::ParticleEmitter>(true);
     ASSERT_NE(emitter, nullptr);
     Vec3 last{};

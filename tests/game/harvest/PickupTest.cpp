@@ -34,16 +34,13 @@
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/harvest/ResourceParticleProvider.h"
 #include "game/persistence/SaveManager.h"
+#include "tests/kit/Frames.h"
+#include "tests/kit/CountingSound.h"
 
 namespace {
 
 using namespace Hatchvale;
 using engine::Vec3;
-
-struct CountingPlay : AudioPlay {
-    static inline int plays = 0;
-    void Play() override { ++plays; }
-};
 
 struct WoodCounter : IResourceCounterProvider, IResourceCounter {
     const ResourceType* type = nullptr;
@@ -65,12 +62,7 @@ struct PickupTest : ::testing::Test {
     BalanceProvider starting;
     WoodCounter counter;
     ResourceParticleProvider particles;
-    engine::Template sound{"Sound", [](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
-                               engine::SceneObject& root = scene.CreateObject("Sound", parent);
-                               auto& play = root.AddComponent<CountingPlay>();
-                               root.AddComponent<Audio>().SetPlay(&play);
-                               return root;
-                           }};
+    kit::CountingSound sound;
     engine::Template burst{"WoodBurst", [this](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
                                engine::SceneObject& root = scene.CreateObject("WoodBurst", parent);
                                auto& particle = root.AddComponent<ResourceParticle>();
@@ -90,7 +82,6 @@ struct PickupTest : ::testing::Test {
         MonoServices::Clear();
         ObjectPools::Restart();
         Wallet::Restart();
-        CountingPlay::plays = 0;
         engine.AddFixedStepSystem(&physics);
         engine::AssetLibrary::SetMain(&assets);
         assets.RegisterKind<ResourceType>("Resources");
@@ -163,7 +154,7 @@ struct PickupTest : ::testing::Test {
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(FRAME);
+        kit::Frames(engine, n, FRAME);
     }
     void WalkIn(engine::KinematicBody& body) {
         body.MovePosition(Vec3{0, 0, 0});
@@ -262,7 +253,7 @@ TEST_F(PickupTest, ListenersRunAtThePickupBeforeThePayout) {
 
         auto& noise = pickupObject.AddComponent<OnPickupSoundResponse>();
         noise.SetPickable(&pickable);
-        noise.SetAudio(sound.PrototypeComponent<Audio>());
+        noise.SetAudio(sound.Prototype());
     }
     int gemsSeen = -1;
     pickable.OnPickup.Subscribe([&] { gemsSeen = Wallet::Get<Gems>().Amount(); });
@@ -272,17 +263,17 @@ TEST_F(PickupTest, ListenersRunAtThePickupBeforeThePayout) {
     EXPECT_EQ(Wallet::Get<Gems>().Amount(), 5);
     EXPECT_FALSE(shown->ActiveSelf());
     EXPECT_TRUE(sparkle->IsEmitting());
-    EXPECT_EQ(CountingPlay::plays, 1) << "exactly one pooled sound per pickup";
+    EXPECT_EQ(sound.Plays(), 1) << "exactly one pooled sound per pickup";
 }
 
 TEST_F(PickupTest, ADisabledListenerDoesNotRun) {
     Pickable& pickable = MakePickup(Payout::Gems, 5);
     auto& noise = pickable.Object().AddComponent<OnPickupSoundResponse>();
     noise.SetPickable(&pickable);
-    noise.SetAudio(sound.PrototypeComponent<Audio>());
+    noise.SetAudio(sound.Prototype());
     noise.Enabled(false);
     WalkIn(*player);
-    EXPECT_EQ(CountingPlay::plays, 0);
+    EXPECT_EQ(sound.Plays(), 0);
     EXPECT_EQ(Wallet::Get<Gems>().Amount(), 5);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/harvest/HarvesterDetector.h"
 #include "game/map/BookBuilding.h"
 #include "tests/game/map/LandWorld.h"
 

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "engine/core/Time.h"
 #include "tests/game/map/LandWorld.h"
+#include "tests/kit/Frames.h"
+#include "tests/kit/TempFolder.h"
 
 using namespace Hatchvale;
 using engine::Vec2;
 using engine::Vec3;
-using map_test::CountingParticles;
-using map_test::CountingPlay;
 using map_test::LandPlan;
 using map_test::LandWorld;
 using map_test::RecordingLabel;
@@ -35,25 +34,15 @@ struct LandPurchaseTest : ::testing::Test {
 
     // Frames until `done` holds, at most `limit`; false if it never did.
     bool FrameUntil(const std::function<bool()>& done, int limit = 1200) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            world->Frame();
-        }
-        return done();
+        return kit::FramesUntil(world->engine, done, limit, LandWorld::FRAME);
     }
 };
 
 // The store of a game that is quit and started again: a file, so that a second engine reads
 // what the first one committed.
 struct StoreFile {
-    std::filesystem::path path =
-        std::filesystem::path(testing::TempDir()) / ("land_purchase_" + std::to_string(::getpid()) + ".db");
-    StoreFile() { Remove(); }
-    ~StoreFile() { Remove(); }
-    void Remove() const {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
-    }
-    std::unique_ptr<engine::PreferencesStore> Open() const { return engine::PreferencesStore::OpenFile(path); }
+    kit::TempFolder folder{"hatchvale-land-purchase"};
+    std::unique_ptr<engine::PreferencesStore> Open() const { return engine::PreferencesStore::OpenFile(folder / "store.db"); }
 };
 
 TEST_F(LandPurchaseTest, StandingAtTheEdgePaysTheLandAndOpensIt) {
@@ -72,9 +61,9 @@ TEST_F(LandPurchaseTest, StandingAtTheEdgePaysTheLandAndOpensIt) {
     std::vector<int> currents;
     std::vector<long long> frames;
     acquirable->OnUpdated().Subscribe([&](IAcquirable& a) {
-        currents.push_back(a.Current());
+        currents.push_back(a.Owed());
         frames.push_back(engine::Time::FrameCount());
-        EXPECT_EQ(label->number, a.Current());  // the tag was told first
+        EXPECT_EQ(label->number, a.Owed());  // the tag was told first
     });
     int acquired = 0;
     int updatesAtAcquired = -1;
@@ -97,13 +86,13 @@ TEST_F(LandPurchaseTest, StandingAtTheEdgePaysTheLandAndOpensIt) {
     EXPECT_EQ(updatesAtAcquired, 75);
     EXPECT_EQ(world->Wood().Balance(), 900);
     // A particle after every single unit that left a multiple of 4: 96, 92 ... 28.
-    EXPECT_EQ(bought.Object().GetComponent<CountingParticles>()->played, 18);
+    EXPECT_EQ(LandWorld::Particles(bought).played, 18);
 
     EXPECT_TRUE(bought.Available());
     EXPECT_FALSE(LandWorld::LockedLookShown(bought));
     EXPECT_TRUE(LandWorld::UnlockedLookShown(bought));
     EXPECT_TRUE(LandWorld::Unlocked(bought).Animating());
-    EXPECT_EQ(CountingPlay::plays, 1);
+    EXPECT_EQ(world->sound.Plays(), 1);
     EXPECT_EQ(world->Lands().Balance(), 1);
     EXPECT_EQ(LandWorld::Tag(bought), nullptr);
     EXPECT_TRUE(LandWorld::TagShowing(beyond));
@@ -114,11 +103,11 @@ TEST_F(LandPurchaseTest, StandingAtTheEdgePaysTheLandAndOpensIt) {
     const auto& parts = LandWorld::Unlocked(bought).Positions();
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_LT(parts[0]->GetTransform().LocalScale().x, 1.0f);
-    EXPECT_EQ(parts[1]->GetTransform().LocalScale(), (Vec3{2, 2, 2}));
+    EXPECT_EQ(parts[1]->GetTransform().LocalScale(), LandWorld::TREE_SCALE);
     world->Frame(60);
     for (auto* part : parts) EXPECT_EQ(part->GetTransform().LocalScale(), (Vec3{1, 1, 1}));
     EXPECT_FALSE(LandWorld::Unlocked(bought).Animating());
-    EXPECT_EQ(CountingPlay::plays, 1);
+    EXPECT_EQ(world->sound.Plays(), 1);
 
     // The game quits and starts again over the same store: the land is open at once and counted
     // again, without pop-up or sound.
@@ -131,10 +120,9 @@ TEST_F(LandPurchaseTest, StandingAtTheEdgePaysTheLandAndOpensIt) {
     EXPECT_TRUE(rebuilt.Available());
     EXPECT_TRUE(LandWorld::UnlockedLookShown(rebuilt));
     EXPECT_FALSE(LandWorld::Unlocked(rebuilt).Animating());
-    for (auto* part : LandWorld::Unlocked(rebuilt).Positions())
-        EXPECT_EQ(part->GetTransform().LocalScale(), (Vec3{2, 2, 2}));
+    EXPECT_EQ(LandWorld::Unlocked(rebuilt).Positions().back()->GetTransform().LocalScale(), LandWorld::TREE_SCALE);
     EXPECT_EQ(world->Lands().Balance(), 1);
-    EXPECT_EQ(CountingPlay::plays, 0);
+    EXPECT_EQ(world->sound.Plays(), 0);
     EXPECT_TRUE(LandWorld::TagShowing(world->LandAt(2)));
     EXPECT_EQ(world->Wood().Balance(), 900);
 }
@@ -144,10 +132,10 @@ TEST_F(LandPurchaseTest, AHalfPaidLandResumesWithTheRestOfItsPrice) {
     world->Frame();
     IAcquirable* acquirable = LandWorld::Acquirable(world->LandAt(1));
     world->MovePlayer(LandWorld::Doorstep(world->LandAt(1)));
-    ASSERT_TRUE(FrameUntil([&] { return acquirable->Current() <= 70; }));
+    ASSERT_TRUE(FrameUntil([&] { return acquirable->Owed() <= 70; }));
     world->MovePlayer(Vec3{0, 0, -40});
     world->Frame(10);
-    ASSERT_EQ(acquirable->Current(), 70);
+    ASSERT_EQ(acquirable->Owed(), 70);
     EXPECT_EQ(world->Store().GetInt("Land_1_Resource_Acquire_Current", -1), 70);
 
     world->Teardown();
@@ -155,7 +143,7 @@ TEST_F(LandPurchaseTest, AHalfPaidLandResumesWithTheRestOfItsPrice) {
     world->Frame();
     Land& land = world->LandAt(1);
     EXPECT_FALSE(land.Available());
-    EXPECT_EQ(LandWorld::Acquirable(land)->Current(), 70);
+    EXPECT_EQ(LandWorld::Acquirable(land)->Owed(), 70);
     EXPECT_EQ(LandWorld::Acquirable(land)->Required(), 100);
     RecordingLabel* label = &LandWorld::TagLabel(land);
     EXPECT_EQ(label->number, 70);
@@ -176,7 +164,7 @@ TEST_F(LandPurchaseTest, AShortBalanceLeavesTheLandWaitingUntilItGrows) {
     ASSERT_TRUE(FrameUntil([&] { return world->Wood().Balance() == 0; }));
     world->Frame(10);
     // 74 units, then the 6 left in the balance.
-    EXPECT_EQ(acquirable->Current(), 20);
+    EXPECT_EQ(acquirable->Owed(), 20);
     EXPECT_FALSE(land.Available());
 
     world->Wood().Add(50);
@@ -192,7 +180,7 @@ TEST_F(LandPurchaseTest, ALandPricedInUnlockedLandsOpensWhenEnoughLandsAreOpen) 
     world->Frame();
     Land& counted = world->LandAt(2);
     EXPECT_FALSE(counted.Available());
-    EXPECT_EQ(LandWorld::Acquirable(counted)->Current(), 0);
+    EXPECT_EQ(LandWorld::Acquirable(counted)->Owed(), 1);
 
     // Opening land 1 adds it to the count, which opens land 2 and counts that one too.
     world->Open(1);

@@ -6,12 +6,19 @@ using namespace Hatchvale;
 using engine::Vec2;
 using engine::Vec3;
 using map_test::CountingPet;
-using map_test::CountingPlay;
 using map_test::LandPlan;
 using map_test::LandWorld;
 using map_test::PetPlan;
 
 namespace {
+
+// The parts of a land's pop-up at the scales they were built at: never popped.
+void ExpectBuiltScales(const Land& land) {
+    const auto& parts = LandWorld::Unlocked(land).Positions();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0]->GetTransform().LocalScale(), LandWorld::LOOK_SCALE);
+    EXPECT_EQ(parts[1]->GetTransform().LocalScale(), LandWorld::TREE_SCALE);
+}
 
 // Three lands in a column along +Z: 0 at z = 0, 1 at z = 5, 2 at z = 10.
 void Column(LandWorld& world) {
@@ -45,7 +52,7 @@ TEST(LandStateTest, AFreshLandBeginsLockedWithItsTagHiddenUntilANeighbourOpens) 
     EXPECT_FALSE(LandWorld::UnlockedLookShown(land));
     ASSERT_NE(LandWorld::Tag(land), nullptr);
     EXPECT_FALSE(LandWorld::TagShowing(land));
-    EXPECT_EQ(LandWorld::Acquirable(land)->Current(), 100);
+    EXPECT_EQ(LandWorld::Acquirable(land)->Owed(), 100);
     EXPECT_EQ(world.Lands().Balance(), 0);
 
     world.Open(0);
@@ -65,10 +72,9 @@ TEST(LandStateTest, ALandSavedUnlockedBeginsOpenWithoutPopUpAndCountsItself) {
     EXPECT_TRUE(LandWorld::UnlockedLookShown(land));
     EXPECT_FALSE(LandWorld::LockedLookShown(land));
     EXPECT_FALSE(LandWorld::Unlocked(land).Animating());
-    for (auto* part : LandWorld::Unlocked(land).Positions())
-        EXPECT_EQ(part->GetTransform().LocalScale(), (Vec3{2, 2, 2}));
+    ExpectBuiltScales(land);
     EXPECT_EQ(world.Lands().Balance(), 1);
-    EXPECT_EQ(CountingPlay::plays, 0);
+    EXPECT_EQ(world.sound.Plays(), 0);
     EXPECT_EQ(LandWorld::Tag(land), nullptr);
 }
 
@@ -124,7 +130,8 @@ TEST(LandPlaceableTest, ALandCollectsWhatStandsWithinReachMeasuredFlat) {
         ASSERT_NE(pet, nullptr);
 
         const auto& initializables =
-            map_test::Must(land.Object().GetComponent<LandUnlockedState>(), "unlocked state").Initializables();
+            map_test::Must(land.Object().GetComponentInChildren<LandUnlockedState>(true), "unlocked state")
+                .Initializables();
         EXPECT_EQ(initializables.size(), c.collected ? 1u : 0u);
         EXPECT_EQ(pet->land, c.collected ? static_cast<ILand*>(&land) : nullptr);
         EXPECT_EQ(pet->GetTransform().Parent()->Object().Name(), c.collected ? "Holder" : "Map");

@@ -1,12 +1,18 @@
 #pragma once
-// A headless world with a map of lands built from small recipes: the engine with an in-memory
-// store, a physics world stepped by the engine, the economy services, a sound, a price tag and a
-// filler template, and a test body carrying a Harvester that stands in for the player.
+// A headless world with a map of lands that the shipped land recipe builds, over the shipped
+// assets: the engine with an in-memory store, a physics world stepped by the engine, the economy
+// services, and a test body carrying a Harvester that stands in for the player. The map around
+// the lands is the test's own, so that a test can place lands where no layout would. What a land
+// says to the player goes to recording stand-ins (its sound, its paid-unit particles, its price
+// tag), and each land carries a tree on its look, so that its pop-up has two parts.
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "content/ContentLibrary.h"
+#include "content/Recipes.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/KinematicBody.h"
@@ -16,13 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "game/animation/DurationCurve.h"
-#include "game/animation/PercentageAnimation.h"
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
-#include "game/animation/Vector3FromTo.h"
-#include "game/audio/Audio.h"
-#include "game/audio/AudioPlay.h"
-#include "game/core/DeltaTime.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
 #include "game/economy/ApproachableAcquirableVisuals.h"
@@ -32,7 +32,6 @@
 #include "game/economy/ResourceType.h"
 #include "game/economy/Resources.h"
 #include "game/harvest/Harvester.h"
-#include "game/harvest/HarvesterDetector.h"
 #include "game/economy/IResourceParticlePlayer.h"
 #include "game/map/IInitializableByLand.h"
 #include "game/map/Land.h"
@@ -45,16 +44,13 @@
 #include "game/ui/UI_AcquireProvider.h"
 #include "game/ui/UI_Buy.h"
 #include "game/ui/UI_IntLabel.h"
+#include "tests/kit/CountingSound.h"
+#include "tests/kit/Frames.h"
 
 namespace map_test {
 
 using engine::Vec2;
 using engine::Vec3;
-
-struct CountingPlay : Hatchvale::AudioPlay {
-    static inline int plays = 0;
-    void Play() override { ++plays; }
-};
 
 struct RecordingLabel : Hatchvale::UI_IntLabel {
     int number = -1;
@@ -69,8 +65,8 @@ struct CountingParticles : engine::Component, Hatchvale::IResourceParticlePlayer
     const Hatchvale::ResourceType* type = nullptr;
     int played = 0;
     void Initialize(const Hatchvale::ResourceType* t) override { type = t; }
-    void PlayFromResource(engine::Transform&, bool) override { ++played; }
-    void Play(engine::Vec3, bool) override { ++played; }
+    void PlayFromResource(engine::Transform&, Hatchvale::WithSound) override { ++played; }
+    void Play(engine::Vec3, Hatchvale::WithSound) override { ++played; }
 };
 
 // Stands in for the playing state, which ticks the map every frame.
@@ -119,20 +115,12 @@ public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     // Data outlives the scene, so declared first.
-    engine::AssetLibrary assets;
+    Hatchvale::Content::ContentLibrary content;
     const Hatchvale::ResourceType* wood = nullptr;
     const Hatchvale::ResourceType* lands = nullptr;
     Hatchvale::BalanceProvider starting;
     Hatchvale::UI_AcquireProvider tags;
-    Hatchvale::DurationCurve pop;
-    Hatchvale::Vector3FromTo popScale;
-    Hatchvale::DefaultDeltaTime clock;
-    engine::Template sound{"Sound", [](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
-                               engine::SceneObject& root = scene.CreateObject("Sound", parent);
-                               auto& play = root.AddComponent<CountingPlay>();
-                               root.AddComponent<Hatchvale::Audio>().SetPlay(&play);
-                               return root;
-                           }};
+    kit::CountingSound sound;
     engine::Template tag{"Tag", [](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
                              engine::SceneObject& root = scene.CreateObject("Tag", parent);
                              auto& buy = root.AddComponent<Hatchvale::UI_Buy>();
@@ -167,26 +155,20 @@ public:
     Hatchvale::Map* map = nullptr;
     engine::SceneObject* player = nullptr;
     Hatchvale::UI_Buy* tagPrototype = nullptr;
-    Hatchvale::Audio* soundPrototype = nullptr;
 
     explicit LandWorld(std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::InMemory())
         : engine(std::move(store)) {
         Hatchvale::MonoServices::Clear();
         Hatchvale::ObjectPools::Restart();
-        CountingPlay::plays = 0;
         engine.AddFixedStepSystem(&physics);
-        engine::AssetLibrary::SetMain(&assets);
-        assets.RegisterKind<Hatchvale::ResourceType>("Resources");
-        wood = assets.Add("Resources", "Wood", std::make_unique<Hatchvale::ResourceType>());
-        lands = assets.Add("Resources", "Lands", std::make_unique<Hatchvale::ResourceType>());
+        content.Load(std::filesystem::path(HATCHVALE_SOURCE_DIR) / "assets");
+        engine::AssetLibrary::SetMain(&content.Assets());
+        wood = &Must(content.Assets().Find<Hatchvale::ResourceType>("Wood"), "wood");
+        lands = &Must(content.UnlockedLands(), "unlocked lands");
         starting.Groups({{wood, 1000}});
-        pop.Duration = 0.2f;
-        popScale.From = Vec3{0, 0, 0};
-        popScale.To = Vec3{1, 1, 1};
 
         engine::Scene& scene = engine.GetScene();
         tagPrototype = tag.PrototypeComponent<Hatchvale::UI_Buy>();
-        soundPrototype = sound.PrototypeComponent<Hatchvale::Audio>();
         tags.Groups({{wood, tagPrototype}, {lands, tagPrototype}});
         {
             engine::Scene::BuildScope build(scene);
@@ -235,9 +217,7 @@ public:
         Frame();
     }
 
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine.Frame(FRAME);
-    }
+    void Frame(int frames = 1) { kit::Frames(engine, frames, FRAME); }
 
     void MovePlayer(Vec3 position) { player->GetComponent<engine::KinematicBody>()->MovePosition(position); }
 
@@ -260,8 +240,14 @@ public:
             if (child->Object().Name() == name) return child->Object();
         throw std::runtime_error("no child " + name + " under " + object.Name());
     }
-    static bool LockedLookShown(const Hatchvale::Land& land) { return Child(land.Object(), "Locked").ActiveSelf(); }
-    static bool UnlockedLookShown(const Hatchvale::Land& land) { return Child(land.Object(), "Unlocked").ActiveSelf(); }
+    static engine::SceneObject& LockedLook(const Hatchvale::Land& land) {
+        return Child(Child(land.Object(), "Locked"), "LockedLook");
+    }
+    static engine::SceneObject& UnlockedLook(const Hatchvale::Land& land) {
+        return Child(Child(land.Object(), "Unlocked"), "Look");
+    }
+    static bool LockedLookShown(const Hatchvale::Land& land) { return LockedLook(land).ActiveSelf(); }
+    static bool UnlockedLookShown(const Hatchvale::Land& land) { return UnlockedLook(land).ActiveSelf(); }
     static Hatchvale::UI_Buy* Tag(const Hatchvale::Land& land) {
         return Must(land.Object().GetComponentInChildren<Hatchvale::ApproachableAcquirableVisuals>(true), "visuals")
             .Buy();
@@ -274,14 +260,28 @@ public:
         return Must(Must(Tag(land), "tag").Object().GetComponent<RecordingLabel>(), "label");
     }
     static Hatchvale::LandUnlocked& Unlocked(const Hatchvale::Land& land) {
-        return Must(land.Object().GetComponent<Hatchvale::LandUnlocked>(), "unlocked look");
+        return Must(land.Object().GetComponentInChildren<Hatchvale::LandUnlocked>(true), "unlocked look");
     }
     static Hatchvale::IAcquirable* Acquirable(const Hatchvale::Land& land) {
-        return &Must(Must(land.Object().GetComponent<Hatchvale::LandLockedState>(), "locked state").Acquirable(),
+        return &Must(Must(land.Object().GetComponentInChildren<Hatchvale::LandLockedState>(true), "locked state")
+                         .Acquirable(),
                      "purchase");
     }
-    // The point in front of a land's purchase detector, on the land south of it.
-    static Vec3 Doorstep(const Hatchvale::Land& land) { return land.GetTransform().Position() + Vec3{0, 0, -3.0f}; }
+    static CountingParticles& Particles(const Hatchvale::Land& land) {
+        return Must(land.Object().GetComponent<CountingParticles>(), "particles");
+    }
+    // The scale each part of a land's pop-up was built at: the look's own, and the tree's.
+    static constexpr Vec3 LOOK_SCALE{1, 1, 1};
+    static constexpr Vec3 TREE_SCALE{2, 2, 2};
+    // The pay pad at the middle of a land's south edge, on the land south of it.
+    static Vec3 Doorstep(const Hatchvale::Land& land) {
+        const engine::SceneObject* south = nullptr;
+        for (engine::Transform* child : Child(Child(land.Object(), "Locked"), "PurchaseArea").GetTransform().Children())
+            if (child->Object().Name() == "PayPad" &&
+                (!south || child->Position().z < south->GetTransform().Position().z))
+                south = &child->Object();
+        return Must(south, "pay pad").GetTransform().Position();
+    }
 
 private:
     engine::SceneObject& BuildMap(engine::Scene& scene, engine::SceneObject* parent) {
@@ -309,62 +309,27 @@ private:
         return root;
     }
 
+    // The shipped land of the plan's kind, priced as a layout's entry would price it.
     void BuildLand(engine::Scene& scene, engine::SceneObject& parent, const LandPlan& plan) {
-        engine::SceneObject& root = scene.CreateObject("Land", &parent);
+        const char* kind = plan.starting && plan.instantly ? Hatchvale::Content::STARTING_LAND
+                           : plan.instantly                ? Hatchvale::Content::INSTANT_LAND
+                                                           : Hatchvale::Content::LAND;
+        engine::SceneObject& root = scene.Instantiate(content.Template(kind), &parent);
         root.GetTransform().Position(plan.position);
-        auto& land = root.AddComponent<Hatchvale::Land>();
-        // A trigger, so that it never stops the test body walking over it.
-        root.AddComponent<engine::BoxCollider>(Vec3{5, 1, 5}).IsTrigger(true);
-        auto& locked = root.AddComponent<Hatchvale::LandLockedState>();
-        auto& unlockedState = root.AddComponent<Hatchvale::LandUnlockedState>();
-        auto& unlocked = root.AddComponent<Hatchvale::LandUnlocked>();
-        auto& animation = root.AddComponent<Hatchvale::PercentageAnimation>();
-        animation.SetDeltaTime(&clock);
-        auto& particles = root.AddComponent<CountingParticles>();
+        auto& land = Must(root.GetComponent<Hatchvale::Land>(), "land");
+        land.SetStartingLand(plan.starting);  // a starting land that is not open at once, too
 
-        engine::SceneObject& lockedLook = scene.CreateObject("Locked", &root);
-        engine::SceneObject& edge = scene.CreateObject("Edge", &lockedLook);
-        edge.GetTransform().LocalPosition(Vec3{0, 0, -2.5f});
-        auto& detector = edge.AddComponent<Hatchvale::HarvesterDetector>();
-        edge.AddComponent<engine::BoxCollider>(Vec3{4, 2, 1.5f}).IsTrigger(true);
-
-        engine::SceneObject& price = scene.CreateObject("Price", &root);
-        price.GetTransform().LocalPosition(Vec3{0, 1, -2});
-        auto& visuals = price.AddComponent<Hatchvale::ApproachableAcquirableVisuals>();
-        visuals.SetHolder(&price);
-        visuals.SetProvider(&tags);
-        visuals.SetDragons(tagPrototype);
-
-        engine::SceneObject& unlockedLook = scene.CreateObject("Unlocked", &root);
-        for (const char* name : {"Tree", "Rock"}) {
-            engine::SceneObject& part = scene.CreateObject(name, &unlockedLook);
-            part.GetTransform().LocalScale(Vec3{2, 2, 2});
-            part.AddComponent<Hatchvale::PercentageBasedTransformScaleSetter>().SetTransform(&part.GetTransform());
-        }
-        engine::SceneObject& holder = scene.CreateObject("Holder", &unlockedLook);
-
-        land.SetUnlocked(&unlocked);
-        land.SetLockedState(&locked);
-        land.SetUnlockedState(&unlockedState);
-        land.SetStartingLand(plan.starting);
-        land.SetUnlockInstantly(plan.instantly);
-
-        locked.SetVisuals(&visuals);
-        locked.SetDetector(&detector);
-        locked.SetPlayer(&particles);
-        locked.SetObj(&lockedLook);
+        auto& locked = Must(root.GetComponentInChildren<Hatchvale::LandLockedState>(true), "locked state");
         locked.SetType(plan.type);
         locked.SetResource(plan.resource ? plan.resource : wood);
         locked.SetRequired(plan.required);
-        locked.SetAudio(soundPrototype);
+        locked.SetAudio(sound.Prototype());
+        locked.SetPlayer(&root.AddComponent<CountingParticles>());
+        Must(root.GetComponentInChildren<Hatchvale::ApproachableAcquirableVisuals>(true), "visuals").SetProvider(&tags);
 
-        unlockedState.SetUnlocked(&unlocked);
-        unlocked.SetVisuals(&unlockedLook);
-        unlocked.SetHolder(&holder.GetTransform());
-        unlocked.SetAnimation(&animation);
-        unlocked.SetResourceType(lands);
-        unlocked.SetDurationCurve(&pop);
-        unlocked.SetScale(&popScale);
+        engine::SceneObject& tree = scene.CreateObject("Tree", &UnlockedLook(land));
+        tree.GetTransform().LocalScale(TREE_SCALE);
+        tree.AddComponent<Hatchvale::PercentageBasedTransformScaleSetter>().SetTransform(&tree.GetTransform());
     }
 };
 

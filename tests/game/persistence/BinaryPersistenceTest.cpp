@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
-#include "tests/engine/files/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 
 namespace Hatchvale {
 namespace {
@@ -44,7 +44,7 @@ protected:
         engine::DataFolder::Set({});
     }
 
-    engine::testing::TempFolder _folder;
+    kit::TempFolder _folder;
     engine::Log::Sink _previousSink;
     std::vector<std::string> _warnings;
 };

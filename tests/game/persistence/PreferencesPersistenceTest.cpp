@@ -10,6 +10,7 @@
 #include "game/persistence/PreferencesIntPersistence.h"
 #include "game/persistence/PreferencesStringPersistence.h"
 #include "tests/game/core/LogCapture.h"
+#include "tests/kit/MainStore.h"
 
 namespace {
 
@@ -17,16 +18,7 @@ using namespace Hatchvale;
 
 // A fresh in-memory store as the main one, for the length of a test.
 struct PreferencesPersistenceTest : ::testing::Test {
-    void SetUp() override {
-        _previous = engine::PreferencesStore::Main();
-        engine::PreferencesStore::SetMain(store.get());
-    }
-    void TearDown() override { engine::PreferencesStore::SetMain(_previous); }
-
-    std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::InMemory();
-
-private:
-    engine::PreferencesStore* _previous = nullptr;
+    kit::MainStore store;
 };
 
 TEST_F(PreferencesPersistenceTest, BoolIsTrueOnlyForAStoredOne) {

@@ -5,22 +5,14 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "game/persistence/PreferencesIntPersistence.h"
 #include "game/persistence/SaveableIncrementalNumber.h"
+#include "tests/kit/MainStore.h"
 
 namespace {
 
 using namespace Hatchvale;
 
 struct SaveableIncrementalNumberTest : ::testing::Test {
-    void SetUp() override {
-        _previous = engine::PreferencesStore::Main();
-        engine::PreferencesStore::SetMain(store.get());
-    }
-    void TearDown() override { engine::PreferencesStore::SetMain(_previous); }
-
-    std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::InMemory();
-
-private:
-    engine::PreferencesStore* _previous = nullptr;
+    kit::MainStore store;
 };
 
 TEST_F(SaveableIncrementalNumberTest, CountsFromItsDefaultAndWritesEveryChange) {

@@ -9,6 +9,7 @@
 #include "game/core/MonoServices.h"
 #include "game/player/DefaultCamera.h"
 #include "game/player/Followable.h"
+#include "tests/kit/Frames.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ struct DefaultCameraTest : ::testing::Test {
     ~DefaultCameraTest() override { MonoServices::Clear(); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Frame(FRAME);
+        kit::Frames(engine, count, FRAME);
     }
     Vec3 Eye() const { return camera->GetTransform().Position(); }
     Vec3 PlayerPoint() const { return player->GetTransform().Position() + PLAYER_OFFSET; }

@@ -22,6 +22,7 @@
 #include "game/map/ILand.h"
 #include "game/map/Map.h"
 #include "game/player/Movement.h"
+#include "tests/kit/Frames.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ struct MovementInTheLevelCycle : ::testing::Test {
 
     template <class T>
     bool RunUntil(int maxFrames) {
-        for (int i = 0; i < maxFrames && !In<T>(); ++i) engine.Frame(FRAME);
-        return In<T>();
+        return kit::FramesUntil(engine, [&] { return In<T>(); }, maxFrames, FRAME);
     }
     template <class T>
     bool In() const {

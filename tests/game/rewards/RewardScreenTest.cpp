@@ -29,6 +29,7 @@
 #include "game/rewards/UI_ScalePopupInOrder.h"
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_ButtonAnimationResponse.h"
+#include "tests/kit/Frames.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ struct RewardScreenTest : ::testing::Test {
                !e.Object().GetTransform().Child(0).Object().ActiveSelf();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(FRAME);
+        kit::Frames(engine, n, FRAME);
     }
 
     std::vector<std::unique_ptr<GemReward>> templates;

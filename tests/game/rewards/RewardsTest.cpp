@@ -16,6 +16,7 @@
 #include "game/rewards/GemReward.h"
 #include "game/rewards/Rewards.h"
 #include "tests/game/core/LogCapture.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 
@@ -62,18 +63,10 @@ struct GameRun {
 };
 
 struct RewardsTest : ::testing::Test {
-    RewardsTest() {
-        file = std::filesystem::temp_directory_path() /
-               ("hatchvale_rewards_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
-        Remove();
-        engine::Random::SeedMain(7);
-    }
-    ~RewardsTest() override { Remove(); }
-    void Remove() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
-    }
-    std::filesystem::path file;
+    RewardsTest() { engine::Random::SeedMain(7); }
+    // The store, and the lock file beside it, go with the folder.
+    kit::TempFolder folder{"hatchvale-rewards"};
+    std::filesystem::path file = folder / "store.db";
     std::vector<std::unique_ptr<GemReward>> templates = Templates();
 };
 

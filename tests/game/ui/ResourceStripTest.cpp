@@ -271,6 +271,24 @@ TEST_F(ResourceStripTest, ALandingParticleRestartsThePopOfAShownEntry) {
     EXPECT_FLOAT_EQ(entry.GetTransform().LocalScale().x, 1) << "shown again at its natural size";
 }
 
+TEST_F(ResourceStripTest, AnEntryHiddenMidPopEndsTheRunAndPopsAfreshWhenShown) {
+    UI_Resources& strip = Start();
+    Balance(wood).Add(1);
+    UI_Resource& entry = *strip.Get(wood);
+    const PercentageAnimation& pop = *entry.GetComponent<PercentageAnimation>();
+    entry.Play();
+    engine.Frame(STEP);
+    ASSERT_TRUE(pop.Playing());
+
+    Balance(wood).Remove(1);
+    EXPECT_FALSE(pop.Playing()) << "a run that died with the entry does not count as playing";
+    Balance(wood).Add(1);
+    EXPECT_FLOAT_EQ(entry.GetTransform().LocalScale().x, 1);
+    entry.Play();
+    EXPECT_TRUE(pop.Playing());
+    EXPECT_FLOAT_EQ(entry.GetTransform().LocalScale().x, 1.25f) << "from the beginning";
+}
+
 TEST_F(ResourceStripTest, ParticlesFindTheStripEntryOrAFixedOneForALeftOutKind) {
     UI_Resources& strip = Start();
     SceneObject& fixedObject = BuildEntry(engine.GetScene(), nullptr, lands);

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/TempFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -48,7 +49,6 @@ struct SdlAudioFixture : ::testing::Test {
         AudioMixer::SetMain(nullptr);
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_DISKAUDIOFILE");
-        fs::remove(file);
     }
 
     // Frames as the game runs them: the mixer keeps time, then the device takes the frame's sound.
@@ -72,7 +72,8 @@ struct SdlAudioFixture : ::testing::Test {
         return loudest;
     }
 
-    std::string file = (fs::temp_directory_path() / ("hatchvale-audio-" + std::to_string(::getpid()) + ".raw")).string();
+    kit::TempFolder temp{"hatchvale-audio"};
+    std::string file = (temp / "device.raw").string();
     NullAudioMixer mixer;
     Scene scene;
     AudioClip tone = Tone();

@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "app/Playthrough.h"
 
 #include <cstdio>
 #include <ostream>
@@ -13,7 +13,7 @@
 
 namespace Hatchvale::App {
 
-Session::Session(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
+Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
                  std::uint64_t seed, std::ostream& out)
     : _engine(std::move(store)), _levels(options.levels), _seed(seed), _out(out) {
     _engine.AddFixedStepSystem(&_physics);
@@ -21,28 +21,28 @@ Session::Session(std::unique_ptr<engine::PreferencesStore> store, Content::Conte
     if (options.bot) _bot.emplace();
 }
 
-Session::~Session() { _engine.RemoveFixedStepSystem(&_physics); }
+Playthrough::~Playthrough() { _engine.RemoveFixedStepSystem(&_physics); }
 
-int Session::Level() const {
+int Playthrough::Level() const {
     const LevelManager* levels = MonoServices::Get<LevelManager>();
     return levels ? levels->LevelNumber()->Current() : 0;
 }
 
-std::string Session::Record(const std::filesystem::path& file) {
+std::string Playthrough::Record(const std::filesystem::path& file) {
     _recorder.emplace();
     std::string error = _recorder->Open(file, _seed);
     if (!error.empty()) _recorder.reset();
     return error;
 }
 
-std::string Session::Stats(const std::filesystem::path& file) {
+std::string Playthrough::Stats(const std::filesystem::path& file) {
     _stats.emplace();
     std::string error = _stats->Open(file);
     if (!error.empty()) _stats.reset();
     return error;
 }
 
-bool Session::Step(float deltaTime) {
+bool Playthrough::Step(float deltaTime) {
     if (_replay) {
         if (_frames >= _replay->Frames()) return false;
         deltaTime = _replay->Frame(_frames, _engine.GetInput());
@@ -77,12 +77,12 @@ bool Session::Step(float deltaTime) {
     return true;
 }
 
-void Session::RunHeadless(long long frames) {
+void Playthrough::RunHeadless(long long frames) {
     while (_frames < frames)
         if (!Step(HEADLESS_FRAME_TIME)) break;
 }
 
-void Session::Finish(const char* how) {
+void Playthrough::Finish(const char* how) {
     const int level = Level();
     if (_stats && !_stats->Close()) _out << "hatchvale: the statistics " << _stats->File().string() << " could not be written in full\n";
     if (_recorder) {

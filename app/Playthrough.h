@@ -20,13 +20,13 @@ class ContentLibrary;
 
 namespace Hatchvale::App {
 
-class Session {
+class Playthrough {
 public:
-    Session(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
+    Playthrough(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
             std::uint64_t seed, std::ostream& out);
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    ~Playthrough();
+    Playthrough(const Playthrough&) = delete;
+    Playthrough& operator=(const Playthrough&) = delete;
 
     // The autoplayer's touches (or a replay's events), then one engine frame of `deltaTime`
     // seconds (a replay's own step). Returns false once the autoplayer has finished the levels it
