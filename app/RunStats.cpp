@@ -7,7 +7,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "game/core/MonoServices.h"
-#include "game/core/SaveableStateMachine.h"
+#include "game/persistence/SaveableStateMachine.h"
 #include "game/dragons/DragonEggState.h"
 #include "game/dragons/DragonGrownState.h"
 #include "game/dragons/Pet.h"

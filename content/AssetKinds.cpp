@@ -11,7 +11,7 @@
 #include "game/dragons/Skin.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/ResourceType.h"
-#include "game/flow/Theme.h"
+#include "game/map/Theme.h"
 #include "game/harvest/HarvestSettings.h"
 #include "game/rewards/GemReward.h"
 

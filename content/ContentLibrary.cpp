@@ -24,7 +24,7 @@
 #include "game/harvest/ResourceParticle.h"
 #include "game/harvest/ResourceParticleProvider.h"
 #include "game/flow/MapLevel.h"
-#include "game/flow/Theme.h"
+#include "game/map/Theme.h"
 #include "game/ui/UI_AcquireProvider.h"
 #include "game/ui/UI_Buy.h"
 #include "game/ui/UI_Resource.h"

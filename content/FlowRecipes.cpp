@@ -15,11 +15,11 @@
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
 #include "game/animation/Vector3FromTo.h"
 #include "game/audio/Audio.h"
-#include "game/audio/UI_ButtonVolumeResponse.h"
 #include "game/flow/UI_Fader.h"
 #include "game/flow/UI_Report.h"
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_ButtonTransformScaleAnimationResponse.h"
+#include "game/ui/UI_ButtonVolumeResponse.h"
 
 namespace Hatchvale::Content {
 

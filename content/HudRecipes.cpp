@@ -27,8 +27,8 @@
 #include "game/ui/UI_ResourceCounters.h"
 #include "game/ui/UI_ResourceGain.h"
 #include "game/ui/UI_ResourceGainAnimation.h"
-#include "game/ui/UI_LandArrow.h"
-#include "game/ui/UI_LevelGoal.h"
+#include "game/flow/UI_LandArrow.h"
+#include "game/flow/UI_LevelGoal.h"
 #include "game/ui/UI_Resources.h"
 #include "game/ui/UI_SpecificResourceProvider.h"
 

@@ -12,7 +12,7 @@
 #include "content/RecipeParts.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
-#include "game/flow/ChangeableTheme.h"
+#include "game/map/ChangeableTheme.h"
 #include "game/map/Map.h"
 
 namespace Hatchvale::Content {

@@ -40,6 +40,7 @@
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/map/Placeable.h"
 #include "game/player/Followable.h"
+#include "game/ui/UI_Accumulator.h"
 
 namespace Hatchvale::Content {
 

@@ -9,11 +9,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
 #include "game/audio/Audio.h"
-#include "game/dragons/MainAnimator.h"
 #include "game/harvest/HarvestHit.h"
 #include "game/harvest/HarvestSwing.h"
 #include "game/harvest/Harvester.h"
 #include "game/player/Followable.h"
+#include "game/player/MainAnimator.h"
 #include "game/player/Movement.h"
 
 namespace Hatchvale::Content {

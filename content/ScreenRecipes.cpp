@@ -24,7 +24,7 @@
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
 #include "game/animation/Vector3FromTo.h"
 #include "game/audio/Audio.h"
-#include "game/audio/UI_ButtonVolumeResponse.h"
+#include "game/ui/UI_ButtonVolumeResponse.h"
 #include "game/dragons/DragonEvolutionSettings.h"
 #include "game/dragons/DragonType.h"
 #include "game/economy/ResourceType.h"

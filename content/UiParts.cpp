@@ -10,7 +10,7 @@
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
 #include "game/animation/Vector3FromTo.h"
 #include "game/audio/Audio.h"
-#include "game/audio/UI_ButtonVolumeResponse.h"
+#include "game/ui/UI_ButtonVolumeResponse.h"
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_ButtonTransformScaleAnimationResponse.h"
 

@@ -36,10 +36,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/FixedStepSystem.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/SpatialGrid.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {

@@ -49,7 +49,6 @@ void Engine::Frame(float unscaledDelta) {
     AudioMixer::Main().Update(Time::UnscaledDeltaTime());
     _scene->EndOfFrame();
     _store->Commit();
-    if (_draw) _draw();
 }
 
 }  // namespace engine

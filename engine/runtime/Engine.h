@@ -1,23 +1,18 @@
 #pragma once
 // The frame loop. One frame, in this order: input; fixed steps (FixedUpdate, then each fixed-step
 // system such as physics) for every fixed interval of scaled time that has passed; Start of new
-// components; Update; routines; LateUpdate; end-of-frame destruction; one commit of the
-// preferences store; drawing. The audio mixer advances after LateUpdate.
-#include <functional>
+// components; Update; routines; LateUpdate; the audio mixer; end-of-frame destruction; one commit
+// of the preferences store. Drawing is not part of the frame: whoever runs the loop draws the
+// scene after Frame returns, with the back end it has (headless runs draw nothing).
 #include <memory>
 #include <vector>
 
+#include "engine/core/FixedStepSystem.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
-
-class FixedStepSystem {
-public:
-    virtual ~FixedStepSystem() = default;
-    virtual void FixedStep() = 0;
-};
 
 class Engine {
 public:
@@ -35,14 +30,12 @@ public:
     void Frame(float unscaledDelta);
     void AddFixedStepSystem(FixedStepSystem* system) { _fixedSystems.push_back(system); }
     void RemoveFixedStepSystem(FixedStepSystem* system);
-    void SetDraw(std::function<void()> draw) { _draw = std::move(draw); }
     int FixedStepsLastFrame() const { return _fixedStepsLastFrame; }
 
 private:
     std::unique_ptr<PreferencesStore> _store;
     std::unique_ptr<Scene> _scene;
     std::vector<FixedStepSystem*> _fixedSystems;
-    std::function<void()> _draw;
     double _fixedAccumulator = 0;
     int _fixedStepsLastFrame = 0;
 };

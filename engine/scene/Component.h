@@ -2,6 +2,7 @@
 // The base of every behaviour. A component overrides only the hooks it needs; the scene puts a
 // component into a tick list (Update, LateUpdate, FixedUpdate) only when its class overrides that
 // tick, so a frame costs nothing for components that do nothing.
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,18 @@ class Scene;
 class Collider;
 
 enum TickFlags : std::uint8_t { TICK_UPDATE = 1, TICK_LATE_UPDATE = 2, TICK_FIXED_UPDATE = 4 };
+
+// The scene keeps one tick list per flag, at the flag's bit position, so a flag and its list can
+// never disagree.
+inline constexpr int TICK_LIST_COUNT = 3;
+constexpr int TickList(TickFlags flag) { return std::countr_zero(static_cast<unsigned>(flag)); }
+static_assert(std::has_single_bit(static_cast<unsigned>(TICK_UPDATE)) &&
+                  std::has_single_bit(static_cast<unsigned>(TICK_LATE_UPDATE)) &&
+                  std::has_single_bit(static_cast<unsigned>(TICK_FIXED_UPDATE)),
+              "each tick flag is one bit, the bit of its list");
+static_assert(TickList(TICK_UPDATE) < TICK_LIST_COUNT && TickList(TICK_LATE_UPDATE) < TICK_LIST_COUNT &&
+                  TickList(TICK_FIXED_UPDATE) < TICK_LIST_COUNT,
+              "every tick flag has a list");
 
 class Component {
 public:
@@ -78,7 +91,7 @@ private:
     bool _pending = false;     // waiting for the end of a build batch to wake
     int _routineCount = 0;
     int _startIndex = -1;  // place in the scene's start queue while queued
-    int _listIndex[3] = {-1, -1, -1};
+    int _listIndex[TICK_LIST_COUNT] = {-1, -1, -1};
 };
 
 // `component` as a T (derived classes and interfaces included), or null.

@@ -212,7 +212,8 @@ void Scene::DeactivateTree(SceneObject& object) {
 }
 
 void Scene::AddToTickLists(Component& c) {
-    for (int k = 0; k < 3; ++k) {
+    // List k holds the components whose ticks carry bit k, the flag whose TickList is k.
+    for (int k = 0; k < TICK_LIST_COUNT; ++k) {
         if (!(c._ticks & (1u << k))) continue;
         c._listIndex[k] = static_cast<int>(_tickLists[k].size());
         _tickLists[k].push_back(&c);
@@ -220,7 +221,7 @@ void Scene::AddToTickLists(Component& c) {
 }
 
 void Scene::RemoveFromTickLists(Component& c) {
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < TICK_LIST_COUNT; ++k) {
         if (c._listIndex[k] < 0) continue;
         _tickLists[k][static_cast<std::size_t>(c._listIndex[k])] = nullptr;
         c._listIndex[k] = -1;
@@ -228,8 +229,9 @@ void Scene::RemoveFromTickLists(Component& c) {
     }
 }
 
-template <int LIST, void (Component::*HOOK)()>
+template <TickFlags FLAG, void (Component::*HOOK)()>
 void Scene::RunList() {
+    constexpr int LIST = TickList(FLAG);
     auto& list = _tickLists[LIST];
     auto compact = [&] {
         std::size_t w = 0;
@@ -253,9 +255,9 @@ void Scene::RunList() {
     if (_tickDirty[LIST] && _iterating[LIST] == 0) compact();
 }
 
-void Scene::RunFixedUpdate() { RunList<2, &Component::FixedUpdate>(); }
-void Scene::RunUpdate() { RunList<0, &Component::Update>(); }
-void Scene::RunLateUpdate() { RunList<1, &Component::LateUpdate>(); }
+void Scene::RunFixedUpdate() { RunList<TICK_FIXED_UPDATE, &Component::FixedUpdate>(); }
+void Scene::RunUpdate() { RunList<TICK_UPDATE, &Component::Update>(); }
+void Scene::RunLateUpdate() { RunList<TICK_LATE_UPDATE, &Component::LateUpdate>(); }
 
 void Scene::RunStart() {
     for (std::size_t i = 0; i < _startQueue.size(); ++i) {

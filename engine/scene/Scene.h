@@ -97,7 +97,7 @@ private:
     void ActivateTree(SceneObject& object);
     void AddToTickLists(Component& component);
     void RemoveFromTickLists(Component& component);
-    template <int LIST, void (Component::*HOOK)()>
+    template <TickFlags FLAG, void (Component::*HOOK)()>
     void RunList();
     void RemoveRoot(SceneObject& object);
     void FreeTree(SceneObject& object);
@@ -114,9 +114,9 @@ private:
     std::size_t _liveObjects = 0;
     std::uint64_t _treeVersion = 0;
 
-    std::vector<Component*> _tickLists[3];
-    bool _tickDirty[3] = {false, false, false};
-    int _iterating[3] = {0, 0, 0};
+    std::vector<Component*> _tickLists[TICK_LIST_COUNT];  // indexed by TickList(flag)
+    bool _tickDirty[TICK_LIST_COUNT] = {false, false, false};
+    int _iterating[TICK_LIST_COUNT] = {0, 0, 0};
     std::vector<Component*> _startQueue;
     std::vector<Component*> _pending;
     std::vector<SceneObject*> _destroyQueue;

@@ -6,8 +6,8 @@
 #include "game/dragons/DragonAnimator.h"
 #include "game/dragons/Mover.h"
 #include "game/dragons/Nest.h"
+#include "game/dragons/ResourceAccumulator.h"
 #include "game/dragons/WaitBeforeLiftoffState.h"
-#include "game/economy/ResourceAccumulator.h"
 
 namespace Hatchvale {
 

@@ -11,11 +11,11 @@
 #include "game/dragons/Dragons.h"
 #include "game/dragons/GoToHarvesterState.h"
 #include "game/dragons/Nest.h"
+#include "game/dragons/ResourceAccumulator.h"
 #include "game/dragons/ReturnToNestState.h"
 #include "game/dragons/RunAroundState.h"
 #include "game/dragons/WaitForHarvesterState.h"
 #include "game/dragons/WaitInNestState.h"
-#include "game/economy/ResourceAccumulator.h"
 #include "game/map/ILand.h"
 
 namespace Hatchvale {

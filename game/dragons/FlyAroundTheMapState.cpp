@@ -3,11 +3,11 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/core/IStateMachine.h"
-#include "game/dragons/DragonAnimator.h"
-#include "game/dragons/Mover.h"
 #include "game/dragons/AdultDragon.h"
 #include "game/dragons/AdultReturnToNestState.h"
-#include "game/economy/ResourceAccumulator.h"
+#include "game/dragons/DragonAnimator.h"
+#include "game/dragons/Mover.h"
+#include "game/dragons/ResourceAccumulator.h"
 
 namespace Hatchvale {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/Transform.h"
-#include "game/economy/ResourceAccumulator.h"
-#include "game/ui/UI_Accumulator.h"
+#include "game/dragons/IStoreView.h"
+#include "game/dragons/ResourceAccumulator.h"
 
 namespace Hatchvale {
 

@@ -10,7 +10,7 @@ class Transform;
 namespace Hatchvale {
 
 class ResourceAccumulator;
-class UI_Accumulator;
+class IStoreView;
 
 class Nest : public engine::Component {
 public:
@@ -29,12 +29,12 @@ public:
     void Update() override;
 
     // Authored; the panel may be left out.
-    void SetAccumulator(UI_Accumulator* accumulator) { _accumulator = accumulator; }
+    void SetAccumulator(IStoreView* accumulator) { _accumulator = accumulator; }
     void SetMarker(engine::Transform* marker) { _transform = marker; }
     engine::Transform* Marker() const { return _transform; }
 
 private:
-    UI_Accumulator* _accumulator = nullptr;
+    IStoreView* _accumulator = nullptr;
     engine::Transform* _transform = nullptr;
     ResourceAccumulator* _resourceAccumulator = nullptr;
     int _max = 0;

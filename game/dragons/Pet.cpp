@@ -2,13 +2,13 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/Debugger.h"
-#include "game/core/SaveableStateMachine.h"
 #include "game/dragons/BabyDragon.h"
 #include "game/dragons/DragonEggState.h"
 #include "game/dragons/DragonGrownState.h"
 #include "game/dragons/DragonSmallState.h"
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/map/ILand.h"
+#include "game/persistence/SaveableStateMachine.h"
 
 namespace Hatchvale {
 

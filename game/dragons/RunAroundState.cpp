@@ -4,10 +4,10 @@
 #include "engine/scene/Transform.h"
 #include "game/core/IStateMachine.h"
 #include "game/dragons/DragonAnimator.h"
-#include "game/dragons/Mover.h"
 #include "game/dragons/GoToHarvesterState.h"
+#include "game/dragons/Mover.h"
+#include "game/dragons/ResourceAccumulator.h"
 #include "game/dragons/ReturnToNestState.h"
-#include "game/economy/ResourceAccumulator.h"
 #include "game/harvest/HarvesterDetector.h"
 #include "game/map/LandNeighbours.h"
 

@@ -4,11 +4,11 @@
 #include "engine/scene/Transform.h"
 #include "game/core/IStateMachine.h"
 #include "game/dragons/DragonAnimator.h"
-#include "game/dragons/Mover.h"
 #include "game/dragons/GoToHarvesterState.h"
+#include "game/dragons/Mover.h"
+#include "game/dragons/ResourceAccumulator.h"
 #include "game/dragons/ReturnToNestState.h"
 #include "game/dragons/RunAroundState.h"
-#include "game/economy/ResourceAccumulator.h"
 #include "game/harvest/HarvesterDetector.h"
 
 namespace Hatchvale {

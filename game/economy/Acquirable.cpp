@@ -8,9 +8,9 @@
 #include "game/core/MonoServices.h"
 #include "game/economy/IAcquirableVisuals.h"
 #include "game/economy/IResource.h"
+#include "game/economy/IResourceParticlePlayer.h"
 #include "game/economy/Resources.h"
 #include "game/harvest/HarvesterDetector.h"
-#include "game/harvest/IResourceParticlePlayer.h"
 #include "game/ui/UI_Buy.h"
 
 namespace Hatchvale {

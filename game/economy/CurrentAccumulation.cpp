@@ -6,9 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/MonoServices.h"
 #include "game/economy/IResource.h"
+#include "game/economy/IResourceParticlePlayer.h"
 #include "game/economy/Resources.h"
-#include "game/harvest/Harvester.h"
-#include "game/harvest/IResourceParticlePlayer.h"
 
 namespace Hatchvale {
 
@@ -30,11 +29,11 @@ bool CurrentAccumulation::Pay() {
     return true;
 }
 
-void CurrentAccumulation::Claim(const Harvester& harvester) {
+void CurrentAccumulation::Claim(engine::Vec3 harvester) {
     if (!Pay()) return;
     if (_player) {
         _player->Initialize(_settings->Resource);
-        _player->Play(harvester.GetTransform().Position(), WithSound::Yes);
+        _player->Play(harvester, WithSound::Yes);
     }
     OnClaimed.Raise();
 }

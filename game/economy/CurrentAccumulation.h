@@ -3,6 +3,7 @@
 // is paid out whole: to a harvester with one flying particle, or, for passive income, straight into
 // the balance without one. A pile holding less than Amount cannot be claimed, so a record whose Max
 // is below its Amount fills to Max and stays there.
+#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "game/economy/AccumulationSettings.h"
 
@@ -12,7 +13,6 @@ class Transform;
 
 namespace Hatchvale {
 
-class Harvester;
 class IResourceParticlePlayer;
 
 class CurrentAccumulation {
@@ -32,8 +32,9 @@ public:
 
     // One period's growth, clamped into 0 ... Max; nothing once full.
     void Accumulate();
-    // Pays the pile to the balance with one particle from the harvester to the display.
-    void Claim(const Harvester& harvester);
+    // Pays the pile to the balance with one particle from the harvester, standing at `harvester`,
+    // to the display.
+    void Claim(engine::Vec3 harvester);
     // Pays the pile to the balance without a particle (passive income); `at` (the detector, or
     // null) is not used.
     void Claim(const engine::Transform* at);

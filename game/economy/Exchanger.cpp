@@ -6,10 +6,10 @@
 #include "game/core/Debugger.h"
 #include "game/core/MonoServices.h"
 #include "game/economy/IResource.h"
+#include "game/economy/IExchangeView.h"
+#include "game/economy/IResourceParticlePlayer.h"
 #include "game/economy/Resources.h"
 #include "game/harvest/HarvesterDetector.h"
-#include "game/harvest/IResourceParticlePlayer.h"
-#include "game/ui/UI_Exchanger.h"
 
 namespace Hatchvale {
 

@@ -10,7 +10,7 @@ class HarvesterDetector;
 class IResource;
 class IResourceParticlePlayer;
 class ResourceType;
-class UI_Exchanger;
+class IExchangeView;
 
 class Exchanger : public engine::Component {
 public:
@@ -27,7 +27,7 @@ public:
     // Authored.
     void SetPlayer(IResourceParticlePlayer* player) { _player = player; }
     void SetFromIndicatorPlayer(IResourceParticlePlayer* player) { _fromIndicatorPlayer = player; }
-    void SetUI(UI_Exchanger* ui) { _UI = ui; }
+    void SetUI(IExchangeView* ui) { _UI = ui; }
     void SetDetector(HarvesterDetector* detector) { _detector = detector; }
     void SetFrom(const ResourceType* type) { _resourceType = type; }
     void SetTo(const ResourceType* type) { _goldType = type; }
@@ -40,7 +40,7 @@ protected:
 private:
     IResourceParticlePlayer* _player = nullptr;
     IResourceParticlePlayer* _fromIndicatorPlayer = nullptr;
-    UI_Exchanger* _UI = nullptr;
+    IExchangeView* _UI = nullptr;
     HarvesterDetector* _detector = nullptr;
     const ResourceType* _resourceType = nullptr;
     const ResourceType* _goldType = nullptr;

@@ -1,5 +1,7 @@
 #include "game/flow/LevelBuilderState.h"
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Debugger.h"
@@ -76,7 +78,10 @@ void LevelBuilderState::Bruh() {
         map->Begin();
     }
     // Wherever the last level ended, play starts on this map's starting land.
-    if (Movement* movement = MonoServices::Get<Movement>()) movement->Restart();
+    if (Movement* movement = MonoServices::Get<Movement>()) {
+        const Hatchvale::Map* map = Map();
+        movement->Restart(map ? std::optional(map->GetStartingPosition()) : std::nullopt);
+    }
     OnBegin.Raise();
     if (_states) _states->Set<PlayingState>();
 }

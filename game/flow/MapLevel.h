@@ -10,7 +10,7 @@
 #include "engine/assets/DataAsset.h"
 #include "game/dragons/DragonEvolutionSettings.h"
 #include "game/flow/Level.h"
-#include "game/flow/Theme.h"
+#include "game/map/Theme.h"
 
 namespace engine {
 class Template;

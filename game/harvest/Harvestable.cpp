@@ -9,11 +9,11 @@
 #include "game/core/IntExtensions.h"
 #include "game/core/MonoServices.h"
 #include "game/economy/IResource.h"
+#include "game/economy/IResourceParticlePlayer.h"
 #include "game/economy/Resources.h"
 #include "game/harvest/HarvestAnimation.h"
 #include "game/harvest/HarvestSettings.h"
 #include "game/harvest/Harvester.h"
-#include "game/harvest/IResourceParticlePlayer.h"
 
 namespace Hatchvale {
 

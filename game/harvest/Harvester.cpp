@@ -2,9 +2,9 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Transform.h"
-#include "game/dragons/MainAnimator.h"
 #include "game/harvest/HarvestHit.h"
 #include "game/harvest/Harvestable.h"
+#include "game/player/MainAnimator.h"
 
 namespace Hatchvale {
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "game/core/Poolable.h"
-#include "game/harvest/IResourceParticlePlayer.h"
+#include "game/economy/IResourceParticlePlayer.h"
 
 namespace engine {
 class ParticleEmitter;

@@ -3,7 +3,7 @@
 // player's kind from its template's pool and hands over to it; the burst returns itself.
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/harvest/IResourceParticlePlayer.h"
+#include "game/economy/IResourceParticlePlayer.h"
 
 namespace Hatchvale {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/core/SaveableStateMachine.h"
 #include "game/map/ILand.h"
 #include "game/map/LandNeighbours.h"
 #include "game/persistence/PreferencesStringPersistence.h"
+#include "game/persistence/SaveableStateMachine.h"
 
 namespace Hatchvale {
 

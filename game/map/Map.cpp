@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/Debugger.h"
 #include "game/core/ListExtensions.h"
-#include "game/flow/ChangeableTheme.h"
+#include "game/map/ChangeableTheme.h"
 #include "game/map/ILand.h"
 #include "game/map/LandNeighbours.h"
 #include "game/map/LandUnlocked.h"

@@ -8,9 +8,6 @@
 #include "game/core/Debugger.h"
 #include "game/core/MonoServices.h"
 #include "game/core/Vector2Extensions.h"
-#include "game/flow/InGameStateManager.h"
-#include "game/flow/LevelBuilderState.h"
-#include "game/map/Map.h"
 #include "game/player/Device.h"
 #include "game/player/IMovementAnimator.h"
 #include "game/player/UI_Joystick.h"
@@ -35,15 +32,12 @@ void Movement::Enable() { Object().SetActive(true); }
 
 void Movement::Disable() { Object().SetActive(false); }
 
-void Movement::Restart() {
-    const InGameStateManager* flow = MonoServices::Get<InGameStateManager>();
-    const LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
-    if (const Hatchvale::Map* map = builder ? builder->Map() : nullptr) {
-        const engine::Vec3 start = map->GetStartingPosition();
+void Movement::Restart(std::optional<engine::Vec3> start) {
+    if (start) {
         if (_body)
-            _body->MovePosition(start);
+            _body->MovePosition(*start);
         else
-            GetTransform().Position(start);
+            GetTransform().Position(*start);
     } else {
         Debugger::Logger<WarningLogger>().Log("Movement Has No Map To Start On. Must Fix.", &Object());
     }

@@ -8,6 +8,8 @@
 // input older than the frame it runs in.
 //
 // Lives on the player's object: Enable and Disable show and hide that object.
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "game/core/MonoService.h"
 
@@ -36,8 +38,9 @@ public:
 
     void Enable();
     void Disable();
-    // Puts the player on the starting position of the map being played.
-    void Restart();
+    // Puts the player on `start`, the starting position of the map being played, and shows it;
+    // without one (no map) the player stays where it is.
+    void Restart(std::optional<engine::Vec3> start);
 
     void Update() override;
     void FixedUpdate() override;

@@ -6,8 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/dragons/ResourceAccumulator.h"
 #include "game/economy/CurrentAccumulation.h"
-#include "game/economy/ResourceAccumulator.h"
 #include "game/ui/UI_CurrentAccumulation.h"
 #include "game/ui/UI_CurrentAccumulationProvider.h"
 

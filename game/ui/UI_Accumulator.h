@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/dragons/IStoreView.h"
 
 namespace Hatchvale {
 
@@ -11,12 +12,12 @@ class ResourceAccumulator;
 class UI_CurrentAccumulation;
 class UI_CurrentAccumulationProvider;
 
-class UI_Accumulator : public engine::Component {
+class UI_Accumulator : public engine::Component, public IStoreView {
 public:
     // Every line back to its pool.
-    void Clear();
+    void Clear() override;
     // One line per pile of `accumulator`, in order.
-    void Initialize(ResourceAccumulator& accumulator);
+    void Initialize(ResourceAccumulator& accumulator) override;
     const std::vector<UI_CurrentAccumulation*>& Accumulations() const { return _accumulations; }
 
     void LateUpdate() override;

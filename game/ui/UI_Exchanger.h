@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/economy/IExchangeView.h"
 
 namespace engine {
 class Text;
@@ -11,9 +12,9 @@ class Text;
 
 namespace Hatchvale {
 
-class UI_Exchanger : public engine::Component {
+class UI_Exchanger : public engine::Component, public IExchangeView {
 public:
-    void Set(int required, int gain);
+    void Set(int required, int gain) override;
 
     void LateUpdate() override;
 

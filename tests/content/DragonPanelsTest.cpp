@@ -12,7 +12,7 @@
 #include "game/dragons/DragonType.h"
 #include "game/economy/CurrentAccumulation.h"
 #include "game/economy/Exchanger.h"
-#include "game/economy/ResourceAccumulator.h"
+#include "game/dragons/ResourceAccumulator.h"
 #include "game/harvest/HarvesterDetector.h"
 #include "game/ui/UI_Accumulation.h"
 #include "game/ui/UI_AccumulationHolder.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "game/ui/UI_LandArrow.h"
-#include "game/ui/UI_LevelGoal.h"
+#include "game/flow/UI_LandArrow.h"
+#include "game/flow/UI_LevelGoal.h"
 #include "tests/content/MainSceneGame.h"
 
 namespace {

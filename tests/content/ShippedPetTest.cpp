@@ -5,7 +5,7 @@
 
 #include "MainSceneGame.h"
 #include "content/PetRecipes.h"
-#include "game/core/SaveableStateMachine.h"
+#include "game/persistence/SaveableStateMachine.h"
 #include "game/dragons/AdultDragon.h"
 #include "game/dragons/BabyDragon.h"
 #include "game/dragons/Dragon.h"

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/platform/null/NullHapticDevice.h"
+#include "engine/haptics/NullHapticDevice.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/Haptics.h"
-#include "game/audio/UI_VibrationToggleResponse.h"
+#include "game/ui/UI_VibrationToggleResponse.h"
 #include "game/core/MonoServices.h"
 #include "game/persistence/SaveManager.h"
 #include "tests/kit/TempFolder.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Toggle.h"
-#include "game/audio/UI_ButtonVolumeResponse.h"
-#include "game/audio/UI_VolumeToggleResponse.h"
+#include "game/ui/UI_ButtonVolumeResponse.h"
+#include "game/ui/UI_VolumeToggleResponse.h"
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_Toggle.h"
 #include "tests/game/audio/AudioScene.h"

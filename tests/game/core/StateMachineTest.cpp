@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/SaveableStateMachine.h"
+#include "game/persistence/SaveableStateMachine.h"
 #include "game/core/StateMachine.h"
 #include "game/persistence/PreferencesStringPersistence.h"
 #include "tests/game/core/LogCapture.h"

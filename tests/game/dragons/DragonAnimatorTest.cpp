@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/dragons/Behaviour_random.h"
 #include "game/dragons/DragonAnimator.h"
-#include "game/dragons/MainAnimator.h"
+#include "game/player/MainAnimator.h"
 
 using namespace Hatchvale;
 using engine::AnimatorConditionMode;

@@ -32,7 +32,7 @@
 #include "game/dragons/WaitForHarvesterState.h"
 #include "game/dragons/WaitInNestState.h"
 #include "game/economy/Gems.h"
-#include "game/economy/ResourceAccumulator.h"
+#include "game/dragons/ResourceAccumulator.h"
 #include "game/economy/Wallet.h"
 #include "game/harvest/Harvester.h"
 #include "game/harvest/HarvesterDetector.h"

@@ -21,7 +21,7 @@
 #include "game/economy/Resources.h"
 #include "game/harvest/Harvester.h"
 #include "game/harvest/HarvesterDetector.h"
-#include "game/harvest/IResourceParticlePlayer.h"
+#include "game/economy/IResourceParticlePlayer.h"
 #include "game/map/ILand.h"
 #include "game/map/LandNeighbours.h"
 #include "game/persistence/SaveManager.h"

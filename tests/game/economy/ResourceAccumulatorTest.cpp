@@ -10,12 +10,12 @@
 #include "game/dragons/DragonType.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/IResource.h"
-#include "game/economy/ResourceAccumulator.h"
+#include "game/dragons/ResourceAccumulator.h"
 #include "game/economy/ResourceFactory.h"
 #include "game/economy/Resources.h"
 #include "game/harvest/Harvester.h"
 #include "game/harvest/HarvesterDetector.h"
-#include "game/harvest/IResourceParticlePlayer.h"
+#include "game/economy/IResourceParticlePlayer.h"
 #include "game/persistence/SaveManager.h"
 
 using namespace Hatchvale;

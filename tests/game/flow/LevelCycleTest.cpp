@@ -32,7 +32,7 @@
 #include "game/dragons/Dragons.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/Resources.h"
-#include "game/flow/ChangeableTheme.h"
+#include "game/map/ChangeableTheme.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/LevelBuilderState.h"
 #include "game/flow/LevelManager.h"

@@ -24,7 +24,7 @@
 #include "game/core/DeltaTime.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
-#include "game/dragons/MainAnimator.h"
+#include "game/player/MainAnimator.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/IResource.h"
 #include "game/economy/ResourceType.h"
@@ -36,7 +36,7 @@
 #include "game/harvest/HarvestSwing.h"
 #include "game/harvest/Harvestable.h"
 #include "game/harvest/Harvester.h"
-#include "game/harvest/IResourceParticlePlayer.h"
+#include "game/economy/IResourceParticlePlayer.h"
 #include "game/persistence/SaveManager.h"
 #include "tests/kit/Frames.h"
 

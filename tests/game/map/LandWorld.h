@@ -32,7 +32,7 @@
 #include "game/economy/ResourceType.h"
 #include "game/economy/Resources.h"
 #include "game/harvest/Harvester.h"
-#include "game/harvest/IResourceParticlePlayer.h"
+#include "game/economy/IResourceParticlePlayer.h"
 #include "game/map/IInitializableByLand.h"
 #include "game/map/Land.h"
 #include "game/map/LandLockedState.h"

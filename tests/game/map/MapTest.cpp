@@ -4,8 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProperty.h"
-#include "game/flow/ChangeableTheme.h"
-#include "game/flow/Theme.h"
+#include "game/map/ChangeableTheme.h"
+#include "game/map/Theme.h"
 #include "tests/game/map/LandWorld.h"
 
 using namespace Hatchvale;

@@ -1,4 +1,4 @@
-#include "game/ui/UI_LandArrow.h"
+#include "game/flow/UI_LandArrow.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/economy/ResourceAccumulator.h"
+#include "game/dragons/ResourceAccumulator.h"
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -33,7 +33,7 @@ void ResourceAccumulator::ClaimSpecific() {
 }
 
 void ResourceAccumulator::Claim(const Harvester& harvester) {
-    for (CurrentAccumulation& accumulation : _accumulations) accumulation.Claim(harvester);
+    for (CurrentAccumulation& accumulation : _accumulations) accumulation.Claim(harvester.GetTransform().Position());
 }
 
 bool ResourceAccumulator::IsFull() const {

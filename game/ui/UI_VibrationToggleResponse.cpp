@@ -1,4 +1,4 @@
-#include "game/audio/UI_VibrationToggleResponse.h"
+#include "game/ui/UI_VibrationToggleResponse.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Toggle.h"

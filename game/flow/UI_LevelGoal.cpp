@@ -1,4 +1,4 @@
-#include "game/ui/UI_LevelGoal.h"
+#include "game/flow/UI_LevelGoal.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"

@@ -1,10 +1,10 @@
-#include "game/flow/ChangeableTheme.h"
+#include "game/map/ChangeableTheme.h"
 
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/Debugger.h"
-#include "game/flow/Theme.h"
+#include "game/map/Theme.h"
 
 namespace Hatchvale {
 

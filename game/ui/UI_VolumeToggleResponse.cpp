@@ -1,4 +1,4 @@
-#include "game/audio/UI_VolumeToggleResponse.h"
+#include "game/ui/UI_VolumeToggleResponse.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Toggle.h"

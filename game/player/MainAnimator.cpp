@@ -1,4 +1,4 @@
-#include "game/dragons/MainAnimator.h"
+#include "game/player/MainAnimator.h"
 
 #include "engine/animation/Animator.h"
 

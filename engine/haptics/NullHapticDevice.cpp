@@ -1,4 +1,4 @@
-#include "engine/platform/null/NullHapticDevice.h"
+#include "engine/haptics/NullHapticDevice.h"
 
 namespace engine {
 

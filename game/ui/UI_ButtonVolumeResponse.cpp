@@ -1,4 +1,4 @@
-#include "game/audio/UI_ButtonVolumeResponse.h"
+#include "game/ui/UI_ButtonVolumeResponse.h"
 
 #include "engine/scene/SceneObject.h"
 #include "game/audio/Audio.h"

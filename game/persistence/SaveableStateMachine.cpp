@@ -1,4 +1,4 @@
-#include "game/core/SaveableStateMachine.h"
+#include "game/persistence/SaveableStateMachine.h"
 
 #include "engine/core/TypeName.h"
 #include "game/core/Debugger.h"
