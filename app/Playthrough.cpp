@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "content/ContentLibrary.h"
 #include "content/MainScene.h"
+#include "engine/core/HeapInUse.h"
 #include "engine/core/Time.h"
 #include "game/core/MonoServices.h"
 #include "game/flow/LevelManager.h"
@@ -63,10 +64,13 @@ bool Playthrough::Step(float deltaTime) {
             _out.flush();
         }
         if (current != _lastLevel) {
-            if (_lastLevel >= 0)
+            if (_lastLevel >= 0) {
                 _out << "bot: level " << _lastLevel << " finished at " << engine::Time::Now() << " s, after "
                      << engine::Time::Now() - _levelStarted << " s; eggs hatched " << _bot->EggsHatched() - _hatchedBefore
                      << ", babies evolved " << _bot->BabiesEvolved() - _evolvedBefore << "\n";
+                // What a long run watches for leaks (see HeapInUse.h for why not the resident size).
+                if (const auto heap = engine::HeapInUse()) _out << "bot: heap in use " << *heap << " bytes\n";
+            }
             _hatchedBefore = _bot->EggsHatched();
             _evolvedBefore = _bot->BabiesEvolved();
             _lastLevel = current;

@@ -26,11 +26,12 @@ RESOURCES = ("Wood", "Stone", "Crystal", "Gold")
 COLOURS = {"Wood": "#8b5a2b", "Stone": "#7f7f7f", "Crystal": "#3fa7d6", "Gold": "#e0b400"}
 
 
-def play(binary, seed, levels, out):
+def play(binary, seed, levels, out, assets):
     csv_path = os.path.join(out, f"run-seed{seed}.csv")
+    extra = ["--assets", assets] if assets else []
     with tempfile.TemporaryDirectory(prefix="hatchvale-balance-") as save:
         subprocess.run([binary, "--headless", "--bot", "--levels", str(levels), "--seed", str(seed), "--stats", csv_path,
-                        "--data-dir", save], check=True, stdout=subprocess.DEVNULL)
+                        "--data-dir", save] + extra, check=True, stdout=subprocess.DEVNULL)
     with open(csv_path) as f:
         return [{k: int(v) for k, v in row.items()} for row in csv.DictReader(f)]
 
@@ -61,10 +62,12 @@ def main():
     parser.add_argument("--seeds", default="1,2,3")
     parser.add_argument("--levels", type=int, default=5)
     parser.add_argument("--out", default="build/balance")
+    # An edited copy of the assets, to try a price before changing the shipped ones.
+    parser.add_argument("--assets", default=None)
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     seeds = [int(s) for s in args.seeds.split(",")]
-    runs = {seed: per_level(play(args.binary, seed, args.levels, args.out)) for seed in seeds}
+    runs = {seed: per_level(play(args.binary, seed, args.levels, args.out, args.assets)) for seed in seeds}
     numbers = sorted({n for run in runs.values() for n in run if n <= args.levels})
 
     # Time per level.

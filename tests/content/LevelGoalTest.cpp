@@ -29,12 +29,12 @@ struct ShippedLevelGoal : Testing::MainSceneGame {
     }
 };
 
-// The first level's portal stands on an 80-Wood land: the goal says so, and says what it comes
+// The first level's portal stands on a 92-Wood land: the goal says so, and says what it comes
 // to as it is paid; the badge names the level.
 TEST_F(ShippedLevelGoal, TheBadgeNamesTheLevelAndTheGoalFollowsThePortalsPrice) {
     Frame();
     EXPECT_EQ(Shown("Badge"), "Level 1");
-    EXPECT_EQ(Shown("Line"), "Portal: 80 Wood");
+    EXPECT_EQ(Shown("Line"), "Portal: 92 Wood");
 }
 
 // The edge arrow points only at a land the player can pay for in full: with 5 Wood none of the
