@@ -9,7 +9,10 @@
 namespace engine {
 
 void CanvasScaler::ReferenceResolution(Vec2 reference) {
-    if (reference.x > 0 && reference.y > 0) _reference = reference;
+    if (reference.x > 0 && reference.y > 0) {
+        _reference = reference;
+        _forWidth = 0;
+    }
 }
 
 float CanvasScaler::FactorFor(Vec2 reference, float match, int width, int height) {
@@ -20,10 +23,16 @@ float CanvasScaler::FactorFor(Vec2 reference, float match, int width, int height
 }
 
 void CanvasScaler::Apply() {
-    Canvas* canvas = GetComponent<Canvas>();
-    if (!canvas) return;
-    const float factor = FactorFor(_reference, _match, Screen::Width(), Screen::Height());
-    if (std::fabs(factor - canvas->ScaleFactor()) > 1e-5f) canvas->ScaleFactor(factor);
+    // Components stay on their object until it goes, so the canvas, once found, is kept.
+    if (!_canvas) _canvas = GetComponent<Canvas>();
+    if (!_canvas) return;
+    const int width = Screen::Width(), height = Screen::Height();
+    if (width != _forWidth || height != _forHeight) {
+        _factor = FactorFor(_reference, _match, width, height);
+        _forWidth = width;
+        _forHeight = height;
+    }
+    if (std::fabs(_factor - _canvas->ScaleFactor()) > 1e-5f) _canvas->ScaleFactor(_factor);
 }
 
 }  // namespace engine

@@ -7,16 +7,22 @@
 
 namespace engine {
 
+class Canvas;
+
 class CanvasScaler : public Component {
 public:
     Vec2 ReferenceResolution() const { return _reference; }
     void ReferenceResolution(Vec2 reference);
     // 0 follows the width, 1 the height.
     float MatchWidthOrHeight() const { return _match; }
-    void MatchWidthOrHeight(float match) { _match = math::Clamp01(match); }
+    void MatchWidthOrHeight(float match) {
+        _match = math::Clamp01(match);
+        _forWidth = 0;
+    }
 
     static float FactorFor(Vec2 reference, float match, int width, int height);
-    // Sets the canvas's factor for the screen as it is now.
+    // Sets the canvas's factor for the screen as it is now; the factor is worked out again only
+    // when the screen's size or the scaler's settings change (a map holds thousands of canvases).
     void Apply();
 
     void Awake() override { Apply(); }
@@ -25,6 +31,10 @@ public:
 private:
     Vec2 _reference{540, 960};
     float _match = 0.5f;
+    Canvas* _canvas = nullptr;
+    // The screen size `_factor` was worked out for; 0 when it must be worked out again.
+    int _forWidth = 0, _forHeight = 0;
+    float _factor = 1;
 };
 
 }  // namespace engine

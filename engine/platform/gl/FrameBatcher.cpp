@@ -160,30 +160,41 @@ Mat4 FrameBatcher::ModelOf(const Renderer& renderer, const Mat4& world) const {
     return world;
 }
 
+// Low-poly meshes repeat a face's normal and colour on its corners: a corner that repeats the one
+// before (bit for bit) reuses its results instead of working them out again. Which corners start
+// a new normal or colour is found once per mesh.
+const std::vector<std::uint8_t>& FrameBatcher::RepeatsOf(const MeshData& mesh) {
+    auto it = _repeats.find(&mesh);
+    if (it != _repeats.end()) return it->second;
+    std::vector<std::uint8_t> starts(mesh.vertices.size(), 0);
+    const MeshVertex* previous = nullptr;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex& v = mesh.vertices[i];
+        if (!previous || std::memcmp(&previous->normal, &v.normal, sizeof v.normal) != 0) starts[i] |= NEW_NORMAL;
+        if (!previous || std::memcmp(&previous->color, &v.color, sizeof v.color) != 0) starts[i] |= NEW_COLOR;
+        previous = &v;
+    }
+    return _repeats.emplace(&mesh, std::move(starts)).first->second;
+}
+
 void FrameBatcher::AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh, const Mat4& model, Rgba tint, const AtlasRegion& region) {
     const float du = region.u1 - region.u0, dv = region.v1 - region.v0;
     // Mirrored transforms turn the winding; the flat normals are what lighting reads, so only
     // their direction matters here.
-    const std::size_t first = out.size();
-    out.resize(first + mesh.vertices.size());
-    DrawVertex* write = out.data() + first;
-    // Low-poly meshes repeat a face's normal and colour on its corners: a corner that repeats the
-    // one before (bit for bit) reuses its results instead of working them out again.
-    const MeshVertex* previous = nullptr;
+    const std::vector<std::uint8_t>& starts = RepeatsOf(mesh);
+    // Grown without filling (every field of every vertex is written below, once), and by
+    // doubling, so that a stream filled mesh by mesh is not copied at every mesh.
+    const std::size_t needed = out.size() + mesh.vertices.size();
+    if (needed > out.capacity()) out.reserve(std::max(needed, out.capacity() * 2));
     Vec3 n{};
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
-    for (const MeshVertex& v : mesh.vertices) {
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex& v = mesh.vertices[i];
         const Vec3 p = Affine(model, v.position);
-        if (!previous || std::memcmp(&previous->normal, &v.normal, sizeof v.normal) != 0) n = Normalized(Linear(model, v.normal));
-        if (!previous || std::memcmp(&previous->color, &v.color, sizeof v.color) != 0)
+        if (starts[i] & NEW_NORMAL) n = Normalized(Linear(model, v.normal));
+        if (starts[i] & NEW_COLOR)
             r = Byte(v.color.r * tint.r), g = Byte(v.color.g * tint.g), b = Byte(v.color.b * tint.b), a = Byte(v.color.a * tint.a);
-        previous = &v;
-        DrawVertex& d = *write++;
-        d.x = p.x, d.y = p.y, d.z = p.z;
-        d.nx = n.x, d.ny = n.y, d.nz = n.z;
-        d.r = r, d.g = g, d.b = b, d.a = a;
-        d.u = region.u0 + du * math::Clamp01(v.uv.x);
-        d.v = region.v0 + dv * math::Clamp01(v.uv.y);
+        out.push_back(DrawVertex{p.x, p.y, p.z, n.x, n.y, n.z, r, g, b, a, region.u0 + du * math::Clamp01(v.uv.x), region.v0 + dv * math::Clamp01(v.uv.y)});
     }
 }
 

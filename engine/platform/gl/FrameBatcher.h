@@ -140,6 +140,10 @@ private:
     void RemakeBatches();
     const MeshData& MeshOf(const Renderer& renderer);
     const Bounds& BoundsOf(const MeshData& mesh);
+    static constexpr std::uint8_t NEW_NORMAL = 1, NEW_COLOR = 2;
+    // Per corner of a mesh: whether its normal (NEW_NORMAL) or colour (NEW_COLOR) differs from
+    // the corner before.
+    const std::vector<std::uint8_t>& RepeatsOf(const MeshData& mesh);
     // Whether a sphere can be seen by the camera (the frustum's six planes).
     bool Visible(Vec3 centre, float radius) const;
     Mat4 ModelOf(const Renderer& renderer, const Mat4& world) const;
@@ -178,6 +182,7 @@ private:
     std::vector<TranslucentItem> _translucentItems;
     std::vector<std::string> _missing;
     std::unordered_map<const MeshData*, Bounds> _bounds;
+    std::unordered_map<const MeshData*, std::vector<std::uint8_t>> _repeats;
     std::uint32_t _id;
     std::uint32_t _frame = 0;
     std::vector<Kept> _kept;

@@ -147,4 +147,28 @@ TEST(CanvasScaler, TheFactorFollowsTheScreenBetweenItsWidthAndItsHeight) {
             << c.width << "x" << c.height << " match " << c.match;
 }
 
+// The scaler keeps the factor it worked out: it must still follow a new screen size, a new
+// reference and a new match, and put back a factor someone else changed.
+TEST(CanvasScaler, TheCanvasFollowsTheScreenAndTheSettingsFromFrameToFrame) {
+    UiScene ui(540, 960);
+    SceneObject& object = ui.scene.CreateObject("Hud");
+    auto& canvas = object.AddComponent<Canvas>();
+    auto& scaler = object.AddComponent<CanvasScaler>();
+    ui.Frame();
+    EXPECT_NEAR(canvas.ScaleFactor(), 1, 1e-4f);
+    Screen::Size(1080, 1920);
+    ui.Frame();
+    EXPECT_NEAR(canvas.ScaleFactor(), 2, 1e-4f);
+    scaler.ReferenceResolution({1080, 1920});
+    ui.Frame();
+    EXPECT_NEAR(canvas.ScaleFactor(), 1, 1e-4f);
+    Screen::Size(2160, 1920);
+    scaler.MatchWidthOrHeight(0);
+    ui.Frame();
+    EXPECT_NEAR(canvas.ScaleFactor(), 2, 1e-4f);
+    canvas.ScaleFactor(5);
+    ui.Frame();
+    EXPECT_NEAR(canvas.ScaleFactor(), 2, 1e-4f);
+}
+
 }  // namespace
