@@ -41,7 +41,7 @@ void LandLockedState::Begin(bool /*starting*/) {
 
     std::shared_ptr<IAcquirable> previous = std::move(_acquirable);
     if (ResourceFactory* factory = MonoServices::Get<ResourceFactory>())
-        _acquirable = factory->Get(_type, _resource, _detector, _required, _player, _visuals, *_land);
+        _acquirable = factory->Get(_type, _resource, _detector, _required, _player, _visuals, _land->Path());
     if (_visuals) {
         _visuals->Initialize(_resource, *_neighbours);
         // The tag lets go of the previous purchase before that one is dropped.
