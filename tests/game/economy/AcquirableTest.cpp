@@ -46,7 +46,9 @@ struct CountingParticles : IResourceParticlePlayer {
 
 struct FixedVisuals : IAcquirableVisuals {
     UI_Buy* buy = nullptr;
-    UI_Buy* Buy() const override { return buy; }
+    void Initialize(const ResourceType*) override {}
+    void Set(const std::shared_ptr<IAcquirable>&) override {}
+    engine::Transform* Icon() const override { return buy ? buy->Icon() : nullptr; }
     void Tick() override {}
 };
 
