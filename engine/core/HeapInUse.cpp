@@ -10,7 +10,9 @@
 #endif
 
 #if defined(HV_HEAP_FROM_SANITIZER)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count; declared here because GCC does not always ship the header
+// that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)
 #include <malloc.h>
 #endif

@@ -42,7 +42,7 @@ void ObjectPool::Create() {
         DropDestroyedBack(_unavailable);
         if (!_unavailable.empty()) {
             // At the cap: take back the copy handed out most recently, hidden where it stands.
-            _unavailable.back()->Return(false, false);
+            _unavailable.back()->Return(PoolCopy::Hidden, PoolParent::Keep);
             return;
         }
         // Every copy made so far has been destroyed (with the map they stood on, say). Going one
@@ -106,7 +106,7 @@ void ObjectPool::ReturnAll() {
     // Index loop from the back: a returned copy's enable callbacks may get or return others.
     for (std::size_t i = _unavailable.size(); i-- > 0;) {
         if (i >= _unavailable.size()) continue;
-        _unavailable[i]->Return(true, false);
+        _unavailable[i]->Return(PoolCopy::Active, PoolParent::Keep);
     }
 }
 

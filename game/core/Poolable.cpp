@@ -12,32 +12,32 @@ Poolable::~Poolable() {
     LeavePool();
 }
 
-Poolable* Poolable::Take(bool active) {
-    Poolable* copy = ObjectPools::Get(*this).Get();
-    if (copy) copy->Object().SetActive(active);
-    return copy;
+Poolable* Poolable::Take(PoolCopy copy) {
+    Poolable* taken = ObjectPools::Get(*this).Get();
+    if (taken) taken->Object().SetActive(copy == PoolCopy::Active);
+    return taken;
 }
 
-Poolable* Poolable::TakeUnder(engine::Transform* parent, bool active, bool resetPosition, bool resetScaleAndRotation) {
-    Poolable* copy = Take(active);
-    if (!copy) return nullptr;
-    engine::Transform& transform = copy->GetTransform();
+Poolable* Poolable::TakeUnder(engine::Transform* parent, PoolReset reset, PoolCopy copy) {
+    Poolable* taken = Take(copy);
+    if (!taken) return nullptr;
+    engine::Transform& transform = taken->GetTransform();
     transform.SetParent(parent, true);
-    if (resetPosition) transform.LocalPosition(engine::Vec3::Zero());
-    if (resetScaleAndRotation) {
+    if (reset != PoolReset::None) transform.LocalPosition(engine::Vec3::Zero());
+    if (reset == PoolReset::Local) {
         transform.LocalScale(engine::Vec3::One());
         transform.LocalRotation(engine::Quat::Identity());
     }
-    return copy;
+    return taken;
 }
 
-void Poolable::Return(bool active, bool unparent) {
+void Poolable::Return(PoolCopy copy, PoolParent parent) {
     ObjectPool& pool = ObjectPools::Get(*this);
     // A destroyed copy only leaves its pool: moving it out of its dying tree would keep it from
     // being torn down with that tree.
     if (!Object().Destroyed()) {
-        if (unparent) GetTransform().SetParent(nullptr, true);
-        Object().SetActive(active);
+        if (parent == PoolParent::Detach) GetTransform().SetParent(nullptr, true);
+        Object().SetActive(copy == PoolCopy::Active);
     }
     pool.Return(*this);
 }

@@ -16,8 +16,14 @@ namespace Hatchvale {
 
 class ObjectPool;
 
-// Whether a copy taken from a pool comes out shown, or stays hidden until its user shows it.
+// Whether a copy taken from a pool comes out shown, or stays hidden until its user shows it; on
+// the way back, whether it is hidden or left showing.
 enum class PoolCopy : bool { Hidden, Active };
+// What a copy taken under a parent resets once it has moved there keeping its world position:
+// nothing, its local position, or its whole local transform (position zero, scale one, no rotation).
+enum class PoolReset { None, Position, Local };
+// Whether a copy given back moves to the scene root or stays under its parent.
+enum class PoolParent : bool { Keep, Detach };
 
 class Poolable : public engine::Component {
 public:
@@ -41,24 +47,17 @@ public:
     // be copied (it is not the root of a template build) or the copy carries no T; both are logged.
     template <class T>
     T* Get(PoolCopy copy) {
-        return As<T>(Take(copy == PoolCopy::Active));
+        return As<T>(Take(copy));
     }
-    // Get(PoolCopy::Active), then under `parent` keeping its world position; `resetPosition` zeroes its local
-    // position afterwards.
+    // Get(copy), then under `parent` keeping its world position, then `reset` as it says.
     template <class T>
-    T* Get(engine::Transform* parent, bool resetPosition) {
-        return As<T>(TakeUnder(parent, true, resetPosition, false));
-    }
-    // Get(active), then under `parent` keeping its world position; `reset` gives it local
-    // position zero, scale one and no rotation.
-    template <class T>
-    T* Get(engine::Transform* parent, bool reset, bool active) {
-        return As<T>(TakeUnder(parent, active, reset, reset));
+    T* Get(engine::Transform* parent, PoolReset reset, PoolCopy copy = PoolCopy::Active) {
+        return As<T>(TakeUnder(parent, reset, copy));
     }
 
     // Hidden, detached to the scene root and back in the pool.
-    void Return() { Return(false, true); }
-    void Return(bool active, bool unparent);
+    void Return() { Return(PoolCopy::Hidden, PoolParent::Detach); }
+    void Return(PoolCopy copy, PoolParent parent);
     // Gives back every copy of this template that is out, if the template allows it.
     void ReturnAll();
 
@@ -78,8 +77,8 @@ protected:
 private:
     friend class ObjectPool;
 
-    Poolable* Take(bool active);
-    Poolable* TakeUnder(engine::Transform* parent, bool active, bool resetPosition, bool resetScaleAndRotation);
+    Poolable* Take(PoolCopy copy);
+    Poolable* TakeUnder(engine::Transform* parent, PoolReset reset, PoolCopy copy);
     void LeavePool();
     static void ReportMissing(const Poolable& copy, const std::string& typeName);
 

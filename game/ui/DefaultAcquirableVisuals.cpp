@@ -18,7 +18,7 @@ void DefaultAcquirableVisuals::Set(const std::shared_ptr<IAcquirable>& acquirabl
             tag = _provider->Get(_resource);
         if (tag) {
             engine::Transform* holder = _holder ? &_holder->GetTransform() : &GetTransform();
-            _buy = tag->Get<UI_Buy>(holder, true, true);
+            _buy = tag->Get<UI_Buy>(holder, PoolReset::Local, PoolCopy::Active);
         } else {
             Debugger::Logger<WarningLogger>().Log(
                 "AcquirableVisuals :: " + Object().Name() + " has no price tag for this purchase. Must Fix.",
@@ -38,7 +38,7 @@ void DefaultAcquirableVisuals::StopListening() {
 }
 
 void DefaultAcquirableVisuals::ReturnNeeded() {
-    if (UI_Buy* buy = _buy.Get()) buy->Return(false, true);
+    if (UI_Buy* buy = _buy.Get()) buy->Return(PoolCopy::Hidden, PoolParent::Detach);
     _buy.Reset();
 }
 

@@ -9,7 +9,7 @@ namespace Hatchvale {
 
 void UI_AccumulationHolder::Clear() {
     for (UI_Accumulation* line : _accumulations)
-        if (line) line->Return(false, true);
+        if (line) line->Return(PoolCopy::Hidden, PoolParent::Detach);
     _accumulations.clear();
 }
 
@@ -18,7 +18,7 @@ void UI_AccumulationHolder::Add(const AccumulationSettings& settings) {
     for (const AccumulationResourceSettings& resource : settings.ResourceSettings()) {
         UI_Accumulation* lineTemplate = _provider->Get(resource.Resource);
         if (!lineTemplate) continue;
-        UI_Accumulation* line = lineTemplate->Get<UI_Accumulation>(&GetTransform(), true, true);
+        UI_Accumulation* line = lineTemplate->Get<UI_Accumulation>(&GetTransform(), PoolReset::Local, PoolCopy::Active);
         if (!line) continue;
         line->Reset();
         line->Initialize(resource, settings.Rate());

@@ -31,7 +31,7 @@ void UI_Accumulator::Awake() {
 
 void UI_Accumulator::Clear() {
     for (UI_CurrentAccumulation* line : _accumulations)
-        if (line) line->Return(false, true);
+        if (line) line->Return(PoolCopy::Hidden, PoolParent::Detach);
     _accumulations.clear();
 }
 
@@ -41,7 +41,8 @@ void UI_Accumulator::Initialize(ResourceAccumulator& accumulator) {
         CurrentAccumulation& pile = Pile(entry);
         UI_CurrentAccumulation* lineTemplate = _provider->Get(pile.Settings().Resource);
         if (!lineTemplate) continue;
-        UI_CurrentAccumulation* line = lineTemplate->Get<UI_CurrentAccumulation>(&GetTransform(), true, true);
+        UI_CurrentAccumulation* line =
+            lineTemplate->Get<UI_CurrentAccumulation>(&GetTransform(), PoolReset::Local, PoolCopy::Active);
         if (!line) continue;
         line->Reset();
         line->Initialize(accumulator.Settings().Rate(), pile);

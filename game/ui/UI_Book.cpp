@@ -122,7 +122,7 @@ void UI_Book::Previous() {
 
 void UI_Book::SetPage() {
     if (_UI) {
-        _UI->Return(false, true);
+        _UI->Return(PoolCopy::Hidden, PoolParent::Detach);
         _UI = nullptr;
     }
     Page(_page);
@@ -132,7 +132,7 @@ void UI_Book::SetPage() {
     if (!dragon || !_provider || !_parent) return;
     UI_Dragon* pageTemplate = _provider->Get(dragon->Type);
     if (!pageTemplate) return;
-    _UI = pageTemplate->Poolable::Get<UI_Dragon>(&_parent->GetTransform(), true, true);
+    _UI = pageTemplate->Poolable::Get<UI_Dragon>(&_parent->GetTransform(), PoolReset::Local, PoolCopy::Active);
     if (!_UI) return;
     _UI->Initialize(*dragon);
     _UI->Reset();

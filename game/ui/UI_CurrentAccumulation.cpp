@@ -31,7 +31,8 @@ void UI_CurrentAccumulation::UpdateGainText() {
     if (!settings.AutoCollect && _gain && _holder && _fromTo) {
         _useFromTo.From = _fromTo->From;
         _useFromTo.To = _fromTo->To;
-        if (UI_ResourceGain* gain = _gain->Get<UI_ResourceGain>(&_holder->GetTransform(), true, true)) {
+        if (UI_ResourceGain* gain =
+                _gain->Get<UI_ResourceGain>(&_holder->GetTransform(), PoolReset::Local, PoolCopy::Active)) {
             gain->Reset();
             gain->Set(settings.Amount, false, &_useFromTo);
         }

@@ -19,7 +19,7 @@ Dragons* UI_EvolutionsHolder::Registry() {
 
 void UI_EvolutionsHolder::Clear() {
     for (UI_Evolution* entry : _accumulations)
-        if (entry) entry->Return(false, true);
+        if (entry) entry->Return(PoolCopy::Hidden, PoolParent::Detach);
     _accumulations.clear();
 }
 
@@ -30,7 +30,8 @@ void UI_EvolutionsHolder::Add(const EvolutionGraph& graph, const std::vector<con
         const DragonEvolution* evolution = graph.Get(settings->Baby);
         UI_Evolution* entryTemplate = _provider ? _provider->Get(settings) : nullptr;
         if (!evolution || !entryTemplate) continue;
-        UI_Evolution* entry = entryTemplate->Poolable::Get<UI_Evolution>(&GetTransform(), true, true);
+        UI_Evolution* entry =
+            entryTemplate->Poolable::Get<UI_Evolution>(&GetTransform(), PoolReset::Local, PoolCopy::Active);
         if (!entry) continue;
         entry->Reset();
         entry->Initialize(*evolution);

@@ -20,7 +20,7 @@ void UI_IconIntLabel::Set(int number, int /*max*/) {
                 &Object());
         } else {
             for (int i = count; i < number; ++i) {
-                UI_Icon* icon = _icon->Get<UI_Icon>(_holder, true);
+                UI_Icon* icon = _icon->Get<UI_Icon>(_holder, PoolReset::Position);
                 if (!icon) break;  // the pool has said why
                 _list.push_back(icon);
             }

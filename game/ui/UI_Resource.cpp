@@ -37,8 +37,9 @@ void UI_Resource::MakeRoomForGains() {
     std::vector<UI_ResourceGain*> taken;
     taken.reserve(static_cast<std::size_t>(spare));
     for (int i = 0; i < spare; ++i)
-        if (auto* gain = _gain->Get<UI_ResourceGain>(&_holder->GetTransform(), false, false)) taken.push_back(gain);
-    for (UI_ResourceGain* gain : taken) gain->Return(false, true);
+        if (auto* gain = _gain->Get<UI_ResourceGain>(&_holder->GetTransform(), PoolReset::None, PoolCopy::Hidden))
+            taken.push_back(gain);
+    for (UI_ResourceGain* gain : taken) gain->Return(PoolCopy::Hidden, PoolParent::Detach);
 }
 
 void UI_Resource::OnEnable() {
@@ -70,7 +71,7 @@ void UI_Resource::Gain(int amount) {
     if (_gainObj) {
         _gainObj->Add(amount);
     } else if (_gain && _holder && _wait) {
-        _gainObj = _gain->Get<UI_ResourceGain>(&_holder->GetTransform(), true, true);
+        _gainObj = _gain->Get<UI_ResourceGain>(&_holder->GetTransform(), PoolReset::Local, PoolCopy::Active);
         if (_gainObj) {
             _gainObj->Reset();
             _gainObj->Set(amount, _right, &_useFromTo);
@@ -93,7 +94,7 @@ void UI_Resource::ReturnGains() {
         if (i >= children.size()) continue;
         engine::SceneObject& child = children[i]->Object();
         if (!child.ActiveSelf()) continue;
-        if (auto* gain = child.GetComponent<UI_ResourceGain>()) gain->Return(false, true);
+        if (auto* gain = child.GetComponent<UI_ResourceGain>()) gain->Return(PoolCopy::Hidden, PoolParent::Detach);
     }
 }
 

@@ -67,7 +67,7 @@ void UI_ResourceGain::Update() {
 
 void UI_ResourceGain::Finish() {
     _timer = 0;
-    Return(false, true);
+    Return(PoolCopy::Hidden, PoolParent::Detach);
 }
 
 }  // namespace Hatchvale

@@ -45,13 +45,14 @@ void UI_Resources::Single(IResource& resource) {
         UI_Resource* entry = it->second;
         _dictionary.erase(it);
         entry->ReturnGains();
-        entry->Return(false, false);
+        entry->Return(PoolCopy::Hidden, PoolParent::Keep);
         return;
     }
     if (resource.Balance() <= 0 || !_provider || !_holder) return;
     UI_Resource* entryTemplate = _provider->Get(type);
     if (!entryTemplate) return;
-    if (UI_Resource* entry = entryTemplate->Get<UI_Resource>(&_holder->GetTransform(), true, true)) {
+    if (UI_Resource* entry =
+            entryTemplate->Get<UI_Resource>(&_holder->GetTransform(), PoolReset::Local, PoolCopy::Active)) {
         _dictionary.emplace_back(type, entry);
         Arrange();
     }

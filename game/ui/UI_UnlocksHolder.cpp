@@ -16,7 +16,7 @@ namespace Hatchvale {
 
 void UI_UnlocksHolder::Clear() {
     for (UI_Unlock* cell : _unlocks)
-        if (cell) cell->Return(false, true);
+        if (cell) cell->Return(PoolCopy::Hidden, PoolParent::Detach);
     _unlocks.clear();
 }
 
@@ -27,7 +27,8 @@ void UI_UnlocksHolder::Add() {
         for (Dragon* dragon : dragons->Current()) {
             UI_Unlock* cellTemplate = _provider->Get(dragon->Type);
             if (!cellTemplate) continue;
-            UI_Unlock* cell = cellTemplate->Poolable::Get<UI_Unlock>(&GetTransform(), true, true);
+            UI_Unlock* cell =
+                cellTemplate->Poolable::Get<UI_Unlock>(&GetTransform(), PoolReset::Local, PoolCopy::Active);
             if (!cell) continue;
             cell->Reset();
             cell->Initialize(*dragon);

@@ -18,7 +18,7 @@ void UI_UpgradesHolder::Add(const std::vector<Upgrade*>& upgrades) {
                 &Object());
             continue;
         }
-        UI_Upgrade* copy = card->Get<UI_Upgrade>(&Object().GetTransform(), true, true);
+        UI_Upgrade* copy = card->Get<UI_Upgrade>(&Object().GetTransform(), PoolReset::Local, PoolCopy::Active);
         if (!copy) continue;
         copy->Initialize(upgrade);
         _content.push_back(copy);

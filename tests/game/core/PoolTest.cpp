@@ -101,9 +101,9 @@ TEST_F(PoolFixture, FirstGetMakesThePoolAndOneCopyWhichReturnAndGetReuse) {
 
 TEST_F(PoolFixture, AtTheCapTheMostRecentCopyIsTakenBackWhereItStands) {
     Coin& tpl = TemplateOf(pair);
-    Coin* first = tpl.Get<Coin>(&parent.GetTransform(), false);
+    Coin* first = tpl.Get<Coin>(&parent.GetTransform(), PoolReset::None);
     ASSERT_NE(first, nullptr);
-    Coin* second = tpl.Get<Coin>(&parent.GetTransform(), false);
+    Coin* second = tpl.Get<Coin>(&parent.GetTransform(), PoolReset::None);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(first, second);
 
@@ -129,10 +129,13 @@ TEST_F(PoolFixture, GetUnderAParentKeepsOrResetsThePlacement) {
         bool scaleAndRotationReset;
     };
     const Case cases[] = {
-        {"keep", [](Coin& t, Transform* p) { return t.Get<Coin>(p, false); }, true, false, false},
-        {"reset position", [](Coin& t, Transform* p) { return t.Get<Coin>(p, true); }, true, true, false},
-        {"reset, hidden", [](Coin& t, Transform* p) { return t.Get<Coin>(p, true, false); }, false, true, true},
-        {"keep, shown", [](Coin& t, Transform* p) { return t.Get<Coin>(p, false, true); }, true, false, false},
+        {"keep", [](Coin& t, Transform* p) { return t.Get<Coin>(p, PoolReset::None); }, true, false, false},
+        {"reset position", [](Coin& t, Transform* p) { return t.Get<Coin>(p, PoolReset::Position); }, true, true,
+         false},
+        {"reset, hidden", [](Coin& t, Transform* p) { return t.Get<Coin>(p, PoolReset::Local, PoolCopy::Hidden); },
+         false, true, true},
+        {"keep, shown", [](Coin& t, Transform* p) { return t.Get<Coin>(p, PoolReset::None, PoolCopy::Active); }, true,
+         false, false},
     };
     // Each case takes a fresh copy (none is given back), standing where the recipe puts it.
     for (const Case& c : cases) {
@@ -160,10 +163,10 @@ TEST_F(PoolFixture, GetUnderAParentKeepsOrResetsThePlacement) {
 TEST_F(PoolFixture, ReturnHidesAndDetachesWhileReturnShownStaysInPlace) {
     Coin& tpl = TemplateOf(coins);
     ObjectPool& pool = ObjectPools::Get(tpl);
-    Coin* copy = tpl.Get<Coin>(&parent.GetTransform(), true);
+    Coin* copy = tpl.Get<Coin>(&parent.GetTransform(), PoolReset::Position);
     ASSERT_NE(copy, nullptr);
 
-    copy->Return(true, false);
+    copy->Return(PoolCopy::Active, PoolParent::Keep);
     EXPECT_TRUE(copy->Object().ActiveSelf());
     EXPECT_EQ(copy->Object().Parent(), &parent);
     EXPECT_EQ(pool.AvailableCount(), 1u);
@@ -209,7 +212,7 @@ TEST_F(PoolFixture, ReturnAllSkipsTemplatesThatAreNotAllReturnable) {
     Coin& notReturnable = TemplateOf(kept);
     Gem& gemTemplate = *gems.Prototype().GetComponent<Gem>();
 
-    Coin* a = returnable.Get<Coin>(&parent.GetTransform(), false);
+    Coin* a = returnable.Get<Coin>(&parent.GetTransform(), PoolReset::None);
     ASSERT_NE(a, nullptr);
     Coin* b = notReturnable.Get<Coin>(PoolCopy::Active);
     ASSERT_NE(b, nullptr);
@@ -243,9 +246,9 @@ TEST_F(PoolFixture, DestroyedCopiesLeaveThePoolAndTheCapMakesOneMoreWhenNoneIsOu
     WarningCapture warnings;
 
     // Destroyed while available: not handed out again, even in the same frame.
-    Coin* doomed = tpl.Get<Coin>(&parent.GetTransform(), false);
+    Coin* doomed = tpl.Get<Coin>(&parent.GetTransform(), PoolReset::None);
     ASSERT_NE(doomed, nullptr);
-    doomed->Return(false, false);
+    doomed->Return(PoolCopy::Hidden, PoolParent::Keep);
     scene.Destroy(parent);
     Coin* fresh = tpl.Get<Coin>(PoolCopy::Active);
     ASSERT_NE(fresh, nullptr);

@@ -206,7 +206,7 @@ TEST_F(AcquirableVisualsTest, ATagPutAwayMidPulsePulsesAgainWhenTakenBack) {
     UI_Buy& buy = Must(prototype->Get<UI_Buy>(PoolCopy::Active));
     buy.Initialize(acquirable);
     Frames(3);
-    buy.Return(false, true);
+    buy.Return(PoolCopy::Hidden, PoolParent::Detach);
 
     UI_Buy& again = Must(prototype->Get<UI_Buy>(PoolCopy::Active));
     ASSERT_EQ(&again, &buy);
