@@ -16,7 +16,7 @@
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
 #include "game/audio/Audio.h"
 #include "game/economy/AcquireType.h"
-#include "game/economy/ApproachableAcquirableVisuals.h"
+#include "game/ui/ApproachableAcquirableVisuals.h"
 #include "game/harvest/HarvesterDetector.h"
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/map/Land.h"

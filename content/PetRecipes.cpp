@@ -34,7 +34,7 @@
 #include "game/dragons/Mover.h"
 #include "game/dragons/Nest.h"
 #include "game/dragons/Pet.h"
-#include "game/economy/DefaultAcquirableVisuals.h"
+#include "game/ui/DefaultAcquirableVisuals.h"
 #include "game/economy/ResourceType.h"
 #include "game/harvest/HarvesterDetector.h"
 #include "game/harvest/ResourceParticlePlayer.h"

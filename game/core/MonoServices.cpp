@@ -4,15 +4,26 @@
 
 namespace Hatchvale {
 
-std::unordered_map<std::type_index, IService*>& MonoServices::Dictionary() {
-    static std::unordered_map<std::type_index, IService*> dictionary;
+std::unordered_map<std::type_index, MonoServices::Entry>& MonoServices::Dictionary() {
+    static std::unordered_map<std::type_index, Entry> dictionary;
     return dictionary;
 }
 
-IService* MonoServices::Find(std::type_index type) {
+IService* MonoServices::FindService(std::type_index type) {
     auto& dictionary = Dictionary();
     auto it = dictionary.find(type);
-    return it == dictionary.end() ? nullptr : it->second;
+    return it == dictionary.end() ? nullptr : it->second.service;
+}
+
+void* MonoServices::FindObject(std::type_index type) {
+    auto& dictionary = Dictionary();
+    auto it = dictionary.find(type);
+    return it == dictionary.end() ? nullptr : it->second.object;
+}
+
+void MonoServices::Add(std::type_index type, IService* service, void* object) {
+    if (!Dictionary().try_emplace(type, Entry{service, object}).second)
+        Debugger::Logger<WarningLogger>().Log("Service Already Registered :: " + engine::TypeName(type));
 }
 
 void MonoServices::Register(IService* service) {
@@ -20,28 +31,21 @@ void MonoServices::Register(IService* service) {
         Debugger::Logger<WarningLogger>().Log("Registering Null. Exiting. Must Fix");
         return;
     }
-    const std::type_index type = typeid(*service);
-    if (!Dictionary().try_emplace(type, service).second)
-        Debugger::Logger<WarningLogger>().Log("Service Already Registered :: " + engine::TypeName(type));
+    Add(typeid(*service), service, nullptr);
 }
 
 void MonoServices::Unregister(IService* service) {
     if (!service) return;
-    const std::type_index type = typeid(*service);
-    auto& dictionary = Dictionary();
-    auto it = dictionary.find(type);
     // A second service of a registered class never joined; it must not take the first one out.
-    if (it != dictionary.end() && it->second == service) {
-        dictionary.erase(it);
+    if (std::erase_if(Dictionary(), [service](const auto& entry) { return entry.second.service == service; }) > 0)
         return;
-    }
-    Debugger::Logger<WarningLogger>().Log("Service Can't Unregister :: " + engine::TypeName(type));
+    Debugger::Logger<WarningLogger>().Log("Service Can't Unregister :: " + engine::TypeName(typeid(*service)));
 }
 
 void MonoServices::Clear() { Dictionary().clear(); }
 
 void MonoServices::Forget(const IService* service) {
-    std::erase_if(Dictionary(), [service](const auto& entry) { return entry.second == service; });
+    std::erase_if(Dictionary(), [service](const auto& entry) { return entry.second.service == service; });
 }
 
 void MonoServices::ReportSearching(const std::string& name) {

@@ -1,8 +1,11 @@
 #pragma once
-// The registry of long-lived services, keyed by each service's own (most derived) class.
+// The registry of long-lived services, keyed by each service's own (most derived) class, and by
+// any interface a service registers itself under, so that a folder below the service's own can
+// find it by what it offers rather than by its class.
 // A lookup that comes before a service has woken finds it in the active scene and sets it up on
 // the spot, so the order in which the engine wakes services never matters.
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -16,21 +19,50 @@ namespace Hatchvale {
 
 class MonoServices {
 public:
-    // The service registered under class T (name the concrete class, not a base), or nullptr.
+    // The service registered under T, or nullptr. T is the concrete class (not a base), or an
+    // interface that a service registered itself under with RegisterAs.
     template <class T>
     static T* Get() {
-        if (IService* service = Find(typeid(T))) return static_cast<T*>(service);
+        if (T* found = Registered<T>()) return found;
         return FindInScene<T>();
     }
 
     static void Register(IService* service);
-    // Removes the entry of the service's class, provided it is this very service.
+    // Registers `service` under the interface I as well as under its class; a service calls it
+    // from its own set-up. The first service of an interface keeps it, as with classes.
+    template <class I, class S>
+    static void RegisterAs(S* service) {
+        static_assert(std::is_base_of_v<I, S> && std::is_base_of_v<IService, S>,
+                      "a service registers under an interface it implements");
+        if (!service) {
+            Register(nullptr);
+            return;
+        }
+        Add(typeid(I), service, static_cast<I*>(service));
+    }
+    // Removes the entries of this very service (its class's and its interfaces'); another
+    // service's entries stay.
     static void Unregister(IService* service);
     static void Clear();
     static void Restart() { Clear(); }
 
 private:
     friend class MonoService;
+
+    struct Entry {
+        IService* service;
+        void* object;  // the service as the interface of its key; unused for a class's key
+    };
+
+    template <class T>
+    static T* Registered() {
+        if constexpr (std::is_base_of_v<IService, T>) {
+            if (IService* service = FindService(typeid(T))) return static_cast<T*>(service);
+        } else {
+            if (void* object = FindObject(typeid(T))) return static_cast<T*>(object);
+        }
+        return nullptr;
+    }
 
     template <class T>
     static T* FindInScene() {
@@ -42,18 +74,26 @@ private:
             ReportMissing(name);
             return nullptr;
         }
-        found->Initialize();
-        if (IService* service = Find(typeid(T))) return static_cast<T*>(service);
-        // Set up before a Clear(): Initialize() did nothing, so hand out the live one unregistered.
+        IService* service = nullptr;
+        if constexpr (std::is_base_of_v<IService, T>)
+            service = found;
+        else
+            service = dynamic_cast<IService*>(found);
+        if (service) service->Initialize();
+        if (T* registered = Registered<T>()) return registered;
+        // Set up before a Clear() (Initialize() did nothing), or a component that offers the
+        // interface without being a service: hand out the live one unregistered.
         return found;
     }
 
-    static IService* Find(std::type_index type);
+    static IService* FindService(std::type_index type);
+    static void* FindObject(std::type_index type);
+    static void Add(std::type_index type, IService* service, void* object);
     static void ReportSearching(const std::string& name);
     static void ReportMissing(const std::string& name);
     // A service being destroyed leaves the registry, so no lookup hands out a dead object.
     static void Forget(const IService* service);
-    static std::unordered_map<std::type_index, IService*>& Dictionary();
+    static std::unordered_map<std::type_index, Entry>& Dictionary();
 };
 
 }  // namespace Hatchvale

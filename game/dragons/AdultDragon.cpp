@@ -16,8 +16,7 @@
 #include "game/dragons/Nest.h"
 #include "game/dragons/ResourceAccumulator.h"
 #include "game/dragons/WaitBeforeLiftoffState.h"
-#include "game/flow/InGameStateManager.h"
-#include "game/flow/LevelBuilderState.h"
+#include "game/map/IMapInPlay.h"
 #include "game/map/Map.h"
 
 namespace Hatchvale {
@@ -76,8 +75,7 @@ void AdultDragon::Tick() {
 engine::Vec3 AdultDragon::GetRandomPosition(float offsetY, float distance, engine::Vec3 from) const {
     Map* map = _map;
     if (!map)
-        if (InGameStateManager* flow = MonoServices::Get<InGameStateManager>())
-            if (LevelBuilderState* builder = flow->State<LevelBuilderState>()) map = builder->Map();
+        if (IMapInPlay* flow = MonoServices::Get<IMapInPlay>()) map = flow->MapInPlay();
     if (!map) {
         Debugger::Logger<WarningLogger>().Log("AdultDragon :: there is no map to fly over. Must Fix.", &Object());
         return engine::Vec3::Zero();

@@ -6,7 +6,7 @@
 #include "game/dragons/DragonSmallState.h"
 #include "game/dragons/EvolutionEffectsPlayer.h"
 #include "game/economy/Acquirable.h"
-#include "game/economy/DefaultAcquirableVisuals.h"
+#include "game/economy/IAcquirableVisuals.h"
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/map/ILand.h"
 

@@ -14,11 +14,11 @@ class SceneObject;
 namespace Hatchvale {
 
 class Acquirable;
-class DefaultAcquirableVisuals;
 class DragonSmallState;
 class EvolutionEffectsPlayer;
 class Followable;
 class HarvesterDetector;
+class IAcquirableVisuals;
 class ILand;
 class ResourceParticlePlayer;
 class ResourceType;
@@ -52,7 +52,7 @@ public:
     // Authored.
     void SetVisuals(engine::SceneObject* visuals) { _visuals = visuals; }
     void SetDetector(HarvesterDetector* detector) { _detector = detector; }
-    void SetAcquires(DefaultAcquirableVisuals* acquires) { _acquires = acquires; }
+    void SetAcquires(IAcquirableVisuals* acquires) { _acquires = acquires; }
     void SetWait(WaitTime* wait) { _wait = wait; }
     void SetPlayer(EvolutionEffectsPlayer* player) { _player = player; }
     void SetFollowable(Followable* followable) { _followable = followable; }
@@ -64,7 +64,7 @@ private:
 
     engine::SceneObject* _visuals = nullptr;
     HarvesterDetector* _detector = nullptr;
-    DefaultAcquirableVisuals* _acquires = nullptr;
+    IAcquirableVisuals* _acquires = nullptr;
     WaitTime* _wait = nullptr;
     EvolutionEffectsPlayer* _player = nullptr;
     Followable* _followable = nullptr;

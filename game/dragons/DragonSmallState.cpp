@@ -8,7 +8,7 @@
 #include "game/dragons/DragonGrownState.h"
 #include "game/dragons/EvolutionEffectsPlayer.h"
 #include "game/economy/Acquirable.h"
-#include "game/economy/DefaultAcquirableVisuals.h"
+#include "game/economy/IAcquirableVisuals.h"
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/map/ILand.h"
 #include "game/player/DefaultCamera.h"

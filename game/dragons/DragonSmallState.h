@@ -19,10 +19,10 @@ namespace Hatchvale {
 
 class Acquirable;
 class BabyDragon;
-class DefaultAcquirableVisuals;
 class DragonGrownState;
 class EvolutionEffectsPlayer;
 class HarvesterDetector;
+class IAcquirableVisuals;
 class ILand;
 class IResourceParticlePlayer;
 class Nest;
@@ -62,7 +62,7 @@ public:
 
     // Authored.
     void SetObject(engine::SceneObject* object) { _object = object; }
-    void SetVisuals(DefaultAcquirableVisuals* visuals) { _visuals = visuals; }
+    void SetVisuals(IAcquirableVisuals* visuals) { _visuals = visuals; }
     void SetDetector(HarvesterDetector* detector) { _detector = detector; }
     void SetNest(Nest* nest) { _nest = nest; }
     void SetEvolutionPlayer(EvolutionEffectsPlayer* player) { _evolutionPlayer = player; }
@@ -77,7 +77,7 @@ private:
     void StopListening();
 
     engine::SceneObject* _object = nullptr;
-    DefaultAcquirableVisuals* _visuals = nullptr;
+    IAcquirableVisuals* _visuals = nullptr;
     HarvesterDetector* _detector = nullptr;
     Nest* _nest = nullptr;
     EvolutionEffectsPlayer* _evolutionPlayer = nullptr;

@@ -1,6 +1,7 @@
 #include "game/dragons/Dragons.h"
 
 #include "game/core/Debugger.h"
+#include "game/core/MonoServices.h"
 
 namespace Hatchvale {
 
@@ -33,6 +34,8 @@ void Dragons::Initialization() {
         _current.push_back(dragon.get());
         _dragons.push_back(std::move(dragon));
     }
+    // The purchases priced in dragon kinds sit below the dragons and know them only by this.
+    MonoServices::RegisterAs<IDragonKinds>(this);
 }
 
 void Dragons::OnDestroy() {

@@ -14,11 +14,12 @@
 #include "game/dragons/Dragon.h"
 #include "game/dragons/DragonType.h"
 #include "game/dragons/EvolutionGraph.h"
+#include "game/economy/IDragonKinds.h"
 #include "game/persistence/ResourcesDatabase.h"
 
 namespace Hatchvale {
 
-class Dragons : public MonoService {
+class Dragons : public MonoService, public IDragonKinds {
 public:
     static constexpr const char* DEFAULT_DRAGONS_FOLDER = "Dragons";
     static constexpr const char* DEFAULT_EVOLUTIONS_FOLDER = "Evolutions";
@@ -35,7 +36,8 @@ public:
     const EvolutionGraph& Graph() const { return _graph; }
 
     // Records whose count is above 0, whatever their Unlocked flag.
-    int GetUnlockedCount() const;
+    int GetUnlockedCount() const override;
+    engine::Signal<>& KindsUpdated() override { return OnAnyCountUpdated; }
     int UnlockedCount() const { return GetUnlockedCount(); }
     int TotalCount() const { return static_cast<int>(_current.size()); }
 

@@ -4,8 +4,8 @@
 
 #include "game/core/Debugger.h"
 #include "game/core/MonoServices.h"
+#include "game/dragons/IEvolutionsScreen.h"
 #include "game/player/Movement.h"
-#include "game/ui/UI_Evolutions.h"
 
 namespace Hatchvale {
 
@@ -16,18 +16,18 @@ void PetRelease::Hold() {
 bool PetRelease::WaitForScreen(std::function<void()> release) {
     Stop();
     _release = std::move(release);
-    UI_Evolutions* screen = MonoServices::Get<UI_Evolutions>();
+    IEvolutionsScreen* screen = MonoServices::Get<IEvolutionsScreen>();
     if (!screen) {
         Debugger::Logger<WarningLogger>().Log("PetRelease :: there is no evolutions screen to wait for. Must Fix.");
         return false;
     }
-    _screen = engine::Ref<UI_Evolutions>(screen);
-    screen->OnEnded.Subscribe(this, &PetRelease::Ended);
+    _screen.Reset(screen);
+    screen->Ended().Subscribe(this, &PetRelease::Ended);
     return true;
 }
 
 void PetRelease::Stop() {
-    if (UI_Evolutions* screen = _screen.Get()) screen->OnEnded.Unsubscribe(this, &PetRelease::Ended);
+    if (IEvolutionsScreen* screen = _screen.Get()) screen->Ended().Unsubscribe(this, &PetRelease::Ended);
     _screen.Reset();
 }
 

@@ -4,11 +4,11 @@
 // mid-sequence stops listening to the screen.
 #include <functional>
 
-#include "engine/scene/Ref.h"
+#include "game/core/InterfaceRef.h"
 
 namespace Hatchvale {
 
-class UI_Evolutions;
+class IEvolutionsScreen;
 
 class PetRelease {
 public:
@@ -19,7 +19,7 @@ public:
 
     // Movement.Allow := false.
     static void Hold();
-    // Calls `release` (and gives movement back) once when the screen raises OnEnded. Without a
+    // Calls `release` (and gives movement back) once when the screen raises Ended. Without a
     // screen there is nothing to wait for: that is logged, the answer is false and the caller
     // releases with Now().
     bool WaitForScreen(std::function<void()> release);
@@ -31,7 +31,7 @@ public:
 private:
     void Ended();
 
-    engine::Ref<UI_Evolutions> _screen;
+    InterfaceRef<IEvolutionsScreen> _screen;
     std::function<void()> _release;
 };
 

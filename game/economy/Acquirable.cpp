@@ -11,7 +11,6 @@
 #include "game/economy/IResourceParticlePlayer.h"
 #include "game/economy/Resources.h"
 #include "game/harvest/HarvesterDetector.h"
-#include "game/ui/UI_Buy.h"
 
 namespace Hatchvale {
 
@@ -55,8 +54,7 @@ void Acquirable::Tick() {
 
     if (_owed % PARTICLE_EVERY == 0 && _player) {
         // Without a tag there is nothing to fly to; the payment itself goes on.
-        UI_Buy* buy = _flyTo ? _flyTo->Buy() : nullptr;
-        if (engine::Transform* icon = buy ? buy->Icon() : nullptr) _player->PlayFromResource(*icon, WithSound::Yes);
+        if (engine::Transform* icon = _flyTo ? _flyTo->Icon() : nullptr) _player->PlayFromResource(*icon, WithSound::Yes);
     }
     _onUpdated.Raise(*this);
 

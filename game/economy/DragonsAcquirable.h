@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "engine/core/Signal.h"
-#include "engine/scene/Ref.h"
+#include "game/core/InterfaceRef.h"
 #include "game/economy/IAcquirable.h"
 
 namespace Hatchvale {
 
-class Dragons;
+class IDragonKinds;
 
 class DragonsAcquirable : public IAcquirable {
 public:
@@ -31,7 +31,7 @@ private:
 
     engine::Signal<IAcquirable&> _onUpdated;
     engine::Signal<> _onAcquired;
-    engine::Ref<Dragons> _dragons;
+    InterfaceRef<IDragonKinds> _dragons;
     AcquireType _type;
     int _reached = 0;  // the count so far
     int _required;

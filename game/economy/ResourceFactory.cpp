@@ -4,21 +4,20 @@
 #include "game/economy/Acquirable.h"
 #include "game/economy/DragonsAcquirable.h"
 #include "game/economy/OwnedAcquirable.h"
-#include "game/map/ILand.h"
 
 namespace Hatchvale {
 
 std::shared_ptr<IAcquirable> ResourceFactory::Get(AcquireType type, const ResourceType* resource,
                                                   HarvesterDetector* detector, int required,
                                                   IResourceParticlePlayer* player, IAcquirableVisuals* flyTo,
-                                                  const ILand& land) const {
+                                                  const std::string& savePath) const {
     switch (type) {
         case AcquireType::Dragons:
             return std::make_shared<DragonsAcquirable>(AcquireType::Dragons, required);
         case AcquireType::Resource:
             if (resource == _type) return std::make_shared<OwnedAcquirable>(AcquireType::Resource, resource, required);
             return std::make_shared<Acquirable>(AcquireType::Resource, resource, detector, required, player, flyTo,
-                                                land.Path());
+                                                savePath);
     }
     Debugger::Logger<DebugLogger>().Log("Returning IAcquirable Null. Must Fix.");
     return nullptr;

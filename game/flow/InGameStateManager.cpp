@@ -1,6 +1,7 @@
 #include "game/flow/InGameStateManager.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/core/MonoServices.h"
 #include "game/flow/LevelBuilderState.h"
 #include "game/flow/PlayingState.h"
 #include "game/flow/ReportState.h"
@@ -16,7 +17,10 @@ void InGameStateManager::Initialization() {
     _report = std::make_unique<ReportState>();
     _stateMachine = std::make_unique<StateMachine>(
         std::initializer_list<IState*>{_builder.get(), _playing.get(), _report.get()}, *_builder);
+    MonoServices::RegisterAs<IMapInPlay>(this);
 }
+
+Map* InGameStateManager::MapInPlay() const { return _builder ? _builder->Map() : nullptr; }
 
 void InGameStateManager::Start() {
     if (_stateMachine) _stateMachine->Begin();

@@ -8,6 +8,7 @@
 #include "game/core/MonoService.h"
 #include "game/core/PoolWarm.h"
 #include "game/core/StateMachine.h"
+#include "game/map/IMapInPlay.h"
 
 namespace Hatchvale {
 
@@ -17,7 +18,7 @@ class ReportState;
 class ResourceType;
 class WaitTime;
 
-class InGameStateManager : public MonoService {
+class InGameStateManager : public MonoService, public IMapInPlay {
 public:
     ~InGameStateManager() override;
 
@@ -29,6 +30,8 @@ public:
     }
     // The state in play; null before the first frame.
     IState* Current() const { return _stateMachine ? _stateMachine->Current() : nullptr; }
+    // The level builder's map.
+    Map* MapInPlay() const override;
 
     // Authored; read at set-up. `wait` runs the level builder's delayed half; the balance of
     // `land` goes back to 0 at every build.

@@ -6,10 +6,11 @@
 #include "game/core/IStateMachine.h"
 #include "game/core/MonoServices.h"
 #include "game/economy/Acquirable.h"
-#include "game/economy/ApproachableAcquirableVisuals.h"
+#include "game/economy/IAcquirableVisuals.h"
 #include "game/economy/IResourceParticlePlayer.h"
 #include "game/economy/ResourceFactory.h"
 #include "game/map/ILand.h"
+#include "game/map/ILandPriceTag.h"
 #include "game/map/LandUnlockedState.h"
 #include "game/map/PayPads.h"
 
@@ -40,12 +41,13 @@ void LandLockedState::Begin(bool /*starting*/) {
     if (_player) _player->Initialize(_resource);
 
     std::shared_ptr<IAcquirable> previous = std::move(_acquirable);
+    IAcquirableVisuals* tag = _visuals ? &_visuals->Visuals() : nullptr;
     if (ResourceFactory* factory = MonoServices::Get<ResourceFactory>())
-        _acquirable = factory->Get(_type, _resource, _detector, _required, _player, _visuals, *_land);
+        _acquirable = factory->Get(_type, _resource, _detector, _required, _player, tag, _land->Path());
     if (_visuals) {
         _visuals->Initialize(_resource, *_neighbours);
         // The tag lets go of the previous purchase before that one is dropped.
-        if (_acquirable) _visuals->Set(_acquirable);
+        if (_acquirable) tag->Set(_acquirable);
     }
     previous.reset();
 
@@ -61,7 +63,7 @@ void LandLockedState::Begin(bool /*starting*/) {
 void LandLockedState::Tick() {
     // A local owner keeps the purchase alive through whatever its completion sets off.
     if (std::shared_ptr<IAcquirable> acquirable = _acquirable) acquirable->Tick();
-    if (_visuals) _visuals->Tick();
+    if (_visuals) _visuals->Visuals().Tick();
     if (_pads) _pads->Tick();
 }
 

@@ -16,10 +16,10 @@ class SceneObject;
 
 namespace Hatchvale {
 
-class ApproachableAcquirableVisuals;
 class Audio;
 class HarvesterDetector;
 class ILand;
+class ILandPriceTag;
 class IResourceParticlePlayer;
 class LandNeighbours;
 class PayPads;
@@ -49,7 +49,7 @@ public:
     int Required() const { return _required; }
 
     // Authored.
-    void SetVisuals(ApproachableAcquirableVisuals* visuals) { _visuals = visuals; }
+    void SetVisuals(ILandPriceTag* visuals) { _visuals = visuals; }
     void SetDetector(HarvesterDetector* detector) { _detector = detector; }
     void SetPlayer(IResourceParticlePlayer* player) { _player = player; }
     void SetObj(engine::SceneObject* obj) { _obj = obj; }
@@ -65,7 +65,7 @@ private:
     void Transition();
     void ShowLook(bool shown);
 
-    ApproachableAcquirableVisuals* _visuals = nullptr;
+    ILandPriceTag* _visuals = nullptr;
     HarvesterDetector* _detector = nullptr;
     IResourceParticlePlayer* _player = nullptr;
     engine::SceneObject* _obj = nullptr;

@@ -11,6 +11,9 @@
 
 namespace Hatchvale {
 
+// The pets wait for this screen to close, and know it only by what the dragons ask of it.
+void UI_Evolutions::Initialization() { MonoServices::RegisterAs<IEvolutionsScreen>(this); }
+
 Dragons* UI_Evolutions::Registry() {
     if (!_dragons) _dragons = MonoServices::Get<Dragons>();
     return _dragons;

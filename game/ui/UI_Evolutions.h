@@ -6,6 +6,7 @@
 
 #include "engine/core/Signal.h"
 #include "game/core/MonoService.h"
+#include "game/dragons/IEvolutionsScreen.h"
 
 namespace engine {
 class SceneObject;
@@ -20,10 +21,11 @@ class Dragons;
 class UI_Button;
 class UI_EvolutionsHolder;
 
-class UI_Evolutions : public MonoService {
+class UI_Evolutions : public MonoService, public IEvolutionsScreen {
 public:
     // Raised when the player closes the screen; the pet gives the player control back on it.
     engine::Signal<> OnEnded;
+    engine::Signal<>& Ended() override { return OnEnded; }
 
     // Rebuilds the list from the level's evolution lines.
     void Init(const std::vector<const DragonEvolutionSettings*>& show);
@@ -40,7 +42,7 @@ public:
     UI_Button* Button() const { return _button; }
 
 protected:
-    void Initialization() override {}
+    void Initialization() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -16,7 +16,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
-#include "game/economy/ApproachableAcquirableVisuals.h"
+#include "game/ui/ApproachableAcquirableVisuals.h"
 #include "game/economy/IAcquirable.h"
 #include "game/economy/Resources.h"
 #include "game/economy/ResourceType.h"

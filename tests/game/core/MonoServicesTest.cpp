@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Debugger.h"
+#include "game/core/InterfaceRef.h"
 #include "game/core/MonoServices.h"
 #include "game/core/TypeCache.h"
 #include "tests/game/core/LogCapture.h"
@@ -63,6 +64,29 @@ void Ping::Initialization() {
     ++setUps;
     other = MonoServices::Get<Pong>();
 }
+
+// A lower folder's view of a service, and the service that registers under it.
+struct IOffer {
+    virtual ~IOffer() = default;
+    virtual int Value() const = 0;
+};
+struct Offering : MonoService, IOffer {
+    int setUps = 0;
+    int Value() const override { return 7; }
+
+protected:
+    void Initialization() override {
+        ++setUps;
+        MonoServices::RegisterAs<IOffer>(this);
+    }
+};
+// Looks the interface up from its own set-up, before the service has woken.
+struct OfferUser : MonoService {
+    IOffer* offer = nullptr;
+
+protected:
+    void Initialization() override { offer = MonoServices::Get<IOffer>(); }
+};
 
 }  // namespace ServiceTests
 
@@ -179,6 +203,49 @@ TEST_F(MonoServicesTest, DestroyedServiceLeavesTheRegistry) {
 
     auto& replacement = scene.CreateObject("replacement").AddComponent<Counted>();
     EXPECT_EQ(MonoServices::Get<Counted>(), &replacement);
+}
+
+TEST_F(MonoServicesTest, ServiceIsFoundUnderItsInterfaceEvenBeforeItWakes) {
+    OfferUser* user = nullptr;
+    Offering* offering = nullptr;
+    {
+        engine::Scene::BuildScope load(scene);
+        user = &scene.CreateObject("user").AddComponent<OfferUser>();
+        offering = &scene.CreateObject("offering").AddComponent<Offering>();
+    }
+    // The pointer handed out is the interface part of the service, not its first byte.
+    ASSERT_EQ(user->offer, static_cast<IOffer*>(offering));
+    EXPECT_EQ(user->offer->Value(), 7);
+    EXPECT_EQ(offering->setUps, 1);
+    EXPECT_EQ(MonoServices::Get<IOffer>(), static_cast<IOffer*>(offering));
+    EXPECT_EQ(MonoServices::Get<Offering>(), offering);
+
+    // Unregistering takes both entries out; a second service may then take them.
+    MonoServices::Unregister(offering);
+    LogCapture log;
+    auto& second = scene.CreateObject("second").AddComponent<Offering>();
+    EXPECT_EQ(MonoServices::Get<IOffer>(), static_cast<IOffer*>(&second));
+    EXPECT_EQ(MonoServices::Get<Offering>(), &second);
+    EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(MonoServicesTest, SecondServiceOfAnInterfaceWarnsAndADestroyedOneLeavesIt) {
+    LogCapture log;
+    auto& firstObject = scene.CreateObject("first");
+    auto& first = firstObject.AddComponent<Offering>();
+    auto& second = scene.CreateObject("second").AddComponent<Offering>();
+    EXPECT_EQ(MonoServices::Get<IOffer>(), static_cast<IOffer*>(&first));
+    Hatchvale::InterfaceRef<IOffer> held(MonoServices::Get<IOffer>());
+    EXPECT_EQ(held.Get(), static_cast<IOffer*>(&first));
+    EXPECT_EQ(log.warnings, (Strings{"Service Already Registered :: ServiceTests::IOffer",
+                                     "Service Already Registered :: ServiceTests::Offering"}));
+
+    scene.Destroy(firstObject);
+    scene.EndOfFrame();
+    EXPECT_EQ(held.Get(), nullptr);
+    EXPECT_FALSE(held.Alive());
+    // Nothing is registered now, so the lookup goes to the scene and finds the live second one.
+    EXPECT_EQ(MonoServices::Get<IOffer>(), static_cast<IOffer*>(&second));
 }
 
 TEST(Debugger, HandsOutTheOneNullLoggerWhateverIsAskedFor) {

@@ -46,7 +46,9 @@ struct CountingParticles : IResourceParticlePlayer {
 
 struct FixedVisuals : IAcquirableVisuals {
     UI_Buy* buy = nullptr;
-    UI_Buy* Buy() const override { return buy; }
+    void Initialize(const ResourceType*) override {}
+    void Set(const std::shared_ptr<IAcquirable>&) override {}
+    engine::Transform* Icon() const override { return buy ? buy->Icon() : nullptr; }
     void Tick() override {}
 };
 
@@ -286,16 +288,16 @@ TEST_F(AcquirableTest, ADragonCountCompletesWhenEnoughKindsAreRaised) {
 TEST_F(AcquirableTest, TheFactoryChoosesTheKindOfPurchase) {
     const ResourceFactory& factory = Must(MonoServices::Get<ResourceFactory>());
     kit::FakeLand land{"Land_3"};
-    auto paid = factory.Get(AcquireType::Resource, wood, detector, 20, &particles, &visuals, land);
+    auto paid = factory.Get(AcquireType::Resource, wood, detector, 20, &particles, &visuals, land.Path());
     ASSERT_NE(dynamic_cast<Acquirable*>(paid.get()), nullptr);
     EXPECT_EQ(dynamic_cast<Acquirable&>(*paid).Path(), "Land_3_Resource_Acquire_Current");
     EXPECT_EQ(paid->Owed(), 20);
 
-    auto reached = factory.Get(AcquireType::Resource, lands, detector, 4, &particles, &visuals, land);
+    auto reached = factory.Get(AcquireType::Resource, lands, detector, 4, &particles, &visuals, land.Path());
     EXPECT_NE(dynamic_cast<OwnedAcquirable*>(reached.get()), nullptr);
-    auto counted = factory.Get(AcquireType::Dragons, wood, detector, 2, &particles, &visuals, land);
+    auto counted = factory.Get(AcquireType::Dragons, wood, detector, 2, &particles, &visuals, land.Path());
     EXPECT_NE(dynamic_cast<DragonsAcquirable*>(counted.get()), nullptr);
-    EXPECT_EQ(factory.Get(static_cast<AcquireType>(7), wood, detector, 2, &particles, &visuals, land), nullptr);
+    EXPECT_EQ(factory.Get(static_cast<AcquireType>(7), wood, detector, 2, &particles, &visuals, land.Path()), nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "game/core/DeltaTime.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
-#include "game/economy/ApproachableAcquirableVisuals.h"
+#include "game/ui/ApproachableAcquirableVisuals.h"
 #include "game/economy/IAcquirable.h"
 #include "game/economy/ResourceType.h"
 #include "game/map/ILand.h"

@@ -25,7 +25,7 @@
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
-#include "game/economy/ApproachableAcquirableVisuals.h"
+#include "game/ui/ApproachableAcquirableVisuals.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/IResource.h"
 #include "game/economy/ResourceFactory.h"

@@ -16,13 +16,16 @@ namespace Hatchvale {
 class IAcquirable;
 class ResourceType;
 class UI_AcquireProvider;
+class UI_Buy;
 
 class DefaultAcquirableVisuals : public engine::Component, public IAcquirableVisuals {
 public:
-    void Initialize(const ResourceType* resource) { _resource = resource; }
+    void Initialize(const ResourceType* resource) override { _resource = resource; }
     // Takes a tag if none is held and shows `acquirable` on it.
-    virtual void Set(const std::shared_ptr<IAcquirable>& acquirable);
-    UI_Buy* Buy() const override { return _buy.Get(); }
+    void Set(const std::shared_ptr<IAcquirable>& acquirable) override;
+    engine::Transform* Icon() const override;
+    // The tag now shown, or null.
+    UI_Buy* Buy() const { return _buy.Get(); }
     void Tick() override {}
 
     // Authored.

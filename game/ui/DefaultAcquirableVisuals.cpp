@@ -1,4 +1,4 @@
-#include "game/economy/DefaultAcquirableVisuals.h"
+#include "game/ui/DefaultAcquirableVisuals.h"
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/Debugger.h"
@@ -40,6 +40,11 @@ void DefaultAcquirableVisuals::StopListening() {
 void DefaultAcquirableVisuals::ReturnNeeded() {
     if (UI_Buy* buy = _buy.Get()) buy->Return(PoolCopy::Hidden, PoolParent::Detach);
     _buy.Reset();
+}
+
+engine::Transform* DefaultAcquirableVisuals::Icon() const {
+    const UI_Buy* buy = _buy.Get();
+    return buy ? buy->Icon() : nullptr;
 }
 
 void DefaultAcquirableVisuals::OnDestroy() { StopListening(); }

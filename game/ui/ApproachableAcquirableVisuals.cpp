@@ -1,4 +1,4 @@
-#include "game/economy/ApproachableAcquirableVisuals.h"
+#include "game/ui/ApproachableAcquirableVisuals.h"
 
 #include "game/map/LandNeighbours.h"
 #include "game/ui/UI_Buy.h"
