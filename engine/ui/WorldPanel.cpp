@@ -1,6 +1,7 @@
 #include "engine/ui/WorldPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -106,6 +107,10 @@ void WorldPanel::KeepOnScreen(const Camera& camera, float scale) {
     }
     float alpha = 1;
     const float fade = _fade * scale;
+    // A panel pushed in by more than its own size belongs to something well off the screen: kept
+    // at the edge it would sit on the panels of what is in view, so it fades out instead.
+    const float beyond = std::max(std::abs(push.x) - box.width, std::abs(push.y) - box.height);
+    if (beyond > 0) alpha = fade > 0 ? math::Clamp01(1 - beyond / fade) : 0.0f;
     for (const Rect& keepOut : KeepOutsThisFrame(GetScene())) {
         const float gap = Gap(box, keepOut);
         alpha = std::min(alpha, fade > 0 ? math::Clamp01(gap / fade) : (gap > 0 ? 1.0f : 0.0f));
