@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "ThreadClock.h"
 #include "app/Autoplayer.h"
 #include "content/ContentLibrary.h"
 #include "content/MainScene.h"
@@ -57,14 +58,17 @@ void BM_DrawLevel(benchmark::State& state) {
         }
         double gather = 0;
         long long frames = 0, allocations = 0;
-        std::size_t triangles = 0, eachFrame = 0, remade = 0, movingTriangles = 0;
+        std::size_t triangles = 0, eachFrame = 0, remade = 0, meshDraws = 0;
         int calls = 0;
+        bench::ThreadClock cpu;
         for (auto _ : state) {
             bot.Step();
             engine.Frame(dt);
             const long long before = bench::Allocations();
             const auto start = std::chrono::steady_clock::now();
+            cpu.Start();
             window->Batcher().Build(window->Width(), window->Height());
+            cpu.Stop();
             const auto gathered = std::chrono::steady_clock::now();
             allocations += bench::Allocations() - before;
             window->Draw(noOverlay);
@@ -75,15 +79,19 @@ void BM_DrawLevel(benchmark::State& state) {
             triangles += window->LastFrame().triangles;
             eachFrame += window->Batcher().GatheredEachFrame();
             remade += window->Batcher().RemadeBatches();
-            movingTriangles += (window->Batcher().World().size() + window->Batcher().Translucent().size()) / 3;
+            meshDraws += window->Batcher().Meshes().size() + window->Batcher().Translucent().size();
             calls += window->LastFrame().drawCalls;
             ++frames;
         }
         state.counters["gather_us"] = gather / static_cast<double>(frames) * 1e6;
+        // The gathering thread's own time: the wall-clock figure with other processes' turns
+        // on the core left out.
+        state.counters["gather_cpu_us"] = cpu.seconds / static_cast<double>(frames) * 1e6;
         state.counters["draw_calls"] = static_cast<double>(calls) / static_cast<double>(frames);
         state.counters["triangles"] = static_cast<double>(triangles) / static_cast<double>(frames);
         state.counters["moving_renderers"] = static_cast<double>(eachFrame) / static_cast<double>(frames);
-        state.counters["moving_triangles"] = static_cast<double>(movingTriangles) / static_cast<double>(frames);
+        // Meshes drawn whole with their own model matrix (what moves, and what is translucent).
+        state.counters["mesh_draws"] = static_cast<double>(meshDraws) / static_cast<double>(frames);
         state.counters["batches_remade"] = static_cast<double>(remade) / static_cast<double>(frames);
         state.counters["allocs_per_gather"] = static_cast<double>(allocations) / static_cast<double>(frames);
         state.SetLabel("level " + std::to_string(level));

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StringMap.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -295,6 +296,11 @@ void Animator::OnEnable() {
     _current = -1;
     _time = 0;
     _normalizedTime = 0;
+    // The drawing poses the renderers of this object and of its children; an animator added
+    // after they were drawn must not leave them standing in a batch of still geometry.
+    if (auto* renderer = GetComponent<Renderer>()) renderer->PoseChanged();
+    for (Transform* child : GetTransform().Children())
+        if (auto* renderer = child->Object().GetComponent<Renderer>()) renderer->PoseChanged();
 }
 
 }  // namespace engine

@@ -47,6 +47,9 @@ public:
     // and on every enabling. The drawing keeps the transformed mesh of a renderer while this
     // stays the same.
     std::uint32_t DrawVersion() const { return _drawVersion + (_sharedMaterial ? _sharedMaterial->Version() : 0); }
+    // An animator began posing this renderer (see the drawing's model of an animated object):
+    // what the drawing kept of it is stale.
+    void PoseChanged() { ++_drawVersion; }
     // Where the drawing keeps what it made of this renderer: the id of the keeper and a slot of
     // its own. Nothing else reads them.
     std::uint32_t drawKeeper = 0;

@@ -70,6 +70,12 @@ TextureData SoftDisc(int size, float hardness) {
 
 std::uint32_t g_nextBatcher = 1;
 
+// An animator on the renderer's object or its parent poses it (see ModelOf).
+bool PosedByAnimator(const Renderer& renderer) {
+    const SceneObject* parent = renderer.Object().Parent();
+    return renderer.Object().GetComponent<Animator>() || (parent && parent->GetComponent<Animator>());
+}
+
 }  // namespace
 
 void AddBuiltInTextures(TextureAtlas& atlas) {
@@ -92,9 +98,17 @@ FrameBatcher::FrameBatcher(const LookLibrary& looks, const TextureAtlas& atlas, 
     _lightDirection = toLight;
 }
 
+void AppendLocalMesh(const MeshData& mesh, std::vector<DrawVertex>& out) {
+    out.reserve(out.size() + mesh.vertices.size());
+    for (const MeshVertex& v : mesh.vertices)
+        out.push_back(DrawVertex{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, Byte(v.color.r), Byte(v.color.g),
+                                 Byte(v.color.b), Byte(v.color.a), math::Clamp01(v.uv.x), math::Clamp01(v.uv.y)});
+}
+
 int FrameBatcher::DrawCalls() const {
-    int calls = 0;
-    for (const auto* stream : {&_world, &_shadows, &_translucent, &_particles, &_interface})
+    int calls = static_cast<int>(_meshes.size());
+    calls += static_cast<int>(_translucent.size());
+    for (const auto* stream : {&_shadows, &_particles, &_interface})
         if (!stream->empty()) ++calls;
     for (const StaticBatch& batch : _batches)
         if (batch.visible) calls += (batch.world.empty() ? 0 : 1) + (batch.shadows.empty() ? 0 : 1);
@@ -102,9 +116,11 @@ int FrameBatcher::DrawCalls() const {
 }
 
 std::size_t FrameBatcher::Triangles() const {
-    std::size_t vertices = _world.size() + _shadows.size() + _translucent.size() + _particles.size() + _interface.size();
+    std::size_t vertices = _shadows.size() + _particles.size() + _interface.size();
     for (const StaticBatch& batch : _batches)
         if (batch.visible) vertices += batch.world.size() + batch.shadows.size();
+    for (const auto* draws : {&_meshes, &_translucent})
+        for (const MeshDraw& draw : *draws) vertices += draw.mesh->vertices.size();
     return vertices / 3;
 }
 
@@ -178,23 +194,30 @@ const std::vector<std::uint8_t>& FrameBatcher::RepeatsOf(const MeshData& mesh) {
 }
 
 void FrameBatcher::AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh, const Mat4& model, Rgba tint, const AtlasRegion& region) {
-    const float du = region.u1 - region.u0, dv = region.v1 - region.v0;
+    const std::size_t count = mesh.vertices.size();
+    if (count == 0) return;
     // Mirrored transforms turn the winding; the flat normals are what lighting reads, so only
     // their direction matters here.
-    const std::vector<std::uint8_t>& starts = RepeatsOf(mesh);
-    // Grown without filling (every field of every vertex is written below, once), and by
-    // doubling, so that a stream filled mesh by mesh is not copied at every mesh.
-    const std::size_t needed = out.size() + mesh.vertices.size();
-    if (needed > out.capacity()) out.reserve(std::max(needed, out.capacity() * 2));
+    const std::uint8_t* starts = RepeatsOf(mesh).data();
+    // Grown by doubling, so that a stream filled mesh by mesh is not copied at every mesh.
+    const std::size_t first = out.size();
+    if (first + count > out.capacity()) out.reserve(std::max(first + count, out.capacity() * 2));
+    out.resize(first + count);
+    // Locals, not references: the stores below could alias the matrix and the mesh as far as the
+    // compiler knows, and would reload them at every corner.
+    const Mat4 m = model;
+    const float u0 = region.u0, v0 = region.v0, du = region.u1 - region.u0, dv = region.v1 - region.v0;
+    const MeshVertex* source = mesh.vertices.data();
+    DrawVertex* target = out.data() + first;
     Vec3 n{};
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const MeshVertex& v = mesh.vertices[i];
-        const Vec3 p = Affine(model, v.position);
-        if (starts[i] & NEW_NORMAL) n = Normalized(Linear(model, v.normal));
+    for (std::size_t i = 0; i < count; ++i) {
+        const MeshVertex& v = source[i];
+        if (starts[i] & NEW_NORMAL) n = Normalized(Linear(m, v.normal));
         if (starts[i] & NEW_COLOR)
             r = Byte(v.color.r * tint.r), g = Byte(v.color.g * tint.g), b = Byte(v.color.b * tint.b), a = Byte(v.color.a * tint.a);
-        out.push_back(DrawVertex{p.x, p.y, p.z, n.x, n.y, n.z, r, g, b, a, region.u0 + du * math::Clamp01(v.uv.x), region.v0 + dv * math::Clamp01(v.uv.y)});
+        const Vec3 p = Affine(m, v.position);
+        target[i] = DrawVertex{p.x, p.y, p.z, n.x, n.y, n.z, r, g, b, a, u0 + du * math::Clamp01(v.uv.x), v0 + dv * math::Clamp01(v.uv.y)};
     }
 }
 
@@ -215,7 +238,7 @@ void FrameBatcher::AppendShadow(std::vector<DrawVertex>& out, const Mat4& model,
 void FrameBatcher::Build(int width, int height) {
     _width = width > 0 ? width : 1;
     _height = height > 0 ? height : 1;
-    _world.clear();
+    _meshes.clear();
     _shadows.clear();
     _translucent.clear();
     _particles.clear();
@@ -259,6 +282,8 @@ void FrameBatcher::Build(int width, int height) {
                 kept.version = version;
                 kept.quiet = 0;
                 kept.translucent = false;
+                // An animator that came or went since changes the renderer's version too.
+                kept.animated = PosedByAnimator(*renderer);
             } else if (kept.batch >= 0) {
                 continue;  // drawn by its static batch
             } else if (!kept.animated && !kept.translucent && ++kept.quiet >= SETTLE_FRAMES && Settle(kept)) {
@@ -276,8 +301,7 @@ void FrameBatcher::Build(int width, int height) {
         RemakeBatches();
         std::sort(_translucentItems.begin(), _translucentItems.end(),
                   [](const TranslucentItem& a, const TranslucentItem& b) { return a.depth > b.depth; });
-        for (const TranslucentItem& item : _translucentItems)
-            AppendMesh(_translucent, *item.mesh, item.model, TintOf(*item.renderer), RegionOf(*item.renderer));
+        for (const TranslucentItem& item : _translucentItems) _translucent.push_back(item.draw);
         GatherParticles();
     } else {
         for (StaticBatch& batch : _batches) batch.visible = false;
@@ -323,10 +347,14 @@ void FrameBatcher::Gather(const Renderer& renderer, const Look& look) {
     if (translucent) {
         const Vec3 p = Affine(model, {0, 0, 0}) - _cameraPosition;
         const Vec3& f = _cameraForward;
-        _translucentItems.push_back({p.x * f.x + p.y * f.y + p.z * f.z, &renderer, &mesh, model});
+        if (!mesh.vertices.empty()) _translucentItems.push_back({p.x * f.x + p.y * f.y + p.z * f.z, MeshDraw{&mesh, model, tint, RegionOf(renderer)}});
         return;
     }
-    AppendMesh(_world, mesh, model, tint, RegionOf(renderer));
+    if (!mesh.vertices.empty()) _meshes.push_back(MeshDraw{&mesh, model, tint, RegionOf(renderer)});
+}
+
+void FrameBatcher::AppendDrawn(const MeshDraw& draw, std::vector<DrawVertex>& out) {
+    AppendMesh(out, *draw.mesh, draw.model, draw.tint, draw.region);
 }
 
 FrameBatcher::Kept& FrameBatcher::Keep(Renderer& renderer) {
@@ -347,8 +375,7 @@ FrameBatcher::Kept& FrameBatcher::Keep(Renderer& renderer) {
     kept.quiet = 0;
     kept.batch = -1;
     kept.translucent = false;
-    const SceneObject* parent = renderer.Object().Parent();
-    kept.animated = renderer.Object().GetComponent<Animator>() || (parent && parent->GetComponent<Animator>());
+    kept.animated = PosedByAnimator(renderer);
     renderer.drawKeeper = _id;
     renderer.drawSlot = index;
     ++_keptLive;

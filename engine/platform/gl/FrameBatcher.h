@@ -1,17 +1,19 @@
 #pragma once
-// Turns one frame of the scene into a handful of vertex streams, so the whole frame is drawn in a
-// few draw calls whatever the number of objects: every renderer's mesh is transformed on the CPU
-// into one world stream (all textures live in one atlas), translucent renderers into a second
-// one sorted far to near, blob shadows, camera-facing particle quads, and the user interface
-// (images and text of every visible canvas, in draw order) in screen pixels. Nothing here calls
-// the graphics API, so what a frame draws is testable without a window.
+// Turns one frame of the scene into a few draw lists, so the frame is drawn in few draw calls
+// whatever the number of objects (all textures live in one atlas): static batches of still
+// geometry, mesh draws for what moves and for translucent renderers (sorted far to near), blob
+// shadows, camera-facing particle quads, and the user interface (images and
+// text of every visible canvas, in draw order) in screen pixels. Nothing here calls the graphics
+// API, so what a frame draws is testable without a window.
 //
 // Static geometry is kept: a renderer that has not changed for a few frames (see
 // Renderer::DrawVersion) is transformed once into a static batch, one per square of the ground,
 // and that batch is remade (from the kept vertices, not transformed again) only when something in
-// it moves, hides or changes colour; whatever moved then is drawn frame by frame until it settles.
-// Renderers that follow an animator, and translucent ones, which must be sorted, are gathered
-// every frame. A static batch is culled as a whole.
+// it moves, hides or changes colour. An opaque renderer that moves, or that an animator poses, is
+// a mesh draw: its mesh is uploaded once in its own space and the back end places it with its
+// model matrix, so the CPU touches none of its corners. Translucent renderers, which must be
+// sorted with whatever moves among them, are mesh draws every frame, still or not. A static
+// batch is culled as a whole.
 //
 // Steady play allocates nothing: the streams keep their capacity from frame to frame.
 #include <cstdint>
@@ -38,6 +40,18 @@ struct DrawVertex {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     float u = 0, v = 0;
 };
+
+// One mesh drawn whole with its own model matrix and tint; its uv (0..1) maps into `region`.
+struct MeshDraw {
+    const MeshData* mesh = nullptr;
+    Mat4 model;
+    Rgba tint;
+    AtlasRegion region;
+};
+
+// A mesh's corners in its own space, as a back end uploads them once for its mesh draws: colours
+// in bytes, uv clamped to the texture.
+void AppendLocalMesh(const MeshData& mesh, std::vector<DrawVertex>& out);
 
 struct BatcherSettings {
     // The renderer properties that carry the main texture and the tint.
@@ -79,12 +93,17 @@ public:
     Rgba ClearColor() const { return _clearColor; }
 
     // What is gathered frame by frame; the static batches are drawn before it in each pass.
-    const std::vector<DrawVertex>& World() const { return _world; }
+    const std::vector<MeshDraw>& Meshes() const { return _meshes; }
     const std::vector<DrawVertex>& Shadows() const { return _shadows; }
     const std::vector<StaticBatch>& StaticBatches() const { return _batches; }
-    const std::vector<DrawVertex>& Translucent() const { return _translucent; }
+    // Mesh draws too, sorted far to near.
+    const std::vector<MeshDraw>& Translucent() const { return _translucent; }
     const std::vector<DrawVertex>& Particles() const { return _particles; }
     const std::vector<DrawVertex>& Interface() const { return _interface; }
+
+    // The world vertices a mesh draw puts on the screen, worked out on the CPU with the same
+    // arithmetic a static batch uses (for tests, and for a back end without model matrices).
+    void AppendDrawn(const MeshDraw& draw, std::vector<DrawVertex>& out);
 
     // Draw calls the streams need (an empty stream needs none) and triangles in them.
     int DrawCalls() const;
@@ -95,9 +114,7 @@ public:
 private:
     struct TranslucentItem {
         float depth;
-        const Renderer* renderer;
-        const MeshData* mesh;
-        Mat4 model;
+        MeshDraw draw;
     };
     struct Bounds {
         Vec3 centre{};
@@ -178,7 +195,8 @@ private:
     Rgba _clearColor{0.53f, 0.75f, 0.86f, 1};
     int _width = 1, _height = 1;
 
-    std::vector<DrawVertex> _world, _shadows, _translucent, _particles, _interface;
+    std::vector<MeshDraw> _meshes, _translucent;
+    std::vector<DrawVertex> _shadows, _particles, _interface;
     std::vector<TranslucentItem> _translucentItems;
     std::vector<std::string> _missing;
     std::unordered_map<const MeshData*, Bounds> _bounds;

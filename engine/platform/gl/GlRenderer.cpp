@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 // The browser offers WebGL 2 (OpenGL ES 3.0) through Emscripten's headers; a desktop has the
 // core profile. Both declare the same entry-point types, which is all this file uses.
@@ -26,14 +28,28 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 uniform mat4 uMatrix;
+// A mesh draw: corners in the mesh's own space, placed by uModel, tinted, and its uv (0..1)
+// mapped into the atlas region (offset xy, size zw). Streams arrive placed and mapped already.
+uniform bool uPosed;
+uniform mat4 uModel;
+uniform vec4 uTint;
+uniform vec4 uRegion;
 out vec4 vColor;
 out vec2 vUv;
 out vec3 vNormal;
 void main() {
-    gl_Position = uMatrix * vec4(aPosition, 1.0);
-    vColor = aColor;
-    vUv = aUv;
-    vNormal = aNormal;
+    if (uPosed) {
+        gl_Position = uMatrix * (uModel * vec4(aPosition, 1.0));
+        vec3 n = mat3(uModel) * aNormal;
+        vNormal = dot(n, n) > 0.0 ? normalize(n) : n;
+        vColor = aColor * uTint;
+        vUv = uRegion.xy + uRegion.zw * aUv;
+    } else {
+        gl_Position = uMatrix * vec4(aPosition, 1.0);
+        vColor = aColor;
+        vUv = aUv;
+        vNormal = aNormal;
+    }
 }
 )";
 
@@ -75,7 +91,7 @@ struct GlRenderer::Impl {
     X(PFNGLGETPROGRAMIVPROC, GetProgramiv) X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                                \
     X(PFNGLDELETEPROGRAMPROC, DeleteProgram) X(PFNGLUSEPROGRAMPROC, UseProgram)                                            \
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation) X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                     \
-    X(PFNGLUNIFORM3FPROC, Uniform3f) X(PFNGLUNIFORM1IPROC, Uniform1i) X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)        \
+    X(PFNGLUNIFORM3FPROC, Uniform3f) X(PFNGLUNIFORM4FPROC, Uniform4f) X(PFNGLUNIFORM1IPROC, Uniform1i) X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)        \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays) X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                        \
     X(PFNGLGENBUFFERSPROC, GenBuffers) X(PFNGLDELETEBUFFERSPROC, DeleteBuffers) X(PFNGLBINDBUFFERPROC, BindBuffer)         \
     X(PFNGLBUFFERDATAPROC, BufferData) X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                \
@@ -90,9 +106,9 @@ struct GlRenderer::Impl {
     HV_GL_FUNCTIONS(HV_GL_DECLARE)
 #undef HV_GL_DECLARE
 
-    static constexpr int STREAMS = 5;
+    static constexpr int STREAMS = 3;  // shadows, particles, interface
     GLuint program = 0;
-    GLint matrix = -1, light = -1, atlasUniform = -1;
+    GLint matrix = -1, light = -1, atlasUniform = -1, posed = -1, model = -1, tint = -1, region = -1;
     GLuint texture = 0;
     GLuint arrays[STREAMS] = {};
     GLuint buffers[STREAMS] = {};
@@ -103,6 +119,27 @@ struct GlRenderer::Impl {
         std::uint32_t version = 0;
     };
     std::vector<Kept> kept;
+    // Each mesh that mesh draws use, uploaded once in its own space.
+    struct Uploaded {
+        GLuint array = 0, buffer = 0;
+        std::size_t vertices = 0;
+    };
+    std::unordered_map<const MeshData*, Uploaded> meshes;
+    std::vector<DrawVertex> scratch;
+
+    const Uploaded& UploadedMesh(const MeshData& mesh) {
+        Uploaded& up = meshes[&mesh];
+        if (up.array == 0) MakeStream(up.array, up.buffer);
+        // A look refined under the same name keeps its address; its corner count tells.
+        if (up.vertices != mesh.vertices.size()) {
+            scratch.clear();
+            AppendLocalMesh(mesh, scratch);
+            BindBuffer(GL_ARRAY_BUFFER, up.buffer);
+            BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(DrawVertex)), scratch.data(), GL_STATIC_DRAW);
+            up.vertices = mesh.vertices.size();
+        }
+        return up;
+    }
 
     void MakeStream(GLuint& array, GLuint& buffer) {
         GenVertexArrays(1, &array);
@@ -167,6 +204,10 @@ GlRenderer::GlRenderer(Loader loader, const TextureAtlas& atlas, bool es) : _imp
     gl.matrix = gl.GetUniformLocation(gl.program, "uMatrix");
     gl.light = gl.GetUniformLocation(gl.program, "uLight");
     gl.atlasUniform = gl.GetUniformLocation(gl.program, "uAtlas");
+    gl.posed = gl.GetUniformLocation(gl.program, "uPosed");
+    gl.model = gl.GetUniformLocation(gl.program, "uModel");
+    gl.tint = gl.GetUniformLocation(gl.program, "uTint");
+    gl.region = gl.GetUniformLocation(gl.program, "uRegion");
 
     gl.GenTextures(1, &gl.texture);
     gl.BindTexture(GL_TEXTURE_2D, gl.texture);
@@ -189,6 +230,10 @@ GlRenderer::~GlRenderer() {
         gl.DeleteBuffers(2, k.buffers);
         gl.DeleteVertexArrays(2, k.arrays);
     }
+    for (auto& [mesh, up] : gl.meshes) {
+        gl.DeleteBuffers(1, &up.buffer);
+        gl.DeleteVertexArrays(1, &up.array);
+    }
     gl.DeleteTextures(1, &gl.texture);
     gl.DeleteProgram(gl.program);
 }
@@ -205,6 +250,7 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, gl.texture);
     gl.Uniform1i(gl.atlasUniform, 0);
+    gl.Uniform1i(gl.posed, 0);
     const Vec3 light = frame.LightDirection();
     gl.Uniform3f(gl.light, light.x, light.y, light.z);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -219,6 +265,24 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
         gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
         ++_stats.drawCalls;
         _stats.triangles += vertices.size() / 3;
+    };
+
+    // Each mesh whole, placed by its model matrix.
+    auto meshes = [&](const std::vector<MeshDraw>& draws) {
+        if (draws.empty()) return;
+        gl.Uniform1i(gl.posed, 1);
+        for (const MeshDraw& draw : draws) {
+            const Impl::Uploaded& up = gl.UploadedMesh(*draw.mesh);
+            const AtlasRegion& r = draw.region;
+            gl.UniformMatrix4fv(gl.model, 1, GL_FALSE, draw.model.m);
+            gl.Uniform4f(gl.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+            gl.Uniform4f(gl.region, r.u0, r.v0, r.u1 - r.u0, r.v1 - r.v0);
+            gl.BindVertexArray(up.array);
+            gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(up.vertices));
+            ++_stats.drawCalls;
+            _stats.triangles += up.vertices / 3;
+        }
+        gl.Uniform1i(gl.posed, 0);
     };
 
     const std::vector<StaticBatch>& batches = frame.StaticBatches();
@@ -255,13 +319,13 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
         gl.DepthFunc(GL_LEQUAL);
         gl.Disable(GL_BLEND);
         keptPass(0);
-        stream(0, frame.World());
+        meshes(frame.Meshes());
         gl.Enable(GL_BLEND);
         gl.DepthMask(GL_FALSE);
         keptPass(1);
-        stream(1, frame.Shadows());
-        stream(2, frame.Translucent());
-        stream(3, frame.Particles());
+        stream(0, frame.Shadows());
+        meshes(frame.Translucent());
+        stream(1, frame.Particles());
         gl.DepthMask(GL_TRUE);
     }
     // Screen pixels, origin at the bottom left.
@@ -273,7 +337,7 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
     gl.UniformMatrix4fv(gl.matrix, 1, GL_FALSE, screen.m);
     gl.Disable(GL_DEPTH_TEST);
     gl.Enable(GL_BLEND);
-    stream(4, frame.Interface());
+    stream(2, frame.Interface());
     gl.BindVertexArray(0);
 }
 

@@ -35,6 +35,14 @@ TextureData Solid(int side, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return t;
 }
 
+// The opaque world vertices of the frame's mesh draws, as the back end would place them.
+std::vector<DrawVertex> Expanded(FrameBatcher& batcher, const std::vector<MeshDraw>& draws) {
+    std::vector<DrawVertex> out;
+    for (const MeshDraw& draw : draws) batcher.AppendDrawn(draw, out);
+    return out;
+}
+std::vector<DrawVertex> Moving(FrameBatcher& batcher) { return Expanded(batcher, batcher.Meshes()); }
+
 // A scene with a camera looking down at the origin, looks for its meshes and a screen canvas.
 struct BatcherScene : ::testing::Test {
     Scene scene;
@@ -84,7 +92,7 @@ struct BatcherScene : ::testing::Test {
     }
 };
 
-TEST_F(BatcherScene, RenderersGoToOneWorldStreamAndTranslucentOnesAreSortedFarToNear) {
+TEST_F(BatcherScene, MovingRenderersAreMeshDrawsAndTranslucentOnesAreSortedFarToNear) {
     Renderer& themed = Add("Solid", {0, 0, 0});
     MaterialPropertyBlock block;
     block.SetTexture("_BaseMap", "meadow");
@@ -97,17 +105,19 @@ TEST_F(BatcherScene, RenderersGoToOneWorldStreamAndTranslucentOnesAreSortedFarTo
     FrameBatcher batcher(looks, atlas, font);
     batcher.Build(540, 960);
     ASSERT_TRUE(batcher.HasCamera());
-    EXPECT_EQ(batcher.World().size(), 9u);
-    ASSERT_EQ(batcher.Translucent().size(), 6u);
-    EXPECT_GT(batcher.Translucent()[0].z, batcher.Translucent()[3].z) << "the far one is drawn first";
+    EXPECT_EQ(Moving(batcher).size(), 9u);
+    const std::vector<DrawVertex> translucent = Expanded(batcher, batcher.Translucent());
+    ASSERT_EQ(translucent.size(), 6u);
+    EXPECT_GT(translucent[0].z, translucent[3].z) << "the far one is drawn first";
     EXPECT_EQ(batcher.Shadows().size(), 6u) << "one blob quad under the creature";
     // The themed renderer reads its texture's region of the atlas; the others read white.
     const AtlasRegion* meadow = atlas.Find("meadow");
     int themedVertices = 0;
-    for (const DrawVertex& v : batcher.World())
+    for (const DrawVertex& v : Moving(batcher))
         themedVertices += v.u >= meadow->u0 && v.u <= meadow->u1 && v.v >= meadow->v0 && v.v <= meadow->v1;
     EXPECT_EQ(themedVertices, 3);
-    EXPECT_LE(batcher.DrawCalls(), 5);
+    EXPECT_EQ(batcher.Meshes().size(), 3u);
+    EXPECT_EQ(batcher.DrawCalls(), 6) << "a draw for each mesh, one for the shadows";
 }
 
 TEST_F(BatcherScene, WhatTheCameraCannotSeeIsLeftOut) {
@@ -117,7 +127,7 @@ TEST_F(BatcherScene, WhatTheCameraCannotSeeIsLeftOut) {
     Add("Creature", {0, 0, 14});  // just past the top edge of the view, blob shadow and all
     FrameBatcher batcher(looks, atlas, font);
     batcher.Build(540, 960);
-    EXPECT_EQ(batcher.World().size(), 3u);
+    EXPECT_EQ(Moving(batcher).size(), 3u);
     EXPECT_EQ(batcher.Culled(), 3u);
 }
 
@@ -128,7 +138,7 @@ TEST_F(BatcherScene, AnUnknownMeshDrawsABoxAndIsNamedOnce) {
     batcher.Build(540, 960);
     batcher.Build(540, 960);
     EXPECT_EQ(batcher.MissingMeshes(), std::vector<std::string>{"Nothing"});
-    EXPECT_EQ(batcher.World().size(), 2u * 36u);
+    EXPECT_EQ(Moving(batcher).size(), 2u * 36u);
 }
 
 TEST_F(BatcherScene, HiddenAndDisabledThingsAreNotDrawn) {
@@ -140,7 +150,7 @@ TEST_F(BatcherScene, HiddenAndDisabledThingsAreNotDrawn) {
     hidden.Object().SetActive(false);
     FrameBatcher batcher(looks, atlas, font);
     batcher.Build(540, 960);
-    EXPECT_TRUE(batcher.World().empty());
+    EXPECT_TRUE(batcher.Meshes().empty());
     EXPECT_TRUE(batcher.Interface().empty());
     EXPECT_EQ(batcher.DrawCalls(), 0);
 }
@@ -214,12 +224,12 @@ TEST_F(BatcherScene, ParticlesAreCameraFacingQuadsFadingAtTheEndOfTheirLife) {
 // Every world vertex drawn this frame, from the frame's own stream and the visible static
 // batches, as position and colour, sorted so that two frames compare whatever batch holds what.
 using Drawn = std::vector<std::tuple<float, float, float, int, int, int, int>>;
-Drawn DrawnWorld(const FrameBatcher& batcher) {
+Drawn DrawnWorld(FrameBatcher& batcher) {
     Drawn out;
     auto add = [&](const std::vector<DrawVertex>& vertices) {
         for (const DrawVertex& v : vertices) out.emplace_back(v.x, v.y, v.z, v.r, v.g, v.b, v.a);
     };
-    add(batcher.World());
+    add(Moving(batcher));
     for (const StaticBatch& batch : batcher.StaticBatches())
         if (batch.visible) add(batch.world);
     std::sort(out.begin(), out.end());
@@ -241,7 +251,7 @@ TEST_F(BatcherScene, StillRenderersAreKeptInStaticBatchesThatChangeOnlyWithTheir
     const Drawn fresh = DrawnWorld(batcher);
     ASSERT_EQ(fresh.size(), 9u);
     for (int i = 0; i < FrameBatcher::SETTLE_FRAMES; ++i) batcher.Build(540, 960);
-    EXPECT_TRUE(batcher.World().empty()) << "everything settled into a batch";
+    EXPECT_TRUE(batcher.Meshes().empty()) << "everything settled into a batch";
     EXPECT_TRUE(batcher.Shadows().empty());
     ASSERT_EQ(batcher.StaticBatches().size(), 2u);
     EXPECT_EQ(DrawnWorld(batcher), fresh) << "a batch draws what the frame would have";
@@ -252,8 +262,8 @@ TEST_F(BatcherScene, StillRenderersAreKeptInStaticBatchesThatChangeOnlyWithTheir
     // A move takes the renderer out of its batch and into the frame's own stream, where it is.
     moving.GetTransform().Position({0, 0, 2});
     batcher.Build(540, 960);
-    ASSERT_EQ(batcher.World().size(), 3u);
-    EXPECT_FLOAT_EQ(batcher.World()[0].z, 2);
+    ASSERT_EQ(Moving(batcher).size(), 3u);
+    EXPECT_FLOAT_EQ(Moving(batcher)[0].z, 2);
     std::vector<std::uint32_t> now = Versions(batcher);
     EXPECT_GT(now[0], settled[0]);
     EXPECT_EQ(now[1], settled[1]) << "the other square's batch is left alone";
@@ -265,16 +275,16 @@ TEST_F(BatcherScene, StillRenderersAreKeptInStaticBatchesThatChangeOnlyWithTheir
     moving.SetPropertyBlock(red);
     batcher.Build(540, 960);
     EXPECT_EQ(DrawnWorld(batcher).size(), 6u);
-    EXPECT_EQ(batcher.World()[0].g, 0);
+    EXPECT_EQ(Moving(batcher)[0].g, 0);
     const Drawn recoloured = DrawnWorld(batcher);
     for (int i = 0; i < FrameBatcher::SETTLE_FRAMES; ++i) batcher.Build(540, 960);
-    EXPECT_TRUE(batcher.World().empty());
+    EXPECT_TRUE(batcher.Meshes().empty());
     EXPECT_EQ(DrawnWorld(batcher), recoloured);
     EXPECT_TRUE(batcher.StaticBatches()[1].world.empty());
     EXPECT_TRUE(batcher.StaticBatches()[1].shadows.empty());
     hiding.Enabled(true);
     batcher.Build(540, 960);
-    EXPECT_EQ(batcher.World().size(), 3u) << "shown again, drawn again";
+    EXPECT_EQ(Moving(batcher).size(), 3u) << "shown again, drawn again";
 }
 
 TEST_F(BatcherScene, AnimatedTranslucentAndFarThingsStayOutOfVisibleBatches) {
@@ -287,11 +297,25 @@ TEST_F(BatcherScene, AnimatedTranslucentAndFarThingsStayOutOfVisibleBatches) {
     Add("Solid", {500, 0, 0});
     FrameBatcher batcher(looks, atlas, font);
     for (int i = 0; i <= FrameBatcher::SETTLE_FRAMES * 2; ++i) batcher.Build(540, 960);
-    EXPECT_EQ(batcher.World().size(), 6u) << "posed by an animator, on it or its parent";
-    EXPECT_EQ(batcher.Translucent().size(), 3u) << "still sorted every frame";
+    EXPECT_EQ(Moving(batcher).size(), 6u) << "posed by an animator, on it or its parent";
+    EXPECT_EQ(batcher.Translucent().size(), 1u) << "still sorted every frame";
     ASSERT_EQ(batcher.StaticBatches().size(), 1u);
     EXPECT_FALSE(batcher.StaticBatches()[0].visible) << "the far square is culled as a whole";
     EXPECT_EQ(batcher.Culled(), 1u);
+}
+
+TEST_F(BatcherScene, AnAnimatorAddedLaterTakesItsRenderersOutOfTheirBatch) {
+    Renderer& still = Add("Solid", {0, 0, 0});
+    SceneObject& rig = scene.CreateObject("Rig");
+    scene.CreateObject("Limb", &rig).AddComponent<Renderer>().Mesh("Solid");
+    FrameBatcher batcher(looks, atlas, font);
+    for (int i = 0; i <= FrameBatcher::SETTLE_FRAMES; ++i) batcher.Build(540, 960);
+    ASSERT_TRUE(batcher.Meshes().empty()) << "both settled";
+    still.Object().AddComponent<Animator>();
+    rig.AddComponent<Animator>();
+    for (int i = 0; i <= FrameBatcher::SETTLE_FRAMES * 2; ++i) batcher.Build(540, 960);
+    EXPECT_EQ(batcher.Meshes().size(), 2u) << "posed from now on, so drawn frame by frame";
+    EXPECT_TRUE(batcher.StaticBatches()[0].world.empty());
 }
 
 TEST(TextureAtlas, RegionsDoNotOverlapAndAFullAtlasSaysSo) {

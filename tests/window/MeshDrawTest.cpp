@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstddef>
+#include <memory>
+#include <vector>
+#include <filesystem>
+#include <string>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
+
+#include "engine/platform/gl/FrameBatcher.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LookLibrary.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "tests/kit/TempFolder.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A low wedge with faces of different colours and slopes, so lighting, colour and placement all
+// show in the picture.
+MeshData Wedge() {
+    MeshData mesh;
+    const Vec3 a{-1, 0, -1}, b{1, 0, -1}, c{1, 0, 1}, d{-1, 0, 1}, top{0, 1.2f, 0.3f};
+    const Rgba colours[4] = {{0.9f, 0.3f, 0.2f, 1}, {0.2f, 0.8f, 0.3f, 1}, {0.3f, 0.4f, 0.95f, 1}, {0.95f, 0.85f, 0.2f, 1}};
+    const Vec3 corners[4][2] = {{a, b}, {b, c}, {c, d}, {d, a}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 p = corners[i][0], q = corners[i][1];
+        const Vec3 u = q - p, v = top - p;
+        const Vec3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+        for (const Vec3& at : {p, top, q}) mesh.vertices.push_back({at, n, colours[i], {0.5f, 0.5f}});
+    }
+    return mesh;
+}
+
+struct MeshDraws : ::testing::Test {
+    kit::TempFolder temp{"hatchvale-mesh-draw-test"};
+    LookLibrary looks;
+    std::unique_ptr<SdlPlatform> window;
+    Scene scene;
+
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        looks.meshes.Add("Wedge", Wedge());
+        std::string error;
+        window = SdlPlatform::Open(WindowSettings{}, looks, error);
+        ASSERT_NE(window, nullptr) << error;
+        SceneObject& eye = scene.CreateObject("Camera");
+        eye.GetTransform().Position({0, 9, -6});
+        eye.GetTransform().Rotation(Quat::LookRotation({0, -9, 6}, Vec3::Up()));
+        eye.AddComponent<Camera>();
+    }
+    void TearDown() override {
+        window.reset();
+        ::unsetenv("SDL_VIDEODRIVER");
+    }
+    std::vector<unsigned char> Picture(const std::string& name) {
+        window->Draw({});
+        const fs::path png = temp.Path() / (name + ".png");
+        std::string error;
+        EXPECT_TRUE(window->Screenshot(png, error)) << error;
+        window->Present();
+        int width = 0, height = 0, channels = 0;
+        unsigned char* pixels = stbi_load(png.string().c_str(), &width, &height, &channels, 4);
+        std::vector<unsigned char> out;
+        if (pixels) out.assign(pixels, pixels + static_cast<std::ptrdiff_t>(width) * height * 4);
+        stbi_image_free(pixels);
+        return out;
+    }
+};
+
+// The same still object, drawn first whole with its model matrix (it has just appeared) and then
+// from its static batch (transformed on the CPU): the two pictures must agree.
+TEST_F(MeshDraws, AMeshDrawLooksLikeTheStaticBatchOfTheSameObject) {
+    SceneObject& object = scene.CreateObject("Wedge");
+    object.GetTransform().Position({0.5f, 0, 1});
+    object.GetTransform().Rotation(Quat::Euler({0, 35, 10}));
+    object.GetTransform().LocalScale({1.5f, 0.8f, 1.2f});
+    auto& renderer = object.AddComponent<Renderer>();
+    renderer.Mesh("Wedge");
+    MaterialPropertyBlock tint;
+    tint.SetColor("_BaseColor", Rgba{0.8f, 0.9f, 0.7f, 1});
+    renderer.SetPropertyBlock(tint);
+
+    const std::vector<unsigned char> drawn = Picture("drawn");
+    ASSERT_EQ(window->Batcher().Meshes().size(), 1u);
+    for (int i = 0; i < FrameBatcher::SETTLE_FRAMES; ++i) Picture("settling");
+    const std::vector<unsigned char> batched = Picture("batched");
+    ASSERT_TRUE(window->Batcher().Meshes().empty());
+    ASSERT_EQ(drawn.size(), batched.size());
+    ASSERT_FALSE(drawn.empty());
+
+    // Colours are rounded to bytes before the tint on one path and after it on the other, and
+    // normals are normalised at a different step: a step or two per channel, no more.
+    std::size_t covered = 0, apart = 0;
+    const unsigned char sky[3] = {drawn[0], drawn[1], drawn[2]};
+    for (std::size_t i = 0; i < drawn.size(); i += 4) {
+        bool onWedge = false;
+        for (int c = 0; c < 3; ++c) {
+            onWedge |= batched[i + static_cast<std::size_t>(c)] != sky[c];
+            apart += std::abs(drawn[i + static_cast<std::size_t>(c)] - batched[i + static_cast<std::size_t>(c)]) > 3;
+        }
+        covered += onWedge;
+    }
+    EXPECT_GT(covered, 5000u) << "the wedge fills a good part of the picture";
+    EXPECT_LT(apart, covered / 200) << "the two pictures differ in more than a few edge pixels";
+}
+
+}  // namespace
