@@ -7,35 +7,20 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/platform/gl/VertexMath.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace engine {
 
+using vertex::Affine;
+using vertex::Byte;
+using vertex::Linear;
+using vertex::Normalized;
+
 namespace {
-
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); }
-
-Vec3 Affine(const Mat4& m, Vec3 p) {
-    return {m.m[0] * p.x + m.m[4] * p.y + m.m[8] * p.z + m.m[12], m.m[1] * p.x + m.m[5] * p.y + m.m[9] * p.z + m.m[13],
-            m.m[2] * p.x + m.m[6] * p.y + m.m[10] * p.z + m.m[14]};
-}
-
-Vec3 Linear(const Mat4& m, Vec3 v) {
-    return {m.m[0] * v.x + m.m[4] * v.y + m.m[8] * v.z, m.m[1] * v.x + m.m[5] * v.y + m.m[9] * v.z,
-            m.m[2] * v.x + m.m[6] * v.y + m.m[10] * v.z};
-}
-
-Vec3 Normalized(Vec3 v) {
-    const float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return l > 1e-8f ? Vec3{v.x / l, v.y / l, v.z / l} : Vec3{0, 1, 0};
-}
 
 // A unit box standing on the origin, for renderers whose mesh has no look.
 MeshData MakeBox() {
@@ -70,11 +55,6 @@ TextureData SoftDisc(int size, float hardness) {
 
 std::uint32_t g_nextBatcher = 1;
 
-// An animator on the renderer's object or its parent poses it (see ModelOf).
-bool PosedByAnimator(const Renderer& renderer) {
-    const SceneObject* parent = renderer.Object().Parent();
-    return renderer.Object().GetComponent<Animator>() || (parent && parent->GetComponent<Animator>());
-}
 
 }  // namespace
 
@@ -357,111 +337,6 @@ void FrameBatcher::AppendDrawn(const MeshDraw& draw, std::vector<DrawVertex>& ou
     AppendMesh(out, *draw.mesh, draw.model, draw.tint, draw.region);
 }
 
-FrameBatcher::Kept& FrameBatcher::Keep(Renderer& renderer) {
-    const auto slot = static_cast<std::size_t>(renderer.drawSlot);
-    if (renderer.drawKeeper == _id && renderer.drawSlot >= 0 && slot < _kept.size() && _kept[slot].renderer == &renderer) return _kept[slot];
-    int index;
-    if (!_freeKept.empty()) {
-        index = _freeKept.back();
-        _freeKept.pop_back();
-    } else {
-        index = static_cast<int>(_kept.size());
-        _kept.emplace_back();
-    }
-    Kept& kept = _kept[static_cast<std::size_t>(index)];
-    kept.renderer = &renderer;
-    kept.version = renderer.DrawVersion();
-    kept.frame = 0;
-    kept.quiet = 0;
-    kept.batch = -1;
-    kept.translucent = false;
-    kept.animated = PosedByAnimator(renderer);
-    renderer.drawKeeper = _id;
-    renderer.drawSlot = index;
-    ++_keptLive;
-    return kept;
-}
-
-// Transforms a renderer that has stayed the same into the static batch of its square; false when
-// it must be gathered every frame after all (it is translucent).
-bool FrameBatcher::Settle(Kept& kept) {
-    const Renderer& renderer = *kept.renderer;
-    const Look look = LookOf(renderer);
-    const MeshData& mesh = *look.mesh;
-    const Rgba tint = TintOf(renderer);
-    if (tint.a < 0.999f || (!mesh.vertices.empty() && mesh.vertices.front().color.a < 0.999f)) {
-        kept.translucent = true;
-        return false;
-    }
-    kept.world.clear();
-    kept.shadows.clear();
-    AppendMesh(kept.world, mesh, look.world, tint, RegionOf(renderer));
-    if (mesh.blobShadowRadius > 0) AppendShadow(kept.shadows, look.world, mesh.blobShadowRadius);
-    kept.centre = look.centre;
-    kept.reach = look.reach;
-    const auto square = [](float v) { return static_cast<std::int64_t>(std::floor(v / BATCH_SIDE)); };
-    const std::int64_t key = square(look.centre.x) * 0x100000000LL + square(look.centre.z);
-    auto [it, added] = _batchOfSquare.try_emplace(key, static_cast<int>(_batches.size()));
-    if (added) {
-        _batches.emplace_back();
-        _members.emplace_back();
-    }
-    kept.batch = it->second;
-    BatchMembers& members = _members[static_cast<std::size_t>(kept.batch)];
-    members.kept.push_back(static_cast<int>(&kept - _kept.data()));
-    members.dirty = true;
-    return true;
-}
-
-void FrameBatcher::Unbatch(Kept& kept) {
-    BatchMembers& members = _members[static_cast<std::size_t>(kept.batch)];
-    std::erase(members.kept, static_cast<int>(&kept - _kept.data()));
-    members.dirty = true;
-    kept.batch = -1;
-}
-
-// Forgets the renderers that were not enabled this frame.
-void FrameBatcher::SweepGone() {
-    for (std::size_t i = 0; i < _kept.size(); ++i) {
-        Kept& kept = _kept[i];
-        if (!kept.renderer || kept.frame == _frame) continue;
-        if (kept.batch >= 0) Unbatch(kept);
-        kept.renderer = nullptr;
-        _freeKept.push_back(static_cast<int>(i));
-        --_keptLive;
-    }
-}
-
-// Remakes the batches something joined or left, from the kept vertices, and culls each one.
-void FrameBatcher::RemakeBatches() {
-    for (std::size_t b = 0; b < _batches.size(); ++b) {
-        StaticBatch& batch = _batches[b];
-        BatchMembers& members = _members[b];
-        if (members.dirty) {
-            members.dirty = false;
-            ++batch.version;
-            ++_remade;
-            batch.world.clear();
-            batch.shadows.clear();
-            Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-            for (int index : members.kept) {
-                const Kept& kept = _kept[static_cast<std::size_t>(index)];
-                batch.world.insert(batch.world.end(), kept.world.begin(), kept.world.end());
-                batch.shadows.insert(batch.shadows.end(), kept.shadows.begin(), kept.shadows.end());
-                const Vec3 r{kept.reach, kept.reach, kept.reach};
-                const Vec3 a = kept.centre - r, z = kept.centre + r;
-                lo = {std::min(lo.x, a.x), std::min(lo.y, a.y), std::min(lo.z, a.z)};
-                hi = {std::max(hi.x, z.x), std::max(hi.y, z.y), std::max(hi.z, z.z)};
-            }
-            members.centre = (lo + hi) * 0.5f;
-            const Vec3 half = (hi - lo) * 0.5f;
-            members.radius = std::sqrt(half.x * half.x + half.y * half.y + half.z * half.z);
-        }
-        batch.visible = !members.kept.empty() && Visible(members.centre, members.radius);
-        if (!members.kept.empty() && !batch.visible) ++_culled;
-    }
-}
-
 void FrameBatcher::GatherParticles() {
     if (!_particleRegion) return;
     for (const ParticleEmitter* emitter : ParticleEmitter::All()) {
@@ -477,118 +352,6 @@ void FrameBatcher::GatherParticles() {
             Quad(_particles, corners, *_particleRegion, color, 0, 1);
         }
     }
-}
-
-// Corners are lower left, upper left, upper right, lower right (as rectangles report them); the
-// region's top row goes to the upper corners.
-void FrameBatcher::Quad(std::vector<DrawVertex>& out, const Vec3 c[4], const AtlasRegion& region, Rgba color, float u0, float u1) {
-    const float ua = region.u0 + (region.u1 - region.u0) * u0, ub = region.u0 + (region.u1 - region.u0) * u1;
-    auto vertex = [&](const Vec3& p, float u, float v) {
-        DrawVertex d;
-        d.x = p.x, d.y = p.y, d.z = p.z;
-        d.r = Byte(color.r), d.g = Byte(color.g), d.b = Byte(color.b), d.a = Byte(color.a);
-        d.u = u, d.v = v;
-        return d;
-    };
-    const DrawVertex ll = vertex(c[0], ua, region.v1), ul = vertex(c[1], ua, region.v0), ur = vertex(c[2], ub, region.v0),
-                     lr = vertex(c[3], ub, region.v1);
-    out.push_back(ll), out.push_back(lr), out.push_back(ur);
-    out.push_back(ll), out.push_back(ur), out.push_back(ul);
-}
-
-void FrameBatcher::GatherInterface() {
-    for (Canvas* canvas : Canvas::EnabledCanvases()) {
-        if (!canvas->IsRoot() || !canvas->Visible() || canvas->Alpha() <= 0.001f) continue;
-        DrawTree(canvas->Object(), 1);
-    }
-}
-
-void FrameBatcher::DrawTree(SceneObject& object, float alpha) {
-    if (!object.ActiveInHierarchy()) return;
-    if (const Canvas* nested = object.GetComponent<Canvas>()) {
-        if (!nested->Visible()) return;
-        alpha *= nested->Alpha();
-    }
-    if (Image* image = object.GetComponent<Image>(); image && image->Enabled()) DrawImage(*image, alpha);
-    if (Text* text = object.GetComponent<Text>(); text && text->Enabled()) DrawText(*text, alpha);
-    for (Transform* child : object.GetTransform().Children()) DrawTree(child->Object(), alpha);
-}
-
-void FrameBatcher::DrawImage(Image& image, float alpha) {
-    Rgba color = image.Color();
-    color.a *= alpha;
-    if (color.a <= 0.001f || image.FillAmount() <= 0) return;
-    auto* rect = image.GetComponent<RectTransform>();
-    if (!rect) return;
-    Vec3 c[4];
-    rect->GetWorldCorners(c);
-    const AtlasRegion* region = image.Sprite().empty() ? nullptr : _atlas.Find(image.Sprite());
-    if (!region) region = &_atlas.WhiteRegion();
-    // A partial fill cuts the image from the right, as bars and timers fill left to right.
-    const float fill = image.FillAmount();
-    if (fill < 1) {
-        c[2] = c[1] + (c[2] - c[1]) * fill;
-        c[3] = c[0] + (c[3] - c[0]) * fill;
-    }
-    Quad(_interface, c, *region, color, 0, fill);
-}
-
-void FrameBatcher::DrawText(Text& text, float alpha) {
-    Rgba color = text.Color();
-    color.a *= alpha;
-    if (text.Value().empty() || color.a <= 0.001f) return;
-    auto* rect = text.GetComponent<RectTransform>();
-    if (!rect) return;
-    const Rect local = rect->GetRect();
-    const Rect box = rect->WorldRect();
-    const float scale = local.width > 0 ? box.width / local.width : 1;
-    AppendText(text.Value(), box, static_cast<float>(text.FontSize()) * scale, static_cast<int>(text.Alignment()), color);
-}
-
-void FrameBatcher::AppendText(std::string_view value, Rect box, float pixelHeight, int alignment, Rgba color) {
-    const float s = pixelHeight / Font::BAKE_PIXELS;
-    int lines = 1;
-    for (char ch : value) lines += ch == '\n';
-    const float lineHeight = _font.LineHeight() * s;
-    const float block = lineHeight * static_cast<float>(lines);
-    const int column = alignment % 3, row = alignment / 3;
-    // The first baseline, from the top of the box down.
-    float top = box.y + box.height;
-    if (row == 1) top = box.y + box.height * 0.5f + block * 0.5f;
-    if (row == 2) top = box.y + block;
-    float baseline = top - _font.Ascent() * s;
-    std::size_t start = 0;
-    while (start <= value.size()) {
-        std::size_t end = value.find('\n', start);
-        if (end == std::string_view::npos) end = value.size();
-        const std::string_view line = value.substr(start, end - start);
-        const float width = _font.Measure(line) * s;
-        float pen = box.x;
-        if (column == 1) pen = box.x + (box.width - width) * 0.5f;
-        if (column == 2) pen = box.x + box.width - width;
-        for (std::size_t i = 0; i < line.size();) {
-            const Glyph& g = _font.Find(Font::Next(line, i));
-            if (g.width > 0 && g.height > 0) {
-                const float x0 = pen + g.left * s, x1 = x0 + g.width * s;
-                const float y1 = baseline + g.top * s, y0 = y1 - g.height * s;
-                const Vec3 c[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
-                Quad(_interface, c, g.region, color, 0, 1);
-            }
-            pen += g.advance * s;
-        }
-        baseline -= lineHeight;
-        start = end + 1;
-    }
-}
-
-void FrameBatcher::AddScreenText(std::string_view text, Vec2 origin, float pixelHeight, Rgba color) {
-    const float s = pixelHeight / Font::BAKE_PIXELS;
-    AppendText(text, Rect{origin.x, origin.y - _font.LineHeight() * s + _font.Ascent() * s, 10000, _font.LineHeight() * s}, pixelHeight, 0, color);
-}
-
-void FrameBatcher::AddScreenRect(Rect rect, Rgba color) {
-    const Vec3 c[4] = {{rect.x, rect.y, 0}, {rect.x, rect.y + rect.height, 0}, {rect.x + rect.width, rect.y + rect.height, 0}, {rect.x + rect.width, rect.y, 0}};
-    Quad(_interface, c, _atlas.WhiteRegion(), color, 0, 1);
 }
 
 }  // namespace engine

@@ -150,6 +150,7 @@ private:
     void Gather(const Renderer& renderer, const Look& look);
     Rgba TintOf(const Renderer& renderer) const;
     const AtlasRegion& RegionOf(const Renderer& renderer) const;
+    static bool PosedByAnimator(const Renderer& renderer);
     Kept& Keep(Renderer& renderer);
     bool Settle(Kept& kept);
     void Unbatch(Kept& kept);
