@@ -20,11 +20,11 @@
 #include "game/dragons/ResourceAccumulator.h"
 #include "game/economy/Resources.h"
 #include "game/flow/LevelManager.h"
-#include "game/harvest/HarvesterDetector.h"
 #include "game/map/BookBuilding.h"
 #include "game/map/Map.h"
 #include "engine/scene/Scene.h"
 #include "game/persistence/IIncrementalNumber.h"
+#include "game/player/HarvesterDetector.h"
 #include "game/ui/UI_Book.h"
 #include "game/ui/UI_Button.h"
 

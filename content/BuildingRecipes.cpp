@@ -6,8 +6,8 @@
 #include "content/RecipeParts.h"
 #include "engine/scene/Scene.h"
 #include "game/flow/Portal.h"
-#include "game/harvest/HarvesterDetector.h"
 #include "game/map/BookBuilding.h"
+#include "game/player/HarvesterDetector.h"
 
 namespace Hatchvale::Content {
 

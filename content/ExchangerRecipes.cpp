@@ -18,9 +18,9 @@
 #include "engine/ui/WorldPanel.h"
 #include "game/economy/Exchanger.h"
 #include "game/economy/ResourceType.h"
-#include "game/harvest/HarvesterDetector.h"
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/map/Placeable.h"
+#include "game/player/HarvesterDetector.h"
 #include "game/ui/UI_Exchanger.h"
 
 namespace Hatchvale::Content {

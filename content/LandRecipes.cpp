@@ -17,13 +17,13 @@
 #include "game/audio/Audio.h"
 #include "game/economy/AcquireType.h"
 #include "game/ui/ApproachableAcquirableVisuals.h"
-#include "game/harvest/HarvesterDetector.h"
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/map/Land.h"
 #include "game/map/LandLockedState.h"
 #include "game/map/LandUnlocked.h"
 #include "game/map/LandUnlockedState.h"
 #include "game/map/PayPads.h"
+#include "game/player/HarvesterDetector.h"
 
 namespace Hatchvale::Content {
 

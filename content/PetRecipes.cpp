@@ -36,10 +36,10 @@
 #include "game/dragons/Pet.h"
 #include "game/ui/DefaultAcquirableVisuals.h"
 #include "game/economy/ResourceType.h"
-#include "game/harvest/HarvesterDetector.h"
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/map/Placeable.h"
 #include "game/player/Followable.h"
+#include "game/player/HarvesterDetector.h"
 #include "game/ui/UI_Accumulator.h"
 
 namespace Hatchvale::Content {

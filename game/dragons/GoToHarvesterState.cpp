@@ -9,7 +9,7 @@
 #include "game/dragons/ReturnToNestState.h"
 #include "game/dragons/RunAroundState.h"
 #include "game/dragons/WaitForHarvesterState.h"
-#include "game/harvest/HarvesterDetector.h"
+#include "game/player/HarvesterDetector.h"
 
 namespace Hatchvale {
 

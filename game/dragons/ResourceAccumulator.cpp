@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/dragons/DragonType.h"
-#include "game/harvest/HarvesterDetector.h"
+#include "game/player/HarvesterDetector.h"
 
 namespace Hatchvale {
 
@@ -23,7 +23,7 @@ void ResourceAccumulator::Tick() {
     }
     ClaimSpecific();
     if (!_collect || !_detector) return;
-    if (const Harvester* harvester = _detector->Harvester()) Claim(*harvester);
+    if (const PlayerCharacter* harvester = _detector->Harvester()) Claim(*harvester);
 }
 
 void ResourceAccumulator::ClaimSpecific() {
@@ -32,7 +32,7 @@ void ResourceAccumulator::ClaimSpecific() {
         if (accumulation.Settings().AutoCollect) accumulation.Claim(at);
 }
 
-void ResourceAccumulator::Claim(const Harvester& harvester) {
+void ResourceAccumulator::Claim(const PlayerCharacter& harvester) {
     for (CurrentAccumulation& accumulation : _accumulations) accumulation.Claim(harvester.GetTransform().Position());
 }
 

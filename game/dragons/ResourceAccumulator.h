@@ -11,7 +11,7 @@
 namespace Hatchvale {
 
 class DragonType;
-class Harvester;
+class PlayerCharacter;
 class HarvesterDetector;
 class IResourceParticlePlayer;
 
@@ -23,7 +23,7 @@ public:
     ResourceAccumulator& operator=(const ResourceAccumulator&) = delete;
 
     void Tick();
-    void Claim(const Harvester& harvester);
+    void Claim(const PlayerCharacter& harvester);
 
     // Every non-passive pile is at its Max; true when there is none.
     bool IsFull() const;

@@ -8,8 +8,8 @@
 #include "game/dragons/Mover.h"
 #include "game/dragons/ResourceAccumulator.h"
 #include "game/dragons/ReturnToNestState.h"
-#include "game/harvest/HarvesterDetector.h"
 #include "game/map/LandNeighbours.h"
+#include "game/player/HarvesterDetector.h"
 
 namespace Hatchvale {
 

@@ -6,7 +6,7 @@
 #include "game/dragons/DragonAnimator.h"
 #include "game/dragons/Mover.h"
 #include "game/dragons/GoToHarvesterState.h"
-#include "game/harvest/HarvesterDetector.h"
+#include "game/player/HarvesterDetector.h"
 
 namespace Hatchvale {
 

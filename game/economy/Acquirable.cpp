@@ -10,7 +10,7 @@
 #include "game/economy/IResource.h"
 #include "game/economy/IResourceParticlePlayer.h"
 #include "game/economy/Resources.h"
-#include "game/harvest/HarvesterDetector.h"
+#include "game/player/HarvesterDetector.h"
 
 namespace Hatchvale {
 

@@ -9,7 +9,7 @@
 #include "game/economy/IExchangeView.h"
 #include "game/economy/IResourceParticlePlayer.h"
 #include "game/economy/Resources.h"
-#include "game/harvest/HarvesterDetector.h"
+#include "game/player/HarvesterDetector.h"
 
 namespace Hatchvale {
 
@@ -28,7 +28,7 @@ void Exchanger::Awake() {
 
 void Exchanger::Update() {
     if (!_detector || !_resource || !_gold) return;
-    Harvester* harvester = _detector->Harvester();
+    PlayerCharacter* harvester = _detector->Harvester();
     if (!harvester || _resource->Balance() < _required) return;
     _timer += engine::Time::DeltaTime();
     if (_timer < TIME) return;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/Debugger.h"
-#include "game/harvest/HarvesterDetector.h"
+#include "game/player/HarvesterDetector.h"
 
 namespace Hatchvale {
 
@@ -23,7 +23,7 @@ void Upgrades::OnDisable() {
     _subscribed = false;
 }
 
-void Upgrades::Open(Harvester& /*harvester*/) { OnOpened.Raise(*this); }
+void Upgrades::Open(PlayerCharacter& /*harvester*/) { OnOpened.Raise(*this); }
 
 void Upgrades::Close() { OnClosed.Raise(); }
 

@@ -8,7 +8,7 @@
 
 namespace Hatchvale {
 
-class Harvester;
+class PlayerCharacter;
 class HarvesterDetector;
 class Upgrade;
 
@@ -29,7 +29,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Open(Harvester& harvester);
+    void Open(PlayerCharacter& harvester);
     void Close();
 
     std::vector<Upgrade*> _upgrades;

@@ -1,11 +1,11 @@
 #pragma once
 // Makes its object the harvester: the player's character. Every physics step it probes a small
 // sphere ahead of the character and keeps the attack swing on while an available harvestable is
-// in reach; the swing's hit volume does the harvesting. Its presence on a body is also how every
+// in reach; the swing's hit volume does the harvesting. Being a PlayerCharacter is how every
 // trigger that reacts to the player recognises it.
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "game/player/PlayerCharacter.h"
 
 namespace engine {
 class Collider;
@@ -16,7 +16,7 @@ namespace Hatchvale {
 class HarvestHit;
 class MainAnimator;
 
-class Harvester : public engine::Component {
+class Harvester : public PlayerCharacter {
 public:
     void Harvest();
     void Stop();

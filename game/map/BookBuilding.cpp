@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/Debugger.h"
-#include "game/harvest/HarvesterDetector.h"
+#include "game/player/HarvesterDetector.h"
 
 namespace Hatchvale {
 
@@ -24,7 +24,7 @@ void BookBuilding::OnDisable() {
     _subscribed = false;
 }
 
-void BookBuilding::Open(Harvester& /*harvester*/) { OnOpened.Raise(); }
+void BookBuilding::Open(PlayerCharacter& /*harvester*/) { OnOpened.Raise(); }
 
 void BookBuilding::Close() { OnClosed.Raise(); }
 

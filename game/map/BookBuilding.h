@@ -6,7 +6,7 @@
 
 namespace Hatchvale {
 
-class Harvester;
+class PlayerCharacter;
 class HarvesterDetector;
 
 class BookBuilding : public engine::Component {
@@ -23,7 +23,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Open(Harvester& harvester);
+    void Open(PlayerCharacter& harvester);
     void Close();
 
     HarvesterDetector* _detector = nullptr;

@@ -13,7 +13,7 @@
 #include "game/economy/CurrentAccumulation.h"
 #include "game/economy/Exchanger.h"
 #include "game/dragons/ResourceAccumulator.h"
-#include "game/harvest/HarvesterDetector.h"
+#include "game/player/HarvesterDetector.h"
 #include "game/ui/UI_Accumulation.h"
 #include "game/ui/UI_AccumulationHolder.h"
 #include "game/ui/UI_Accumulator.h"

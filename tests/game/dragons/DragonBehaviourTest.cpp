@@ -35,10 +35,10 @@
 #include "game/dragons/ResourceAccumulator.h"
 #include "game/economy/Wallet.h"
 #include "game/harvest/Harvester.h"
-#include "game/harvest/HarvesterDetector.h"
 #include "game/map/ILand.h"
 #include "game/map/LandNeighbours.h"
 #include "game/persistence/SaveManager.h"
+#include "game/player/HarvesterDetector.h"
 #include "tests/kit/FakeLand.h"
 #include "tests/kit/TempFolder.h"
 

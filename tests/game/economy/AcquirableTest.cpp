@@ -20,11 +20,11 @@
 #include "game/economy/ResourceFactory.h"
 #include "game/economy/Resources.h"
 #include "game/harvest/Harvester.h"
-#include "game/harvest/HarvesterDetector.h"
 #include "game/economy/IResourceParticlePlayer.h"
 #include "game/map/ILand.h"
 #include "game/map/LandNeighbours.h"
 #include "game/persistence/SaveManager.h"
+#include "game/player/HarvesterDetector.h"
 #include "game/ui/UI_Buy.h"
 #include "tests/kit/FakeLand.h"
 

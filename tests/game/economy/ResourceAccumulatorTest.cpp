@@ -14,9 +14,9 @@
 #include "game/economy/ResourceFactory.h"
 #include "game/economy/Resources.h"
 #include "game/harvest/Harvester.h"
-#include "game/harvest/HarvesterDetector.h"
 #include "game/economy/IResourceParticlePlayer.h"
 #include "game/persistence/SaveManager.h"
+#include "game/player/HarvesterDetector.h"
 
 using namespace Hatchvale;
 using engine::Vec3;

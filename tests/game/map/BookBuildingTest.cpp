@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/harvest/HarvesterDetector.h"
 #include "game/map/BookBuilding.h"
+#include "game/player/HarvesterDetector.h"
 #include "tests/game/map/LandWorld.h"
 
 using namespace Hatchvale;

@@ -1,4 +1,4 @@
-#include "game/harvest/HarvesterDetector.h"
+#include "game/player/HarvesterDetector.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/KinematicBody.h"
@@ -7,15 +7,15 @@
 
 namespace Hatchvale {
 
-Hatchvale::Harvester* HarvesterDetector::HarvesterOf(engine::Collider& other) {
+PlayerCharacter* HarvesterDetector::HarvesterOf(engine::Collider& other) {
     // The body is what enters; its colliders may sit on child objects.
     if (const engine::KinematicBody* body = other.AttachedBody())
-        return body->Object().GetComponent<Hatchvale::Harvester>();
-    return other.Object().GetComponent<Hatchvale::Harvester>();
+        return body->Object().GetComponent<PlayerCharacter>();
+    return other.Object().GetComponent<PlayerCharacter>();
 }
 
 void HarvesterDetector::OnTriggerEnter(engine::Collider& other) {
-    Hatchvale::Harvester* harvester = HarvesterOf(other);
+    PlayerCharacter* harvester = HarvesterOf(other);
     if (!harvester) return;
     _harvester = harvester;
     OnDetected.Raise(*harvester);
@@ -29,7 +29,7 @@ void HarvesterDetector::OnTriggerExit(engine::Collider& other) {
 }
 
 engine::Vec3 HarvesterDetector::GetClosestPosition(const engine::Transform& target, float distance) const {
-    const Hatchvale::Harvester* harvester = Harvester();
+    const PlayerCharacter* harvester = Harvester();
     if (!harvester) return target.Position();
     const engine::Vec3 from = harvester->GetTransform().Position();
     const engine::Vec3 towards = target.Position() - from;
@@ -38,13 +38,13 @@ engine::Vec3 HarvesterDetector::GetClosestPosition(const engine::Transform& targ
 }
 
 bool HarvesterDetector::IsCloseEnough(float distance) const {
-    const Hatchvale::Harvester* harvester = Harvester();
+    const PlayerCharacter* harvester = Harvester();
     if (!harvester) return false;
     return engine::Vec3::Distance(GetTransform().Position(), harvester->GetTransform().Position()) <= distance;
 }
 
 bool HarvesterDetector::IsFarEnoughFrom(const engine::Transform& target, float maxDistance) const {
-    const Hatchvale::Harvester* harvester = Harvester();
+    const PlayerCharacter* harvester = Harvester();
     if (!harvester) return false;
     return engine::Vec3::Distance(target.Position(), harvester->GetTransform().Position()) >= maxDistance;
 }

@@ -1,11 +1,11 @@
 #pragma once
-// Sits on a trigger volume and remembers the harvester (the player) while it is inside. Bodies
-// without a Harvester pass unnoticed.
+// Sits on a trigger volume and remembers the harvester (the player's character) while it is
+// inside. Bodies that are not the player's character pass unnoticed.
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/harvest/Harvester.h"
+#include "game/player/PlayerCharacter.h"
 
 namespace engine {
 class Transform;
@@ -16,12 +16,12 @@ namespace Hatchvale {
 class HarvesterDetector : public engine::Component {
 public:
     // Raised when a harvester enters, after Harvester() names it.
-    engine::Signal<Hatchvale::Harvester&> OnDetected;
+    engine::Signal<PlayerCharacter&> OnDetected;
     // Raised when a harvester leaves, after Harvester() is cleared.
     engine::Signal<> OnLeft;
 
     // The harvester inside the volume, or null.
-    Hatchvale::Harvester* Harvester() const { return _harvester.Get(); }
+    PlayerCharacter* Harvester() const { return _harvester.Get(); }
 
     // The point `distance` from the harvester towards `target`; the harvester's own position when
     // the two coincide. Without a harvester inside: `target`'s position.
@@ -41,9 +41,9 @@ protected:
     void OnDisable() override { _harvester.Reset(); }
 
 private:
-    static Hatchvale::Harvester* HarvesterOf(engine::Collider& other);
+    static PlayerCharacter* HarvesterOf(engine::Collider& other);
 
-    engine::Ref<Hatchvale::Harvester> _harvester;
+    engine::Ref<PlayerCharacter> _harvester;
 };
 
 }  // namespace Hatchvale

@@ -6,7 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
 #include "game/harvest/Harvester.h"
-#include "game/harvest/HarvesterDetector.h"
+#include "game/player/HarvesterDetector.h"
 #include "tests/kit/Frames.h"
 
 using namespace Hatchvale;
@@ -14,8 +14,9 @@ using engine::Vec3;
 
 namespace {
 
-// A detector's trigger at the origin and two bodies far away: one carrying a Harvester (its
-// collider on a child object, as a character's would be) and one that does not.
+// A detector's trigger at the origin and two bodies far away: one carrying a Harvester, the
+// player's character as the game builds it (its collider on a child object, as a character's
+// would be), and one that does not.
 struct HarvesterDetectorTest : ::testing::Test {
     engine::Engine engine;
     engine::PhysicsWorld physics;
@@ -24,7 +25,7 @@ struct HarvesterDetectorTest : ::testing::Test {
     engine::KinematicBody* stranger = nullptr;
     int detected = 0;
     int left = 0;
-    Harvester* lastDetected = nullptr;
+    PlayerCharacter* lastDetected = nullptr;
 
     void SetUp() override {
         engine.AddFixedStepSystem(&physics);
@@ -44,7 +45,7 @@ struct HarvesterDetectorTest : ::testing::Test {
         stranger = &other.AddComponent<engine::KinematicBody>();
         other.AddComponent<engine::SphereCollider>(0.5f);
 
-        detector->OnDetected.Subscribe([this](Harvester& h) {
+        detector->OnDetected.Subscribe([this](PlayerCharacter& h) {
             ++detected;
             lastDetected = &h;
             EXPECT_EQ(detector->Harvester(), &h);
