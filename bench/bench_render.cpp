@@ -14,9 +14,12 @@
 #include "content/MainScene.h"
 #include "content/looks/Looks.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/gl/Font.h"
 #include "engine/platform/gl/FrameBatcher.h"
+#include "engine/platform/gl/TextureAtlas.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/LookLibrary.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
@@ -103,6 +106,57 @@ void BM_DrawLevel(benchmark::State& state) {
     engine::AssetLibrary::SetMain(nullptr);
 }
 BENCHMARK(BM_DrawLevel)->DenseRange(1, 5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// Gathering alone, without a window: the same level and play, the batcher fed by the same looks
+// and a baked atlas, no drawing. Its instruction count does not move with the machine's load:
+// `valgrind --tool=callgrind --toggle-collect='engine::FrameBatcher::Build(int, int)'
+// build/bench/bench_render --benchmark_filter=BM_GatherLevel` counts it per level.
+void BM_GatherLevel(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    Content::ContentLibrary content;
+    content.Load(HATCHVALE_ASSETS);
+    engine::AssetLibrary::SetMain(&content.Assets());
+    engine::LookLibrary& looks = engine::LookLibrary::Main();
+    Content::MakeLooks(looks);
+    engine::TextureAtlas atlas(2048);
+    looks.textures.ForEach([&](const std::string& name, const engine::TextureData& texture) { atlas.Add(name, texture); });
+    engine::AddBuiltInTextures(atlas);
+    engine::Font font;
+    std::string notice;
+    font.Load(atlas, engine::Font::Candidates(), notice);
+    engine::FrameBatcher batcher(looks, atlas, font);
+    engine::Screen::Size(540, 960);
+    MonoServices::Clear();
+    ObjectPools::Restart();
+    {
+        auto store = engine::PreferencesStore::InMemory();
+        store->SetInt("CurrentLevelNumber", level);
+        engine::Engine engine(std::move(store));
+        engine::PhysicsWorld physics;
+        engine.AddFixedStepSystem(&physics);
+        Content::BuildMainScene(engine.GetScene(), content);
+        App::Autoplayer bot;
+        const float dt = 1.0f / 60;
+        for (int i = 0; i < 600; ++i) {
+            bot.Step();
+            engine.Frame(dt);
+            batcher.Build(540, 960);
+        }
+        for (auto _ : state) {
+            state.PauseTiming();
+            bot.Step();
+            engine.Frame(dt);
+            state.ResumeTiming();
+            batcher.Build(540, 960);
+        }
+        state.SetLabel("level " + std::to_string(level));
+        engine.RemoveFixedStepSystem(&physics);
+    }
+    MonoServices::Clear();
+    ObjectPools::Restart();
+    engine::AssetLibrary::SetMain(nullptr);
+}
+BENCHMARK(BM_GatherLevel)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
 

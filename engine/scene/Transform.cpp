@@ -13,6 +13,11 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
     return _parent ? _parent->TransformPoint(p) : p;
 }
 
+void Transform::TransformPoints(Vec3* points, int count) const {
+    for (const Transform* t = this; t; t = t->_parent)
+        for (int i = 0; i < count; ++i) points[i] = t->_localRotation * Vec3::Scale(t->_localScale, points[i]) + t->_localPosition;
+}
+
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 p = _parent ? _parent->InverseTransformPoint(world) : world;
     p = _localRotation.Inverse() * (p - _localPosition);

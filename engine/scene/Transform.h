@@ -62,6 +62,8 @@ public:
     void LookAt(Vec3 worldTarget, Vec3 worldUp = Vec3::Up());
 
     Vec3 TransformPoint(Vec3 local) const;
+    // TransformPoint for several points at once, in place: one walk up the parents for all.
+    void TransformPoints(Vec3* points, int count) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
     Mat4 LocalToWorld() const;

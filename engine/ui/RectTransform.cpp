@@ -143,11 +143,11 @@ Rect RectTransform::GetRect() {
 
 void RectTransform::GetWorldCorners(Vec3 corners[4]) {
     const Rect r = GetRect();
-    const Transform& transform = GetTransform();
-    corners[0] = transform.TransformPoint({r.x, r.y, 0});
-    corners[1] = transform.TransformPoint({r.x, r.y + r.height, 0});
-    corners[2] = transform.TransformPoint({r.x + r.width, r.y + r.height, 0});
-    corners[3] = transform.TransformPoint({r.x + r.width, r.y, 0});
+    corners[0] = {r.x, r.y, 0};
+    corners[1] = {r.x, r.y + r.height, 0};
+    corners[2] = {r.x + r.width, r.y + r.height, 0};
+    corners[3] = {r.x + r.width, r.y, 0};
+    GetTransform().TransformPoints(corners, 4);
 }
 
 Rect RectTransform::WorldRect() {
