@@ -21,12 +21,7 @@
 #include "engine/files/DataFolder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
-#include "game/audio/Haptics.h"
-#include "game/audio/Volume.h"
 #include "game/core/Debugger.h"
-#include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
-#include "game/economy/Wallet.h"
 #include "game/persistence/IIncrementalNumber.h"
 #include "game/flow/LevelManager.h"
 
@@ -41,16 +36,6 @@ namespace {
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
-// Services, pools, the mute setting and the currencies are kept by class for the run; a run
-// starts them afresh (a second run in one process reads its own save, not the last one's).
-void ForgetRun() {
-    MonoServices::Clear();
-    ObjectPools::Restart();
-    Volume::Restart();
-    Haptics::Restart();
-    Wallet::Restart();
 }
 
 // A recording to play in place of the player, when one is asked for; false, having said why,

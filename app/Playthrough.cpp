@@ -8,11 +8,23 @@
 #include "content/MainScene.h"
 #include "engine/core/HeapInUse.h"
 #include "engine/core/Time.h"
+#include "game/audio/Haptics.h"
+#include "game/audio/Volume.h"
 #include "game/core/MonoServices.h"
+#include "game/core/ObjectPools.h"
+#include "game/economy/Wallet.h"
 #include "game/flow/LevelManager.h"
 #include "game/persistence/IIncrementalNumber.h"
 
 namespace Hatchvale::App {
+
+void ForgetRun() {
+    MonoServices::Clear();
+    ObjectPools::Restart();
+    Volume::Restart();
+    Haptics::Restart();
+    Wallet::Restart();
+}
 
 Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
                  std::uint64_t seed, std::ostream& out)

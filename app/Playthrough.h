@@ -20,6 +20,11 @@ class ContentLibrary;
 
 namespace Hatchvale::App {
 
+// Services, pools, the mute and vibration settings and the currencies are kept by class for the
+// run; each run starts them afresh (a second run in one process reads its own save, not the last
+// one's). Called before a playthrough is made and after it is gone, by every front end.
+void ForgetRun();
+
 class Playthrough {
 public:
     Playthrough(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,

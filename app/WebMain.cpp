@@ -27,10 +27,7 @@
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/platform/web/WebSave.h"
 #include "engine/render/LookLibrary.h"
-#include "game/audio/Volume.h"
 #include "game/core/Debugger.h"
-#include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 
 namespace {
 
@@ -101,12 +98,6 @@ void WebGame::Frame(double nowMs) {
     drawMs += Now() - drawStart;
     ++drawn;
     save.Tick(nowMs);
-}
-
-void ForgetRun() {
-    MonoServices::Clear();
-    ObjectPools::Restart();
-    Volume::Restart();
 }
 
 int Start(const std::vector<std::string>& args) {
