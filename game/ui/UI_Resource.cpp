@@ -67,6 +67,8 @@ void UI_Resource::Play() {
 }
 
 void UI_Resource::Gain(int amount) {
+    // A "+0" would say something was earned (a store collected empty, a share rounded away).
+    if (amount == 0) return;
     if (_gainObj && !_gainObj->Object().ActiveInHierarchy()) _gainObj = nullptr;
     if (_gainObj) {
         _gainObj->Add(amount);

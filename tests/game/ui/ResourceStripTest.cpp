@@ -230,6 +230,16 @@ TEST_F(ResourceStripTest, GainsWithinTheMergeWindowShareOneLabel) {
     EXPECT_EQ(ObjectPools::Find(gainTemplate.PrototypeComponent<UI_ResourceGain>()->Identity())->UnavailableCount(), 0u);
 }
 
+TEST_F(ResourceStripTest, AGainOfNothingShowsNoLabel) {
+    Start();
+    IResource& balance = Balance(wood);
+    balance.Add(2);
+    for (int frame = 0; frame < 8; ++frame) engine.Frame(STEP);
+    ASSERT_TRUE(Gains().empty());
+    balance.Add(0);
+    EXPECT_TRUE(Gains().empty());
+}
+
 TEST_F(ResourceStripTest, GainLabelsDriftToTheEntrySideAndLeaveTheSharedPathAlone) {
     UI_Resources& strip = Start();
     struct Case {
