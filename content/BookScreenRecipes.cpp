@@ -1,0 +1,114 @@
+#include "content/BookScreenRecipes.h"
+
+#include <functional>
+#include <string>
+
+#include "content/AddRecipe.h"
+#include "content/ContentLibrary.h"
+#include "content/DragonScreenParts.h"
+#include "content/UiParts.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/dragons/DragonType.h"
+#include "game/economy/ResourceType.h"
+#include "game/ui/UI_Accumulation.h"
+#include "game/ui/UI_AccumulationHolder.h"
+#include "game/ui/UI_AccumulationProvider.h"
+#include "game/ui/UI_Book.h"
+#include "game/ui/UI_Button.h"
+#include "game/ui/UI_Dragon.h"
+#include "game/ui/UI_DragonProvider.h"
+
+namespace Hatchvale::Content {
+
+using engine::Rgba;
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 BOOK_LINE{320, 52};
+constexpr Rgba TURN{0.3f, 0.45f, 0.8f, 1};
+
+// How much of a resource the page's kind produces.
+SceneObject& BuildBookLine(ContentLibrary&, engine::Scene& scene, SceneObject* parent, const ResourceType& kind) {
+    const std::string name = kind.engine::DataAsset::Name();
+    SceneObject& root = scene.CreateObject(BOOK_LINE_PREFIX + name, parent);
+    UiRect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, BOOK_LINE);
+    auto& line = root.AddComponent<UI_Accumulation>();
+    line.Limit(16);
+    UiPicture(root, "PriceTag", DRAGON_SLOT);
+    line.SetText(&AddIconAndAmount(scene, root, name, 40, 30, 70, 30));
+    return root;
+}
+
+SceneObject& BuildBookPage(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const DragonType& kind) {
+    SceneObject& root = scene.CreateObject(BOOK_PAGE_PREFIX + kind.engine::DataAsset::Name(), parent);
+    UiFill(root);
+    auto& page = root.AddComponent<UI_Dragon>();
+    page.Limit(2);
+    SceneObject& picture = scene.CreateObject("Picture", &root);
+    UiRect(picture, {0.5f, 1}, {0.5f, 1}, {190, 190}, {0, -105});
+    UiPicture(picture, "DragonPortrait", KindColor(kind.Name()));
+    SceneObject& name = scene.CreateObject("Name", &root);
+    UiRect(name, {0, 1}, {1, 1}, {0, 50}, {0, -228});
+    UiLabel(name, kind.Name(), 40, UI_GOLD);
+    SceneObject& count = scene.CreateObject("Count", &root);
+    UiRect(count, {0, 1}, {1, 1}, {0, 40}, {0, -274});
+    page.SetText(&UiLabel(count, "You Have: 0", 30));
+    SceneObject& produces = scene.CreateObject("Produces", &root);
+    UiRect(produces, {0, 1}, {1, 1}, {0, 34}, {0, -316});
+    UiLabel(produces, "Produces", 26, {0.7f, 0.75f, 0.85f, 1});
+    SceneObject& lines = scene.CreateObject("Lines", &root);
+    HangFromTop(lines, {BOOK_LINE.x, 3 * BOOK_LINE.y + 16}, 342);
+    AddColumn(lines, BOOK_LINE, 8);
+    auto& holder = lines.AddComponent<UI_AccumulationHolder>();
+    holder.SetProvider(ProviderOf<UI_AccumulationProvider, UI_Accumulation>(content, "BookLines", ResourceKinds(content),
+                                                                            BOOK_LINE_PREFIX));
+    page.SetHolder(&holder);
+    return root;
+}
+
+}  // namespace
+
+SceneObject& BuildBookScreen(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& root = scene.CreateObject(BOOK_SCREEN, parent);
+    UiFill(root);
+    auto& book = root.AddComponent<UI_Book>();
+
+    // The button that opens the book again, below the currency counters, once it was opened.
+    UI_Button& open = ScreenButton(content, scene, root, "BookButton", "Book", {1, 1}, {120, 64}, {-85, -160}, {0.8f, 0.3f, 0.3f, 1});
+    open.Object().SetActive(false);
+
+    auto [visuals, panel, counter] = BuildScreenPanel(scene, root, {480, 760}, false, "Dragon Book", 44, 90);
+    auto& pages = HangFromTop(scene.CreateObject("Pages", &panel), {420, 520}, 112);
+
+    UI_Button& previous = ScreenButton(content, scene, panel, "Previous", "<", {0, 0}, {90, 88}, {70, 70}, TURN);
+    UI_Button& next = ScreenButton(content, scene, panel, "Next", ">", {1, 0}, {90, 88}, {-70, 70}, TURN);
+    UI_Button& close = ScreenButton(content, scene, panel, "Close", "Close", {0.5f, 0}, {200, 88}, {0, 70}, UI_GREEN);
+
+    book.SetVisuals(&visuals);
+    book.SetExit(&close);
+    book.SetOpen(&open);
+    book.SetNext(&next);
+    book.SetPrevious(&previous);
+    book.SetParent(&pages);
+    book.SetText(&counter);
+    book.SetProvider(ProviderOf<UI_DragonProvider, UI_Dragon>(content, "BookPages", DragonKinds(content), BOOK_PAGE_PREFIX));
+    visuals.SetActive(false);
+    return root;
+}
+
+void RegisterBookScreenRecipes(ContentLibrary& content) {
+    AddRecipe(content, BOOK_SCREEN, BuildBookScreen);
+    for (const DragonType* kind : DragonKinds(content))
+        AddRecipe(content, BOOK_PAGE_PREFIX + kind->engine::DataAsset::Name(), BuildBookPage, std::cref(*kind));
+    for (const ResourceType* kind : ResourceKinds(content)) {
+        if (kind == content.UnlockedLands()) continue;
+        AddRecipe(content, BOOK_LINE_PREFIX + kind->engine::DataAsset::Name(), BuildBookLine, std::cref(*kind));
+    }
+}
+
+}  // namespace Hatchvale::Content

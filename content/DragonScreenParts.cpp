@@ -1,0 +1,115 @@
+#include "content/DragonScreenParts.h"
+
+#include "content/UiParts.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/dragons/DragonType.h"
+#include "game/economy/ResourceType.h"
+#include "game/ui/UI_Button.h"
+
+namespace Hatchvale::Content {
+
+using engine::Rgba;
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Rgba SHADE{0.04f, 0.06f, 0.1f, 0.8f};
+constexpr Rgba PANEL{0.13f, 0.16f, 0.22f, 0.97f};
+constexpr Rgba LOCKED{0.07f, 0.08f, 0.1f, 1};
+
+// One side of a dragon's picture: the portrait over the upper part, a caption below it.
+SceneObject& LookSide(engine::Scene& scene, SceneObject& parent, const char* name, const char* pictureName, Rgba pictureColor,
+                      const char* captionName, std::string_view caption, int captionSize, Rgba captionColor) {
+    SceneObject& side = scene.CreateObject(name, &parent);
+    UiFill(side);
+    SceneObject& picture = scene.CreateObject(pictureName, &side);
+    UiRect(picture, {0.5f, 1}, {0.5f, 1}, {0, 0}).Anchors({0.15f, 0.25f}, {0.85f, 0.98f});
+    UiPicture(picture, "DragonPortrait", pictureColor);
+    SceneObject& label = scene.CreateObject(captionName, &side);
+    UiRect(label, {0, 0}, {1, 0.3f}, {0, 0});
+    UiLabel(label, caption, captionSize, captionColor);
+    return side;
+}
+
+}  // namespace
+
+Rgba KindColor(const std::string& name) {
+    static const std::pair<const char*, Rgba> COLORS[] = {
+        {"Ember", {1, 0.45f, 0.25f, 1}},   {"Inferno", {0.9f, 0.2f, 0.15f, 1}}, {"Sprout", {0.5f, 0.9f, 0.35f, 1}},
+        {"Grove", {0.2f, 0.65f, 0.3f, 1}}, {"Pebble", {0.7f, 0.7f, 0.72f, 1}},  {"Boulder", {0.55f, 0.5f, 0.45f, 1}},
+        {"Glimmer", {0.45f, 0.9f, 1, 1}},  {"Prism", {0.75f, 0.5f, 1, 1}}};
+    for (const auto& [kind, color] : COLORS)
+        if (name == kind) return color;
+    return UI_WHITE;
+}
+
+DragonLook BuildDragonLook(engine::Scene& scene, SceneObject& parent, const DragonType* kind, int nameSize) {
+    const std::string name = kind ? kind->Name() : std::string("?");
+    SceneObject& locked = LookSide(scene, parent, "Locked", "Shape", LOCKED, "Mark", "?", nameSize, {0.6f, 0.62f, 0.7f, 1});
+    SceneObject& unlocked = LookSide(scene, parent, "Unlocked", "Picture", KindColor(name), "Name", name, nameSize, UI_GOLD);
+    return {&locked, &unlocked};
+}
+
+ScreenPanel BuildScreenPanel(engine::Scene& scene, SceneObject& root, Vec2 size, bool blocking, std::string_view title,
+                             float titleTop, float counterTop) {
+    SceneObject& visuals = scene.CreateObject("Visuals", &root);
+    UiFill(visuals);
+    UiPicture(visuals, "White", SHADE, blocking);
+    SceneObject& panel = scene.CreateObject("Panel", &visuals);
+    UiRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+    UiPicture(panel, "PriceTag", PANEL);
+    SceneObject& heading = scene.CreateObject("Title", &panel);
+    UiRect(heading, {0, 1}, {1, 1}, {0, 60}, {0, -titleTop});
+    UiLabel(heading, title, 44, UI_GOLD);
+    SceneObject& counter = scene.CreateObject("Counter", &panel);
+    UiRect(counter, {0, 1}, {1, 1}, {0, 36}, {0, -counterTop});
+    return {visuals, panel, UiLabel(counter, "0/0 Dragons Unlocked", 26)};
+}
+
+engine::RectTransform& HangFromTop(SceneObject& object, Vec2 size, float top) {
+    auto& rect = UiRect(object, {0.5f, 1}, {0.5f, 1}, size, {0, -top});
+    rect.Pivot({0.5f, 1});
+    return rect;
+}
+
+engine::Text& AddIconAndAmount(engine::Scene& scene, SceneObject& line, const std::string& resource, float iconSide, float iconX,
+                               float amountLeft, int fontSize) {
+    SceneObject& icon = scene.CreateObject("Icon", &line);
+    UiRect(icon, {0, 0.5f}, {0, 0.5f}, {iconSide, iconSide}, {iconX, 0});
+    UiPicture(icon, resource, UI_WHITE);
+    SceneObject& amount = scene.CreateObject("Amount", &line);
+    UiRect(amount, {0, 0}, {1, 1}, {-amountLeft, 0}, {amountLeft / 2, 0});
+    return UiLabel(amount, "", fontSize, UI_WHITE, engine::TextAlignment::MiddleLeft);
+}
+
+engine::GridLayoutGroup& AddColumn(SceneObject& object, Vec2 cell, float spacing) {
+    auto& grid = object.AddComponent<engine::GridLayoutGroup>();
+    grid.CellSize(cell);
+    grid.Spacing({0, spacing});
+    grid.Constraint(engine::GridConstraint::FixedColumnCount);
+    grid.ConstraintCount(1);
+    return grid;
+}
+
+UI_Button& ScreenButton(ContentLibrary& content, engine::Scene& scene, SceneObject& parent, const char* name,
+                        std::string_view caption, Vec2 anchor, Vec2 size, Vec2 position, Rgba color) {
+    UI_Button& button = UiButton(content, scene, parent, name, anchor, size, position, "Button", color, {}, nullptr);
+    SceneObject& label = scene.CreateObject("Caption", &button.Object());
+    UiFill(label);
+    UiLabel(label, caption, 36);
+    return button;
+}
+
+const std::vector<const DragonType*>& DragonKinds(ContentLibrary& content) {
+    return content.Assets().Folder<DragonType>("Dragons");
+}
+
+const std::vector<const ResourceType*>& ResourceKinds(ContentLibrary& content) {
+    return content.Assets().Folder<ResourceType>("Resources");
+}
+
+}  // namespace Hatchvale::Content

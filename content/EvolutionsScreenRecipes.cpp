@@ -1,0 +1,108 @@
+#include "content/EvolutionsScreenRecipes.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/AddRecipe.h"
+#include "content/ContentLibrary.h"
+#include "content/DragonScreenParts.h"
+#include "content/SoundRecipes.h"
+#include "content/UiParts.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/audio/Audio.h"
+#include "game/dragons/DragonEvolutionSettings.h"
+#include "game/dragons/DragonType.h"
+#include "game/ui/UI_Button.h"
+#include "game/ui/UI_Evolution.h"
+#include "game/ui/UI_EvolutionPhase.h"
+#include "game/ui/UI_EvolutionProvider.h"
+#include "game/ui/UI_Evolutions.h"
+#include "game/ui/UI_EvolutionsHolder.h"
+
+namespace Hatchvale::Content {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 EVOLUTION_ENTRY{440, 120};
+
+const std::vector<const DragonEvolutionSettings*>& EvolutionLines(ContentLibrary& content) {
+    return content.Assets().Folder<DragonEvolutionSettings>("Evolutions");
+}
+
+// The baby's or the adult's half of an entry, between `left` and `right` of its width.
+UI_EvolutionPhase& EvolutionSlot(ContentLibrary& content, engine::Scene& scene, SceneObject& parent, const char* name,
+                                 const DragonType* kind, float left, float right) {
+    SceneObject& object = scene.CreateObject(name, &parent);
+    UiRect(object, {0, 0}, {1, 1}, {0, 0}).Anchors({left, 0.04f}, {right, 0.96f});
+    UiPicture(object, "PriceTag", DRAGON_SLOT);
+    auto& slot = object.AddComponent<UI_EvolutionPhase>();
+    AddDragonPopUp(content, scene, object, slot, kind, 24);
+    // The sparks of a first unlock.
+    auto& emitter = scene.CreateObject("Sparks", &object).AddComponent<engine::ParticleEmitter>();
+    emitter.MaxParticles(24);
+    emitter.Bursts({{0, 24}});
+    emitter.Duration(0.1f);
+    emitter.Looping(false);
+    emitter.PlayOnAwake(false);
+    emitter.StartLifetime(0.7f);
+    emitter.StartSpeed(2.5f);
+    emitter.StartSize(0.2f);
+    emitter.StartColor(UI_GOLD);
+    slot.SetParticles({&emitter});
+    return slot;
+}
+
+SceneObject& BuildEvolutionEntry(ContentLibrary& content, engine::Scene& scene, SceneObject* parent,
+                                 const DragonEvolutionSettings& line) {
+    SceneObject& root = scene.CreateObject(EVOLUTION_ENTRY_PREFIX + line.engine::DataAsset::Name(), parent);
+    UiRect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, EVOLUTION_ENTRY);
+    auto& entry = root.AddComponent<UI_Evolution>();
+    entry.Limit(8);
+    entry.SetBaby(&EvolutionSlot(content, scene, root, "Baby", line.Baby, 0.02f, 0.42f));
+    SceneObject& arrow = scene.CreateObject("Arrow", &root);
+    UiRect(arrow, {0, 0}, {1, 1}, {0, 0}).Anchors({0.42f, 0}, {0.58f, 1});
+    UiLabel(arrow, ">", 44, UI_GOLD);
+    entry.SetAdult(&EvolutionSlot(content, scene, root, "Adult", line.Adult, 0.58f, 0.98f));
+    return root;
+}
+
+}  // namespace
+
+SceneObject& BuildEvolutionsScreen(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& root = scene.CreateObject(EVOLUTIONS_SCREEN, parent);
+    UiFill(root);
+    auto& screen = root.AddComponent<UI_Evolutions>();
+    auto [visuals, panel, counter] = BuildScreenPanel(scene, root, {480, 780}, true, "New Dragon!", 48, 96);
+
+    SceneObject& list = scene.CreateObject("List", &panel);
+    HangFromTop(list, {EVOLUTION_ENTRY.x, 4 * EVOLUTION_ENTRY.y + 30}, 124);
+    AddColumn(list, EVOLUTION_ENTRY, 10);
+    auto& holder = list.AddComponent<UI_EvolutionsHolder>();
+    holder.SetText(&counter);
+    holder.SetProvider(
+        ProviderOf<UI_EvolutionProvider, UI_Evolution>(content, "EvolutionEntries", EvolutionLines(content), EVOLUTION_ENTRY_PREFIX));
+
+    UI_Button& close = ScreenButton(content, scene, panel, "Close", "Close", {0.5f, 0}, {260, 88}, {0, 70}, UI_GREEN);
+    screen.SetHolder(&holder);
+    screen.SetVisuals(&visuals);
+    screen.SetButton(&close);
+    screen.SetAudio(content.Template(UNLOCK_SOUND).PrototypeComponent<Audio>());
+    visuals.SetActive(false);
+    return root;
+}
+
+void RegisterEvolutionsScreenRecipes(ContentLibrary& content) {
+    AddRecipe(content, EVOLUTIONS_SCREEN, BuildEvolutionsScreen);
+    for (const DragonEvolutionSettings* line : EvolutionLines(content))
+        AddRecipe(content, EVOLUTION_ENTRY_PREFIX + line->engine::DataAsset::Name(), BuildEvolutionEntry, std::cref(*line));
+}
+
+}  // namespace Hatchvale::Content
