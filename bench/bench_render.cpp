@@ -67,13 +67,13 @@ void BM_DrawLevel(benchmark::State& state) {
         for (auto _ : state) {
             bot.Step();
             engine.Frame(dt);
-            const long long before = bench::Allocations();
+            const long long before = bench::ThreadAllocations();
             const auto start = std::chrono::steady_clock::now();
             cpu.Start();
             window->Batcher().Build(window->Width(), window->Height());
             cpu.Stop();
             const auto gathered = std::chrono::steady_clock::now();
-            allocations += bench::Allocations() - before;
+            allocations += bench::ThreadAllocations() - before;
             window->Draw(noOverlay);
             window->Present();
             const auto end = std::chrono::steady_clock::now();
