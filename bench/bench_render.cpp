@@ -14,9 +14,8 @@
 #include "content/MainScene.h"
 #include "content/looks/Looks.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/gl/Font.h"
+#include "engine/platform/gl/DrawingKit.h"
 #include "engine/platform/gl/FrameBatcher.h"
-#include "engine/platform/gl/TextureAtlas.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/LookLibrary.h"
 #include "engine/render/Screen.h"
@@ -118,13 +117,8 @@ void BM_GatherLevel(benchmark::State& state) {
     engine::AssetLibrary::SetMain(&content.Assets());
     engine::LookLibrary& looks = engine::LookLibrary::Main();
     Content::MakeLooks(looks);
-    engine::TextureAtlas atlas(2048);
-    looks.textures.ForEach([&](const std::string& name, const engine::TextureData& texture) { atlas.Add(name, texture); });
-    engine::AddBuiltInTextures(atlas);
-    engine::Font font;
-    std::string notice;
-    font.Load(atlas, engine::Font::Candidates(), notice);
-    engine::FrameBatcher batcher(looks, atlas, font);
+    engine::DrawingKit kit = engine::BakeDrawingKit(looks);
+    engine::FrameBatcher& batcher = *kit.batcher;
     engine::Screen::Size(540, 960);
     MonoServices::Clear();
     ObjectPools::Restart();

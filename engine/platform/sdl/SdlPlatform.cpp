@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/platform/gl/DrawingKit.h"
 #include "engine/platform/gl/Font.h"
 #include "engine/platform/gl/FrameBatcher.h"
 #include "engine/platform/gl/Screenshot.h"
@@ -100,17 +101,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowSettings& settings, c
     SDL_GL_SetSwapInterval(platform->_offscreen ? 0 : 1);
 
     try {
-        platform->_atlas = std::make_unique<TextureAtlas>(2048);
-        std::string overflow;
-        looks.textures.ForEach([&](const std::string& name, const TextureData& texture) {
-            if (!platform->_atlas->Add(name, texture) && overflow.empty()) overflow = name;
-        });
-        AddBuiltInTextures(*platform->_atlas);
-        platform->_font = std::make_unique<Font>();
-        platform->_font->Load(*platform->_atlas, Font::Candidates(), platform->_notice);
-        if (!overflow.empty())
-            platform->_notice += (platform->_notice.empty() ? "" : "; ") + std::string("the texture atlas is full (from '") + overflow + "')";
-        platform->_batcher = std::make_unique<FrameBatcher>(looks, *platform->_atlas, *platform->_font);
+        DrawingKit kit = BakeDrawingKit(looks);
+        platform->_atlas = std::move(kit.atlas);
+        platform->_font = std::move(kit.font);
+        platform->_batcher = std::move(kit.batcher);
+        platform->_notice = std::move(kit.notice);
         platform->_renderer = std::make_unique<GlRenderer>(&LoadGl, *platform->_atlas, w.es);
     } catch (const std::exception& e) {
         error = e.what();

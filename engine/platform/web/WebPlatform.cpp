@@ -8,6 +8,7 @@
 #include <emscripten/html5.h>
 #include <emscripten/html5_webgl.h>
 
+#include "engine/platform/gl/DrawingKit.h"
 #include "engine/platform/gl/Font.h"
 #include "engine/platform/gl/FrameBatcher.h"
 #include "engine/platform/gl/TextureAtlas.h"
@@ -167,17 +168,11 @@ std::unique_ptr<WebPlatform> WebPlatform::Open(const LookLibrary& looks, std::st
     emscripten_webgl_make_context_current(context);
     platform->_context = static_cast<int>(context);
     try {
-        platform->_atlas = std::make_unique<TextureAtlas>(2048);
-        std::string overflow;
-        looks.textures.ForEach([&](const std::string& name, const TextureData& texture) {
-            if (!platform->_atlas->Add(name, texture) && overflow.empty()) overflow = name;
-        });
-        AddBuiltInTextures(*platform->_atlas);
-        platform->_font = std::make_unique<Font>();
-        platform->_font->Load(*platform->_atlas, Font::Candidates(), platform->_notice);
-        if (!overflow.empty())
-            platform->_notice += (platform->_notice.empty() ? "" : "; ") + std::string("the texture atlas is full (from '") + overflow + "')";
-        platform->_batcher = std::make_unique<FrameBatcher>(looks, *platform->_atlas, *platform->_font);
+        DrawingKit kit = BakeDrawingKit(looks);
+        platform->_atlas = std::move(kit.atlas);
+        platform->_font = std::move(kit.font);
+        platform->_batcher = std::move(kit.batcher);
+        platform->_notice = std::move(kit.notice);
         platform->_renderer = std::make_unique<GlRenderer>(&LoadGl, *platform->_atlas, true);
     } catch (const std::exception& e) {
         error = e.what();
