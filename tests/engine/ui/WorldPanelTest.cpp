@@ -174,7 +174,7 @@ TEST(WorldPanel, PlacesExactlyAsAFreshPlacementAfterEveryKindOfChange) {
         {"the screen is resized", [] { Screen::Size(300, 240); }},
         {"the target goes past the right edge", [&] { rig.anchor.GetTransform().LocalPosition({9, 1, 0}); }},
         {"the target goes far off the screen", [&] { rig.anchor.GetTransform().LocalPosition({40, 1, 0}); }},
-        {"the target comes back", [&] { rig.anchor.GetTransform().LocalPosition({-4, 3, 0}); }},
+        {"the target comes back", [&] { rig.anchor.GetTransform().LocalPosition({2, 1, 0}); }},
         {"the counter comes over the panel", [&] {
              const Rect box = kept.rect->WorldRect();
              rig.counter.AnchoredPosition({box.x, box.y + box.height - static_cast<float>(Screen::Height())});
