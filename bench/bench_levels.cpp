@@ -1,5 +1,5 @@
 // Level costs: building each shipped level, a physics step and an overlap query on the largest,
-// and a 100 x 100-land stress map (build time and idle frame time).
+// and a 100 x 100-land stress map (build time and idle frame time, seen as the player sees it).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,11 +8,16 @@
 #include "content/ContentLibrary.h"
 #include "content/MapLayout.h"
 #include "content/Recipes.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenKeepOut.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
 #include "game/dragons/Dragons.h"
@@ -68,6 +73,26 @@ struct World {
         m.Initialize();
         m.Begin();
         return m;
+    }
+    // What the player sees over `at`: the camera where the follow camera holds it above the
+    // player, and a counter along the top that price tags keep clear of.
+    void View(engine::Vec3 at) {
+        engine::Scene& scene = engine.GetScene();
+        engine::SceneObject& rig = scene.CreateObject("CameraRig");
+        rig.GetTransform().Position(at + engine::Vec3{0, 16, -10});
+        engine::SceneObject& lens = scene.CreateObject("Main Camera", &rig);
+        lens.GetTransform().LocalRotation(engine::Quat::LookRotation({0, -16, 10}, engine::Vec3::Up()));
+        lens.AddComponent<engine::Camera>().FieldOfView = 50;
+        engine::SceneObject& screen = scene.CreateObject("Screen");
+        screen.AddComponent<engine::RectTransform>();
+        screen.AddComponent<engine::Canvas>();
+        screen.AddComponent<engine::CanvasScaler>();
+        engine::SceneObject& counter = scene.CreateObject("Counter", &screen);
+        auto& rect = counter.AddComponent<engine::RectTransform>();
+        rect.Anchors({0, 1}, {0, 1});
+        rect.Pivot({0, 1});
+        rect.SizeDelta({180, 64});
+        counter.AddComponent<engine::ScreenKeepOut>();
     }
     engine::KinematicBody& Walker(engine::Vec3 at) {
         engine::SceneObject& body = engine.GetScene().CreateObject("Player");
@@ -160,49 +185,46 @@ void BM_StressMapBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_StressMapBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// One frame of a map at rest, as the playing state runs it. Kept out of line so that a profiler
+// can count the instructions of one frame (callgrind --toggle-collect='*::IdleFrame(*').
+[[gnu::noinline]] void IdleFrame(World& world, Map& map) {
+    map.Tick();
+    world.engine.Frame(1.0f / 60);
+}
+
+// Idle frames of a built map seen from its starting land, after it has settled.
+void RunIdleFrames(benchmark::State& state, World& world, Map& map) {
+    world.View(map.GetStartingPosition());
+    for (int i = 0; i < 30; ++i) {
+        map.Tick();
+        world.engine.Frame(1.0f / 60);
+    }
+    long long frames = 0;
+    long long before = bench::Allocations();
+    for (auto _ : state) {
+        IdleFrame(world, map);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
+    state.counters["lands"] = static_cast<double>(map.Lands().size());
+}
+
 void BM_StressMapIdleFrame(benchmark::State& state) {
     Content::ContentLibrary& content = Library();
     engine::Template stress("Map_Stress", [&content](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
         return Content::BuildMap(content, s, p, StressLayout());
     });
     World world;
-    Map& map = world.Build(stress, content.Levels().front()->Theme);
-    for (int i = 0; i < 30; ++i) {
-        map.Tick();
-        world.engine.Frame(1.0f / 60);
-    }
-    long long frames = 0;
-    long long before = bench::Allocations();
-    for (auto _ : state) {
-        map.Tick();  // as the playing state does every frame
-        world.engine.Frame(1.0f / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
-    state.counters["lands"] = static_cast<double>(map.Lands().size());
+    RunIdleFrames(state, world, world.Build(stress, content.Levels().front()->Theme));
 }
 BENCHMARK(BM_StressMapIdleFrame)->Unit(benchmark::kMicrosecond);
 
 // The same idle frame on the fifth shipped level, the yardstick the stress map is read against:
 // the stress map's cost should come from what is active, not from the size of the map.
 void BM_FifthLevelIdleFrame(benchmark::State& state) {
-    Content::ContentLibrary& content = Library();
-    const MapLevel* level = content.Levels()[4];
+    const MapLevel* level = Library().Levels()[4];
     World world;
-    Map& map = world.Build(*level->Map(), level->Theme);
-    for (int i = 0; i < 30; ++i) {
-        map.Tick();
-        world.engine.Frame(1.0f / 60);
-    }
-    long long frames = 0;
-    long long before = bench::Allocations();
-    for (auto _ : state) {
-        map.Tick();
-        world.engine.Frame(1.0f / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
-    state.counters["lands"] = static_cast<double>(map.Lands().size());
+    RunIdleFrames(state, world, world.Build(*level->Map(), level->Theme));
 }
 BENCHMARK(BM_FifthLevelIdleFrame)->Unit(benchmark::kMicrosecond);
 

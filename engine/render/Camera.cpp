@@ -1,15 +1,14 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
-#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
-int Camera::PixelWidth() const { return _overrideWidth > 0 ? _overrideWidth : Screen::Width(); }
-int Camera::PixelHeight() const { return _overrideHeight > 0 ? _overrideHeight : Screen::Height(); }
 float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
 
 Mat4 Camera::ProjectionMatrix() const { return Mat4::Perspective(FieldOfView, Aspect(), NearClipPlane, FarClipPlane); }
@@ -45,6 +44,29 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return {nearPoint, (nearPoint - origin).Normalized()};
 }
 
+std::uint64_t Camera::ViewVersion() const {
+    static_assert(sizeof(Look) == 11 * 4, "a look is compared as raw bytes, so it has no padding");
+    // Versions come from one count for all cameras, so a camera made where a destroyed one stood
+    // never shows the old one's number.
+    static std::uint64_t versions = 0;
+    const Transform& t = GetTransform();
+    const bool moved = _view.version == 0 || t.ChangedSince(_view.confirmed);
+    const Lens lens{FieldOfView, NearClipPlane, PixelWidth(), PixelHeight()};
+    if (!moved && std::memcmp(&lens, &_view.look.lens, sizeof(Lens)) == 0) return _view.version;
+    Look now = _view.look;
+    now.lens = lens;
+    if (moved) {
+        now.position = t.Position();
+        now.rotation = t.Rotation();
+        _view.confirmed = Transform::LatestChange();
+    }
+    if (_view.version == 0 || std::memcmp(&now, &_view.look, sizeof(Look)) != 0) {
+        _view.look = now;
+        _view.version = ++versions;
+    }
+    return _view.version;
+}
+
 namespace {
 std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
@@ -52,9 +74,14 @@ std::vector<Camera*>& EnabledCameras() {
 }
 }  // namespace
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+    _main = EnabledCameras().front();
+}
 
-Camera* Camera::Main() { return EnabledCameras().empty() ? nullptr : EnabledCameras().front(); }
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+    _main = EnabledCameras().empty() ? nullptr : EnabledCameras().front();
+}
 
 }  // namespace engine

@@ -6,6 +6,10 @@
 // carry colliders). Every change of a local value or of the parent tells the watchers of the
 // transform and of all its descendants. Each transform counts the watchers in its subtree, so a
 // change to a transform that nothing below it watches costs one branch.
+//
+// Every change also takes a fresh stamp from one count that all transforms share, so a keeper of
+// something worked out from a world placement can ask later, without a watcher to keep alive,
+// whether anything up the parent chain has changed since.
 #include <cstdint>
 #include <vector>
 
@@ -87,10 +91,21 @@ public:
     void RemoveWatcher(TransformWatcher& watcher);
     bool Watched() const { return _watchers != nullptr; }
 
+    // The shared count as it stands: a stamp taken now is older than every later change.
+    static std::uint64_t LatestChange() { return _changes; }
+    // Whether this transform or one of its ancestors changed after `stamp`; the walk stops short
+    // of `above` where that is on the chain.
+    bool ChangedSince(std::uint64_t stamp, const Transform* above = nullptr) const {
+        for (const Transform* t = this; t && t != above; t = t->_parent)
+            if (t->_changedAt > stamp) return true;
+        return false;
+    }
+
 private:
     friend class Scene;
     friend class SceneObject;
     void Changed(bool parentChanged) {
+        _changedAt = ++_changes;
         if (_watchedBelow != 0) NotifyChanged(parentChanged);
     }
     void NotifyChanged(bool parentChanged);
@@ -98,12 +113,15 @@ private:
     void AddWatchedAbove(std::int64_t delta);  // its ancestors only
     SceneObject* _object;
     Transform* _parent = nullptr;
+    // Beside the parent link, so that a walk up the chain mostly reads one cache line a transform.
+    std::uint64_t _changedAt = 0;  // the shared count at this transform's last change
     std::vector<Transform*> _children;
     Vec3 _localPosition{};
     Quat _localRotation{};
     Vec3 _localScale{1, 1, 1};
     TransformWatcher* _watchers = nullptr;
     std::uint32_t _watchedBelow = 0;  // watchers on this transform and its descendants
+    static inline std::uint64_t _changes = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,12 @@
 // A panel that stays on screen is pushed in from the screen's edges so that all of its rectangle
 // shows (with a margin, in canvas units), and fades out as it comes within `fade` canvas units of
 // a ScreenKeepOut area, reaching nothing where it would overlap one.
+//
+// A map holds thousands of panels, and in most frames nothing they depend on moves: a panel
+// remembers what its last placement read and left, and places itself again only when one of
+// those differs, so a still frame costs a few comparisons a panel.
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -15,19 +21,31 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class RectTransform;
+class Transform;
 
 class WorldPanel : public Component {
 public:
     SceneObject* Target() const { return _target.Get(); }
-    void Target(SceneObject* target) { _target = target; }
+    void Target(SceneObject* target) {
+        _target = target;
+        _placed.valid = false;
+    }
     Vec3 WorldOffset() const { return _worldOffset; }
-    void WorldOffset(Vec3 offset) { _worldOffset = offset; }
+    void WorldOffset(Vec3 offset) {
+        _worldOffset = offset;
+        _placed.valid = false;
+    }
     Vec2 ScreenOffset() const { return _screenOffset; }
-    void ScreenOffset(Vec2 offset) { _screenOffset = offset; }
+    void ScreenOffset(Vec2 offset) {
+        _screenOffset = offset;
+        _placed.valid = false;
+    }
     void StayOnScreen(float margin, float fade) {
         _stayOnScreen = true;
         _margin = margin;
         _fade = fade;
+        _placed.valid = false;
     }
     bool StaysOnScreen() const { return _stayOnScreen; }
 
@@ -47,8 +65,38 @@ private:
     float _margin = 0;
     float _fade = 0;
 
+    // What the last placement read and left. It stands while its target lives and the main
+    // camera is the same; everything else is compared.
+    struct Placement {  // in the order they are compared
+        bool valid = false;
+        bool shown = false;  // false: the target was behind the camera, and only that was set
+        bool kept = false;   // kept on screen: the rectangle was measured and the alpha set
+        const Camera* camera = nullptr;
+        std::uint64_t view = 0;  // the camera's view version
+        const Transform* parent = nullptr;
+        std::uint64_t parentStamp = 0;  // the transforms' count when this panel's parent chain was read
+        std::uint64_t targetStamp = 0;  // the same, when the target's place was read
+        float scale = 0;
+        Vec3 localPosition{};
+        Quat localRotation{};
+        Vec3 localScale{};
+        std::uint64_t tree = 0;  // the tree version of the parent (or of this object, at a root)
+        RectTransform* rect = nullptr;
+        Vec2 size{};
+        Vec2 pivot{};
+        float alpha = 0;
+        std::uint64_t keepOuts = 0;  // the keep-out areas' version
+        Vec3 targetPosition{};
+    };
+    Placement _placed;
+
+    // Whether placing now would leave everything as the last placement did.
+    bool StillPlaced(const SceneObject& target, const Camera& camera);
     // Pushes the panel inside the screen and fades it near the keep-out areas.
     void KeepOnScreen(const Camera& camera, float scale);
+    // `view` and `read` are the camera's view version and the transforms' count from before the
+    // placement wrote anything.
+    void Remember(const Camera& camera, std::uint64_t view, std::uint64_t read, Vec3 targetPosition, bool shown);
 };
 
 }  // namespace engine

@@ -206,4 +206,42 @@ TEST_F(SceneFixture, TransformsComposeAndReparentKeepsWorldPosition) {
     EXPECT_NEAR(f.x, 1, 1e-5);
 }
 
+// A change anywhere up the chain, and only there, shows as a change since an earlier stamp;
+// reading never counts.
+TEST_F(SceneFixture, TransformChangesAreSeenFromBelowOnly) {
+    Scene scene;
+    Transform& root = scene.CreateObject("root").GetTransform();
+    Transform& middle = scene.CreateObject("middle", &root.Object()).GetTransform();
+    Transform& leaf = scene.CreateObject("leaf", &middle.Object()).GetTransform();
+    Transform& sibling = scene.CreateObject("sibling", &root.Object()).GetTransform();
+    Transform& elsewhere = scene.CreateObject("elsewhere").GetTransform();
+    const struct {
+        const char* change;
+        void (*apply)(Transform& root, Transform& middle, Transform& leaf, Transform& sibling, Transform& elsewhere);
+        bool leafSees;
+        bool middleSees;
+    } cases[] = {
+        {"reads", [](Transform& r, Transform& m, Transform& l, Transform&, Transform&) {
+             (void)r.Position(); (void)m.Rotation(); (void)l.LossyScale(); }, false, false},
+        {"the leaf moves", [](Transform&, Transform&, Transform& l, Transform&, Transform&) { l.LocalPosition({1, 0, 0}); }, true, false},
+        {"the middle turns", [](Transform&, Transform& m, Transform&, Transform&, Transform&) { m.LocalRotation(Quat::Euler({0, 30, 0})); }, true, true},
+        {"the root scales", [](Transform& r, Transform&, Transform&, Transform&, Transform&) { r.LocalScale({2, 2, 2}); }, true, true},
+        {"the root is set in place", [](Transform& r, Transform&, Transform&, Transform&, Transform&) { r.Position(r.Position()); }, true, true},
+        {"the middle is set by world rotation", [](Transform&, Transform& m, Transform&, Transform&, Transform&) { m.Rotation(Quat::Identity()); }, true, true},
+        {"a sibling moves", [](Transform&, Transform&, Transform&, Transform& s, Transform&) { s.LocalPosition({0, 1, 0}); }, false, false},
+        {"another tree moves", [](Transform&, Transform&, Transform&, Transform&, Transform& e) { e.LocalPosition({0, 1, 0}); }, false, false},
+        {"the middle changes parent", [](Transform&, Transform& m, Transform&, Transform&, Transform& e) { m.SetParent(&e); }, true, true},
+        {"the new parent moves", [](Transform&, Transform&, Transform&, Transform&, Transform& e) { e.LocalPosition({0, 2, 0}); }, true, true},
+        {"the old parent moves", [](Transform& r, Transform&, Transform&, Transform&, Transform&) { r.LocalPosition({0, 3, 0}); }, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::uint64_t before = Transform::LatestChange();
+        EXPECT_FALSE(leaf.ChangedSince(before));
+        c.apply(root, middle, leaf, sibling, elsewhere);
+        EXPECT_EQ(leaf.ChangedSince(before), c.leafSees);
+        EXPECT_EQ(middle.ChangedSince(before), c.middleSees);
+    }
+}
+
 }  // namespace
