@@ -22,7 +22,9 @@ public:
     static void Kill(std::uint32_t slot);     // the object is dead from now on
     static void Release(std::uint32_t slot);  // the memory is gone; the slot may be reused
     static bool IsAlive(std::uint32_t slot, std::uint32_t generation) {
-        return slot < Entries().size() && Entries()[slot].generation == generation && Entries()[slot].object;
+        // One look-up of the table: asked for every handle every frame, the calls add up.
+        const std::vector<Entry>& entries = Entries();
+        return slot < entries.size() && entries[slot].generation == generation && entries[slot].object;
     }
     static std::uint32_t Generation(std::uint32_t slot) { return Entries()[slot].generation; }
 
