@@ -36,6 +36,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    // Where the tag hangs (this object when none was authored).
+    engine::SceneObject& Holder() { return _holder ? *_holder : Object(); }
 
 private:
     void ReturnNeeded();

@@ -104,7 +104,7 @@ struct AcquirableVisualsTest : ::testing::Test {
         engine::SceneObject& self = scene.CreateObject("Land");
         holder = &scene.CreateObject("Price", &self);
         holder->GetTransform().LocalPosition(Vec3{0, 1, -2});
-        visuals = &holder->AddComponent<ApproachableAcquirableVisuals>();
+        visuals = &self.AddComponent<ApproachableAcquirableVisuals>();  // on the land, as a land has it
         visuals->SetHolder(holder);
         visuals->SetProvider(&provider);
         visuals->SetDragons(dragonTag.PrototypeComponent<UI_Buy>());
@@ -149,13 +149,16 @@ TEST_F(AcquirableVisualsTest, TheTagShowsOnlyWhileTheLandCanBeReachedAndGoesBack
     EXPECT_EQ(Label(buy).number, 60);
     EXPECT_EQ(Label(buy).max, 100);
     EXPECT_FALSE(buy.Showing());
+    EXPECT_FALSE(holder->ActiveSelf()) << "a hidden tag's holder rests (nothing places it every frame)";
 
     neighbour->available = true;
     visuals->Tick();
     EXPECT_TRUE(buy.Showing());
+    EXPECT_TRUE(holder->ActiveSelf());
     neighbour->available = false;
     visuals->Tick();
     EXPECT_FALSE(buy.Showing());
+    EXPECT_FALSE(holder->ActiveSelf());
 
     acquirable->acquired.Raise();
     EXPECT_EQ(visuals->Buy(), nullptr);
