@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -27,6 +28,42 @@ using namespace Hatchvale;
 
 namespace {
 
+// A shipped level in play as the game runs it, from an in-memory save that starts on `level`:
+// the engine with its physics, the main scene and the autoplayer. Services and pools start
+// afresh, and are cleared again when it goes.
+struct LevelInPlay {
+    LevelInPlay(Content::ContentLibrary& content, int level) : engine(Start(level)) {
+        engine.AddFixedStepSystem(&physics);
+        Content::BuildMainScene(engine.GetScene(), content);
+    }
+    ~LevelInPlay() { engine.RemoveFixedStepSystem(&physics); }
+    LevelInPlay(const LevelInPlay&) = delete;
+    LevelInPlay& operator=(const LevelInPlay&) = delete;
+
+    void Step() {
+        bot.Step();
+        engine.Frame(1.0f / 60);
+    }
+
+    static std::unique_ptr<engine::PreferencesStore> Start(int level) {
+        MonoServices::Clear();
+        ObjectPools::Restart();
+        auto store = engine::PreferencesStore::InMemory();
+        store->SetInt("CurrentLevelNumber", level);
+        return store;
+    }
+
+    engine::Engine engine;
+    engine::PhysicsWorld physics;
+    App::Autoplayer bot;
+};
+
+void ForgetLevels() {
+    MonoServices::Clear();
+    ObjectPools::Restart();
+    engine::AssetLibrary::SetMain(nullptr);
+}
+
 void BM_DrawLevel(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -40,21 +77,11 @@ void BM_DrawLevel(benchmark::State& state) {
         state.SkipWithError(("no offscreen renderer: " + error).c_str());
         return;
     }
-    MonoServices::Clear();
-    ObjectPools::Restart();
     {
-        auto store = engine::PreferencesStore::InMemory();
-        store->SetInt("CurrentLevelNumber", level);
-        engine::Engine engine(std::move(store));
-        engine::PhysicsWorld physics;
-        engine.AddFixedStepSystem(&physics);
-        Content::BuildMainScene(engine.GetScene(), content);
-        App::Autoplayer bot;
-        const float dt = 1.0f / 60;
+        LevelInPlay play(content, level);
         const std::vector<std::string> noOverlay;
         for (int i = 0; i < 600; ++i) {
-            bot.Step();
-            engine.Frame(dt);
+            play.Step();
             window->Draw(noOverlay);
             window->Present();
         }
@@ -64,8 +91,7 @@ void BM_DrawLevel(benchmark::State& state) {
         int calls = 0;
         bench::ThreadClock cpu;
         for (auto _ : state) {
-            bot.Step();
-            engine.Frame(dt);
+            play.Step();
             const long long before = bench::ThreadAllocations();
             const auto start = std::chrono::steady_clock::now();
             cpu.Start();
@@ -97,12 +123,9 @@ void BM_DrawLevel(benchmark::State& state) {
         state.counters["batches_remade"] = static_cast<double>(remade) / static_cast<double>(frames);
         state.counters["allocs_per_gather"] = static_cast<double>(allocations) / static_cast<double>(frames);
         state.SetLabel("level " + std::to_string(level));
-        engine.RemoveFixedStepSystem(&physics);
     }
     window.reset();
-    MonoServices::Clear();
-    ObjectPools::Restart();
-    engine::AssetLibrary::SetMain(nullptr);
+    ForgetLevels();
 }
 BENCHMARK(BM_DrawLevel)->DenseRange(1, 5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
@@ -120,35 +143,21 @@ void BM_GatherLevel(benchmark::State& state) {
     engine::DrawingKit kit = engine::BakeDrawingKit(looks);
     engine::FrameBatcher& batcher = *kit.batcher;
     engine::Screen::Size(540, 960);
-    MonoServices::Clear();
-    ObjectPools::Restart();
     {
-        auto store = engine::PreferencesStore::InMemory();
-        store->SetInt("CurrentLevelNumber", level);
-        engine::Engine engine(std::move(store));
-        engine::PhysicsWorld physics;
-        engine.AddFixedStepSystem(&physics);
-        Content::BuildMainScene(engine.GetScene(), content);
-        App::Autoplayer bot;
-        const float dt = 1.0f / 60;
+        LevelInPlay play(content, level);
         for (int i = 0; i < 600; ++i) {
-            bot.Step();
-            engine.Frame(dt);
+            play.Step();
             batcher.Build(540, 960);
         }
         for (auto _ : state) {
             state.PauseTiming();
-            bot.Step();
-            engine.Frame(dt);
+            play.Step();
             state.ResumeTiming();
             batcher.Build(540, 960);
         }
         state.SetLabel("level " + std::to_string(level));
-        engine.RemoveFixedStepSystem(&physics);
     }
-    MonoServices::Clear();
-    ObjectPools::Restart();
-    engine::AssetLibrary::SetMain(nullptr);
+    ForgetLevels();
 }
 BENCHMARK(BM_GatherLevel)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
