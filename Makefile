@@ -17,7 +17,7 @@ FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 FUZZ_BUILD    ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 
-.PHONY: play test deps configure build bench clean web web-play fuzz kill-test soak balance
+.PHONY: play test check deps configure build bench clean web web-play fuzz kill-test soak balance
 
 deps:
 	@scripts/install-deps.sh $(PACKAGES)
@@ -48,6 +48,10 @@ web-play: web
 
 test: build web
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# The edit loop: the native suites only, without the browser build and the kill test.
+check: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) -E '^(web|kill)$$'
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
@@ -82,4 +86,4 @@ fuzz: deps
 	@fuzz/run.sh $(FUZZ_BUILD)/fuzz $(BUILD)/fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(WEB)
+	rm -rf $(BUILD) $(WEB) build-asan $(FUZZ_BUILD)

@@ -37,6 +37,10 @@ echo '{ "Rows": [ "S"' > "$data/assets/Layouts/Level3.json"
 err=$("$exe" --check-content --assets "$data/assets" 2>&1 >/dev/null); rc=$?
 [ $rc -eq 1 ] || { echo "--check-content on a broken copy exited $rc"; exit 1; }
 echo "$err" | grep -q "Level3.json" || { echo "the broken file is not named: $err"; exit 1; }
+# The README's command-line block is the help text itself, so the two never drift apart.
+readme=$(cd "$(dirname "$0")/.." && pwd)/README.md
+documented=$(awk '/^## Command line/{on=1; next} on && /^```$/{if (inblock) exit; inblock=1; next} inblock' "$readme")
+[ "$documented" = "$("$exe" --help)" ] || { echo "README's command line differs from --help:"; diff <(echo "$documented") <("$exe" --help); exit 1; }
 # Two copies on one data folder: the second refuses in one line; a killed first leaves no lock.
 lockdata="$data/locked"
 "$exe" --headless --frames 50000000 --seed 3 --data-dir "$lockdata" >/dev/null 2>&1 &
