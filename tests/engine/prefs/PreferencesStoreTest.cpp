@@ -227,6 +227,15 @@ bool CheckpointsCaughtUp(const std::string& index) {
     return last < static_cast<std::uint32_t>(PreferencesDatabase::CHECKPOINT_PAGES) || copied == last;
 }
 
+// How many times the write-ahead log has started over: the checkpoint sequence number at byte 12
+// of the log's header, big-endian.
+std::uint32_t LogRestarts(const std::string& log) {
+    std::ifstream in(log, std::ios::binary);
+    unsigned char header[16] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    return (std::uint32_t{header[12]} << 24) | (std::uint32_t{header[13]} << 16) | (std::uint32_t{header[14]} << 8) | header[15];
+}
+
 TEST(PreferencesStoreFile, DestroyingTheStoreCommitsPendingWrites) {
     kit::TempFolder folder;
     const auto file = folder / "nested" / "folders" / "prefs.db";
@@ -263,15 +272,16 @@ TEST(PreferencesStoreFile, CheckpointsOnTheStorageThreadLetTheLogStartOver) {
     };
     burst();
     ASSERT_TRUE(CommitUntilSaved(*store));
-    const auto afterFirst = std::filesystem::file_size(log);
     // Let the storage thread catch up, as it does between frames in play.
     ASSERT_TRUE(kit::PollUntil([&] { return store->CheckpointCount() > 0 && CheckpointsCaughtUp(file.string() + "-shm"); }))
         << store->CheckpointCount() << " checkpoints";
+    const auto restartsBefore = LogRestarts(log);
     burst();
     ASSERT_TRUE(CommitUntilSaved(*store));
-    // A log that never started over would hold both bursts, about twice the first; one that does
-    // holds about one, plus what piles up while a checkpoint runs behind a busy machine.
-    EXPECT_LT(std::filesystem::file_size(log), afterFirst * 7 / 4);
+    // Once a checkpoint has copied the whole log, the next write starts the log over from its
+    // beginning instead of growing it; SQLite counts each start in the log's header. How far the
+    // log grows meanwhile depends on how busy the machine is, so only the restart is checked.
+    EXPECT_GT(LogRestarts(log), restartsBefore);
     EXPECT_EQ(store->GetInt("frame"), frame - 1);
 }
 
