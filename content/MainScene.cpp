@@ -95,11 +95,6 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         scene.CreateObject("Skins", &services).AddComponent<Skins>();
         std::vector<const Level*> levels(content.Levels().begin(), content.Levels().end());
         scene.CreateObject("LevelManager", &services).AddComponent<LevelManager>().SetLevels(std::move(levels));
-        engine::SceneObject& flow = scene.CreateObject("InGameStateManager", &services);
-        auto& wait = flow.AddComponent<WaitTime>();
-        auto& manager = flow.AddComponent<InGameStateManager>();
-        manager.SetWait(&wait);
-        manager.SetLand(content.UnlockedLands());
         // After the save manager, so that the music's mute can follow the save wipes from the start.
         auto& music = scene.CreateObject("Music", &services).AddComponent<Music>();
         music.SetAudio(content.Template(MUSIC).PrototypeComponent<Audio>());
@@ -107,7 +102,6 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         // A shimmer as the player steps through a portal, whichever map it stands on.
         scene.CreateObject("PortalSound", &services).AddComponent<OnPortalSoundResponse>().SetAudio(
             content.Template(PORTAL_SOUND).PrototypeComponent<Audio>());
-        manager.SetPools(PlayPools(content));
 
         // The player: a body that walks on the ground and carries the harvester every trigger
         // recognises.
@@ -127,6 +121,23 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         follow.SetDirection({0, 0, -1});
         follow.SetPlayerOffset(PLAYER_CAMERA_HEIGHT, PLAYER_CAMERA_DISTANCE);
         follow.SetDragonOffset(7, 5);
+
+        // The fader covers everything, the report and the panels too: a screen of its own, drawn
+        // after the main one, made before the level cycle that takes it.
+        engine::SceneObject& cover = scene.CreateObject("Cover", root);
+        cover.AddComponent<engine::RectTransform>();
+        cover.AddComponent<engine::Canvas>().SortingOrder(20);
+        cover.AddComponent<engine::CanvasScaler>();
+        scene.Instantiate(content.Template(FADER), &cover);
+        // The level cycle after the player and the fader: its states take the player's movement
+        // and the fader when it wakes, so both have registered themselves by then; the screens
+        // after it take the cycle.
+        engine::SceneObject& flow = scene.CreateObject("InGameStateManager", &services);
+        auto& wait = flow.AddComponent<WaitTime>();
+        auto& manager = flow.AddComponent<InGameStateManager>();
+        manager.SetWait(&wait);
+        manager.SetLand(content.UnlockedLands());
+        manager.SetPools(PlayPools(content));
 
         engine::SceneObject& ui = scene.CreateObject("Screen", root);
         ui.AddComponent<engine::RectTransform>();
@@ -172,7 +183,6 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         BuildChestButton(content, scene, &buttons, chests, rewards);
         BuildSettingsButton(content, scene, &buttons, settings);
         BuildDebugKeys(content, scene, &services, &ui, settings);
-        scene.Instantiate(content.Template(FADER), &ui);
     }
     // The settings and the currencies write themselves back after every save wipe from their first
     // use on: use them from the start, so a run's save does not depend on what it happened to
