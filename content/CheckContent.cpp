@@ -17,6 +17,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/core/ObjectPools.h"
 #include "game/economy/Resources.h"
+#include "game/persistence/SaveManager.h"
 #include "game/flow/MapLevel.h"
 #include "game/flow/Portal.h"
 #include "game/map/Land.h"
@@ -94,6 +95,8 @@ void CheckContent(ContentLibrary& content, std::ostream& out) {
         // the check now.
         {
             engine::Scene::BuildScope build(engine.GetScene());
+            // The balances follow the save's wipes through the save manager, as in play.
+            engine.GetScene().CreateObject("SaveManager").AddComponent<SaveManager>();
             auto& resources = engine.GetScene().CreateObject("Resources").AddComponent<Resources>();
             resources.SetStarting(content.StartingBalances());
             resources.SetDisclude(content.UnlockedLands());
