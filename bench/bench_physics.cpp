@@ -27,7 +27,7 @@ void BuildMap(Scene& scene, int side, int collidersPerLand) {
     for (int i = 0; i < side; ++i)
         for (int j = 0; j < side; ++j) {
             auto& land = scene.CreateObject("land", &map);
-            land.GetTransform().LocalPosition({i * LAND, 0, j * LAND});
+            land.GetTransform().LocalPosition({static_cast<float>(i) * LAND, 0, static_cast<float>(j) * LAND});
             auto child = [&](Vec3 at) -> SceneObject& {
                 auto& o = scene.CreateObject("part", &land);
                 o.GetTransform().LocalPosition(at);
@@ -73,7 +73,7 @@ void RunSteps(benchmark::State& state, int side, int collidersPerLand) {
     PhysicsWorld world;
     Scene scene;
     BuildMap(scene, side, collidersPerLand);
-    float middle = side * LAND / 2;
+    float middle = static_cast<float>(side) * LAND / 2;
     Player player = AddPlayer(scene, {middle + 0.1f, 0.5f, middle + 0.2f});
     KinematicBody& body = *player.body;
     TriggerCounter& counter = *player.counter;

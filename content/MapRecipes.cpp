@@ -66,7 +66,7 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
     auto& map = root.AddComponent<Map>();
     const int columns = layout.Columns();
     const int rows = layout.RowCount();
-    const Vec2 size{columns * CELL_SIDE, rows * CELL_SIDE};
+    const Vec2 size{static_cast<float>(columns) * CELL_SIDE, static_cast<float>(rows) * CELL_SIDE};
     map.SetEmpty(&content.Template(FILLER));
     map.SetPosition({0, 0, 0});
     map.SetWorldSize(size);

@@ -30,7 +30,8 @@ public:
             throw cereal::Exception("the data ends inside a value of " + std::to_string(size) + " bytes");
         if (!_swap) return;
         auto* p = static_cast<std::uint8_t*>(data);
-        for (std::streamsize i = 0; i + static_cast<std::streamsize>(ElementSize) <= size; i += ElementSize)
+        const auto bytes = static_cast<std::size_t>(size);
+        for (std::size_t i = 0; i + ElementSize <= bytes; i += ElementSize)
             for (std::size_t a = 0, b = ElementSize - 1; a < b; ++a, --b) std::swap(p[i + a], p[i + b]);
     }
 

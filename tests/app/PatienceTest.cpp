@@ -12,7 +12,13 @@ TEST(Patience, TwoSpotsTakenInTurnAreBothGivenUp) {
     Patience patience(10);
     const engine::Vec3 a{1, 0, 1}, b{4, 0, 2};
     int steps = 0;
-    while ((patience.Spend(a) | patience.Spend(b)) && steps < 1000) ++steps;
+    // Both spend on every step (no short circuit), so neither count lags behind the other.
+    auto both = [&] {
+        const bool first = patience.Spend(a);
+        const bool second = patience.Spend(b);
+        return first || second;
+    };
+    while (both() && steps < 1000) ++steps;
     EXPECT_EQ(steps, 10);
     EXPECT_TRUE(patience.GivenUp(a));
     EXPECT_TRUE(patience.GivenUp({4.05f, 0, 2}));  // the same spot, a hair off

@@ -68,13 +68,13 @@ void SdlAudio::Render(float frameSeconds, bool realTime) {
     if (frameSeconds > 0) _sinceRender += frameSeconds;
     if (realTime) {
         // A device that pulls big buffers needs more than that queued, or it runs dry between them.
-        const double ahead = std::max<double>(AHEAD_SECONDS * _rate, 1.5 * static_cast<double>(_deviceFrames));
+        const double ahead = std::max<double>(AHEAD_SECONDS * static_cast<float>(_rate), 1.5 * static_cast<double>(_deviceFrames));
         const std::size_t queued = QueuedFrames();
         const auto target = static_cast<std::size_t>(ahead);
         if (queued < target) Queue(target - queued, true);
         return;
     }
-    _owed += std::max(0.0f, frameSeconds) * _rate;
+    _owed += std::max(0.0f, frameSeconds) * static_cast<float>(_rate);
     const double whole = std::floor(_owed);
     _owed -= whole;
     const bool keep = _driver == "disk" || QueuedSeconds() < MAX_FAST_QUEUE_SECONDS;

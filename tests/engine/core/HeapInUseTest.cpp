@@ -6,6 +6,8 @@
 
 namespace {
 
+char* volatile escaped = nullptr;
+
 // A live block is counted while it lives and not once it is freed, whether the allocator gives it
 // from an arena or maps it on its own.
 TEST(HeapInUse, CountsALiveBlockAndForgetsItWhenFreed) {
@@ -14,6 +16,8 @@ TEST(HeapInUse, CountsALiveBlockAndForgetsItWhenFreed) {
         if (!before) GTEST_SKIP() << "this allocator does not tell";
         auto block = std::make_unique<char[]>(size);
         block[size - 1] = 1;
+        // Seen from outside, so the compiler cannot drop the allocation as unused (clang does).
+        escaped = block.get();
         const auto during = engine::HeapInUse();
         ASSERT_TRUE(during);
         EXPECT_GE(*during, *before + size) << size;

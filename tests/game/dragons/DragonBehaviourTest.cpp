@@ -103,7 +103,9 @@ struct DragonBehaviourTest : ::testing::Test {
     void Leave() { detector->OnTriggerExit(Body()); }
     template <class T>
     static bool In(IStateMachine* states) {
-        return states && states->Current() && typeid(*states->Current()) == typeid(T);
+        if (!states) return false;
+        const IState* current = states->Current();
+        return current && typeid(*current) == typeid(T);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -99,7 +99,7 @@ TEST_F(HarvestTest, AFullHarvestPaysEverythingSinksAndRegrowsAfterTheDuration) {
         Contact(tree);
         world.Frame(10);
         EXPECT_EQ(world.Wood().Balance(), paid[i]);
-        EXPECT_NEAR(Height(tree), -(i + 1.0f), 1e-4f);  // one unit a hit at scale 1
+        EXPECT_NEAR(Height(tree), -(static_cast<float>(i) + 1.0f), 1e-4f);  // one unit a hit at scale 1
     }
     EXPECT_FALSE(tree.harvestable->Available());
     EXPECT_EQ(tree.harvestable->Index(), 0);

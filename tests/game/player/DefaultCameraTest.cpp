@@ -88,7 +88,7 @@ TEST_P(GlideBack, ArrivesAtItsSpeedAndThenFollowsRigidly) {
     Frames(glide.framesToArrive - 1);
     if (glide.framesToArrive > 1) {
         EXPECT_EQ(camera->State(), CameraState::SmoothFollowPlayer);
-        EXPECT_NEAR(Vec3::Distance(Eye(), PlayerPoint()), glide.distance - 3 * FRAME * (glide.framesToArrive - 1), 1e-3f);
+        EXPECT_NEAR(Vec3::Distance(Eye(), PlayerPoint()), glide.distance - 3 * FRAME * static_cast<float>(glide.framesToArrive - 1), 1e-3f);
     }
     Frames(1);
     EXPECT_EQ(camera->State(), CameraState::InstaFollowPlayer);
