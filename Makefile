@@ -17,7 +17,7 @@ FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 FUZZ_BUILD    ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 
-.PHONY: play test check deps configure build bench clean web web-play fuzz kill-test soak balance
+.PHONY: play test check clang deps configure build bench clean web web-play fuzz kill-test soak balance
 
 deps:
 	@scripts/install-deps.sh $(PACKAGES)
@@ -53,6 +53,14 @@ test: build web
 check: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) -E '^(web|kill)$$'
 
+# The same tree built with clang, its warnings errors as with gcc, and its native suites.
+CLANG_BUILD ?= build-clang
+clang: deps
+	@scripts/install-deps.sh clang-14
+	@CXX=clang++-14 cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHATCHVALE_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(CLANG_BUILD) -j$(JOBS)
+	@ctest --test-dir $(CLANG_BUILD) --output-on-failure -j$(JOBS) -E '^(web|kill)$$'
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
@@ -86,4 +94,4 @@ fuzz: deps
 	@fuzz/run.sh $(FUZZ_BUILD)/fuzz $(BUILD)/fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(WEB) build-asan $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(WEB) build-asan $(CLANG_BUILD) $(FUZZ_BUILD)
