@@ -23,13 +23,17 @@ deps:
 	@scripts/install-deps.sh $(PACKAGES)
 
 configure: deps
+	@echo "hatchvale: configuring $(BUILD)/"
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
+# A newcomer's first command: a line per step, the build's own output only when it fails (or
+# with VERBOSE=1).
 play: configure
-	@cmake --build $(BUILD) -j$(JOBS) --target hatchvale
+	@scripts/quiet-build.sh $(BUILD) $(JOBS) hatchvale
+	@echo "hatchvale: playing"
 	@./$(BUILD)/hatchvale --demo-dir $(BUILD)/demo
 
 # The browser build: SQLite's pinned amalgamation, the module, and the browser test's driver.

@@ -28,7 +28,7 @@ void ForgetRun() {
 
 Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
                  std::uint64_t seed, std::ostream& out)
-    : _engine(std::move(store)), _levels(options.levels), _seed(seed), _out(out) {
+    : _engine(std::move(store)), _levels(options.levels), _seed(seed), _out(out), _reportHeap(options.headless) {
     _engine.AddFixedStepSystem(&_physics);
     Content::BuildMainScene(_engine.GetScene(), content);
     if (options.bot) _bot.emplace();
@@ -81,7 +81,7 @@ bool Playthrough::Step(float deltaTime) {
                      << engine::Time::Now() - _levelStarted << " s; eggs hatched " << _bot->EggsHatched() - _hatchedBefore
                      << ", babies evolved " << _bot->BabiesEvolved() - _evolvedBefore << "\n";
                 // What a long run watches for leaks (see HeapInUse.h for why not the resident size).
-                if (const auto heap = engine::HeapInUse()) _out << "bot: heap in use " << *heap << " bytes\n";
+                if (const auto heap = _reportHeap ? engine::HeapInUse() : std::nullopt) _out << "bot: heap in use " << *heap << " bytes\n";
             }
             _hatchedBefore = _bot->EggsHatched();
             _evolvedBefore = _bot->BabiesEvolved();

@@ -62,6 +62,7 @@ private:
     std::optional<int> _levels;
     std::uint64_t _seed;
     std::ostream& _out;
+    bool _reportHeap;           // headless runs only: the soak reads it, a player has no use for it
     int _firstLevel = -1;
     long long _frames = 0;
     int _minutesReported = 0;

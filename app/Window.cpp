@@ -35,6 +35,16 @@ engine::WindowSettings SettingsOf(const Options& o) {
     return s;
 }
 
+// With neither an X nor a Wayland display named, SDL's own search finds none either, and on the
+// way its Wayland driver prints an error line that is no error: do not ask it to look.
+bool DisplayMayExist() {
+#ifdef __linux__
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out, std::ostream& err) {
@@ -42,13 +52,16 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out
     // found no display.
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     const bool askedOffscreen = asked && (std::string(asked) == "offscreen" || std::string(asked) == "dummy");
-    std::string error;
-    auto window = engine::SdlPlatform::Open(SettingsOf(play), engine::LookLibrary::Main(), error);
-    if (window && (!window->Offscreen() || askedOffscreen)) {
-        if (!window->Notice().empty()) err << "hatchvale: " << window->Notice() << "\n";
-        return window;
+    std::string error = "no display to open a window on";
+    std::unique_ptr<engine::SdlPlatform> window;
+    if (asked || DisplayMayExist()) {
+        window = engine::SdlPlatform::Open(SettingsOf(play), engine::LookLibrary::Main(), error);
+        if (window && (!window->Offscreen() || askedOffscreen)) {
+            if (!window->Notice().empty()) err << "hatchvale: " << window->Notice() << "\n";
+            return window;
+        }
+        if (window) error = "no display to open a window on";
     }
-    if (window) error = "no display to open a window on";
     const std::filesystem::path demo = play.demoDir ? std::filesystem::path(*play.demoDir) : engine::DataFolder::Path() / "demo";
     out << "hatchvale: " << error << "; playing the self-playing demo instead (pictures in " << demo.string() << ")\n";
     play.demo = true;
