@@ -17,7 +17,7 @@ FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 FUZZ_BUILD    ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 
-.PHONY: play test check clang deps configure build bench clean web web-play fuzz kill-test soak balance
+.PHONY: play test check clang tidy deps configure build bench clean web web-play fuzz kill-test soak balance
 
 deps:
 	@scripts/install-deps.sh $(PACKAGES)
@@ -64,6 +64,11 @@ clang: deps
 	@CXX=clang++-14 cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHATCHVALE_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(CLANG_BUILD) -j$(JOBS)
 	@ctest --test-dir $(CLANG_BUILD) --output-on-failure -j$(JOBS) -E '^(web|kill)$$'
+
+# clang-tidy's checks of .clang-tidy over the clang build's sources (make clang first).
+tidy:
+	@scripts/install-deps.sh clang-tidy-14
+	@run-clang-tidy-14 -quiet -p $(CLANG_BUILD) -j$(JOBS) '$(abspath .)/(engine|game|content|app)/'
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

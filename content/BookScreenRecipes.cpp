@@ -34,7 +34,7 @@ constexpr Rgba TURN{0.3f, 0.45f, 0.8f, 1};
 
 // How much of a resource the page's kind produces.
 SceneObject& BuildBookLine(ContentLibrary&, engine::Scene& scene, SceneObject* parent, const ResourceType& kind) {
-    const std::string name = kind.engine::DataAsset::Name();
+    const std::string& name = kind.engine::DataAsset::Name();
     SceneObject& root = scene.CreateObject(BOOK_LINE_PREFIX + name, parent);
     UiRect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, BOOK_LINE);
     auto& line = root.AddComponent<UI_Accumulation>();

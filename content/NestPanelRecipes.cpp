@@ -31,7 +31,7 @@ constexpr Vec2 NEST_LINE{150, 48};
 
 // A resource's store in the nest, with the "+amount" labels that rise from it.
 SceneObject& BuildNestLine(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const ResourceType& kind) {
-    const std::string name = kind.engine::DataAsset::Name();
+    const std::string& name = kind.engine::DataAsset::Name();
     SceneObject& root = scene.CreateObject(NEST_LINE_PREFIX + name, parent);
     UiRect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, NEST_LINE);
     auto& line = root.AddComponent<UI_CurrentAccumulation>();
