@@ -10,8 +10,6 @@
 
 namespace engine {
 
-class Component;
-
 namespace component_type {
 
 int Next();

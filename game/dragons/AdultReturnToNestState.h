@@ -5,12 +5,9 @@
 
 namespace Hatchvale {
 
-class AdultDragon;
 class DragonAnimator;
 class Mover;
 class Nest;
-class ResourceAccumulator;
-class WaitTime;
 
 class AdultReturnToNestState : public IState {
 public:

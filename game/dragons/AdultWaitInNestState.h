@@ -5,12 +5,10 @@
 
 namespace Hatchvale {
 
-class AdultDragon;
 class DragonAnimator;
 class Mover;
 class Nest;
 class ResourceAccumulator;
-class WaitTime;
 
 class AdultWaitInNestState : public IState {
 public:

@@ -9,9 +9,7 @@ namespace Hatchvale {
 class AdultDragon;
 class DragonAnimator;
 class Mover;
-class Nest;
 class ResourceAccumulator;
-class WaitTime;
 
 class FlyAroundTheMapState : public IState {
 public:

@@ -3,20 +3,12 @@
 #include "engine/core/Math.h"
 #include "game/core/IState.h"
 
-namespace engine {
-class Transform;
-}
-
 namespace Hatchvale {
 
 class DragonAnimator;
-class Followable;
 class HarvesterDetector;
-class LandNeighbours;
 class Mover;
-class Nest;
 class ResourceAccumulator;
-class WaitTime;
 
 class GoToHarvesterState : public IState {
 public:

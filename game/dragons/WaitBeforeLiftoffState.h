@@ -5,11 +5,7 @@
 
 namespace Hatchvale {
 
-class AdultDragon;
 class DragonAnimator;
-class Mover;
-class Nest;
-class ResourceAccumulator;
 class WaitTime;
 
 class WaitBeforeLiftoffState : public IState {

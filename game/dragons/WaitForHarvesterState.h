@@ -11,13 +11,9 @@ class Transform;
 namespace Hatchvale {
 
 class DragonAnimator;
-class Followable;
 class HarvesterDetector;
-class LandNeighbours;
-class Mover;
 class Nest;
 class ResourceAccumulator;
-class WaitTime;
 
 class WaitForHarvesterState : public IState {
 public:

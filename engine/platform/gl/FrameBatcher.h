@@ -32,7 +32,6 @@ class Renderer;
 class SceneObject;
 class Text;
 class Image;
-class Canvas;
 
 struct DrawVertex {
     float x = 0, y = 0, z = 0;
