@@ -1,6 +1,7 @@
 #include "game/flow/LevelBuilderState.h"
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Scene.h"
@@ -51,9 +52,15 @@ void LevelBuilderState::Begin(bool /*starting*/) {
             Debugger::Logger<WarningLogger>().Log(
                 "Level " + level->Name() + " Has No Map Template Named " + level->MapTemplate + ". Must Fix.");
         }
-        // The screens list this level's dragons: the evolutions list afresh, the book growing.
+        // The evolutions list shows this level's lines; the book every kind, in the order the
+        // levels bring them, open on this level's.
         if (UI_Evolutions* evolutions = MonoServices::Get<UI_Evolutions>()) evolutions->Init(level->Evolutions);
-        if (UI_Book* book = MonoServices::Get<UI_Book>()) book->Init(level->Book);
+        if (UI_Book* book = MonoServices::Get<UI_Book>()) {
+            std::vector<const DragonEvolutionSettings*> order;
+            for (const Level* each : levels->Levels())
+                if (const auto* map = dynamic_cast<const MapLevel*>(each)) order.insert(order.end(), map->Book.begin(), map->Book.end());
+            book->Init(level->Book, order);
+        }
     }
 
     // Copies destroyed with the previous map leave gaps, so the pools are topped up at every build.

@@ -55,15 +55,38 @@ void UI_Book::OnDisable() {
     BookBuilding::OnClosed.Unsubscribe(this, &UI_Book::Close);
 }
 
-void UI_Book::Init(const std::vector<const DragonEvolutionSettings*>& show) {
-    _dragons.reserve(_dragons.size() + show.size() * 2);
+void UI_Book::List(const DragonType* kind) {
+    if (kind && std::find(_dragons.begin(), _dragons.end(), kind) == _dragons.end()) _dragons.push_back(kind);
+}
+
+void UI_Book::Init(const std::vector<const DragonEvolutionSettings*>& show,
+                   const std::vector<const DragonEvolutionSettings*>& order) {
+    _dragons.clear();
+    for (const DragonEvolutionSettings* settings : order) {
+        if (!settings) continue;
+        List(settings->Baby);
+        List(settings->Adult);
+    }
+    // The registry holds every kind the game knows; a kind only listed by `show` is known too.
     for (const DragonEvolutionSettings* settings : show) {
         if (!settings) continue;
-        _dragons.push_back(settings->Baby);
-        _dragons.push_back(settings->Adult);
+        List(settings->Baby);
+        List(settings->Adult);
     }
-    // A book that was empty gets its first page.
-    if (_page < 1 && !_dragons.empty()) _page = 1;
+    if (Dragons* dragons = Registry())
+        for (const Dragon* dragon : dragons->Current()) List(dragon->Type);
+    _page = _dragons.empty() ? 0 : 1;
+    for (const DragonEvolutionSettings* settings : show) {
+        const auto at = settings ? std::find(_dragons.begin(), _dragons.end(), settings->Baby) : _dragons.end();
+        if (at == _dragons.end()) continue;
+        _page = static_cast<int>(at - _dragons.begin()) + 1;
+        break;
+    }
+    // An open book follows at once (a level is built while the book may still show).
+    if (Showing()) {
+        UpdateUnlockedText();
+        SetPage();
+    }
 }
 
 void UI_Book::ShowButton() {

@@ -1,7 +1,9 @@
 #pragma once
-// The dragon book: one page per dragon kind of the levels built so far, paged with next and
-// previous (wrapping both ways). It opens when the player walks up to the book building; once
-// opened, a book button stays on screen for good, across restarts and the wipe that ends a level.
+// The dragon book: one page per dragon kind the game knows, each kind once, paged with next and
+// previous (wrapping both ways). Its counter reads the kinds held now over every kind, the same
+// figures as every other dragon counter, so the book reads alike on every level and after a
+// restart. It opens when the player walks up to the book building; once opened, a book button
+// stays on screen for good, across restarts and the wipe that ends a level.
 #include <string>
 #include <vector>
 
@@ -30,8 +32,11 @@ public:
 
     UI_Book() : _persistence(PATH, false) {}
 
-    // Appends each setting's baby and adult kinds; kinds of earlier levels stay.
-    void Init(const std::vector<const DragonEvolutionSettings*>& show);
+    // Lists every kind of the registry once: first the lines of `order` (the levels' books in
+    // play order), baby then adult, then any kind no level lists. Turns to the first kind of
+    // `show`, the level being built, so the book opens on a dragon of this level.
+    void Init(const std::vector<const DragonEvolutionSettings*>& show,
+              const std::vector<const DragonEvolutionSettings*>& order = {});
     void Open();
     void Close();
     void Next();
@@ -70,6 +75,7 @@ protected:
 
 private:
     void SetPage();
+    void List(const DragonType* kind);
     void Save();
     void ShowButton();
     Dragons* Registry();

@@ -93,21 +93,25 @@ struct DragonScreens : Testing::MainSceneGame {
     }
 };
 
-// A level whose book lists no dragon: the book opened there is empty and says so.
-TEST_F(DragonScreens, ABookListingNoDragonOpensEmptyAndPagesNowhere) {
+// Whatever a level lists, the book lists every kind the game knows, each once, and the button
+// stays once the book has been opened.
+TEST_F(DragonScreens, TheBookListsEveryKnownKindOnceWhateverTheLevelLists) {
     UI_Book& book = Book();
-    ASSERT_EQ(book.PageCount(), 0);
+    ASSERT_EQ(book.PageCount(), Registry().TotalCount());
     EXPECT_FALSE(book.ButtonShowing());
+    book.Init({Lines()[3], Lines()[3]}, {Lines()[2], Lines()[3], Lines()[2]});
+    ASSERT_EQ(book.PageCount(), Registry().TotalCount());
+    EXPECT_EQ(book.Kinds()[0], Lines()[2]->Baby);  // the order's lines first, baby then adult
+    EXPECT_EQ(book.Kinds()[1], Lines()[2]->Adult);
+    EXPECT_EQ(book.Kinds()[2], Lines()[3]->Baby);
+    EXPECT_EQ(book.Page(), 3);  // on the level's own first kind
     BookBuilding::OnOpened.Raise();
     Frame();
     EXPECT_TRUE(book.Showing());
     EXPECT_TRUE(book.ButtonShowing());
-    EXPECT_EQ(book.Shown(), nullptr);
-    EXPECT_EQ(book.Page(), 0);
-    EXPECT_EQ(TextOf(book.Object(), "Counter"), "0/0 Dragons Unlocked");
-    book.Next();
-    book.Previous();
-    EXPECT_EQ(book.Shown(), nullptr);
+    ASSERT_NE(book.Shown(), nullptr);
+    EXPECT_EQ(book.Shown()->Shown()->Type, Lines()[3]->Baby);
+    EXPECT_EQ(TextOf(book.Object(), "Counter"), "0/8 Dragons Unlocked");
     BookBuilding::OnClosed.Raise();
     EXPECT_FALSE(book.Showing());
     EXPECT_TRUE(book.ButtonShowing());  // the button stays once the book was opened
@@ -115,7 +119,7 @@ TEST_F(DragonScreens, ABookListingNoDragonOpensEmptyAndPagesNowhere) {
 
 TEST_F(DragonScreens, TheBookPagesWrapBothWaysAndItsPagesFollowTheCounts) {
     UI_Book& book = Book();
-    book.Init(Lines());  // four lines: eight pages, baby then adult
+    book.Init({Lines()[0]}, Lines());  // four lines: eight pages, baby then adult
     ASSERT_EQ(book.PageCount(), 8);
     EXPECT_EQ(book.Kinds()[0], Lines()[0]->Baby);
     EXPECT_EQ(book.Kinds()[1], Lines()[0]->Adult);
@@ -141,12 +145,11 @@ TEST_F(DragonScreens, TheBookPagesWrapBothWaysAndItsPagesFollowTheCounts) {
     shown.Count(5);
     EXPECT_EQ(TextOf(book.Shown()->Object(), "Count"), "You Have: 5");
 
-    // A later level's list grows the book; the page stays where it was.
-    book.Init({Lines()[1]});
-    EXPECT_EQ(book.PageCount(), 10);
-    EXPECT_EQ(book.Page(), 1);
-    book.Open();
-    EXPECT_EQ(TextOf(book.Object(), "Counter"), "2/10 Dragons Unlocked");
+    // A later level keeps the pages and turns to its own kind.
+    book.Init({Lines()[1]}, Lines());
+    EXPECT_EQ(book.PageCount(), 8);
+    EXPECT_EQ(book.Page(), 3);
+    EXPECT_EQ(TextOf(book.Object(), "Counter"), "2/8 Dragons Unlocked");
 }
 
 TEST_F(DragonScreens, AFirstUnlockAnimatesItsSlotALaterOneDoesNotAndTheCloseButtonEndsTheScreen) {
@@ -232,8 +235,8 @@ TEST_F(DragonScreens, ALevelBuildHandsItsListsToTheScreens) {
     level.Book = {Lines()[3]};
     Need(Need(MonoServices::Get<InGameStateManager>()).State<LevelBuilderState>()).Begin(false);
     EXPECT_EQ(Evolutions().Holder()->Entries().size(), 2u);
-    EXPECT_EQ(Book().PageCount(), 2);
-    EXPECT_EQ(Book().Kinds()[0], Lines()[3]->Baby);
+    EXPECT_EQ(Book().PageCount(), 8);
+    EXPECT_EQ(Book().Kinds()[static_cast<std::size_t>(Book().Page() - 1)], Lines()[3]->Baby);
     level.Evolutions.clear();
     level.Book.clear();
     EXPECT_TRUE(FramesUntil([&] { return Playing(); }, 2));
