@@ -1,12 +1,15 @@
 #include "game/flow/PlayingState.h"
 
+#include "engine/core/Time.h"
 #include "game/core/IStateMachine.h"
 #include "game/core/MonoServices.h"
 #include "game/flow/LevelBuilderState.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/Portal.h"
 #include "game/flow/ReportState.h"
 #include "game/flow/UI_Fader.h"
 #include "game/map/Map.h"
+#include "game/persistence/IIncrementalNumber.h"
 #include "game/player/DefaultCamera.h"
 #include "game/player/Movement.h"
 
@@ -20,6 +23,8 @@ void PlayingState::Begin(bool /*starting*/) {
         movement->Allow(true);
     }
     Portal::OnEntered.Subscribe(this, &PlayingState::Transition);
+    if (const LevelManager* levels = MonoServices::Get<LevelManager>(); levels && levels->LevelNumber())
+        _time.Begin(levels->LevelNumber()->Current());
     ShowTheWayOut();
     OnBegin.Raise();
     if (UI_Fader* fader = MonoServices::Get<UI_Fader>()) fader->FadeOut(nullptr);
@@ -35,6 +40,7 @@ void PlayingState::ShowTheWayOut() {
 }
 
 void PlayingState::Tick() {
+    _time.Add(engine::Time::DeltaTime());
     if (Map* map = _builder->Map()) map->Tick();
 }
 
@@ -45,6 +51,7 @@ void PlayingState::Transition() {
 void PlayingState::End() {
     // From now on a portal means nothing until the next level is in play.
     Portal::OnEntered.Unsubscribe(this, &PlayingState::Transition);
+    _time.Save();
     // Also lets go of the joystick.
     if (Movement* movement = MonoServices::Get<Movement>()) movement->Allow(false);
     OnEnd.Raise();

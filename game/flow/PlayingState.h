@@ -2,6 +2,7 @@
 // The level in play: the cover lifts, the map ticks every frame, and a harvester walking into a
 // portal ends the level. As play begins the camera tours over to the portal and back.
 #include "game/core/IState.h"
+#include "game/flow/LevelTime.h"
 
 namespace Hatchvale {
 
@@ -19,12 +20,16 @@ public:
     void Tick() override;
     void End() override;
 
+    // The level's play so far, this start and the ones before.
+    const LevelTime& PlayTime() const { return _time; }
+
 private:
     void Transition();
     void ShowTheWayOut();
 
     LevelBuilderState* _builder;
     IStateMachine* _states = nullptr;
+    LevelTime _time;
 };
 
 }  // namespace Hatchvale

@@ -40,7 +40,6 @@ void UI_Report::OnEnable() {
         _state->OnEnd.Subscribe(this, &UI_Report::Hide);
     }
     if (_button) _button->OnPressed.Subscribe(this, &UI_Report::Continue);
-    if (_playing) _playing->OnBegin.Subscribe(this, &UI_Report::Started);
 }
 
 void UI_Report::OnDisable() {
@@ -49,10 +48,7 @@ void UI_Report::OnDisable() {
         _state->OnEnd.Unsubscribe(this, &UI_Report::Hide);
     }
     if (_button) _button->OnPressed.Unsubscribe(this, &UI_Report::Continue);
-    if (_playing) _playing->OnBegin.Unsubscribe(this, &UI_Report::Started);
 }
-
-void UI_Report::Started() { _startedAt = engine::Time::Now(); }
 
 // Read as the report begins: the level number has moved on to the next level, and the balances
 // are still this level's (the wipe comes after).
@@ -65,7 +61,7 @@ void UI_Report::Describe() {
     if (_figures) {
         const Resources* resources = MonoServices::Get<Resources>();
         const IResource* lands = resources && _lands ? resources->Get(_lands) : nullptr;
-        const int seconds = static_cast<int>(std::max(0.0, engine::Time::Now() - _startedAt));
+        const int seconds = _playing ? static_cast<int>(_playing->PlayTime().Seconds()) : 0;
         const std::string ss = std::to_string(seconds % 60);
         _figures->Value("Lands opened: " + std::to_string(lands ? lands->Balance() : 0) + "\nTime: " +
                         std::to_string(seconds / 60) + ":" + (ss.size() < 2 ? "0" : "") + ss);

@@ -1,7 +1,7 @@
 #pragma once
 // The screen shown at the end of a level. It appears when the report begins, plays its sound, and
 // its continue button sends the player on to the next level. It says which level was finished,
-// how many lands were opened and how long the level took (since play began in this run), and
+// how many lands were opened and how long the level was played (over every start), and
 // hides the HUD while it shows: the balances behind it are already the next level's.
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -52,7 +52,6 @@ private:
     void Hide();
     void ShowVisuals(bool show);
     void ShowHud(bool show);
-    void Started();
     void Describe();
     engine::Routine DarkenShade();
 
@@ -66,7 +65,6 @@ private:
     engine::Text* _figures = nullptr;
     engine::SceneObject* _hud = nullptr;
     const ResourceType* _lands = nullptr;
-    double _startedAt = 0;  // scaled game time when play began
     engine::Image* _shade = nullptr;
     float _shadeAlpha = -1;  // the shade's authored opacity, read at the first showing
 };
