@@ -31,6 +31,12 @@
 #include "game/economy/ResourceType.h"
 #include "game/economy/Resources.h"
 #include "game/flow/UI_Report.h"
+#include "game/rewards/UI_Rewards.h"
+#include "game/ui/UI_BackKey.h"
+#include "game/ui/UI_Book.h"
+#include "game/ui/UI_Evolutions.h"
+#include "game/ui/UI_Settings.h"
+#include "game/ui/UI_Upgrades.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/OnPortalSoundResponse.h"
 #include "game/flow/LevelBuilderState.h"
@@ -75,6 +81,28 @@ std::vector<PoolWarm> PlayPools(ContentLibrary& content) {
         if (auto* pooled = content.Template(name).PrototypeComponent<Poolable>())
             pools.push_back({pooled, toCap ? pooled->Limit() : 1});
     return pools;
+}
+struct Panels {
+    UI_Upgrades* upgrades;
+    UI_Report* report;
+    UI_Book* book;
+    UI_Evolutions* evolutions;
+    UI_Rewards* chests;
+    UI_Settings* settings;
+};
+
+// Escape and the back key close the topmost panel, listed as they are drawn, bottom first.
+void BuildBackKey(engine::Scene& scene, SceneObject& services, Panels p) {
+    auto& key = scene.CreateObject("BackKey", &services).AddComponent<UI_BackKey>();
+    if (p.upgrades) key.Add([u = p.upgrades] { return u->IsOpen(); }, [u = p.upgrades] { u->Close(); });
+    if (p.report) key.Hold([r = p.report] { return r->Showing(); });
+    if (p.book) key.Add([b = p.book] { return b->Showing(); }, [b = p.book] { b->Close(); });
+    if (p.evolutions) key.Add([e = p.evolutions] { return e->Showing(); }, [e = p.evolutions] { e->Close(); });
+    if (p.chests) key.Add([c = p.chests] { return c->IsOpen(); }, [c = p.chests] { c->Close(); });
+    if (p.settings) {
+        key.Add([s = p.settings] { return s->IsOpen(); }, [s = p.settings] { s->Close(); });
+        key.SetFallback([s = p.settings] { s->Open(); });
+    }
 }
 }  // namespace
 
@@ -168,21 +196,23 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         // the chest and gear buttons sit over the report, so the report offers the chests too.
         Rewards& rewards = BuildRewards(content, scene, &services);
         BuildUpgradeManager(content, scene, &services);
-        BuildUpgradesPanel(content, scene, &ui);
+        UI_Upgrades* upgrades = BuildUpgradesPanel(content, scene, &ui).GetComponent<UI_Upgrades>();
         // The report hides the strip and counters while it shows: behind it the balances are
         // already the next level's.
-        if (auto* report = scene.Instantiate(content.Template(REPORT), &ui).GetComponent<UI_Report>()) report->SetHud(&hud);
+        auto* report = scene.Instantiate(content.Template(REPORT), &ui).GetComponent<UI_Report>();
+        if (report) report->SetHud(&hud);
         SceneObject& buttons = scene.CreateObject("Buttons", &ui);
         UiFill(buttons);
         // The dragon book and the evolutions screen cover the buttons while they show (the
         // report never shows with them).
-        scene.Instantiate(content.Template(BOOK_SCREEN), &ui);
-        scene.Instantiate(content.Template(EVOLUTIONS_SCREEN), &ui);
+        auto* book = scene.Instantiate(content.Template(BOOK_SCREEN), &ui).GetComponent<UI_Book>();
+        auto* evolutions = scene.Instantiate(content.Template(EVOLUTIONS_SCREEN), &ui).GetComponent<UI_Evolutions>();
         UI_Rewards& chests = BuildRewardScreen(content, scene, &ui);
         UI_Settings& settings = BuildSettingsPanel(content, scene, &ui);
         BuildChestButton(content, scene, &buttons, chests, rewards);
         BuildSettingsButton(content, scene, &buttons, settings);
         BuildDebugKeys(content, scene, &services, &ui, settings);
+        BuildBackKey(scene, services, {upgrades, report, book, evolutions, &chests, &settings});
     }
     // The settings and the currencies write themselves back after every save wipe from their first
     // use on: use them from the start, so a run's save does not depend on what it happened to

@@ -82,7 +82,7 @@ SceneObject& BuildSettingsButton(ContentLibrary& content, engine::Scene& scene, 
     return root;
 }
 
-SceneObject& BuildDebugKeys(ContentLibrary&, engine::Scene& scene, SceneObject* services, SceneObject* screen, UI_Settings& settings) {
+SceneObject& BuildDebugKeys(ContentLibrary&, engine::Scene& scene, SceneObject* services, SceneObject* screen, UI_Settings& /*settings*/) {
     SceneObject& root = scene.CreateObject("GameDebugger", services);
     auto& debugger = root.AddComponent<GameDebugger>();
     SceneObject& label = scene.CreateObject("DebugText", screen);
@@ -97,7 +97,6 @@ SceneObject& BuildDebugKeys(ContentLibrary&, engine::Scene& scene, SceneObject* 
     auto& slower = keys.AddComponent<KeyboardDecreaseTimeScaleActions>();
     slower.Add(std::make_unique<KeyboardDecreaseTimeScaleAction>(engine::Key::F6, DEBUG_TIME_STEP));
     auto& events = keys.AddComponent<KeyboardEventActions>();
-    events.Add(std::make_unique<KeyboardEventAction>(engine::Key::Escape)).Event.Subscribe(&settings, &UI_Settings::Toggle);
     auto& print = events.Add(std::make_unique<KeyboardEventAction>(engine::Key::F7));
     print.Event.Subscribe([&debugger] {
         if (debugger.Printing()) {

@@ -1,9 +1,10 @@
 #pragma once
 // The recipes of the settings and the developer's keys: the gear button of the heads-up display,
 // the settings panel (sound and vibration switches, close; the game is paused while it is open;
-// Escape opens and closes it), and the keyboard director with the debug keys (F5 and F6 speed
-// game time up and down by 0.2, F7 prints the game debugger's text on the window's overlay, F8
-// takes the scene's renderers away one by one) with the game debugger.
+// Escape and the back key open it when no other panel is open), and the keyboard director with
+// the debug keys (F5 and F6 speed game time up and down by 0.2, F7 prints the game debugger's
+// text on the window's overlay, F8 takes the scene's renderers away one by one) with the game
+// debugger.
 namespace engine {
 class Scene;
 class SceneObject;

@@ -88,6 +88,8 @@ void UI_Report::Continue() {
 }
 
 
+bool UI_Report::Showing() const { return _visuals && _visuals->ActiveInHierarchy(); }
+
 void UI_Report::ShowVisuals(bool show) {
     if (_visuals) _visuals->SetActive(show);
 }

@@ -42,6 +42,8 @@ public:
     void SetShade(engine::Image* shade) { _shade = shade; }
     static constexpr float SHADE_IN = 0.6f;
 
+    bool Showing() const;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -38,6 +38,7 @@ Key ToKey(SDL_Keycode code) {
     switch (code) {
         case SDLK_SPACE: return Key::Space;
         case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_AC_BACK: return Key::Escape;  // a phone's back key does what Escape does
         case SDLK_RETURN: return Key::Return;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_TAB: return Key::Tab;
@@ -69,6 +70,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowSettings& settings, c
     // Touch and mouse are both handled here; SDL must not make one up from the other.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // On Android the back key comes to the game (as SDLK_AC_BACK) instead of closing it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
