@@ -94,9 +94,10 @@ bool Autoplayer::Screens(const InGameStateManager* flow, engine::Scene* scene) {
         return true;
     }
     if (scene && Book(*scene)) return true;
-    // Keys are spent on chests as soon as it holds one, in play or on the report.
-    if (scene && Chests(*scene)) return true;
-    if (flow && flow->Current() == flow->State<ReportState>()) {
+    const bool reporting = flow && flow->Current() == flow->State<ReportState>();
+    // Keys are spent on chests as soon as it holds one in play; the report hides the chest button.
+    if (scene && !reporting && Chests(*scene)) return true;
+    if (reporting) {
         UI_Report* report = scene ? _reports.FirstActive(*scene) : nullptr;
         UI_Button* button = report ? report->Object().GetComponentInChildren<UI_Button>(false) : nullptr;
         constexpr const char* REPORT = "reading the report";

@@ -56,7 +56,6 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
     report.SetShade(&shade);
 
     SceneObject& title = scene.CreateObject("Title", &visuals);
-    // Above the chest and gear buttons, which stay over the report.
     UiRect(title, {0.5f, 1}, {0.5f, 1}, {480, 80}, {0, -75});
     report.SetTitle(&UiLabel(title, "Level complete!", 48, {1, 0.93f, 0.6f, 1}));
     SceneObject& figures = scene.CreateObject("Figures", &visuals);

@@ -33,6 +33,7 @@
 #include "game/flow/UI_Report.h"
 #include "game/rewards/UI_Rewards.h"
 #include "game/ui/UI_BackKey.h"
+#include "game/ui/UI_Button.h"
 #include "game/ui/UI_Book.h"
 #include "game/ui/UI_Evolutions.h"
 #include "game/ui/UI_Settings.h"
@@ -192,8 +193,7 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         // The resource strip and the currency counters along the top.
         SceneObject& hud = BuildResourceStrip(content, scene, &ui);
         BuildJoystickHint(content, scene, &ui);
-        // Chests, upgrades and settings: the board and the upgrades' reset live with the services;
-        // the chest and gear buttons sit over the report, so the report offers the chests too.
+        // Chests, upgrades and settings: the board and the upgrades' reset live with the services.
         Rewards& rewards = BuildRewards(content, scene, &services);
         BuildUpgradeManager(content, scene, &services);
         UI_Upgrades* upgrades = BuildUpgradesPanel(content, scene, &ui).GetComponent<UI_Upgrades>();
@@ -212,6 +212,11 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         BuildChestButton(content, scene, &buttons, chests, rewards);
         BuildSettingsButton(content, scene, &buttons, settings);
         BuildDebugKeys(content, scene, &services, &ui, settings);
+        // The report stands alone: the buttons over the map fold away with the counters.
+        if (report) {
+            report->AddHud(&buttons);
+            if (book && book->OpenButton()) report->AddHud(&book->OpenButton()->Object());
+        }
         BuildBackKey(scene, services, {upgrades, report, book, evolutions, &chests, &settings});
     }
     // The settings and the currencies write themselves back after every save wipe from their first

@@ -109,7 +109,7 @@ engine::Routine UI_Report::DarkenShade() {
 // Folded away rather than deactivated: the HUD's lists keep following the balances that the wipe
 // resets behind the report.
 void UI_Report::ShowHud(bool show) {
-    if (_hud) _hud->GetTransform().LocalScale(show ? engine::Vec3::One() : engine::Vec3::Zero());
+    for (engine::SceneObject* part : _hud) part->GetTransform().LocalScale(show ? engine::Vec3::One() : engine::Vec3::Zero());
 }
 
 void UI_Report::Hide() {

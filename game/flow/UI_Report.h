@@ -3,6 +3,8 @@
 // its continue button sends the player on to the next level. It says which level was finished,
 // how many lands were opened and how long the level was played (over every start), and
 // hides the HUD while it shows: the balances behind it are already the next level's.
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
@@ -35,7 +37,11 @@ public:
     // screen hides while it shows, and the kind that counts opened lands.
     void SetTitle(engine::Text* title) { _title = title; }
     void SetFigures(engine::Text* figures) { _figures = figures; }
-    void SetHud(engine::SceneObject* hud) { _hud = hud; }
+    void SetHud(engine::SceneObject* hud) { _hud.assign(hud ? 1 : 0, hud); }
+    // Another part of the HUD folded away with it (the buttons over the map).
+    void AddHud(engine::SceneObject* part) {
+        if (part) _hud.push_back(part);
+    }
     void SetLands(const ResourceType* lands) { _lands = lands; }
     // The shade behind the report: it darkens over SHADE_IN seconds, so the way into the portal
     // shows behind it.
@@ -65,7 +71,7 @@ private:
     PlayingState* _playing = nullptr;
     engine::Text* _title = nullptr;
     engine::Text* _figures = nullptr;
-    engine::SceneObject* _hud = nullptr;
+    std::vector<engine::SceneObject*> _hud;
     const ResourceType* _lands = nullptr;
     engine::Image* _shade = nullptr;
     float _shadeAlpha = -1;  // the shade's authored opacity, read at the first showing
