@@ -19,7 +19,7 @@
 #include "game/core/WaitTime.h"
 #include "game/economy/DiscludeResources.h"
 #include "game/economy/ResourceType.h"
-#include "game/player/UI_JoystickTutorial.h"
+#include "game/flow/UI_JoystickTutorial.h"
 #include "game/ui/UI_DefaultIntLabel.h"
 #include "game/ui/UI_Gems.h"
 #include "game/ui/UI_Keys.h"

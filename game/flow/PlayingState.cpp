@@ -10,6 +10,7 @@
 #include "game/flow/UI_Fader.h"
 #include "game/map/Map.h"
 #include "game/persistence/IIncrementalNumber.h"
+#include "game/persistence/PreferencesBoolPersistence.h"
 #include "game/player/DefaultCamera.h"
 #include "game/player/Movement.h"
 
@@ -30,12 +31,19 @@ void PlayingState::Begin(bool /*starting*/) {
     if (UI_Fader* fader = MonoServices::Get<UI_Fader>()) fader->FadeOut(nullptr);
 }
 
-// Play only ever begins on a freshly built map, so the camera shows where the level ends once per
-// level, the first one and every restart included.
+std::string PlayingState::TourKey(int level) { return "Level_" + std::to_string(level) + "_Toured"; }
+
+// The camera shows where the level ends at its first start only: the flag lives under the level's
+// own key, so a relaunch starts over the player and the next level, after the wipe, tours again.
 void PlayingState::ShowTheWayOut() {
+    const LevelManager* levels = MonoServices::Get<LevelManager>();
+    if (!levels || !levels->LevelNumber()) return;
+    PreferencesBoolPersistence toured(TourKey(levels->LevelNumber()->Current()), false);
+    if (toured.Load()) return;
     Map* map = _builder->Map();
     Portal* portal = map ? map->Object().GetComponentInChildren<Portal>(true) : nullptr;
     if (!portal) return;
+    toured.Save(true);
     if (DefaultCamera* camera = MonoServices::Get<DefaultCamera>()) camera->Tour(portal->GetTransform().Position());
 }
 

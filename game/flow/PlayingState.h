@@ -1,6 +1,9 @@
 #pragma once
 // The level in play: the cover lifts, the map ticks every frame, and a harvester walking into a
-// portal ends the level. As play begins the camera tours over to the portal and back.
+// portal ends the level. As a level's play first begins the camera tours over to the portal and
+// back.
+#include <string>
+
 #include "game/core/IState.h"
 #include "game/flow/LevelTime.h"
 
@@ -19,6 +22,9 @@ public:
     void Begin(bool starting) override;
     void Tick() override;
     void End() override;
+
+    // The saved flag of a level whose tour has played.
+    static std::string TourKey(int level);
 
     // The level's play so far, this start and the ones before.
     const LevelTime& PlayTime() const { return _time; }

@@ -69,6 +69,7 @@ void LandLockedState::Tick() {
 
 void LandLockedState::Transition() {
     if (_states) _states->Set<LandUnlockedState>();
+    OnBought.Raise();
 }
 
 void LandLockedState::End() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "game/core/ISaveableState.h"
 #include "game/economy/AcquireType.h"
@@ -28,6 +29,8 @@ class ResourceType;
 class LandLockedState : public engine::Component, public ISaveableState {
 public:
     static inline const std::string NAME = "_Land_Locked_State";
+    // Raised when any land's purchase completes, after its machine has moved on.
+    static inline engine::Signal<> OnBought;
 
     void Initialize(LandNeighbours& neighbours, ILand& land);
     // Hides the locked look for good (a land that is unlocked from the start).

@@ -1,6 +1,6 @@
 #pragma once
-// The card of a multiplier upgrade: its price, "Increase from 1.2 to 1.3.", a buy button, and two
-// images tinted by whether it can be bought right now.
+// The card of a multiplier upgrade: what it raises and by how much ("Wood per swing ×1.2 → ×1.3"),
+// its price, a buy button, and two images tinted by whether it can be bought right now.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -22,8 +22,8 @@ public:
     void Initialize(Upgrade* upgrade) override;
     void UpdateTexts();
 
-    // "Increase from " + current + " to " + next + ".", both with one decimal.
-    static std::string Description(float current, float next);
+    // kind + " per swing ×" + current + " → ×" + next, both with one decimal.
+    static std::string Description(const std::string& kind, float current, float next);
 
     const ResourceMultiplierUpgrade* Shown() const { return _upgrade; }
     UI_Button* BuyButton() const { return _buy; }

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
-#include "game/player/UI_JoystickTutorial.h"
+#include "game/flow/UI_JoystickTutorial.h"
 #include "game/flow/UI_LandArrow.h"
 #include "tests/content/MainSceneGame.h"
 

@@ -45,7 +45,9 @@ TEST_F(ReportTime, ALevelPlayedOverTwoStartsReportsBothAndTheWipeForgetsIt) {
     EXPECT_NE(Figures(second).find("Time: 1:59"), std::string::npos) << Figures(second);
     // The next level starts its own clock.
     EXPECT_FALSE(second.Store().HasKey(LevelTime::Key(1)));
-    MonoServices::Get<InGameStateManager>()->State<ReportState>()->Continue();
+    auto* flow = MonoServices::Get<InGameStateManager>();
+    ASSERT_TRUE(flow && flow->State<ReportState>());
+    flow->State<ReportState>()->Continue();
     ASSERT_TRUE(second.FramesUntil([] { return Run::Playing(); }, 5));
     EXPECT_LT(Played(), 1);
 }

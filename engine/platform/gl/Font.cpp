@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -70,6 +71,28 @@ bool Font::LoadTrueType(TextureAtlas& atlas, const std::filesystem::path& file) 
         // Code points the font lacks bake as empty boxes of zero advance; '?' stands in.
         g.present = g.advance > 0 || (FIRST + static_cast<char32_t>(i)) == ' ';
     }
+    // Each extra code point bakes on a small sheet of its own.
+    for (std::size_t e = 0; e < std::size(EXTRA); ++e) {
+        constexpr int CELL = 64;
+        std::vector<unsigned char> cell(CELL * CELL);
+        stbtt_bakedchar b{};
+        Glyph& g = _extra[e];
+        g = Glyph{};
+        if (stbtt_FindGlyphIndex(&info, static_cast<int>(EXTRA[e])) == 0) continue;
+        if (stbtt_BakeFontBitmap(data.data(), 0, BAKE_PIXELS, cell.data(), CELL, CELL, static_cast<int>(EXTRA[e]), 1, &b) <= 0)
+            continue;
+        const AtlasRegion* region = atlas.AddAlpha("__font_extra_" + std::to_string(e), cell.data(), CELL, CELL);
+        if (!region) continue;
+        g.width = static_cast<float>(b.x1 - b.x0);
+        g.height = static_cast<float>(b.y1 - b.y0);
+        g.left = b.xoff;
+        g.top = -b.yoff;
+        g.advance = b.xadvance;
+        g.region = AtlasRegion{static_cast<float>(region->x + b.x0) * texel, static_cast<float>(region->y + b.y0) * texel,
+                               static_cast<float>(region->x + b.x1) * texel, static_cast<float>(region->y + b.y1) * texel,
+                               region->x + b.x0, region->y + b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        g.present = g.advance > 0;
+    }
     _file = file;
     _builtIn = false;
     return true;
@@ -120,6 +143,7 @@ bool Font::LoadBuiltIn(TextureAtlas& atlas) {
         if (i == 0) g.width = g.height = 0;  // a space draws nothing
     }
     for (std::size_t i = COUNT; i < _glyphs.size(); ++i) _glyphs[i] = Glyph{};
+    _extra = {};
     _ascent = 8.0f * SCALE * size;
     _lineHeight = 12.0f * SCALE * size;
     _builtIn = true;
@@ -127,10 +151,23 @@ bool Font::LoadBuiltIn(TextureAtlas& atlas) {
     return true;
 }
 
+char32_t Font::Plain(char32_t c) {
+    switch (c) {
+        case U'\u2192': return U'>';
+        case U'\u00D7': return U'x';
+        default: return U'?';
+    }
+}
+
 const Glyph& Font::Find(char32_t c) const {
-    if (c >= FIRST && c <= LAST) {
-        const Glyph& g = _glyphs[c - FIRST];
-        if (g.present) return g;
+    for (int tries = 0; tries < 2; ++tries) {
+        if (c >= FIRST && c <= LAST) {
+            const Glyph& g = _glyphs[c - FIRST];
+            if (g.present) return g;
+        }
+        for (std::size_t e = 0; e < std::size(EXTRA); ++e)
+            if (EXTRA[e] == c && _extra[e].present) return _extra[e];
+        c = Plain(c);
     }
     return _glyphs['?' - FIRST];
 }

@@ -25,6 +25,10 @@ public:
     static constexpr float BAKE_PIXELS = 40;
     static constexpr char32_t FIRST = 32;
     static constexpr char32_t LAST = 255;
+    // Baked besides Latin-1, for the game's own texts ("×1.0 → ×1.1").
+    static constexpr char32_t EXTRA[] = {U'\u2192'};
+    // What a font without a glyph draws instead: the nearest plain letter, before '?'.
+    static char32_t Plain(char32_t c);
 
     // Where fonts are looked for, best first.
     static std::vector<std::filesystem::path> Candidates();
@@ -50,6 +54,7 @@ private:
     bool LoadBuiltIn(TextureAtlas& atlas);
 
     std::array<Glyph, LAST - FIRST + 1> _glyphs{};
+    std::array<Glyph, std::size(EXTRA)> _extra{};
     std::filesystem::path _file;
     float _ascent = BAKE_PIXELS * 0.8f;
     float _lineHeight = BAKE_PIXELS * 1.2f;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/player/UI_Cursor.h"
-#include "game/player/UI_JoystickTutorial.h"
+#include "game/flow/UI_JoystickTutorial.h"
 #include "tests/game/player/PlayerScene.h"
 
 namespace {

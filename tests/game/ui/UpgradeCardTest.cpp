@@ -120,9 +120,9 @@ struct UpgradeCardTest : ::testing::Test {
 bool Same(engine::Rgba a, engine::Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 TEST(UpgradeCardText, WritesBothMultipliersWithOneDecimal) {
-    EXPECT_EQ(UI_ResourceMultiplierUpgrade::Description(1.2f, 1.3000001f), "Increase from 1.2 to 1.3.");
-    EXPECT_EQ(UI_ResourceMultiplierUpgrade::Description(1.0f, 1.1f), "Increase from 1.0 to 1.1.");
-    EXPECT_EQ(UI_ResourceMultiplierUpgrade::Description(1.25f, 1.35f), "Increase from 1.3 to 1.4.");
+    EXPECT_EQ(UI_ResourceMultiplierUpgrade::Description("Stone", 1.2f, 1.3000001f), "Stone per swing \u00D71.2 \u2192 \u00D71.3");
+    EXPECT_EQ(UI_ResourceMultiplierUpgrade::Description("Wood", 1.0f, 1.1f), "Wood per swing \u00D71.0 \u2192 \u00D71.1");
+    EXPECT_EQ(UI_ResourceMultiplierUpgrade::Description("Wood", 1.25f, 1.35f), "Wood per swing \u00D71.3 \u2192 \u00D71.4");
 }
 
 TEST_F(UpgradeCardTest, CardsShowPriceAndChangeAndAreTintedByWhetherTheyCanBeBought) {
@@ -132,7 +132,7 @@ TEST_F(UpgradeCardTest, CardsShowPriceAndChangeAndAreTintedByWhetherTheyCanBeBou
     ASSERT_EQ(holder->Content().size(), 2u);
     Frame();
     EXPECT_EQ(Text(Card(0), 0), "10");
-    EXPECT_EQ(Text(Card(0), 1), "Increase from 1.0 to 1.1.");
+    EXPECT_EQ(Text(Card(0), 1), "Wood per swing \u00D71.0 \u2192 \u00D71.1");
     EXPECT_TRUE(Same(Fore(Card(0)), ON_FORE) && Same(Back(Card(0)), ON_BACK));
     EXPECT_TRUE(Same(Fore(Card(1)), OFF_FORE) && Same(Back(Card(1)), OFF_BACK));
 
@@ -145,7 +145,7 @@ TEST_F(UpgradeCardTest, CardsShowPriceAndChangeAndAreTintedByWhetherTheyCanBeBou
     Card(0).BuyButton()->OnPointerDown(tap);
     Card(0).BuyButton()->OnPointerUp(tap);
     EXPECT_EQ(Text(Card(0), 0), "95");
-    EXPECT_EQ(Text(Card(0), 1), "Increase from 1.1 to 1.2.");
+    EXPECT_EQ(Text(Card(0), 1), "Wood per swing \u00D71.1 \u2192 \u00D71.2");
     Frame();
     EXPECT_TRUE(Same(Fore(Card(0)), OFF_FORE)) << "15 Wood left, the next costs 95";
 
