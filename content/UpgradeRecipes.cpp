@@ -66,12 +66,13 @@ SceneObject& BuildUpgradeCard(ContentLibrary& content, engine::Scene& scene, Sce
     SceneObject& icon = scene.CreateObject("Icon", &root);
     UiRect(icon, {0, 0.5f}, {0, 0.5f}, {64, 64}, {48, 0});
     auto& upgraded = UiPicture(icon, "Wood");
+    // What it raises, and by how much, between the icon and the buy button.
     SceneObject& title = scene.CreateObject("Title", &root);
-    UiRect(title, {0, 1}, {0, 1}, {220, 44}, {200, -30});
-    auto& titleText = UiLabel(title, "", 32, UI_GOLD, engine::TextAlignment::MiddleLeft);
+    UiRect(title, {0, 1}, {0, 1}, {245, 44}, {212, -34});
+    auto& titleText = UiLabel(title, "", 26, UI_GOLD, engine::TextAlignment::MiddleLeft);
     SceneObject& description = scene.CreateObject("Description", &root);
-    UiRect(description, {0, 0}, {0, 0}, {250, 40}, {215, 32});
-    auto& descriptionText = UiLabel(description, "", 20, UI_WHITE, engine::TextAlignment::MiddleLeft);
+    UiRect(description, {0, 0}, {0, 0}, {245, 44}, {212, 36});
+    auto& descriptionText = UiLabel(description, "", 28, UI_WHITE, engine::TextAlignment::MiddleLeft);
 
     UI_Button& buy = UiButton(content, scene, root, "Buy", {1, 0.5f}, {130, 84}, {-78, 0}, "Button", UI_WHITE, "", nullptr);
     auto& fore = *buy.Object().GetComponent<engine::Image>();

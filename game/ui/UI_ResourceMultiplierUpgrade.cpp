@@ -11,19 +11,19 @@
 
 namespace Hatchvale {
 
-std::string UI_ResourceMultiplierUpgrade::Description(const std::string& kind, float current, float next) {
+std::string UI_ResourceMultiplierUpgrade::Description(float current, float next) {
     char numbers[64];
     // Rounded half away from zero, as a "0.0" format does; 1.25 shows 1.3 however it is stored.
     auto one = [](float v) { return std::round(static_cast<double>(v) * 10.0) / 10.0; };
     // "×%.1f → ×%.1f" in UTF-8.
     std::snprintf(numbers, sizeof numbers, "\xC3\x97%.1f \xE2\x86\x92 \xC3\x97%.1f", one(current), one(next));
-    return kind + " per swing " + numbers;
+    return numbers;
 }
 
 void UI_ResourceMultiplierUpgrade::Initialize(Upgrade* upgrade) {
     _upgrade = dynamic_cast<ResourceMultiplierUpgrade*>(upgrade);
     if (_upgrade && _upgrade->Upgraded()) {
-        if (_title) _title->Value(_upgrade->Upgraded()->Name());
+        if (_title) _title->Value(Effect(_upgrade->Upgraded()->Name()));
         if (_upgradedIcon) _upgradedIcon->Sprite(_upgrade->Upgraded()->engine::DataAsset::Name());
     }
     if (_upgrade && _upgrade->Paid() && _paidIcon) _paidIcon->Sprite(_upgrade->Paid()->engine::DataAsset::Name());
@@ -34,8 +34,7 @@ void UI_ResourceMultiplierUpgrade::UpdateTexts() {
     if (!_upgrade) return;
     if (_cost) _cost->Value(std::to_string(_upgrade->CurrentCost()));
     if (_description)
-        _description->Value(Description(_upgrade->Upgraded() ? _upgrade->Upgraded()->Name() : std::string("Harvest"),
-                                        _upgrade->CurrentMultiplier(), _upgrade->NextMultiplier()));
+        _description->Value(Description(_upgrade->CurrentMultiplier(), _upgrade->NextMultiplier()));
 }
 
 void UI_ResourceMultiplierUpgrade::OnEnable() {

@@ -22,8 +22,10 @@ public:
     void Initialize(Upgrade* upgrade) override;
     void UpdateTexts();
 
-    // kind + " per swing ×" + current + " → ×" + next, both with one decimal.
-    static std::string Description(const std::string& kind, float current, float next);
+    // The card's title: what the upgrade raises, kind + " per swing".
+    static std::string Effect(const std::string& kind) { return kind + " per swing"; }
+    // Under it, by how much: "×" + current + " → ×" + next, both with one decimal.
+    static std::string Description(float current, float next);
 
     const ResourceMultiplierUpgrade* Shown() const { return _upgrade; }
     UI_Button* BuyButton() const { return _buy; }

@@ -61,6 +61,7 @@ struct UpgradeCardTest : ::testing::Test {
             button.SetAnimation(&buy.AddComponent<InstantPress>());
             ui.SetTexts(&cost.AddComponent<engine::Text>(), &description.AddComponent<engine::Text>());
             ui.SetBuy(&button);
+            ui.SetTitle(&s.CreateObject("Title", &root).AddComponent<engine::Text>());
             ui.SetImages(&buy.AddComponent<engine::Image>(), &root.AddComponent<engine::Image>());
             ui.SetActivateColors(ON_FORE, ON_BACK);
             ui.SetDeactivateColors(OFF_FORE, OFF_BACK);
@@ -120,9 +121,9 @@ struct UpgradeCardTest : ::testing::Test {
 bool Same(engine::Rgba a, engine::Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 TEST(UpgradeCardText, WritesBothMultipliersWithOneDecimal) {
-    EXPECT_EQ(UI_ResourceMultiplierUpgrade::Description("Stone", 1.2f, 1.3000001f), "Stone per swing \u00D71.2 \u2192 \u00D71.3");
-    EXPECT_EQ(UI_ResourceMultiplierUpgrade::Description("Wood", 1.0f, 1.1f), "Wood per swing \u00D71.0 \u2192 \u00D71.1");
-    EXPECT_EQ(UI_ResourceMultiplierUpgrade::Description("Wood", 1.25f, 1.35f), "Wood per swing \u00D71.3 \u2192 \u00D71.4");
+    EXPECT_EQ(UI_ResourceMultiplierUpgrade::Description(1.2f, 1.3000001f), "\u00D71.2 \u2192 \u00D71.3");
+    EXPECT_EQ(UI_ResourceMultiplierUpgrade::Description(1.0f, 1.1f), "\u00D71.0 \u2192 \u00D71.1");
+    EXPECT_EQ(UI_ResourceMultiplierUpgrade::Description(1.25f, 1.35f), "\u00D71.3 \u2192 \u00D71.4");
 }
 
 TEST_F(UpgradeCardTest, CardsShowPriceAndChangeAndAreTintedByWhetherTheyCanBeBought) {
@@ -132,7 +133,8 @@ TEST_F(UpgradeCardTest, CardsShowPriceAndChangeAndAreTintedByWhetherTheyCanBeBou
     ASSERT_EQ(holder->Content().size(), 2u);
     Frame();
     EXPECT_EQ(Text(Card(0), 0), "10");
-    EXPECT_EQ(Text(Card(0), 1), "Wood per swing \u00D71.0 \u2192 \u00D71.1");
+    EXPECT_EQ(Text(Card(0), 3), "Wood per swing");
+    EXPECT_EQ(Text(Card(0), 1), "\u00D71.0 \u2192 \u00D71.1");
     EXPECT_TRUE(Same(Fore(Card(0)), ON_FORE) && Same(Back(Card(0)), ON_BACK));
     EXPECT_TRUE(Same(Fore(Card(1)), OFF_FORE) && Same(Back(Card(1)), OFF_BACK));
 
@@ -145,7 +147,7 @@ TEST_F(UpgradeCardTest, CardsShowPriceAndChangeAndAreTintedByWhetherTheyCanBeBou
     Card(0).BuyButton()->OnPointerDown(tap);
     Card(0).BuyButton()->OnPointerUp(tap);
     EXPECT_EQ(Text(Card(0), 0), "95");
-    EXPECT_EQ(Text(Card(0), 1), "Wood per swing \u00D71.1 \u2192 \u00D71.2");
+    EXPECT_EQ(Text(Card(0), 1), "\u00D71.1 \u2192 \u00D71.2");
     Frame();
     EXPECT_TRUE(Same(Fore(Card(0)), OFF_FORE)) << "15 Wood left, the next costs 95";
 
