@@ -1,5 +1,8 @@
 #include "content/FlowRecipes.h"
 
+#include <iterator>
+#include <vector>
+
 #include "content/ContentLibrary.h"
 #include "content/RecipeParts.h"
 #include "content/ScreenRecipes.h"
@@ -17,6 +20,10 @@
 #include "game/audio/Audio.h"
 #include "game/flow/UI_Fader.h"
 #include "game/flow/UI_Report.h"
+#include "game/flow/UI_ReportCelebration.h"
+#include "game/animation/UI_Confetti.h"
+#include "game/ui/UI_UnlocksHolder.h"
+#include "content/PetRecipes.h"
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_ButtonTransformScaleAnimationResponse.h"
 #include "game/ui/UI_ButtonVolumeResponse.h"
@@ -41,6 +48,30 @@ SceneObject& BuildFader(ContentLibrary& content, engine::Scene& scene, SceneObje
     fader.SetDurationCurve(content.FadeCurve());
     return root;
 }
+
+namespace {
+
+constexpr int CONFETTI = 36;  // pieces of one burst
+constexpr engine::Rgba CONFETTI_COLORS[] = {
+    {1, 0.84f, 0.3f, 1}, {0.4f, 0.85f, 0.45f, 1}, {0.35f, 0.65f, 1, 1}, {1, 0.45f, 0.55f, 1}, {0.85f, 0.55f, 1, 1}};
+
+// A burst of confetti thrown up from `anchor` (a point of the screen, 0..1 each way).
+UI_Confetti& BuildConfetti(engine::Scene& scene, SceneObject& parent, engine::Vec2 anchor) {
+    SceneObject& root = scene.CreateObject("Confetti", &parent);
+    UiRect(root, anchor, anchor, {0, 0});
+    std::vector<engine::Image*> pieces;
+    for (int i = 0; i < CONFETTI; ++i) {
+        SceneObject& piece = scene.CreateObject("Piece", &root);
+        UiRect(piece, {0.5f, 0.5f}, {0.5f, 0.5f}, {12, 8});
+        pieces.push_back(&UiPicture(piece, "White", {1, 1, 1, 1}));
+    }
+    auto& confetti = root.AddComponent<UI_Confetti>();
+    confetti.SetPieces(std::move(pieces));
+    confetti.SetColors({std::begin(CONFETTI_COLORS), std::end(CONFETTI_COLORS)});
+    return confetti;
+}
+
+}  // namespace
 
 SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
     SceneObject& root = scene.CreateObject("Report", parent);
@@ -91,7 +122,18 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
     report.SetVisuals(&visuals);
     report.SetButton(&button);
     report.SetAudio(content.Template(REPORT_SOUND).PrototypeComponent<Audio>());
-    report.SetHolder(&BuildUnlocksGrid(content, scene, visuals));
+    UI_UnlocksHolder& grid = BuildUnlocksGrid(content, scene, visuals);
+    report.SetHolder(&grid);
+
+    // The payoff: on the report's root, so it runs while the visuals show and hide.
+    auto& celebration = root.AddComponent<UI_ReportCelebration>();
+    celebration.SetFigures(report.Figures());
+    celebration.SetButton(&buttonObject);
+    celebration.SetHolder(&grid);
+    celebration.SetPopSound(content.Template(HATCH_SOUND).PrototypeComponent<Audio>());
+    celebration.SetCheerSound(content.Template(FANFARE_SOUND).PrototypeComponent<Audio>());
+    celebration.SetConfetti({&BuildConfetti(scene, visuals, {0.2f, 0.3f}), &BuildConfetti(scene, visuals, {0.8f, 0.3f})});
+    report.SetCelebration(&celebration);
     visuals.SetActive(false);
     return root;
 }

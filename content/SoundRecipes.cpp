@@ -63,6 +63,7 @@ SceneObject& BuildMusic(ContentLibrary& content, engine::Scene& scene, SceneObje
 void RegisterSoundRecipes(ContentLibrary& content) {
     AddRecipe(content, UNLOCK_SOUND, BuildSound, "Unlock", 0.8f);
     AddRecipe(content, REPORT_SOUND, BuildSound, "Report", 0.8f);
+    AddRecipe(content, FANFARE_SOUND, BuildSound, "Fanfare", 0.8f);
     AddRecipe(content, HIT_SOUND, BuildSound, "Hit", 0.7f);
     AddRecipe(content, POP_SOUND, BuildSound, "Pop", 0.6f);
     AddRecipe(content, PORTAL_SOUND, BuildSound, "Portal", 0.7f);

@@ -7,6 +7,7 @@ namespace Hatchvale::Content {
 // Effects of the map and the interface.
 std::vector<float> MakeUnlock();
 std::vector<float> MakeReport();
+std::vector<float> MakeFanfare();
 std::vector<float> MakeCollect();
 std::vector<float> MakePickup();
 std::vector<float> MakeHit();

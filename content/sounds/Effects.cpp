@@ -25,6 +25,18 @@ std::vector<float> MakeReport() {
     return report;
 }
 
+// The level's cheer: a quick rising run to a held major chord, with sparkling pings over it.
+std::vector<float> MakeFanfare() {
+    std::vector<float> fanfare;
+    const float run[] = {523.25f, 659.25f, 783.99f, 1046.5f};
+    for (int k = 0; k < 4; ++k) AddTone(fanfare, 0.08f * static_cast<float>(k), 0.25f, run[k], 0.22f);
+    for (float f : {523.25f, 659.25f, 783.99f, 1046.5f}) AddTone(fanfare, 0.34f, 1.0f, f, 0.16f);
+    AddPing(fanfare, 0.40f, 2093.0f, 0.12f);
+    AddPing(fanfare, 0.55f, 2637.0f, 0.1f);
+    AddPing(fanfare, 0.70f, 3136.0f, 0.08f);
+    return fanfare;
+}
+
 // A high blip as a burst reaches the strip.
 std::vector<float> MakeCollect() {
     std::vector<float> collect;

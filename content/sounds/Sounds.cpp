@@ -8,6 +8,7 @@ namespace Hatchvale::Content {
 void MakeSounds(std::deque<engine::AudioClip>& clips) {
     clips.emplace_back("Unlock", MakeUnlock(), SAMPLE_RATE);
     clips.emplace_back("Report", MakeReport(), SAMPLE_RATE);
+    clips.emplace_back("Fanfare", MakeFanfare(), SAMPLE_RATE);
     clips.emplace_back("Collect", MakeCollect(), SAMPLE_RATE);
     clips.emplace_back("Pickup", MakePickup(), SAMPLE_RATE);
     clips.emplace_back("Hit", MakeHit(), SAMPLE_RATE);

@@ -17,6 +17,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/PlayingState.h"
 #include "game/flow/ReportState.h"
+#include "game/flow/UI_ReportCelebration.h"
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_UnlocksHolder.h"
 
@@ -58,19 +59,25 @@ void UI_Report::Describe() {
         const int next = levels && levels->LevelNumber() ? levels->LevelNumber()->Current() : LevelManager::FIRST + 1;
         _title->Value("Level " + std::to_string(std::max(LevelManager::FIRST, next - 1)) + " complete!");
     }
-    if (_figures) {
+    if (_figures || _celebration) {
         const Resources* resources = MonoServices::Get<Resources>();
         const IResource* lands = resources && _lands ? resources->Get(_lands) : nullptr;
         const int seconds = _playing ? static_cast<int>(_playing->PlayTime().Seconds()) : 0;
-        const std::string ss = std::to_string(seconds % 60);
-        _figures->Value("Lands opened: " + std::to_string(lands ? lands->Balance() : 0) + "\nTime: " +
-                        std::to_string(seconds / 60) + ":" + (ss.size() < 2 ? "0" : "") + ss);
+        const int opened = lands ? lands->Balance() : 0;
+        if (_figures) _figures->Value(FiguresText(opened, seconds));
+        if (_celebration) _celebration->Begin(opened, seconds);
     }
 }
 
+std::string UI_Report::FiguresText(int lands, int seconds) {
+    const std::string ss = std::to_string(seconds % 60);
+    return "Lands opened: " + std::to_string(lands) + "\nTime: " + std::to_string(seconds / 60) + ":" +
+           (ss.size() < 2 ? "0" : "") + ss;
+}
+
 void UI_Report::Show() {
-    Describe();
     ShowVisuals(true);
+    Describe();
     ShowHud(false);
     if (_shade) StartRoutine(DarkenShade());
     if (_audio)
@@ -78,7 +85,8 @@ void UI_Report::Show() {
     if (_holder) {
         // The window may have changed shape since the grid was built.
         _holder->FlexGridLayout();
-        _holder->UnlockAnimation();
+        // The celebration pops the level's kinds in turn; without one they pop together.
+        if (!_celebration) _holder->UnlockAnimation();
     }
 }
 
@@ -113,6 +121,7 @@ void UI_Report::ShowHud(bool show) {
 }
 
 void UI_Report::Hide() {
+    if (_celebration) _celebration->Stop();
     ShowVisuals(false);
     ShowHud(true);
 }

@@ -3,6 +3,7 @@
 // its continue button sends the player on to the next level. It says which level was finished,
 // how many lands were opened and how long the level was played (over every start), and
 // hides the HUD while it shows: the balances behind it are already the next level's.
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -21,6 +22,7 @@ class PlayingState;
 class ReportState;
 class ResourceType;
 class UI_Button;
+class UI_ReportCelebration;
 class UI_UnlocksHolder;
 
 class UI_Report : public engine::Component {
@@ -37,6 +39,7 @@ public:
     // screen hides while it shows, and the kind that counts opened lands.
     void SetTitle(engine::Text* title) { _title = title; }
     void SetFigures(engine::Text* figures) { _figures = figures; }
+    engine::Text* Figures() const { return _figures; }
     void SetHud(engine::SceneObject* hud) { _hud.assign(hud ? 1 : 0, hud); }
     // Another part of the HUD folded away with it (the buttons over the map).
     void AddHud(engine::SceneObject* part) {
@@ -49,6 +52,11 @@ public:
     static constexpr float SHADE_IN = 0.6f;
 
     bool Showing() const;
+    // The figures' line: "Lands opened: 5\nTime: 1:05".
+    static std::string FiguresText(int lands, int seconds);
+    // Optional: plays the level's payoff over the report, the continue button last.
+    void SetCelebration(UI_ReportCelebration* celebration) { _celebration = celebration; }
+    UI_ReportCelebration* Celebration() const { return _celebration; }
 
     void Awake() override;
     void OnEnable() override;
@@ -74,6 +82,7 @@ private:
     std::vector<engine::SceneObject*> _hud;
     const ResourceType* _lands = nullptr;
     engine::Image* _shade = nullptr;
+    UI_ReportCelebration* _celebration = nullptr;
     float _shadeAlpha = -1;  // the shade's authored opacity, read at the first showing
 };
 

@@ -9,6 +9,7 @@
 #include "game/flow/Portal.h"
 #include "game/flow/ReportState.h"
 #include "game/flow/UI_Report.h"
+#include "game/flow/UI_ReportCelebration.h"
 #include "tests/content/StoreFileRuns.h"
 
 namespace Hatchvale::Testing {
@@ -23,6 +24,8 @@ struct ReportTime : StoreFileRuns {
     static std::string Figures(Run& run) {
         UI_Report* report = run.engine->GetScene().FindFirstActive<UI_Report>();
         if (!report) return "(no report)";
+        // The figures once counted up.
+        if (report->Celebration()) report->Celebration()->Finish();
         for (engine::Text* text : report->Object().GetComponentsInChildren<engine::Text>(true))
             if (text->Object().Name() == "Figures") return text->Value();
         return "(no figures)";

@@ -67,6 +67,11 @@ TEST_F(ShippedLevel, ThePortalEndsTheLevelAndContinueBuildsTheNextAfterTheFade) 
     // balances is folded away behind it.
     auto* report = game.engine->GetScene().FindFirstActive<UI_Report>();
     ASSERT_NE(report, nullptr);
+    // A touch ends the celebration: the figures stand and the continue button shows.
+    engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchDown, 0, {270, 600}));
+    game.Frame();
+    engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchUp, 0, {270, 600}));
+    game.Frame();
     std::vector<std::string> lines;
     for (const engine::Text* text : report->Object().GetComponentsInChildren<engine::Text>()) lines.push_back(text->Value());
     auto says = [&](const std::string& part) {

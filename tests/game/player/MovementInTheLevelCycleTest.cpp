@@ -129,6 +129,9 @@ TEST_F(MovementInTheLevelCycle, PlayStartsOnTheStartingLandAndTheReportStopsTheP
     Touch(InputEventType::TouchMove, {400, 180});
     EXPECT_EQ(body->Velocity, Vec3::Zero());
     Touch(InputEventType::TouchUp, {270, 180});
+    // That touch ended the report's celebration; the next presses continue.
+    Touch(InputEventType::TouchDown, {270, 180});
+    Touch(InputEventType::TouchUp, {270, 180});
     ASSERT_TRUE(RunUntil<LevelBuilderState>(120));
     ASSERT_TRUE(RunUntil<PlayingState>(60));
     EXPECT_EQ(body->GetTransform().Position(), Start());
