@@ -192,7 +192,7 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
 
         // The resource strip and the currency counters along the top.
         SceneObject& hud = BuildResourceStrip(content, scene, &ui);
-        BuildJoystickHint(content, scene, &ui);
+        SceneObject& hint = BuildJoystickHint(content, scene, &ui);
         // Chests, upgrades and settings: the board and the upgrades' reset live with the services.
         Rewards& rewards = BuildRewards(content, scene, &services);
         BuildUpgradeManager(content, scene, &services);
@@ -212,9 +212,11 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         BuildChestButton(content, scene, &buttons, chests, rewards);
         BuildSettingsButton(content, scene, &buttons, settings);
         BuildDebugKeys(content, scene, &services, &ui, settings);
-        // The report stands alone: the buttons over the map fold away with the counters.
+        // The report stands alone: the buttons and the hint over the map fold away with the
+        // counters.
         if (report) {
             report->AddHud(&buttons);
+            report->AddHud(&hint);
             if (book && book->OpenButton()) report->AddHud(&book->OpenButton()->Object());
         }
         BuildBackKey(scene, services, {upgrades, report, book, evolutions, &chests, &settings});
