@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -140,6 +141,29 @@ TEST_F(OffscreenRun, SoundIsRecordedAndAMutedGameIsSilent) {
     EXPECT_TRUE(heard(false));
     EXPECT_FALSE(heard(true));
     ::unsetenv("SDL_DISKAUDIOFILE");
+}
+
+// The most this process has held resident, in bytes (0 where the system does not say).
+std::size_t PeakResident() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoull(line.substr(6)) * 1024;
+    return 0;
+}
+
+// An offscreen surface's swap does nothing, so a software driver never learns that a frame is
+// over; unless the game bounds what is queued, every frame's buffers stay (a gigabyte after half
+// a minute). Played and drawn, the run needs about 150 MB however long it lasts.
+TEST_F(OffscreenRun, MemoryStaysBoundedOverALongRun) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's own shadow and quarantine would be measured";
+#endif
+    Options o = Windowed(30.0);
+    o.bot = true;
+    ASSERT_EQ(Hatchvale::App::Run(o, out, err), 0) << out.str() << err.str();
+    const std::size_t peak = PeakResident();
+    if (peak == 0) GTEST_SKIP() << "no /proc/self/status here";
+    EXPECT_LT(peak, std::size_t{400} << 20) << "peak resident " << (peak >> 20) << " MB";
 }
 
 }  // namespace

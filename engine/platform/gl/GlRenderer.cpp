@@ -102,9 +102,12 @@ struct GlRenderer::Impl {
     X(PFNGLCLEARCOLORPROC, ClearColor) X(PFNGLCLEARPROC, Clear) X(PFNGLENABLEPROC, Enable) X(PFNGLDISABLEPROC, Disable)    \
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate) X(PFNGLDEPTHMASKPROC, DepthMask) X(PFNGLDEPTHFUNCPROC, DepthFunc)     \
     X(PFNGLDRAWARRAYSPROC, DrawArrays) X(PFNGLREADPIXELSPROC, ReadPixels) X(PFNGLPIXELSTOREIPROC, PixelStorei)             \
-    X(PFNGLGETSTRINGPROC, GetString) X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)
+    X(PFNGLGETSTRINGPROC, GetString) X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap) X(PFNGLFLUSHPROC, Flush)
+// Wanted but not needed: without them a bounded queue falls back to waiting for every frame.
+#define HV_GL_OPTIONAL(X) X(PFNGLFENCESYNCPROC, FenceSync) X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync) X(PFNGLDELETESYNCPROC, DeleteSync)
 #define HV_GL_DECLARE(type, name) type name = nullptr;
     HV_GL_FUNCTIONS(HV_GL_DECLARE)
+    HV_GL_OPTIONAL(HV_GL_DECLARE)
 #undef HV_GL_DECLARE
 
     static constexpr int STREAMS = 3;  // shadows, particles, interface
@@ -127,6 +130,7 @@ struct GlRenderer::Impl {
     };
     std::unordered_map<const MeshData*, Uploaded> meshes;
     std::vector<DrawVertex> scratch;
+    GLsync queued = nullptr;  // the end of the last frame handed to the driver by Bound()
 
     const Uploaded& UploadedMesh(const MeshData& mesh) {
         Uploaded& up = meshes[&mesh];
@@ -166,6 +170,22 @@ struct GlRenderer::Impl {
     if (!name) throw std::runtime_error("OpenGL has no entry point gl" #name);
         HV_GL_FUNCTIONS(HV_GL_LOAD)
 #undef HV_GL_LOAD
+#define HV_GL_LOAD_OPTIONAL(type, name) name = reinterpret_cast<type>(loader("gl" #name));
+        HV_GL_OPTIONAL(HV_GL_LOAD_OPTIONAL)
+#undef HV_GL_LOAD_OPTIONAL
+    }
+
+    bool Syncs() const { return FenceSync && ClientWaitSync && DeleteSync; }
+
+    // Waits for the fence (flushing what is before it), then lets it go.
+    void Await(GLsync& fence) {
+        if (!fence) return;
+        constexpr GLuint64 SECOND = 1'000'000'000;
+        // A lost context answers with a failure, never with a timeout for ever.
+        for (GLenum answer = GL_TIMEOUT_EXPIRED; answer == GL_TIMEOUT_EXPIRED;)
+            answer = ClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, SECOND);
+        DeleteSync(fence);
+        fence = nullptr;
     }
 
     GLuint Compile(GLenum kind, const std::string& source) {
@@ -225,6 +245,7 @@ GlRenderer::GlRenderer(Loader loader, const TextureAtlas& atlas, bool es) : _imp
 
 GlRenderer::~GlRenderer() {
     Impl& gl = *_impl;
+    if (gl.queued) gl.DeleteSync(gl.queued);
     gl.DeleteBuffers(Impl::STREAMS, gl.buffers);
     gl.DeleteVertexArrays(Impl::STREAMS, gl.arrays);
     for (Impl::Kept& k : gl.kept) {
@@ -362,6 +383,18 @@ void GlRenderer::Finish() const {
     std::uint8_t pixel[4];
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl.ReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
+
+void GlRenderer::Bound() {
+    Impl& gl = *_impl;
+    if (!gl.Syncs()) {
+        Finish();
+        return;
+    }
+    gl.Await(gl.queued);
+    gl.queued = gl.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // Without a flush the fence, and the frame before it, might never reach the driver's queue.
+    gl.Flush();
 }
 
 std::string GlRenderer::Description() const {

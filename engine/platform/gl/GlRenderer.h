@@ -30,6 +30,11 @@ public:
     void Draw(const FrameBatcher& frame, int width, int height);
     // Waits until everything drawn so far is done, so a measured frame includes the drawing.
     void Finish() const;
+    // Call once a frame after presenting where presenting does not pace the driver (an offscreen
+    // surface, whose swap does nothing): waits until the frame before is drawn, so at most one
+    // frame of commands and their discarded stream buffers is ever queued. Without it a software
+    // driver keeps every frame's buffers until something flushes, and memory grows without end.
+    void Bound();
     const GlFrameStats& LastFrame() const { return _stats; }
     // The frame just drawn (before presenting), RGBA with the top row first.
     void ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) const;

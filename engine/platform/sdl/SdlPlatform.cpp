@@ -245,6 +245,9 @@ bool SdlPlatform::Screenshot(const std::filesystem::path& file, std::string& err
     return WritePng(file, _width, _height, pixels, error);
 }
 
-void SdlPlatform::Present() { SDL_GL_SwapWindow(_window->window); }
+void SdlPlatform::Present() {
+    SDL_GL_SwapWindow(_window->window);
+    if (_offscreen) _renderer->Bound();
+}
 
 }  // namespace engine
