@@ -11,21 +11,77 @@
 namespace engine {
 
 namespace {
+
 std::uint64_t g_nextSerial = 1;
-}
+
+// The enabled canvases sorted by draw order, kept so that a map with a canvas on each of tens of
+// thousands of lands registers and unregisters them in logarithmic time: the place of a canvas is
+// found by binary search over the draw keys, and an unregistered canvas leaves a hole (its key
+// stays, so the order stays searchable) that is swept out before anyone reads the list, or once
+// holes are half of it. Canvases made later usually draw later, so an insert is mostly an append.
+struct Registry {
+    struct Key {
+        int order;
+        std::uint64_t serial;
+        bool operator<(const Key& other) const { return order != other.order ? order < other.order : serial < other.serial; }
+        bool operator==(const Key& other) const = default;
+    };
+    std::vector<Canvas*> canvases;  // null where a canvas left
+    std::vector<Key> keys;          // the draw key of each slot
+    std::size_t holes = 0;
+
+    Registry() {
+        canvases.reserve(128);
+        keys.reserve(128);
+    }
+
+    static Registry& Main() {
+        static Registry registry;
+        return registry;
+    }
+
+    void Add(Canvas* canvas, Key key) {
+        // After every equal key: equal keys keep the order they came in.
+        const auto at = std::upper_bound(keys.begin(), keys.end(), key);
+        const auto index = at - keys.begin();
+        keys.insert(at, key);
+        canvases.insert(canvases.begin() + index, canvas);
+    }
+
+    void Remove(const Canvas* canvas, Key key) {
+        for (auto at = std::lower_bound(keys.begin(), keys.end(), key); at != keys.end() && *at == key; ++at) {
+            Canvas*& slot = canvases[static_cast<std::size_t>(at - keys.begin())];
+            if (slot != canvas) continue;
+            slot = nullptr;
+            if (++holes * 2 > canvases.size()) Sweep();
+            return;
+        }
+    }
+
+    void Sweep() {
+        if (holes == 0) return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < canvases.size(); ++i) {
+            if (!canvases[i]) continue;
+            canvases[kept] = canvases[i];
+            keys[kept] = keys[i];
+            ++kept;
+        }
+        canvases.resize(kept);
+        keys.resize(kept);
+        holes = 0;
+    }
+};
+
+}  // namespace
 
 Canvas::~Canvas() { Unregister(); }
 
-std::vector<Canvas*>& Canvas::Registry() {
-    static std::vector<Canvas*> registry = [] {
-        std::vector<Canvas*> reserved;
-        reserved.reserve(128);
-        return reserved;
-    }();
-    return registry;
+const std::vector<Canvas*>& Canvas::EnabledCanvases() {
+    Registry& registry = Registry::Main();
+    registry.Sweep();
+    return registry.canvases;
 }
-
-const std::vector<Canvas*>& Canvas::EnabledCanvases() { return Registry(); }
 
 void Canvas::Awake() { _serial = g_nextSerial++; }
 
@@ -36,22 +92,15 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { Unregister(); }
 
-bool Canvas::DrawsBefore(const Canvas& other) const {
-    if (_sortingOrder != other._sortingOrder) return _sortingOrder < other._sortingOrder;
-    return _serial < other._serial;
-}
-
 void Canvas::Register() {
     if (_registered) return;
-    auto& registry = Registry();
-    auto at = std::find_if(registry.begin(), registry.end(), [this](const Canvas* c) { return DrawsBefore(*c); });
-    registry.insert(at, this);
+    Registry::Main().Add(this, {_sortingOrder, _serial});
     _registered = true;
 }
 
 void Canvas::Unregister() {
     if (!_registered) return;
-    std::erase(Registry(), this);
+    Registry::Main().Remove(this, {_sortingOrder, _serial});
     _registered = false;
 }
 

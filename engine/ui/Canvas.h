@@ -58,8 +58,6 @@ private:
     void Fit(RectTransform& rect);
     void Register();
     void Unregister();
-    bool DrawsBefore(const Canvas& other) const;
-    static std::vector<Canvas*>& Registry();
 
     RenderMode _mode = RenderMode::ScreenSpace;
     float _scaleFactor = 1;
