@@ -30,6 +30,7 @@ Acquirable::Acquirable(AcquireType type, const ResourceType* resource, Harvester
         _owed = _persistence->Load();
         _persistence->Reserve();
     }
+    ++_changes;
 }
 
 void Acquirable::Save() {
@@ -50,6 +51,7 @@ void Acquirable::Tick() {
 
     _resource->Remove(1);
     _owed -= 1;
+    ++_changes;
     if (_save) Save();
 
     if (_owed % PARTICLE_EVERY == 0 && _player) {
@@ -63,6 +65,7 @@ void Acquirable::Tick() {
         const int amount = std::min(_resource->Balance(), _owed);
         _resource->Remove(amount);
         _owed -= amount;
+        ++_changes;
         if (_save) Save();
         _onUpdated.Raise(*this);
     }

@@ -2,6 +2,7 @@
 // A price paid in one resource while the player stands close: units drain from the balance one at
 // a time, ever faster, until the pace is shorter than a frame, when the rest is taken in one go.
 // What is still owed is saved under the owner's path, so a purchase resumes where it stopped.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,9 @@ public:
     IResource* Resource() const { return _resource; }
     // The full key of the saved price, empty when not saved.
     const std::string& Path() const { return _path; }
+    // Counts every purchase made and every change of what one owes, so a reader of many
+    // purchases knows when to look again.
+    static std::uint64_t Changes() { return _changes; }
 
 private:
     void Save();
@@ -67,6 +71,7 @@ private:
     float _every = EVERY;
     bool _paused = false;
     bool _save;
+    static inline std::uint64_t _changes = 0;
 };
 
 }  // namespace Hatchvale

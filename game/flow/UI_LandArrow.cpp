@@ -14,6 +14,7 @@
 #include "game/flow/LevelBuilderState.h"
 #include "game/map/Land.h"
 #include "game/map/LandLockedState.h"
+#include "game/map/LandUnlocked.h"
 #include "game/map/Map.h"
 #include "game/map/PayPads.h"
 #include "game/player/Movement.h"
@@ -33,29 +34,48 @@ void UI_LandArrow::Index(const Map& map) {
             if (auto* state = owner->Object().GetComponentInChildren<LandLockedState>(true)) _locked.push_back(state);
     _indexed = const_cast<engine::SceneObject*>(&map.Object());
     _landCount = map.Lands().size();
+    _chosen = false;
 }
 
-bool UI_LandArrow::FindTarget(engine::Vec3 player) {
+bool UI_LandArrow::Changed() {
     const Resources* resources = MonoServices::Get<Resources>();
+    const Inputs now{Acquirable::Changes(), PayPads::Changes(), LandUnlocked::Changes(), resources};
+    bool changed = !_chosen || now != _choiceInputs;
+    _choiceInputs = now;
+    if (_affordableOnly && resources) {
+        const std::vector<IResource*>& balances = resources->Current();
+        if (_choiceBalances.size() != balances.size()) {
+            _choiceBalances.assign(balances.size(), 0);
+            changed = true;
+        }
+        for (std::size_t i = 0; i < balances.size(); ++i) {
+            const int balance = balances[i]->Balance();
+            if (_choiceBalances[i] != balance) changed = true;
+            _choiceBalances[i] = balance;
+        }
+    }
+    return changed;
+}
+
+const LandLockedState* UI_LandArrow::Choose() const {
+    const Resources* resources = MonoServices::Get<Resources>();
+    const LandLockedState* choice = nullptr;
     int cheapest = 0;
-    bool found = false;
     for (const LandLockedState* state : _locked) {
         const auto* purchase = dynamic_cast<const Hatchvale::Acquirable*>(state->Acquirable());
         const PayPads* pads = state->Pads();
-        engine::Vec3 pad;
-        if (!purchase || !pads || purchase->Owed() <= 0 || !pads->Nearest(player, pad)) continue;
+        if (!purchase || !pads || purchase->Owed() <= 0 || !pads->AnyLive()) continue;
         const int owed = purchase->Owed();
         if (_affordableOnly) {
             const IResource* balance = resources ? resources->Get(state->Resource()) : nullptr;
             if (!balance || balance->Balance() < owed) continue;
         }
-        if (!found || owed < cheapest) {
-            found = true;
+        if (!choice || owed < cheapest) {
+            choice = state;
             cheapest = owed;
-            _target = pad;
         }
     }
-    return found;
+    return choice;
 }
 
 void UI_LandArrow::LateUpdate() {
@@ -67,7 +87,13 @@ void UI_LandArrow::LateUpdate() {
     // A map's lands are made a moment after the map itself.
     if (map && (_indexed.Get() != &map->Object() || _landCount != map->Lands().size())) Index(*map);
     const engine::Vec3 player = movement ? movement->GetTransform().Position() : engine::Vec3::Zero();
-    if (map && movement && camera) _hasTarget = FindTarget(player);
+    if (map && movement && camera) {
+        if (Changed()) {
+            _choice = Choose();
+            _chosen = true;
+        }
+        _hasTarget = _choice && _choice->Pads()->Nearest(player, _target);
+    }
 
     bool shown = _hasTarget;
     engine::Vec2 at{}, direction{};

@@ -3,8 +3,12 @@
 // first steps' hint points there from around the player, and during play an arrow at the screen's
 // edge points there while that pad is off screen (only at lands the player can afford).
 //
-// Cost: one pass over the map's lands a frame, through a table of their locked states made once
-// per map; nothing is allocated in steady play.
+// Which land that is depends on what each land owes, which pads are live and the balances, never
+// on where the player stands; so the land is chosen again, in one pass over a table of the map's
+// locked states made once per map, only on a frame after one of those changed (told by the change
+// counts of purchases, pads and lands, and the balances read a frame before). The chosen land's
+// nearest pad is measured every frame. Nothing is allocated in steady play.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -42,9 +46,20 @@ public:
     void LateUpdate() override;
 
 private:
+    // What the choice of land was made from.
+    struct Inputs {
+        std::uint64_t purchases = 0, pads = 0, lands = 0;
+        const void* resources = nullptr;
+        bool operator==(const Inputs&) const = default;
+    };
+
     const Map* CurrentMap() const;
     void Index(const Map& map);
-    bool FindTarget(engine::Vec3 player);
+    // Whether anything the choice depends on moved since it was made (and notes it, if so).
+    bool Changed();
+    // The cheapest land on sale with a live pad (and affordable, if asked): first of the
+    // cheapest in the map's order; null when there is none.
+    const LandLockedState* Choose() const;
 
     engine::RectTransform* _arrow = nullptr;
     Placement _placement = Placement::AroundPlayer;
@@ -54,6 +69,10 @@ private:
     engine::Ref<engine::SceneObject> _indexed;  // the map the table is for
     std::size_t _landCount = 0;
     std::vector<LandLockedState*> _locked;
+    Inputs _choiceInputs;
+    std::vector<int> _choiceBalances;  // read only when only affordable lands count
+    bool _chosen = false;              // whether _choice is up to date
+    const LandLockedState* _choice = nullptr;
     bool _hasTarget = false;
     engine::Vec3 _target{};
 };

@@ -15,6 +15,7 @@ void PayPads::SetPad(int side, Pad pad) {
     // initialized, so that the map's theme, which reaches only what is shown, colours it.
     if (pad.trigger) pad.trigger->Enabled(false);
     _live[static_cast<std::size_t>(side)] = true;
+    ++_changes;
 }
 
 void PayPads::Paid(bool paid) {
@@ -50,10 +51,17 @@ bool PayPads::Nearest(engine::Vec3 from, engine::Vec3& at) const {
     return found;
 }
 
+bool PayPads::AnyLive() const {
+    for (std::size_t i = 0; i < _pads.size(); ++i)
+        if (_live[i] && _pads[i].mark) return true;
+    return false;
+}
+
 void PayPads::Show(int side, bool live) {
     const auto i = static_cast<std::size_t>(side);
     if (_live[i] == live) return;
     _live[i] = live;
+    ++_changes;
     if (_pads[i].trigger) _pads[i].trigger->Enabled(live);
     if (_pads[i].mark) _pads[i].mark->SetActive(live);
 }

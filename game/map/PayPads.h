@@ -8,6 +8,7 @@
 // Cost: four neighbour reads a frame while the land is for sale; a trigger is switched only when
 // its pad changes.
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -41,8 +42,12 @@ public:
     void Hide();
 
     bool Live(int side) const { return side >= 0 && side < COUNT && _live[static_cast<std::size_t>(side)]; }
+    // Counts every pad's switches on and off, so a reader of many lands' pads knows when to look again.
+    static std::uint64_t Changes() { return _changes; }
     // The live pad nearest to `from` (its mark's world position); false when none is live.
     bool Nearest(engine::Vec3 from, engine::Vec3& at) const;
+    // Whether Nearest finds a pad, wherever it is asked from.
+    bool AnyLive() const;
 
 private:
     void Show(int side, bool live);
@@ -51,6 +56,7 @@ private:
     std::array<bool, COUNT> _live{};
     const LandNeighbours* _neighbours = nullptr;
     bool _paid = false;
+    static inline std::uint64_t _changes = 0;
 };
 
 }  // namespace Hatchvale
