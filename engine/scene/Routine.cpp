@@ -97,6 +97,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     RoutineHandle handle{slot, e.generation};
     _active.push_back(handle);
     ++owner->_routineCount;
+    Link(slot, *owner);
     Resume(slot);
     return handle;
 }
@@ -115,7 +116,10 @@ void RoutineScheduler::Finish(std::uint32_t slot) {
     Entry& e = _entries[slot];
     e.handle.destroy();
     e.handle = {};
-    if (e.owner) --e.owner->_routineCount;
+    if (e.owner) {
+        --e.owner->_routineCount;
+        Unlink(slot, *e.owner);
+    }
     e.owner = nullptr;
     e.used = false;
     if (++e.generation == 0) e.generation = 1;
@@ -138,11 +142,55 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
         Finish(handle.slot);
 }
 
+void RoutineScheduler::Link(std::uint32_t slot, Component& owner) {
+    Entry& e = _entries[slot];
+    if (owner._firstRoutine == NONE) {
+        e.prevOfOwner = e.nextOfOwner = slot;
+        owner._firstRoutine = slot;
+        return;
+    }
+    const std::uint32_t first = owner._firstRoutine;
+    const std::uint32_t last = _entries[first].prevOfOwner;
+    e.prevOfOwner = last;
+    e.nextOfOwner = first;
+    _entries[last].nextOfOwner = slot;
+    _entries[first].prevOfOwner = slot;
+}
+
+void RoutineScheduler::Unlink(std::uint32_t slot, Component& owner) {
+    Entry& e = _entries[slot];
+    if (e.nextOfOwner == slot) {
+        owner._firstRoutine = NONE;
+    } else {
+        _entries[e.prevOfOwner].nextOfOwner = e.nextOfOwner;
+        _entries[e.nextOfOwner].prevOfOwner = e.prevOfOwner;
+        if (owner._firstRoutine == slot) owner._firstRoutine = e.nextOfOwner;
+    }
+    e.prevOfOwner = e.nextOfOwner = NONE;
+}
+
 void RoutineScheduler::StopAll(const Component* owner) {
     if (!owner || owner->_routineCount == 0) return;
-    for (RoutineHandle h : _active) {
-        const Entry& e = _entries[h.slot];
-        if (e.used && e.generation == h.generation && e.owner == owner) Stop(h);
+    // Oldest first, as many as the owner has now: a routine started while these stop keeps running.
+    int left = owner->_routineCount;
+    std::uint32_t slot = owner->_firstRoutine;
+    while (left-- > 0 && slot != NONE) {
+        const std::uint32_t next = _entries[slot].nextOfOwner;
+        const RoutineHandle nextHandle{next, _entries[next].generation};
+        Stop({slot, _entries[slot].generation});
+        if (left == 0) return;
+        // A routine's end (its frame's locals going) may have stopped others of this owner: then
+        // the ring is no longer where it was, and the rest are found the long way.
+        const Entry& after = _entries[next];
+        if (!after.used || after.generation != nextHandle.generation || after.owner != owner) {
+            for (std::size_t i = 0; i < _active.size(); ++i) {
+                const RoutineHandle h = _active[i];
+                const Entry& e = _entries[h.slot];
+                if (e.used && e.generation == h.generation && e.owner == owner) Stop(h);
+            }
+            return;
+        }
+        slot = next;
     }
 }
 

@@ -106,9 +106,13 @@ public:
     std::size_t Count() const { return _active.size(); }
 
 private:
+    static constexpr std::uint32_t NONE = ~std::uint32_t{0};
     struct Entry {
         Routine::Handle handle;
         Component* owner = nullptr;
+        // A ring of the owner's routines in start order, so stopping one owner's routines costs
+        // what it has, not what every component has.
+        std::uint32_t prevOfOwner = NONE, nextOfOwner = NONE;
         std::uint32_t generation = 1;
         bool running = false;
         bool stopRequested = false;
@@ -116,6 +120,8 @@ private:
     };
     void Finish(std::uint32_t slot);
     void Resume(std::uint32_t slot);
+    void Link(std::uint32_t slot, Component& owner);
+    void Unlink(std::uint32_t slot, Component& owner);
 
     std::vector<Entry> _entries;
     std::vector<std::uint32_t> _free;

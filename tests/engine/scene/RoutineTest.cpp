@@ -18,6 +18,25 @@ struct Runner : Component {
         co_await Wait::Seconds(0.5f);
         log.push_back(3);
     }
+    // Counts each frame it is resumed, for ever.
+    Routine Tick(int* ticks) {
+        for (;;) {
+            co_await Wait::Frame();
+            ++*ticks;
+        }
+    }
+    // Ends after `frames` frames.
+    Routine For(int frames) {
+        for (int i = 0; i < frames; ++i) co_await Wait::Frame();
+    }
+    // Switches its own object off while it runs, then would go on.
+    Routine SwitchOff(int* after) {
+        co_await Wait::Frame();
+        Object().SetActive(false);
+        ++*after;  // runs on; the routine ends at its next wait
+        co_await Wait::Frame();
+        ++*after;
+    }
     Routine StopSelf(RoutineHandle* self) {
         co_await Wait::Frame();
         StopRoutine(*self);
@@ -71,6 +90,48 @@ TEST(Routines, DroppedOnDeactivationAndStoppableFromInside) {
     Frame(scene);
     EXPECT_EQ(r.log, (std::vector<int>{1, 9}));
     EXPECT_EQ(scene.Routines().Count(), 0u);
+}
+
+// Two owners' routines interleaved, some ended and their slots reused: switching one owner off
+// stops exactly its own, the one switching it off included (at its next wait), and the other's
+// run on.
+TEST(Routines, SwitchingAnOwnerOffStopsOnlyItsOwn) {
+    Time::Reset();
+    Scene scene;
+    auto& a = scene.CreateObject("a").AddComponent<Runner>();
+    auto& b = scene.CreateObject("b").AddComponent<Runner>();
+    int aTicks = 0, bTicks = 0, after = 0;
+    std::vector<RoutineHandle> aHandles, bHandles;
+    for (int i = 0; i < 4; ++i) {
+        aHandles.push_back(a.StartRoutine(a.For(1 + i % 2)));
+        bHandles.push_back(b.StartRoutine(b.Tick(&bTicks)));
+        aHandles.push_back(a.StartRoutine(a.Tick(&aTicks)));
+    }
+    Frame(scene);
+    Frame(scene);
+    Frame(scene);  // the short ones have ended; their slots are free
+    aHandles.push_back(a.StartRoutine(a.Tick(&aTicks)));
+    aHandles.push_back(a.StartRoutine(a.SwitchOff(&after)));
+    bHandles.push_back(b.StartRoutine(b.For(100)));
+    EXPECT_EQ(scene.Routines().Count(), 11u);
+
+    Frame(scene);  // SwitchOff runs and switches `a` off
+    EXPECT_EQ(after, 1);
+    Frame(scene);
+    EXPECT_EQ(after, 1) << "the routine that switched its owner off ends at its next wait";
+    for (RoutineHandle h : aHandles) EXPECT_FALSE(a.RoutineRunning(h));
+    for (RoutineHandle h : bHandles) EXPECT_TRUE(b.RoutineRunning(h));
+    const int aStopped = aTicks, bBefore = bTicks;
+    Frame(scene);
+    EXPECT_EQ(aTicks, aStopped);
+    EXPECT_EQ(bTicks, bBefore + 4);
+    EXPECT_EQ(scene.Routines().Count(), bHandles.size());
+
+    b.Object().SetActive(false);
+    for (RoutineHandle h : bHandles) EXPECT_FALSE(b.RoutineRunning(h));
+    Frame(scene);
+    EXPECT_EQ(scene.Routines().Count(), 0u);
+    Time::Reset();
 }
 
 }  // namespace
