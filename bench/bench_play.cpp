@@ -88,8 +88,8 @@ void BM_FrameOfPlayOnLargestLevel(benchmark::State& state) {
         bot.Step();
         engine.Frame(FRAME);
     }
-    // Pools are filled while the level is built; the frames that still allocate destroy a
-    // collected pickup, which the scene does with a few allocations.
+    // Pools are filled while the level is built; the frames that still allocate open a land,
+    // whose pickups wake with their save keys, or take from a pool that has run dry.
     TimeFrames(state, engine, [&] { bot.Step(); });
     state.SetLabel(bot.Progress());
 }

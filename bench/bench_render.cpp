@@ -1,6 +1,7 @@
 // Drawing each shipped level with the offscreen renderer while the autoplayer plays: the time to
-// gather a frame into batches (CPU), the time to draw and present it, draw calls, triangles, and
-// the heap allocations of drawing in steady play.
+// gather a frame into batches (CPU), the time to draw the gathered frame and present it (an
+// offscreen present waits until the frame before is drawn, so this is the rasteriser's pace),
+// draw calls, triangles, and the heap allocations of drawing in steady play.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -95,11 +96,11 @@ void BM_DrawLevel(benchmark::State& state) {
             const long long before = bench::ThreadAllocations();
             const auto start = std::chrono::steady_clock::now();
             cpu.Start();
-            window->Batcher().Build(window->Width(), window->Height());
+            window->Gather(noOverlay);
             cpu.Stop();
             const auto gathered = std::chrono::steady_clock::now();
             allocations += bench::ThreadAllocations() - before;
-            window->Draw(noOverlay);
+            window->Render();
             window->Present();
             const auto end = std::chrono::steady_clock::now();
             gather += std::chrono::duration<double>(gathered - start).count();

@@ -221,7 +221,7 @@ bool SdlPlatform::PumpEvents(Input& input) {
     return open;
 }
 
-void SdlPlatform::Draw(const std::vector<std::string>& overlay) {
+void SdlPlatform::Gather(const std::vector<std::string>& overlay) {
     _batcher->Build(_width, _height);
     if (!overlay.empty()) {
         const float line = 18.0f * std::max(1.0f, static_cast<float>(_height) / 960.0f);
@@ -236,8 +236,9 @@ void SdlPlatform::Draw(const std::vector<std::string>& overlay) {
             y -= line;
         }
     }
-    _renderer->Draw(*_batcher, _width, _height);
 }
+
+void SdlPlatform::Render() { _renderer->Draw(*_batcher, _width, _height); }
 
 bool SdlPlatform::Screenshot(const std::filesystem::path& file, std::string& error) {
     std::vector<std::uint8_t> pixels;

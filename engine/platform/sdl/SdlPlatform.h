@@ -51,7 +51,13 @@ public:
     int Height() const { return _height; }
 
     // Gathers and draws the scene; `overlay` lines are printed at the top left over everything.
-    void Draw(const std::vector<std::string>& overlay);
+    void Draw(const std::vector<std::string>& overlay) {
+        Gather(overlay);
+        Render();
+    }
+    // The two halves of Draw, for a measure of each: the scene into batches, then those drawn.
+    void Gather(const std::vector<std::string>& overlay);
+    void Render();
     // Writes the frame just drawn as a PNG; call after Draw and before Present.
     bool Screenshot(const std::filesystem::path& file, std::string& error);
     void Present();
