@@ -81,6 +81,18 @@ def measure(binary, assets, repeats, idle_frames):
     return {"start": start, "check": check, "idle": idle, "resident": resident}
 
 
+# Two runs' CPU times differ by a few milliseconds whatever they do, so an idle frame much cheaper
+# than that over the frames run cannot be told from nothing; build/bench/bench_map_scaling times
+# the idle frame itself.
+RESOLUTION = 0.01
+
+
+def idle_text(idle, frames):
+    if idle * frames < RESOLUTION:
+        return f"<{RESOLUTION / frames * 1e6:.0f} us"
+    return f"{idle * 1e6:.1f} us"
+
+
 def slope(a, b, key):
     if a[key] <= 0 or b[key] <= 0:
         return float("nan")
@@ -104,15 +116,16 @@ def main():
             row = measure(options.binary, assets, options.repeats, options.idle_frames)
         row["lands"] = side * side
         rows.append(row)
-        print(f"{row['lands']:>8} {row['idle'] * 1e6:>9.1f} us {row['start']:>10.3f} s {row['check']:>8.3f} s"
-              f" {row['resident'] / 2**20:>7.0f} MB", flush=True)
+        print(f"{row['lands']:>8} {idle_text(row['idle'], options.idle_frames):>12} {row['start']:>10.3f} s"
+              f" {row['check']:>8.3f} s {row['resident'] / 2**20:>7.0f} MB", flush=True)
     if len(rows) >= 2:
         a, b = rows[-2], rows[-1]
         print(f"slope {a['lands']} -> {b['lands']} lands: build+start {slope(a, b, 'start'):.2f},"
               f" check {slope(a, b, 'check'):.2f}, idle frame {slope(a, b, 'idle'):.2f},"
               f" resident {slope(a, b, 'resident'):.2f}")
         small = rows[0]
-        print(f"idle frame at {b['lands']} lands / at {small['lands']} lands: {b['idle'] / small['idle']:.1f}x")
+        if small["idle"] > 0 and b["idle"] > 0:
+            print(f"idle frame at {b['lands']} lands / at {small['lands']} lands: {b['idle'] / small['idle']:.1f}x")
         per_land = (b["resident"] - a["resident"]) / (b["lands"] - a["lands"])
         print(f"resident per land ({a['lands']} -> {b['lands']}): {per_land / 1024:.1f} KB")
 
