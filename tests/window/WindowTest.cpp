@@ -152,7 +152,7 @@ std::size_t PeakResident() {
 }
 
 // An offscreen surface's swap does nothing, so a software driver never learns that a frame is
-// over; unless the game bounds what is queued, every frame's buffers stay (a gigabyte after half
+// over; unless the game bounds what is queued, every frame's buffers stay (600 MB after half
 // a minute). Played and drawn, the run needs about 150 MB however long it lasts.
 TEST_F(OffscreenRun, MemoryStaysBoundedOverALongRun) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -160,10 +160,14 @@ TEST_F(OffscreenRun, MemoryStaysBoundedOverALongRun) {
 #endif
     Options o = Windowed(30.0);
     o.bot = true;
+    // A small window draws quickly; the buffers that piled up are the frame's vertices, which
+    // do not shrink with it.
+    o.windowWidth = 270;
+    o.windowHeight = 480;
     ASSERT_EQ(Hatchvale::App::Run(o, out, err), 0) << out.str() << err.str();
     const std::size_t peak = PeakResident();
     if (peak == 0) GTEST_SKIP() << "no /proc/self/status here";
-    EXPECT_LT(peak, std::size_t{400} << 20) << "peak resident " << (peak >> 20) << " MB";
+    EXPECT_LT(peak, std::size_t{320} << 20) << "peak resident " << (peak >> 20) << " MB";
 }
 
 }  // namespace
