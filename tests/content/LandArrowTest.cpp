@@ -58,11 +58,16 @@ struct ShippedLandArrow : Testing::MainSceneGame {
         }
         return found;
     }
-    // Both arrows point where a fresh look says; returns the edge arrow's target.
+    // Each arrow on screen points where a fresh look says (the hint's goes once a land is
+    // bought); returns the edge arrow's target.
     engine::Vec3 ExpectBothAsFresh(const char* when) {
         engine::Vec3 fresh{}, edge{};
         for (bool affordable : {false, true}) {
             UI_LandArrow* arrow = Arrow(affordable);
+            if (!arrow) {
+                EXPECT_FALSE(affordable) << when << ": the edge arrow is gone";
+                continue;
+            }
             const bool found = Fresh(affordable, fresh);
             EXPECT_EQ(arrow->HasTarget(), found) << when << (affordable ? ", edge arrow" : ", hint arrow");
             if (found && arrow->HasTarget()) {
@@ -86,16 +91,17 @@ struct ShippedLandArrow : Testing::MainSceneGame {
 // nearest pad every frame.
 TEST_F(ShippedLandArrow, FollowBalancesLandStatesAndThePlayer) {
     ASSERT_NE(Arrow(false), nullptr);
-    ASSERT_NE(Arrow(true), nullptr);
+    UI_LandArrow* edge = Arrow(true);
+    ASSERT_NE(edge, nullptr);
     Balance("Stone").Balance(0);
     Balance("Wood").Balance(5);
     Frame();
-    EXPECT_FALSE(Arrow(true)->HasTarget()) << "nothing is affordable with 5 Wood";
+    EXPECT_FALSE(edge->HasTarget()) << "nothing is affordable with 5 Wood";
     ExpectBothAsFresh("5 Wood");
 
     Balance("Wood").Balance(10);
     Frame();
-    ASSERT_TRUE(Arrow(true)->HasTarget()) << "the 10-Wood land is affordable";
+    ASSERT_TRUE(edge->HasTarget()) << "the 10-Wood land is affordable";
     const engine::Vec3 first = ExpectBothAsFresh("10 Wood");
 
     // Bought: the land below the instant land opens, and its neighbours' pads go live.
@@ -104,7 +110,7 @@ TEST_F(ShippedLandArrow, FollowBalancesLandStatesAndThePlayer) {
     PayOnPad(first, *below, 10);
     ASSERT_TRUE(FramesUntil([&] { return below->Available(); }, 5));
     Frame();
-    EXPECT_FALSE(Arrow(true)->HasTarget()) << "the Wood went on the land";
+    EXPECT_FALSE(edge->HasTarget()) << "the Wood went on the land";
     ExpectBothAsFresh("the 10-Wood land bought");
 
     // Paid in part: the 100-Wood land below the start, with pads on the start's side and on the
@@ -127,7 +133,7 @@ TEST_F(ShippedLandArrow, FollowBalancesLandStatesAndThePlayer) {
 
     Balance("Wood").Balance(94);
     Frame();
-    EXPECT_FALSE(Arrow(true)->HasTarget()) << "one Wood short";
+    EXPECT_FALSE(edge->HasTarget()) << "one Wood short";
     ExpectBothAsFresh("94 Wood");
 }
 
