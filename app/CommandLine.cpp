@@ -111,6 +111,7 @@ const char* Usage() {
            "  --data-dir DIR    keep the save in DIR (default: $XDG_DATA_HOME/hatchvale)\n"
            "  --assets DIR      read the data assets from DIR (default: the shipped assets)\n"
            "  --game-log        show the game's content warnings and progress notes\n"
+           "  --debug-keys      let F5-F8 change the time scale, print the debugger and take renderers away\n"
            "  --check-content   load every asset, build every level's map and describe it, then exit\n"
            "  --bot             let the autoplayer play, through the same touch input a finger gives\n"
            "  --levels N        with --bot: stop after N finished levels\n"
@@ -229,6 +230,7 @@ const Flag FLAGS[] = {
     {.name = "-h", .on = &Options::help},
     {.name = "--headless", .on = &Options::headless},
     {.name = "--game-log", .on = &Options::gameLog},
+    {.name = "--debug-keys", .on = &Options::debugKeys},
     {.name = "--check-content", .on = &Options::checkContent},
     {.name = "--bot", .on = &Options::bot},
     {.name = "--levels", .read = ReadLevels},

@@ -17,6 +17,7 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     bool gameLog = false;
+    bool debugKeys = false;                      // F5-F8: time scale, the debugger's text and renderers
     bool checkContent = false;
     bool bot = false;
     std::optional<int> levels;

@@ -12,6 +12,7 @@
 #include "game/audio/Volume.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
+#include "game/debug/GameDebugger.h"
 #include "game/economy/Wallet.h"
 #include "game/flow/LevelManager.h"
 #include "game/persistence/IIncrementalNumber.h"
@@ -31,6 +32,7 @@ Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Conten
     : _engine(std::move(store)), _levels(options.levels), _seed(seed), _out(out), _reportHeap(options.headless) {
     _engine.AddFixedStepSystem(&_physics);
     Content::BuildMainScene(_engine.GetScene(), content);
+    if (GameDebugger* debugger = MonoServices::Get<GameDebugger>()) debugger->KeysEnabled(options.debugKeys);
     if (options.bot) _bot.emplace();
 }
 

@@ -108,6 +108,7 @@ int Start(const std::vector<std::string>& args) {
         const std::size_t eq = a.find('=');
         const std::string key = a.substr(0, eq), value = eq == std::string::npos ? "" : a.substr(eq + 1);
         if (key == "bot") options.bot = true;
+        else if (key == "debug") options.debugKeys = true;
         else if (key == "seed") seed = std::strtoull(value.c_str(), nullptr, 10);
         else if (key == "fast") game->fast = std::max(0, std::atoi(value.c_str()));
         else if (key == "measure") game->measure = true;

@@ -91,6 +91,8 @@ SceneObject& BuildDebugKeys(ContentLibrary&, engine::Scene& scene, SceneObject* 
     label.SetActive(false);  // the window prints it on its overlay instead
     debugger.SetText(&text);
 
+    // The developer's keys sit on an object of their own that stays switched off unless the
+    // debugger is told to let them work.
     SceneObject& keys = scene.CreateObject("Keyboard", services);
     auto& faster = keys.AddComponent<KeyboardIncreaseTimeScaleActions>();
     faster.Add(std::make_unique<KeyboardIncreaseTimeScaleAction>(engine::Key::F5, DEBUG_TIME_STEP));
@@ -113,6 +115,7 @@ SceneObject& BuildDebugKeys(ContentLibrary&, engine::Scene& scene, SceneObject* 
     keys.AddComponent<KeyboardDirector>().SetActions(&faster);
     keys.AddComponent<KeyboardDirector>().SetActions(&slower);
     keys.AddComponent<KeyboardDirector>().SetActions(&events);
+    debugger.SetKeys(&keys);
     return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 
 namespace Hatchvale {
@@ -22,6 +23,17 @@ void GameDebugger::RemoveMaterials() {
     engine::Renderer* renderer = _renderers[static_cast<std::size_t>(_index)].Get();
     ++_index;
     if (renderer) renderer->Enabled(false);
+}
+
+void GameDebugger::SetKeys(engine::SceneObject* keys) {
+    _keys = keys;
+    if (_keys) _keys->SetActive(_keysEnabled);
+}
+
+void GameDebugger::KeysEnabled(bool enabled) {
+    _keysEnabled = enabled;
+    if (_keys) _keys->SetActive(enabled);
+    if (!enabled) Printing(false);
 }
 
 }  // namespace Hatchvale

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Renderer;
+class SceneObject;
 class Text;
 }  // namespace engine
 
@@ -29,8 +30,14 @@ public:
     bool Printing() const { return _printing; }
     void Printing(bool printing) { _printing = printing; }
 
+    // The debugging keys (F5-F8) answer only when a developer asks for them: a player's F8 would
+    // take renderers away with no undo. Off until switched on.
+    void KeysEnabled(bool enabled);
+    bool KeysEnabled() const { return _keysEnabled; }
+
     // Authored.
     void SetText(engine::Text* text) { _text = text; }
+    void SetKeys(engine::SceneObject* keys);
 
 protected:
     void Initialization() override {}
@@ -42,6 +49,8 @@ private:
     // Weak: a renderer collected earlier may have gone with its map since.
     std::vector<engine::Ref<engine::Renderer>> _renderers;
     bool _printing = false;
+    bool _keysEnabled = false;
+    engine::SceneObject* _keys = nullptr;
 };
 
 }  // namespace Hatchvale

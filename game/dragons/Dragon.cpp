@@ -32,9 +32,10 @@ void Dragon::Load() {
 }
 
 void Dragon::Save() {
-    _data.Count = _count;
-    _data.Unlocked = _unlocked;
-    _data.UnlockedThisLevel = _unlockedThisLevel;
+    constexpr int MAX = std::numeric_limits<int>::max();
+    _data.Count = _count > MAX - _reserved ? MAX : _count + _reserved;
+    _data.Unlocked = _unlocked || _reserved > 0;
+    _data.UnlockedThisLevel = _unlockedThisLevel || (_reserved > 0 && !_unlocked);
     _persistence.Save(_data.ToJson());
 }
 
@@ -44,7 +45,13 @@ void Dragon::Count(int count) {
     Save();
 }
 
+void Dragon::Reserve() {
+    ++_reserved;
+    Save();
+}
+
 void Dragon::Unlock() {
+    if (_reserved > 0) --_reserved;
     OnNewlyUnlocked.Raise(*this);
     if (!_unlocked) {
         _unlockedThisLevel = true;
@@ -55,6 +62,7 @@ void Dragon::Unlock() {
 }
 
 void Dragon::Reset() {
+    _reserved = 0;
     Count(0);
     Save();
 }

@@ -35,7 +35,10 @@ public:
     // Clamped into 0 ... int max, signalled, saved.
     void Count(int count);
 
-    // One more dragon of this kind has been raised.
+    // One more dragon of this kind has been paid for: the store counts it at once, so a quit before
+    // its reveal keeps it, while Count() and the signals wait for Unlock().
+    void Reserve();
+    // One more dragon of this kind has been raised (taking up a reserved one, if any).
     void Unlock();
     // Count back to 0; runs when the whole save is deleted. The flags stay and are written back.
     void Reset();
@@ -49,6 +52,8 @@ private:
     PreferencesStringPersistence _persistence;
     DragonData _data;
     int _count = 0;
+    // Paid for and saved, not yet revealed.
+    int _reserved = 0;
     bool _unlocked = false;
     bool _unlockedThisLevel = false;
     SaveWipeListener _onDeleted;

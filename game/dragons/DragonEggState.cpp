@@ -3,6 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/IStateMachine.h"
 #include "game/core/WaitTime.h"
+#include "game/dragons/BabyDragon.h"
+#include "game/dragons/Dragon.h"
 #include "game/dragons/DragonSmallState.h"
 #include "game/dragons/EvolutionEffectsPlayer.h"
 #include "game/economy/Acquirable.h"
@@ -44,7 +46,12 @@ void DragonEggState::Hatch() {
         _player->Play(at);
         _player->PlayAppear(at);
     }
-    if (_smallState) _smallState->Unlock();
+    if (_smallState) {
+        _smallState->Unlock();
+        // Counted in the store now: the reveal is only the showing of it.
+        if (BabyDragon* baby = _smallState->Baby())
+            if (Dragon* dragon = baby->Get()) dragon->Reserve();
+    }
     if (_wait) _wait->Begin(SWITCH_AFTER, [this] { _states->Set<DragonSmallState>(); });
 }
 

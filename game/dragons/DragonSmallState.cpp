@@ -4,7 +4,9 @@
 #include "game/core/IStateMachine.h"
 #include "game/core/MonoServices.h"
 #include "game/core/WaitTime.h"
+#include "game/dragons/AdultDragon.h"
 #include "game/dragons/BabyDragon.h"
+#include "game/dragons/Dragon.h"
 #include "game/dragons/DragonGrownState.h"
 #include "game/dragons/EvolutionEffectsPlayer.h"
 #include "game/economy/Acquirable.h"
@@ -83,7 +85,12 @@ void DragonSmallState::Evolve() {
         _evolutionPlayer->Play(at);
         _evolutionPlayer->PlayAppear(at);
     }
-    if (_grownState) _grownState->Unlock();
+    if (_grownState) {
+        _grownState->Unlock();
+        // Counted in the store now: the reveal is only the showing of it.
+        if (AdultDragon* adult = _grownState->Adult())
+            if (Dragon* dragon = adult->Get()) dragon->Reserve();
+    }
     if (_wait) _wait->Begin(SWITCH_AFTER, [this] { _states->Set<DragonGrownState>(); });
 }
 

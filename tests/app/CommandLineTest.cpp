@@ -15,7 +15,8 @@ namespace {
 ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args); }
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto r = Parse({"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/d", "--assets", "a", "--game-log"});
+    auto r = Parse({"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/d", "--assets", "a", "--game-log",
+                    "--debug-keys"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(*r.options.frames, 600);
@@ -23,6 +24,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(*r.options.dataDir, "/tmp/d");
     EXPECT_EQ(*r.options.assetsDir, "a");
     EXPECT_TRUE(r.options.gameLog);
+    EXPECT_TRUE(r.options.debugKeys);
+    EXPECT_FALSE(Parse({"--headless"}).options.debugKeys);
     EXPECT_DOUBLE_EQ(*Parse({"--seconds", "2.5"}).options.seconds, 2.5);
 }
 

@@ -72,6 +72,8 @@ struct ShippedPet : MainSceneGame {
     Dragon& Record(const char* kind) const {
         return *MonoServices::Get<Dragons>()->Get(content.Assets().Find<DragonType>(kind));
     }
+    // The kind's record as the next start reads it from the store.
+    Dragon Saved(const char* kind) const { return Dragon(content.Assets().Find<DragonType>(kind)); }
     std::string Stage() const { return engine->Preferences().GetString(land->Path() + Pet::SUFFIX, ""); }
     bool Allowed() const { return MonoServices::Get<Movement>()->Allow(); }
     void StandAtThePet() { PlayerAt(land->GetPositionWithOffsetY(0) + engine::Vec3{0.8f, 0, -0.8f}); }
@@ -142,6 +144,37 @@ TEST_F(ShippedPet, ARestartInEachStageComesBackWithoutItsSequence) {
     engine->Preferences().SetString(land->Path() + Pet::SUFFIX, "_Pet_Unknown_State");
     Restart();
     EXPECT_TRUE(pet->Egg()->Visuals()->ActiveSelf());
+}
+
+// A quit between a purchase and its reveal keeps the dragon it paid for: the record as the next
+// start reads it counts the dragon from the purchase on, and the reveal does not count it again.
+TEST_F(ShippedPet, TheStoreCountsTheDragonFromThePurchaseOn) {
+    struct Case {
+        std::string stage;  // saved before the purchase
+        const char* kind;   // the kind the purchase raises
+    };
+    for (const Case& c : {Case{DragonEggState::NAME, "Sprout"}, Case{DragonSmallState::NAME, "Grove"}}) {
+        SCOPED_TRACE(c.kind);
+        engine->Preferences().SetString(land->Path() + Pet::SUFFIX, c.stage);
+        Make();
+        const bool egg = c.stage == DragonEggState::NAME;
+        Balance("Wood").Balance(egg ? pet->RequiredEgg() : pet->RequiredBaby());
+        StandAtThePet();
+        ASSERT_TRUE(StepUntil([&] { return Stage() != c.stage; }, 8));
+        Step(0.5f);
+        EXPECT_EQ(Record(c.kind).Count(), 0) << "shown only by the reveal";
+        EXPECT_EQ(Saved(c.kind).Count(), 1) << "a quit in the reveal keeps it";
+        EXPECT_TRUE(Saved(c.kind).Unlocked());
+        Step(2);
+        EXPECT_EQ(Record(c.kind).Count(), 1);
+        EXPECT_EQ(Saved(c.kind).Count(), 1) << "the reveal counts it once";
+        MonoServices::Get<UI_Evolutions>()->Close();
+        Restart();
+        EXPECT_EQ(Saved(c.kind).Count(), 1);
+        EXPECT_TRUE(Allowed()) << "the stage from the save plays no sequence";
+        engine->GetScene().Destroy(pet->Object());
+        Frame();
+    }
 }
 
 TEST_F(ShippedPet, PayingTheBabyEvolvesItIntoAFlyingAdult) {
