@@ -131,7 +131,7 @@ std::optional<engine::Vec3> Autoplayer::PayPet(View& view) {
             goal = "buying an egg";
         } else if (current && current == pet->Small() && !pet->Small()->InSequence()) {
             purchase = pet->Small()->Purchase();
-            detector = pet->Small()->Detector();
+            detector = pet->Small()->PayDetector();  // the pet's pay pad
             goal = "evolving a baby";
         }
         if (!purchase || !detector || purchase->Owed() <= 0) continue;

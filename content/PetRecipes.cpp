@@ -6,6 +6,7 @@
 
 #include "content/AddRecipe.h"
 #include "content/ContentLibrary.h"
+#include "content/MapRecipes.h"
 #include "content/Recipes.h"
 #include "content/ScreenRecipes.h"
 #include "content/looks/Poses.h"
@@ -34,6 +35,7 @@
 #include "game/dragons/Mover.h"
 #include "game/dragons/Nest.h"
 #include "game/dragons/Pet.h"
+#include "game/dragons/PetPayPad.h"
 #include "game/ui/DefaultAcquirableVisuals.h"
 #include "game/economy/ResourceType.h"
 #include "game/harvest/ResourceParticlePlayer.h"
@@ -60,7 +62,6 @@ constexpr float ADULT_SCALE = 1.0f;  // it flies 8 above the map, half-way up to
 constexpr float TAG_HEIGHT = 2.1f;
 constexpr float PANEL_HEIGHT = 1.4f;
 constexpr float WALL_HEIGHT = 2.0f;
-constexpr Vec3 EGG_AREA{3.2f, WALL_HEIGHT, 3.2f};   // where the egg is paid
 constexpr Vec3 BABY_AREA{7.0f, WALL_HEIGHT, 7.0f};  // where the baby notices the player
 constexpr Vec3 NEST_AREA{3.0f, WALL_HEIGHT, 3.0f};  // where the adult's store is collected
 
@@ -85,6 +86,25 @@ HarvesterDetector& AddArea(engine::Scene& scene, SceneObject& parent, const char
     area.GetTransform().LocalPosition(at);
     AddBox(area, size, true);
     return area.AddComponent<HarvesterDetector>();
+}
+
+// The gold square the egg and the baby's evolution are paid on, drawn as a land's pay pad is and
+// themed with it; the pet places it on its land.
+PetPayPad& AddPayPad(ContentLibrary& content, engine::Scene& scene, SceneObject& root, SceneObject& nest) {
+    SceneObject& padObject = scene.CreateObject("PayPad", &root);
+    auto& pad = padObject.AddComponent<PetPayPad>();
+    auto& trigger = padObject.AddComponent<engine::BoxCollider>(Vec3{PetPayPad::SIDE, WALL_HEIGHT, PetPayPad::SIDE});
+    trigger.IsTrigger(true);
+    trigger.Center({0, WALL_HEIGHT * 0.5f, 0});
+    pad.SetTrigger(&trigger);
+    pad.SetDetector(&padObject.AddComponent<HarvesterDetector>());
+    SceneObject& mark = scene.CreateObject("PayPadMark", &padObject);
+    auto& renderer = mark.AddComponent<engine::Renderer>();
+    renderer.Mesh("PayPad");  // made PetPayPad::SIDE wide
+    renderer.SharedMaterial(content.Material(ENVIRONMENT_MATERIAL));
+    pad.SetMark(&mark);
+    pad.SetNest(&nest);
+    return pad;
 }
 
 // A price tag over `anchor`, taken from the tag pool of the pet's resource; the payments fly to
@@ -244,7 +264,10 @@ SceneObject& BuildPet(ContentLibrary& content, engine::Scene& scene, SceneObject
     egg.SetResourcePlayer(eggPayments);
     egg.SetVisuals(&eggVisuals);
     egg.SetFollowable(&eggVisuals.AddComponent<Followable>());
-    egg.SetDetector(&AddArea(scene, eggStateObject, "EggArea", EGG_AREA));
+    PetPayPad& pad = AddPayPad(content, scene, root, nestObject);
+    pet.SetPad(&pad);
+    egg.SetDetector(pad.Detector());
+    egg.SetPad(&pad);
     egg.SetWait(&eggStateObject.AddComponent<WaitTime>());
     egg.SetPlayer(&AddEffects(scene, eggStateObject, "HatchEffects", color));
 
@@ -271,6 +294,7 @@ SceneObject& BuildPet(ContentLibrary& content, engine::Scene& scene, SceneObject
     small.SetUIParticlePlayer(babyPayments);
     small.SetObject(&babyObject);
     small.SetDetector(&AddArea(scene, smallObject, "BabyArea", BABY_AREA));
+    small.SetPad(&pad);
     small.SetNest(&nest);
     small.SetWait(&smallObject.AddComponent<WaitTime>());
     small.SetEvolutionPlayer(&AddEffects(scene, smallObject, "EvolveEffects", color));

@@ -7,6 +7,7 @@
 #include "game/dragons/Dragon.h"
 #include "game/dragons/DragonSmallState.h"
 #include "game/dragons/EvolutionEffectsPlayer.h"
+#include "game/dragons/PetPayPad.h"
 #include "game/economy/Acquirable.h"
 #include "game/economy/IAcquirableVisuals.h"
 #include "game/harvest/ResourceParticlePlayer.h"
@@ -34,6 +35,7 @@ void DragonEggState::Begin(bool /*starting*/) {
                                                _acquires, _land->Path() + PATH);
     _acquirable->OnAcquired().Subscribe(this, &DragonEggState::Hatch);
     if (_acquires) _acquires->Set(_acquirable);
+    if (_pad) _pad->Live(true);
 }
 
 void DragonEggState::Tick() {
@@ -41,6 +43,7 @@ void DragonEggState::Tick() {
 }
 
 void DragonEggState::Hatch() {
+    if (_pad) _pad->Live(false);
     const engine::Vec3 at = _visuals ? _visuals->GetTransform().Position() : GetTransform().Position();
     if (_player) {
         _player->Play(at);
@@ -57,6 +60,7 @@ void DragonEggState::Hatch() {
 
 void DragonEggState::End() {
     if (_visuals) _visuals->SetActive(false);
+    if (_pad) _pad->Live(false);
     StopListening();
 }
 

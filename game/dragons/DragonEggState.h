@@ -18,6 +18,7 @@ class DragonSmallState;
 class EvolutionEffectsPlayer;
 class Followable;
 class HarvesterDetector;
+class PetPayPad;
 class IAcquirableVisuals;
 class ILand;
 class ResourceParticlePlayer;
@@ -52,6 +53,8 @@ public:
     // Authored.
     void SetVisuals(engine::SceneObject* visuals) { _visuals = visuals; }
     void SetDetector(HarvesterDetector* detector) { _detector = detector; }
+    // Shown while the egg is for sale; the detector is then the pad's.
+    void SetPad(PetPayPad* pad) { _pad = pad; }
     void SetAcquires(IAcquirableVisuals* acquires) { _acquires = acquires; }
     void SetWait(WaitTime* wait) { _wait = wait; }
     void SetPlayer(EvolutionEffectsPlayer* player) { _player = player; }
@@ -64,6 +67,7 @@ private:
 
     engine::SceneObject* _visuals = nullptr;
     HarvesterDetector* _detector = nullptr;
+    PetPayPad* _pad = nullptr;
     IAcquirableVisuals* _acquires = nullptr;
     WaitTime* _wait = nullptr;
     EvolutionEffectsPlayer* _player = nullptr;

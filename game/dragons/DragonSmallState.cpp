@@ -9,6 +9,7 @@
 #include "game/dragons/Dragon.h"
 #include "game/dragons/DragonGrownState.h"
 #include "game/dragons/EvolutionEffectsPlayer.h"
+#include "game/dragons/PetPayPad.h"
 #include "game/economy/Acquirable.h"
 #include "game/economy/IAcquirableVisuals.h"
 #include "game/harvest/ResourceParticlePlayer.h"
@@ -37,7 +38,7 @@ void DragonSmallState::Begin(bool /*starting*/) {
     if (_UIParticlePlayer) _UIParticlePlayer->Initialize(_type);
     if (_object) _object->SetActive(true);
     StopListening();
-    _acquirable = std::make_shared<Acquirable>(AcquireType::Resource, _type, _detector, _required, _UIParticlePlayer,
+    _acquirable = std::make_shared<Acquirable>(AcquireType::Resource, _type, PayDetector(), _required, _UIParticlePlayer,
                                                _visuals, _land->Path() + PATH);
     _acquirable->OnAcquired().Subscribe(this, &DragonSmallState::Evolve);
     if (!_unlock) {
@@ -56,8 +57,14 @@ void DragonSmallState::Begin(bool /*starting*/) {
     if (_wait) _wait->Begin(REVEAL_AFTER, [this] { Reveal(); });
 }
 
+HarvesterDetector* DragonSmallState::PayDetector() const {
+    if (_pad && _pad->Detector()) return _pad->Detector();
+    return _detector;
+}
+
 void DragonSmallState::PlainBegin() {
     if (_visuals) _visuals->Set(_acquirable);
+    if (_pad) _pad->Live(_acquirable && _acquirable->Owed() > 0);
     if (_baby) _baby->Begin();
 }
 
@@ -80,6 +87,7 @@ void DragonSmallState::Tick() {
 }
 
 void DragonSmallState::Evolve() {
+    if (_pad) _pad->Live(false);
     const engine::Vec3 at = _baby ? _baby->GetTransform().Position() : GetTransform().Position();
     if (_evolutionPlayer) {
         _evolutionPlayer->Play(at);
@@ -96,6 +104,7 @@ void DragonSmallState::Evolve() {
 
 void DragonSmallState::End() {
     if (_object) _object->SetActive(false);
+    if (_pad) _pad->Live(false);
     StopListening();
 }
 

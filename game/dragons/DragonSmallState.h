@@ -26,6 +26,7 @@ class IAcquirableVisuals;
 class ILand;
 class IResourceParticlePlayer;
 class Nest;
+class PetPayPad;
 class ResourceParticlePlayer;
 class ResourceType;
 class WaitTime;
@@ -56,6 +57,8 @@ public:
     Acquirable* Purchase() const { return _acquirable.get(); }
     BabyDragon* Baby() const { return _baby; }
     HarvesterDetector* Detector() const { return _detector; }
+    // Where the evolution is paid: the pad's detector, or the baby's own without a pad.
+    HarvesterDetector* PayDetector() const;
     engine::SceneObject* Visuals() const { return _object; }
     // Between the hatch and the closing of the evolutions screen.
     bool InSequence() const { return _sequence; }
@@ -64,6 +67,8 @@ public:
     void SetObject(engine::SceneObject* object) { _object = object; }
     void SetVisuals(IAcquirableVisuals* visuals) { _visuals = visuals; }
     void SetDetector(HarvesterDetector* detector) { _detector = detector; }
+    // Shown while the evolution's price is live.
+    void SetPad(PetPayPad* pad) { _pad = pad; }
     void SetNest(Nest* nest) { _nest = nest; }
     void SetEvolutionPlayer(EvolutionEffectsPlayer* player) { _evolutionPlayer = player; }
     void SetWait(WaitTime* wait) { _wait = wait; }
@@ -78,6 +83,7 @@ private:
 
     engine::SceneObject* _object = nullptr;
     IAcquirableVisuals* _visuals = nullptr;
+    PetPayPad* _pad = nullptr;
     HarvesterDetector* _detector = nullptr;
     Nest* _nest = nullptr;
     EvolutionEffectsPlayer* _evolutionPlayer = nullptr;

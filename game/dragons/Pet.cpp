@@ -6,6 +6,7 @@
 #include "game/dragons/DragonEggState.h"
 #include "game/dragons/DragonGrownState.h"
 #include "game/dragons/DragonSmallState.h"
+#include "game/dragons/PetPayPad.h"
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/map/ILand.h"
 #include "game/persistence/SaveableStateMachine.h"
@@ -20,6 +21,10 @@ void Pet::Initialize(ILand& land) {
         Debugger::Logger<WarningLogger>().Log("Pet :: " + Object().Name() + " lacks one of its three stages. Must Fix.",
                                               &Object());
         return;
+    }
+    if (_pad) {
+        _pad->Place(land.GetPositionWithOffsetY(0), GetTransform().Position());
+        _pad->Live(false);
     }
     _egg->Initialize(_resource, _requiredEgg, _small, land);
     _small->Initialize(_resource, _requiredBaby, _player, _grown, land);

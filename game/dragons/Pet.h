@@ -14,6 +14,7 @@ namespace Hatchvale {
 class DragonEggState;
 class DragonGrownState;
 class DragonSmallState;
+class PetPayPad;
 class ResourceParticlePlayer;
 class ResourceType;
 class SaveableStateMachine;
@@ -34,6 +35,8 @@ public:
     DragonEggState* Egg() const { return _egg; }
     DragonSmallState* Small() const { return _small; }
     DragonGrownState* Grown() const { return _grown; }
+    // Where the egg and the baby's evolution are paid; null when authored without one.
+    PetPayPad* Pad() const { return _pad; }
     const ResourceType* Resource() const { return _resource; }
     int RequiredEgg() const { return _requiredEgg; }
     int RequiredBaby() const { return _requiredBaby; }
@@ -45,6 +48,7 @@ public:
         _grown = grown;
     }
     void SetPlayer(ResourceParticlePlayer* player) { _player = player; }
+    void SetPad(PetPayPad* pad) { _pad = pad; }
     void SetResource(const ResourceType* resource) { _resource = resource; }
     void SetRequiredEgg(int required) { _requiredEgg = required; }
     void SetRequiredBaby(int required) { _requiredBaby = required; }
@@ -54,6 +58,7 @@ private:
     DragonSmallState* _small = nullptr;
     DragonGrownState* _grown = nullptr;
     ResourceParticlePlayer* _player = nullptr;
+    PetPayPad* _pad = nullptr;
     const ResourceType* _resource = nullptr;
     int _requiredEgg = 0;
     int _requiredBaby = 0;

@@ -15,6 +15,7 @@
 #include "game/dragons/DragonType.h"
 #include "game/dragons/Dragons.h"
 #include "game/dragons/Pet.h"
+#include "game/dragons/PetPayPad.h"
 #include "game/economy/Acquirable.h"
 #include "game/map/ILand.h"
 #include "game/player/Movement.h"
@@ -76,7 +77,8 @@ struct ShippedPet : MainSceneGame {
     Dragon Saved(const char* kind) const { return Dragon(content.Assets().Find<DragonType>(kind)); }
     std::string Stage() const { return engine->Preferences().GetString(land->Path() + Pet::SUFFIX, ""); }
     bool Allowed() const { return MonoServices::Get<Movement>()->Allow(); }
-    void StandAtThePet() { PlayerAt(land->GetPositionWithOffsetY(0) + engine::Vec3{0.8f, 0, -0.8f}); }
+    engine::Vec3 PadAt() const { return pet->Pad()->GetTransform().Position(); }
+    void StandAtThePet() { PlayerAt(PadAt()); }
     void StandAway() { PlayerAt(land->GetPositionWithOffsetY(0) + engine::Vec3{0, 0, 9}); }
 };
 
@@ -99,6 +101,7 @@ TEST_F(ShippedPet, TheEggHatchesIntoABabyThatHoldsThePlayerUntilTheScreenCloses)
     EXPECT_TRUE(p.Small()->InSequence());
     EXPECT_FALSE(Allowed());
     EXPECT_TRUE(p.Small()->Purchase()->Paused());
+    EXPECT_FALSE(p.Pad()->Live()) << "no price is live during the sequence";
 
     Step(5);
     EXPECT_FALSE(Allowed()) << "still held while the evolutions screen is open";
@@ -107,6 +110,49 @@ TEST_F(ShippedPet, TheEggHatchesIntoABabyThatHoldsThePlayerUntilTheScreenCloses)
     EXPECT_FALSE(p.Small()->InSequence());
     EXPECT_FALSE(p.Small()->Purchase()->Paused());
     EXPECT_EQ(p.Small()->Purchase()->Owed(), p.RequiredBaby());
+    EXPECT_TRUE(p.Pad()->Live());
+}
+
+// A pet is paid only from its pad, and the pad shows only while a price is live.
+TEST_F(ShippedPet, OnlyThePayPadTakesPayment) {
+    struct Place {
+        const char* where;
+        engine::Vec3 offset;  // from the pad
+        bool pays;
+    };
+    const Place places[] = {
+        {"on the pad", {0, 0, 0}, true},
+        {"at the pad's edge", {PetPayPad::SIDE * 0.4f, 0, 0}, true},
+        {"beside the egg", {0, 0, 0}, false},  // filled in below
+        {"a step off the pad", {PetPayPad::SIDE * 1.4f, 0, 0}, false},
+        {"across the land", {0, 0, 3}, false},
+    };
+    for (const char* stage : {DragonEggState::NAME.c_str(), DragonSmallState::NAME.c_str()}) {
+        for (const Place& place : places) {
+            SCOPED_TRACE(std::string(stage) + ", " + place.where);
+            engine->Preferences().SetString(land->Path() + Pet::SUFFIX, stage);
+            for (const char* key : {"_Dragon_Egg_State", "_Dragon_Small_State"})
+                engine->Preferences().DeleteKey(land->Path() + key + Acquirable::SUFFIX);
+            Make();
+            const bool egg = stage == DragonEggState::NAME;
+            Acquirable* purchase = egg ? pet->Egg()->Purchase() : pet->Small()->Purchase();
+            ASSERT_TRUE(pet->Pad()->Live()) << "shown while the price is live";
+            const int owed = purchase->Owed();
+            Balance("Wood").Balance(5);
+            const engine::Vec3 at = std::string(place.where) == "beside the egg"
+                                        ? pet->GetTransform().Position() + engine::Vec3{0.6f, 0, -0.6f}
+                                        : PadAt() + place.offset;
+            PlayerAt(at);
+            Step(1);
+            EXPECT_EQ(purchase->Owed() < owed, place.pays);
+            EXPECT_EQ(Balance("Wood").Balance() < 5, place.pays);
+            engine->GetScene().Destroy(pet->Object());
+            Frame();
+        }
+    }
+    engine->Preferences().SetString(land->Path() + Pet::SUFFIX, DragonGrownState::NAME);
+    Make();
+    EXPECT_FALSE(pet->Pad()->Live()) << "an adult has no price";
 }
 
 TEST_F(ShippedPet, ARestartInEachStageComesBackWithoutItsSequence) {
