@@ -97,6 +97,8 @@ bool Autoplayer::Screens(const InGameStateManager* flow, engine::Scene* scene) {
     const bool reporting = flow && flow->Current() == flow->State<ReportState>();
     // Keys are spent on chests as soon as it holds one in play; the report hides the chest button.
     if (scene && !reporting && Chests(*scene)) return true;
+    const bool playing = flow && flow->Current() == flow->State<PlayingState>();
+    if (scene && Wardrobe(*scene, playing)) return true;
     if (reporting) {
         UI_Report* report = scene ? _reports.FirstActive(*scene) : nullptr;
         UI_Button* button = report ? report->Object().GetComponentInChildren<UI_Button>(false) : nullptr;

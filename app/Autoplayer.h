@@ -40,6 +40,8 @@ class UI_Report;
 class UI_Rewards;
 class UI_RewardsButton;
 class UI_Upgrades;
+class UI_Wardrobe;
+class Skin;
 }  // namespace Hatchvale
 
 namespace Hatchvale::App {
@@ -66,6 +68,8 @@ public:
     int StoresCollected() const { return _collected; }
     int ChestsOpened() const { return _chests; }
     int UpgradesBought() const { return _upgrades; }
+    int SkinsBought() const { return _skinsBought; }
+    static constexpr int GEMS_KEPT = 40;  // gems a skin purchase leaves, for a key
 
 private:
     struct Cell {
@@ -114,6 +118,9 @@ private:
     bool Book(engine::Scene& scene);  // true when the open book took this step
     // Chests and upgrades.
     bool Chests(engine::Scene& scene);  // true when the reward screen took this step
+    // Skins: true when the wardrobe took this step.
+    bool Wardrobe(engine::Scene& scene, bool playing);
+    Skin* SkinToBuy() const;
     std::optional<engine::Vec3> FetchKey(View& view);
     std::optional<engine::Vec3> BuyUpgrade(View& view);
     bool TapUpgrade(engine::Scene& scene);  // true when the upgrade panel took this step
@@ -155,6 +162,7 @@ private:
     SceneList<UI_Rewards> _rewardScreens;
     SceneList<UI_RewardsButton> _rewardButtons;
     SceneList<UI_Upgrades> _upgradePanels;
+    SceneList<UI_Wardrobe> _wardrobes;
     SceneList<UI_Report> _reports;
     Grid _grid;
     std::vector<engine::Vec3> _landPositions;  // this step, in the map's order
@@ -192,6 +200,8 @@ private:
     // in steps spent swinging.
     int _chests = 0;
     int _upgrades = 0;
+    int _skinsBought = 0;
+    Skin* _skin = nullptr;  // the skin it opened the wardrobe for
     const void* _chest = nullptr;  // the chest it tapped last
     int _chestWait = 0;            // steps left while an opened chest plays out
     const ResourceMultiplierUpgrade* _upgrade = nullptr;  // the upgrade it walks to buy

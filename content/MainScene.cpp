@@ -8,6 +8,7 @@
 #include "content/ScreenRecipes.h"
 #include "content/RewardRecipes.h"
 #include "content/SettingsRecipes.h"
+#include "content/WardrobeRecipes.h"
 #include "content/UpgradeRecipes.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +39,7 @@
 #include "game/ui/UI_Evolutions.h"
 #include "game/ui/UI_Settings.h"
 #include "game/ui/UI_Upgrades.h"
+#include "game/ui/UI_Wardrobe.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/OnPortalSoundResponse.h"
 #include "game/flow/LevelBuilderState.h"
@@ -90,6 +92,7 @@ struct Panels {
     UI_Evolutions* evolutions;
     UI_Rewards* chests;
     UI_Settings* settings;
+    UI_Wardrobe* wardrobe;
 };
 
 // Escape and the back key close the topmost panel, listed as they are drawn, bottom first.
@@ -104,6 +107,8 @@ void BuildBackKey(engine::Scene& scene, SceneObject& services, Panels p) {
         key.Add([s = p.settings] { return s->IsOpen(); }, [s = p.settings] { s->Close(); });
         key.SetFallback([s = p.settings] { s->Open(); });
     }
+    // Drawn over everything else, the report included.
+    if (p.wardrobe) key.Add([w = p.wardrobe] { return w->IsOpen(); }, [w = p.wardrobe] { w->Close(); });
 }
 }  // namespace
 
@@ -211,6 +216,11 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         UI_Settings& settings = BuildSettingsPanel(content, scene, &ui);
         BuildChestButton(content, scene, &buttons, chests, rewards);
         BuildSettingsButton(content, scene, &buttons, settings);
+        UI_Wardrobe& wardrobe = BuildWardrobe(content, scene, &ui);
+        BuildWardrobeButton(content, scene, &buttons, wardrobe);
+        if (report)
+            for (engine::Transform* child : report->Object().GetTransform().Children())
+                if (child->Object().Name() == "Visuals") BuildReportWardrobeButton(content, scene, child->Object(), wardrobe);
         BuildDebugKeys(content, scene, &services, &ui, settings);
         // The report stands alone: the buttons and the hint over the map fold away with the
         // counters.
@@ -219,7 +229,7 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
             report->AddHud(&hint);
             if (book && book->OpenButton()) report->AddHud(&book->OpenButton()->Object());
         }
-        BuildBackKey(scene, services, {upgrades, report, book, evolutions, &chests, &settings});
+        BuildBackKey(scene, services, {upgrades, report, book, evolutions, &chests, &settings, &wardrobe});
     }
     // The settings and the currencies write themselves back after every save wipe from their first
     // use on: use them from the start, so a run's save does not depend on what it happened to

@@ -36,6 +36,7 @@
 #include "game/dragons/Nest.h"
 #include "game/dragons/Pet.h"
 #include "game/dragons/PetPayPad.h"
+#include "game/dragons/SkinWearer.h"
 #include "game/ui/DefaultAcquirableVisuals.h"
 #include "game/economy/ResourceType.h"
 #include "game/harvest/ResourceParticlePlayer.h"
@@ -75,10 +76,11 @@ void AddBox(SceneObject& object, Vec3 size, bool trigger) {
 // with the themed environment material.
 constexpr const char* CREATURE_MATERIAL = "Creature";
 
-void AddRenderer(ContentLibrary& content, SceneObject& object, const std::string& mesh) {
+engine::Renderer& AddRenderer(ContentLibrary& content, SceneObject& object, const std::string& mesh) {
     auto& renderer = object.AddComponent<engine::Renderer>();
     renderer.Mesh(mesh);
     renderer.SharedMaterial(content.Material(CREATURE_MATERIAL));
+    return renderer;
 }
 
 HarvesterDetector& AddArea(engine::Scene& scene, SceneObject& parent, const char* name, Vec3 size, Vec3 at = {}) {
@@ -193,7 +195,11 @@ SceneObject& BuildCreature(ContentLibrary& content, engine::Scene& scene, SceneO
     SceneObject& body = scene.CreateObject(name, &parent);
     SceneObject& model = scene.CreateObject("Model", &body);
     model.GetTransform().LocalScale({scale, scale, scale});
-    AddRenderer(content, model, kind.Name());
+    // The dragons' colouring, when one is worn, dresses every kind.
+    auto& wearer = model.AddComponent<SkinWearer>();
+    wearer.SetRenderer(&AddRenderer(content, model, kind.Name()));
+    wearer.SetBase(kind.Name());
+    wearer.SetSlot(SkinSlot::Dragons);
     auto& animator = model.AddComponent<engine::Animator>();
     animator.Controller(&DragonGraph());
     // Idling and resting vary a little from one pass to the next.

@@ -8,6 +8,7 @@
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
+#include "game/dragons/SkinWearer.h"
 #include "game/audio/Audio.h"
 #include "game/harvest/HarvestHit.h"
 #include "game/harvest/HarvestSwing.h"
@@ -43,7 +44,10 @@ SceneObject& BuildPlayer(ContentLibrary& content, engine::Scene& scene, SceneObj
     SceneObject& player = scene.CreateObject("Player", parent);
     player.AddComponent<engine::SphereCollider>(0.4f);
     auto& body = player.AddComponent<engine::KinematicBody>();
-    AddRenderer(content, player, "Player", "Player");
+    auto& wearer = player.AddComponent<SkinWearer>();
+    wearer.SetRenderer(&AddRenderer(content, player, "Player", "Player"));
+    wearer.SetBase("Player");
+    wearer.SetSlot(SkinSlot::Player);
     auto& animator = player.AddComponent<engine::Animator>();
     animator.Controller(&CharacterGraph());
     auto& main = player.AddComponent<MainAnimator>();

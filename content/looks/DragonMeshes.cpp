@@ -2,6 +2,7 @@
 
 #include "content/looks/MeshBuilder.h"
 #include "content/looks/Meshes.h"
+#include "content/looks/SkinLooks.h"
 
 namespace Hatchvale::Content {
 
@@ -18,13 +19,20 @@ struct DragonColors {
     Rgba body, belly, accent, horn, wing;
 };
 
-DragonColors ColorsOf(Element element, bool adult) {
+DragonColors ColorsOf(Element element, bool adult, const DragonColouring* colouring) {
     DragonColors c;
     switch (element) {
         case Element::Stone: c = {{0.58f, 0.54f, 0.5f}, {0.8f, 0.72f, 0.58f}, {0.42f, 0.38f, 0.35f}, {0.88f, 0.82f, 0.7f}, {0.68f, 0.6f, 0.52f}}; break;
         case Element::Leaf: c = {{0.38f, 0.72f, 0.3f}, {0.88f, 0.92f, 0.58f}, {0.58f, 0.9f, 0.3f}, {0.6f, 0.44f, 0.26f}, {0.52f, 0.82f, 0.4f}}; break;
         case Element::Crystal: c = {{0.44f, 0.52f, 0.92f}, {0.8f, 0.86f, 1.0f}, {0.6f, 0.95f, 1.0f}, {0.88f, 0.92f, 1.0f}, {0.62f, 0.56f, 0.96f}}; break;
         case Element::Fire: c = {{0.88f, 0.27f, 0.15f}, {1.0f, 0.78f, 0.38f}, {1.0f, 0.64f, 0.1f}, {0.32f, 0.13f, 0.1f}, {0.96f, 0.46f, 0.2f}}; break;
+    }
+    // A colouring dresses the body; the crest keeps the element's colour.
+    if (colouring) {
+        c.body = colouring->Body;
+        c.belly = colouring->Belly;
+        c.wing = colouring->Wing;
+        c.horn = colouring->Horn;
     }
     // The grown form of a kind wears deeper colours than its baby.
     if (adult) {
@@ -53,8 +61,8 @@ void Crest(MeshBuilder& b, Element element, Vec3 at, float size, const DragonCol
 
 // A four-legged dragon facing +Z with its feet on the ground. Babies are round, big-headed and
 // wingless; adults are longer, with a neck, bigger horns and wings.
-MeshData Dragon(Element element, bool adult) {
-    const DragonColors c = ColorsOf(element, adult);
+MeshData Dragon(Element element, bool adult, const DragonColouring* colouring = nullptr) {
+    const DragonColors c = ColorsOf(element, adult, colouring);
     const Paint body = Paint::Own(c.body), belly = Paint::Own(c.belly), horn = Paint::Own(c.horn), wing = Paint::Own(c.wing);
     const Paint eye = Paint::Own({0.08f, 0.07f, 0.1f}), glint = Paint::Own({1, 1, 1});
 
@@ -177,18 +185,29 @@ MeshData NestFill() {
 
 }  // namespace
 
+namespace {
+
+struct Kind {
+    const char* name;
+    Element element;
+    bool adult;
+};
+constexpr Kind KINDS[] = {{"Pebble", Element::Stone, false},  {"Boulder", Element::Stone, true},   {"Sprout", Element::Leaf, false},
+                          {"Grove", Element::Leaf, true},      {"Glimmer", Element::Crystal, false}, {"Prism", Element::Crystal, true},
+                          {"Ember", Element::Fire, false},     {"Inferno", Element::Fire, true}};
+
+}  // namespace
+
 void MakeDragonMeshes(engine::LookLibrary& library) {
     library.meshes.Add("NestFill", NestFill());
     library.meshes.Add("Egg", Egg());
     library.meshes.Add("Nest", Nest());
-    const struct {
-        const char* name;
-        Element element;
-        bool adult;
-    } kinds[] = {{"Pebble", Element::Stone, false},  {"Boulder", Element::Stone, true},   {"Sprout", Element::Leaf, false},
-                 {"Grove", Element::Leaf, true},      {"Glimmer", Element::Crystal, false}, {"Prism", Element::Crystal, true},
-                 {"Ember", Element::Fire, false},     {"Inferno", Element::Fire, true}};
-    for (const auto& kind : kinds) library.meshes.Add(kind.name, Dragon(kind.element, kind.adult));
+    for (const Kind& kind : KINDS) library.meshes.Add(kind.name, Dragon(kind.element, kind.adult));
+}
+
+void MakeDragonSkinMeshes(engine::LookLibrary& library, const Skin& skin) {
+    for (const Kind& kind : KINDS)
+        library.meshes.Add(Skin::LookName(kind.name, &skin), Dragon(kind.element, kind.adult, &skin.Dragons()));
 }
 
 }  // namespace Hatchvale::Content

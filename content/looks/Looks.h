@@ -5,7 +5,8 @@
 
 namespace Hatchvale::Content {
 
-// Fills `library`; calling it again replaces what it made before.
+// Fills `library`; calling it again replaces what it made before. The skins' looks are made for
+// the skins of the main asset library, when one is set.
 void MakeLooks(engine::LookLibrary& library);
 
 }  // namespace Hatchvale::Content

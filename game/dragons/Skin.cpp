@@ -46,4 +46,10 @@ void Skin::Equip() {
     Save();
 }
 
+void Skin::TakeOff() {
+    if (!_equiped) return;
+    _equiped = false;
+    Save();
+}
+
 }  // namespace Hatchvale

@@ -15,6 +15,25 @@ void Skins::Init() {
     for (Skin* skin : _skins) skin->Initialize();
 }
 
+Skin* Skins::Worn(SkinSlot slot) const {
+    for (Skin* skin : _skins)
+        if (skin->Slot() == slot && skin->Equiped() && skin->Unlocked()) return skin;
+    return nullptr;
+}
+
+void Skins::Wear(Skin& skin) {
+    for (Skin* other : _skins)
+        if (other != &skin && other->Slot() == skin.Slot()) other->TakeOff();
+    if (skin.Equipable()) skin.Equip();
+    OnChanged.Raise();
+}
+
+void Skins::TakeOff(SkinSlot slot) {
+    for (Skin* skin : _skins)
+        if (skin->Slot() == slot) skin->TakeOff();
+    OnChanged.Raise();
+}
+
 void Skins::Save() {
     for (Skin* skin : _skins) skin->Save();
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/Autoplayer.h"
 #include "app/Game.h"
 #include "engine/files/DataFolder.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -49,6 +50,18 @@ TEST_F(AutoplayerRun, FinishesTheFirstLevelWithinFifteenMinutes) {
     for (int k = 0; k < 9; ++k) opened += store->GetInt("GemRewardOpened" + std::to_string(k), 0);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(store->GetInt("Currency_Keys", -1), 0);
+}
+
+// Gems buy a skin within two levels, bought and worn through the wardrobe's own buttons, and the
+// wardrobe is who spends them.
+TEST_F(AutoplayerRun, BuysAndWearsASkinWithinTwoLevels) {
+    std::string out;
+    ASSERT_EQ(Play(std::nullopt, 2, out), 0) << out;
+    EXPECT_NE(out.find(", skins bought 1\n"), std::string::npos) << out;
+    auto store = Store();
+    EXPECT_EQ(store->GetInt("Unlocked_Skin-Ranger", -1), 1) << "the cheapest";
+    EXPECT_EQ(store->GetInt("Equiped_Skin-Ranger", -1), 1);
+    EXPECT_GE(store->GetInt("Currency", -1), Autoplayer::GEMS_KEPT) << "it keeps enough for a key";
 }
 
 TEST_F(AutoplayerRun, ASecondRunGoesOnFromWhereTheFirstStopped) {

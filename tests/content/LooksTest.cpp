@@ -30,6 +30,10 @@
 #include "game/map/Theme.h"
 #include "game/map/Land.h"
 #include "game/map/Map.h"
+#include "game/dragons/Skin.h"
+#include "game/dragons/Skins.h"
+#include "content/ContentLibrary.h"
+#include "engine/assets/AssetLibrary.h"
 #include "tests/content/MainSceneGame.h"
 
 using namespace Hatchvale;
@@ -373,6 +377,46 @@ TEST(Looks, MakingThemAgainReplacesEveryEntry) {
     EXPECT_EQ(library.textures.Count(), textures);
     EXPECT_EQ(library.poses.Count(), poses);
     EXPECT_EQ(MeshOf(library, "Tree").vertices.size(), treeVertices);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Hatchvale;
+
+// Each shipped skin has its own look of every model it dresses, told apart from the game's own by
+// its colours, and the character's worn thing changes its shape.
+TEST(Looks, EverySkinHasItsOwnVariantOfWhatItDresses) {
+    Content::ContentLibrary content;
+    content.Load(HATCHVALE_SOURCE_DIR "/assets");
+    engine::AssetLibrary::SetMain(&content.Assets());
+    engine::LookLibrary library;
+    Content::MakeLooks(library);
+    engine::AssetLibrary::SetMain(nullptr);
+    auto colours = [](const MeshData& mesh) {
+        std::set<std::tuple<float, float, float>> out;
+        for (const auto& v : mesh.vertices) out.insert({v.color.r, v.color.g, v.color.b});
+        return out;
+    };
+    int player = 0, dragons = 0;
+    for (const Skin* skin : content.Assets().Folder<Skin>(Skins::FOLDER)) {
+        SCOPED_TRACE(skin->SkinName());
+        const bool dressesPlayer = skin->Slot() == SkinSlot::Player;
+        (dressesPlayer ? player : dragons) += 1;
+        for (const char* base : dressesPlayer ? std::vector<const char*>{"Player"}
+                                              : std::vector<const char*>{"Sprout", "Grove", "Ember", "Inferno", "Pebble",
+                                                                         "Boulder", "Glimmer", "Prism"}) {
+            const MeshData& own = MeshOf(library, base);
+            const MeshData& dressed = MeshOf(library, Skin::LookName(base, skin).c_str());
+            EXPECT_NE(colours(own), colours(dressed)) << base;
+            if (dressesPlayer && skin->Player().Worn != SkinWorn::Pack) {
+                EXPECT_NE(own.vertices.size(), dressed.vertices.size()) << "what it wears shows";
+            }
+        }
+    }
+    EXPECT_GE(player, 4);
+    EXPECT_GE(dragons, 4);
 }
 
 }  // namespace

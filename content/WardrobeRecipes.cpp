@@ -1,0 +1,131 @@
+#include "content/WardrobeRecipes.h"
+
+#include <string>
+
+#include "content/ContentLibrary.h"
+#include "content/UiParts.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/DeltaTime.h"
+#include "game/dragons/Skins.h"
+#include "game/ui/UI_Button.h"
+#include "game/ui/UI_SkinCard.h"
+#include "game/ui/UI_Wardrobe.h"
+
+namespace Hatchvale::Content {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 CARD{236, 178};
+constexpr float CARD_GAP = 8;
+constexpr int COLUMNS = 2;
+constexpr engine::Rgba CARD_FACE{0.17f, 0.2f, 0.26f, 1};
+constexpr engine::Rgba WARDROBE_FACE{0.62f, 0.36f, 0.82f, 1};
+
+UI_SkinCard& BuildCard(ContentLibrary& content, engine::Scene& scene, SceneObject& parent, int index) {
+    const int column = index % COLUMNS, row = index / COLUMNS;
+    SceneObject& card = scene.CreateObject("Card" + std::to_string(index), &parent);
+    const float x = (static_cast<float>(column) - 0.5f) * (CARD.x + CARD_GAP);
+    const float y = -static_cast<float>(row) * (CARD.y + CARD_GAP) - CARD.y * 0.5f;
+    UiRect(card, {0.5f, 1}, {0.5f, 1}, CARD, {x, y});
+    UiPicture(card, "PriceTag", CARD_FACE);
+    auto& shown = card.AddComponent<UI_SkinCard>();
+
+    // The look: four swatches across the top.
+    for (int i = 0; i < UI_SkinCard::SWATCHES; ++i) {
+        SceneObject& swatch = scene.CreateObject("Swatch" + std::to_string(i), &card);
+        UiRect(swatch, {0, 1}, {0, 1}, {30, 30}, {26 + static_cast<float>(i) * 34, -24});
+        shown.SetSwatch(i, &UiPicture(swatch, "White"));
+    }
+    SceneObject& item = scene.CreateObject("Item", &card);
+    UiRect(item, {1, 1}, {1, 1}, {90, 30}, {-52, -24});
+    shown.SetItem(&UiLabel(item, "", 20, UI_GOLD, engine::TextAlignment::MiddleRight));
+    SceneObject& name = scene.CreateObject("Name", &card);
+    UiRect(name, {0.5f, 1}, {0.5f, 1}, {220, 34}, {0, -60});
+    shown.SetName(&UiLabel(name, "", 28, UI_WHITE));
+    SceneObject& caption = scene.CreateObject("Caption", &card);
+    UiRect(caption, {0.5f, 1}, {0.5f, 1}, {224, 24}, {0, -88});
+    shown.SetCaption(&UiLabel(caption, "", 17, {0.8f, 0.85f, 0.95f, 1}));
+    // The price, in gems.
+    SceneObject& gem = scene.CreateObject("Gem", &card);
+    UiRect(gem, {0, 0}, {0, 0}, {30, 30}, {26, 34});
+    UiPicture(gem, "Gem");
+    SceneObject& price = scene.CreateObject("Price", &card);
+    UiRect(price, {0, 0}, {0, 0}, {60, 34}, {74, 34});
+    shown.SetPrice(&UiLabel(price, "", 26, UI_WHITE, engine::TextAlignment::MiddleLeft));
+    UI_Button& action = UiButton(content, scene, card, "Action", {1, 0}, {124, 52}, {-70, 34}, "Button", UI_GREEN, "",
+                                 content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
+    SceneObject& label = scene.CreateObject("Label", &action.Object());
+    UiFill(label);
+    shown.SetAction(&action, &UiLabel(label, "", 24, UI_WHITE), action.Object().GetComponent<engine::Image>());
+    return shown;
+}
+
+}  // namespace
+
+UI_Wardrobe& BuildWardrobe(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
+    SceneObject& root = scene.CreateObject("Wardrobe", parent);
+    UiFill(root);
+    auto& wardrobe = root.AddComponent<UI_Wardrobe>();
+    SceneObject& visuals = scene.CreateObject("Visuals", &root);
+    UiFill(visuals);
+    UiPicture(visuals, "White", UI_SHADE, true);
+    const std::size_t skins =
+        content.Assets().HasFolder(Skins::FOLDER) ? content.Assets().Folder<Skin>(Skins::FOLDER).size() : 0;
+    const int rows = static_cast<int>((skins + COLUMNS - 1) / COLUMNS);
+    const float gridHeight = static_cast<float>(rows) * (CARD.y + CARD_GAP);
+    SceneObject& panel = scene.CreateObject("Panel", &visuals);
+    UiRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {COLUMNS * (CARD.x + CARD_GAP) + 24, gridHeight + 190});
+    UiPicture(panel, "PriceTag", UI_PANEL, true);
+    SceneObject& title = scene.CreateObject("Title", &panel);
+    UiRect(title, {0.5f, 1}, {0.5f, 1}, {400, 60}, {0, -44});
+    UiLabel(title, "Wardrobe", 44, UI_GOLD);
+    SceneObject& gem = scene.CreateObject("Gem", &panel);
+    UiRect(gem, {1, 1}, {1, 1}, {34, 34}, {-110, -44});
+    UiPicture(gem, "Gem");
+    SceneObject& gems = scene.CreateObject("Gems", &panel);
+    UiRect(gems, {1, 1}, {1, 1}, {80, 40}, {-48, -44});
+    wardrobe.SetGems(&UiLabel(gems, "", 30, UI_WHITE, engine::TextAlignment::MiddleLeft));
+    SceneObject& grid = scene.CreateObject("Cards", &panel);
+    UiRect(grid, {0.5f, 1}, {0.5f, 1}, {COLUMNS * (CARD.x + CARD_GAP), gridHeight}, {0, -84 - gridHeight * 0.5f});
+    for (std::size_t i = 0; i < skins; ++i) wardrobe.AddCard(&BuildCard(content, scene, grid, static_cast<int>(i)));
+    // The game stands still while the wardrobe is open: its buttons run on real time.
+    UI_Button& close = UiButton(content, scene, panel, "Close", {0.5f, 0}, {240, 76}, {0, 56}, "Button", UI_GREEN, "Close",
+                                content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
+    close.OnPressed.Subscribe(&wardrobe, &UI_Wardrobe::Close);
+    wardrobe.SetCloseButton(&close);
+    wardrobe.SetVisuals(&visuals);
+    return wardrobe;
+}
+
+SceneObject& BuildWardrobeButton(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, UI_Wardrobe& wardrobe) {
+    SceneObject& root = scene.CreateObject("WardrobeButton", parent);
+    UiFill(root);
+    UI_Button& button = UiButton(content, scene, root, "Skins", {1, 1}, {80, 80}, {-44, -440}, "Button", WARDROBE_FACE, "",
+                                 nullptr);
+    SceneObject& icon = scene.CreateObject("Icon", &button.Object());
+    UiRect(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}, {0, 10});
+    UiPicture(icon, "Gem");
+    SceneObject& label = scene.CreateObject("Caption", &button.Object());
+    UiRect(label, {0.5f, 0}, {0.5f, 0}, {80, 26}, {0, 16});
+    UiLabel(label, "Skins", 20, UI_WHITE);
+    button.OnPressed.Subscribe(&wardrobe, &UI_Wardrobe::Open);
+    wardrobe.SetOpenButton(&button);
+    return root;
+}
+
+void BuildReportWardrobeButton(ContentLibrary& content, engine::Scene& scene, SceneObject& visuals, UI_Wardrobe& wardrobe) {
+    UI_Button& button = UiButton(content, scene, visuals, "Wardrobe", {0.5f, 0}, {240, 64}, {0, 372}, "Button",
+                                 WARDROBE_FACE, "", content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
+    SceneObject& label = scene.CreateObject("Caption", &button.Object());
+    UiFill(label);
+    UiLabel(label, "Wardrobe", 30, UI_WHITE);
+    button.OnPressed.Subscribe(&wardrobe, &UI_Wardrobe::Open);
+}
+
+}  // namespace Hatchvale::Content
