@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/AutoplayerWorld.h"
+#include "game/rewards/UI_KeyUsedProcessor.h"
 #include "app/Patience.h"
 #include "engine/core/Math.h"
 
@@ -69,7 +70,8 @@ public:
     int ChestsOpened() const { return _chests; }
     int UpgradesBought() const { return _upgrades; }
     int SkinsBought() const { return _skinsBought; }
-    static constexpr int GEMS_KEPT = 40;  // gems a skin purchase leaves, for a key
+    int KeysBought() const { return _keysBought; }
+    static constexpr int GEMS_KEPT = UI_KeyUsedProcessor::KEY_PRICE;  // gems a skin purchase leaves, for a key
 
 private:
     struct Cell {
@@ -201,6 +203,7 @@ private:
     int _chests = 0;
     int _upgrades = 0;
     int _skinsBought = 0;
+    int _keysBought = 0;  // taps on the key offer, counted at each
     Skin* _skin = nullptr;  // the skin it opened the wardrobe for
     const void* _chest = nullptr;  // the chest it tapped last
     int _chestWait = 0;            // steps left while an opened chest plays out

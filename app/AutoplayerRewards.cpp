@@ -15,7 +15,9 @@
 #include "game/map/Map.h"
 #include "game/player/HarvesterDetector.h"
 #include "game/rewards/GemReward.h"
+#include "game/rewards/Rewards.h"
 #include "game/rewards/UI_GemReward.h"
+#include "game/rewards/UI_KeyUsedProcessor.h"
 #include "game/rewards/UI_RewardHolder.h"
 #include "game/rewards/UI_Rewards.h"
 #include "game/rewards/UI_RewardsButton.h"
@@ -102,6 +104,23 @@ bool Autoplayer::Chests(engine::Scene& scene) {
     if (UI_GemReward* chest = keys > 0 ? ClosedChest(*screen) : nullptr) {
         Tap(*chest->Button(), "opening a chest");
         _chest = chest->Shown();
+        return true;
+    }
+    // Out of keys: one more for gems when the chests still closed hold more than it costs, on
+    // average, and the gems are not put by for a skin it is about to buy.
+    if (UI_KeyUsedProcessor* processor = screen->Processor(); processor && processor->Offering()) {
+        int closed = 0, held = 0;
+        if (const Rewards* board = screen->Board())
+            for (const auto& award : board->Awards())
+                if (const auto* gems = dynamic_cast<const GemReward*>(award.get()); gems && !gems->Claimed()) {
+                    ++closed;
+                    held += gems->Amount();
+                }
+        const bool worth = closed > 0 && held >= closed * UI_KeyUsedProcessor::KEY_PRICE;
+        if (UI_Button* answer = worth ? screen->Ad() : screen->No()) {
+            if (worth && _goal != "buying a key") ++_keysBought;
+            Tap(*answer, worth ? "buying a key" : "declining the key");
+        }
         return true;
     }
     if (UI_Button* close = screen->CloseButton() ? screen->CloseButton() : screen->Next()) Tap(*close, "closing the chests");

@@ -112,7 +112,7 @@ void Playthrough::Finish(const char* how) {
              << " s: " << _bot->Progress() << "\n"
              << "bot: " << _bot->DragonSummary() << "\n"
              << "bot: chests opened " << _bot->ChestsOpened() << ", upgrades bought " << _bot->UpgradesBought()
-             << ", skins bought " << _bot->SkinsBought() << "\n";
+             << ", skins bought " << _bot->SkinsBought() << ", keys bought " << _bot->KeysBought() << "\n";
     char line[360];
     std::snprintf(line, sizeof line, "hatchvale: ran %lld frames %s (%.2f s of game time), seed %llu, level %d, %zu objects, save in %s\n",
                   _frames, how, engine::Time::Now(), static_cast<unsigned long long>(_seed), level, _engine.GetScene().ObjectCount(),

@@ -8,6 +8,7 @@
 #include "content/ScreenRecipes.h"
 #include "content/RewardRecipes.h"
 #include "content/SettingsRecipes.h"
+#include "content/ReportGemsRecipes.h"
 #include "content/WardrobeRecipes.h"
 #include "content/UpgradeRecipes.h"
 #include "engine/render/Camera.h"
@@ -220,7 +221,10 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         BuildWardrobeButton(content, scene, &buttons, wardrobe);
         if (report)
             for (engine::Transform* child : report->Object().GetTransform().Children())
-                if (child->Object().Name() == "Visuals") BuildReportWardrobeButton(content, scene, child->Object(), wardrobe);
+                if (child->Object().Name() == "Visuals") {
+                    BuildReportWardrobeButton(content, scene, child->Object(), wardrobe);
+                    BuildReportGems(content, scene, report->Object(), child->Object());
+                }
         BuildDebugKeys(content, scene, &services, &ui, settings);
         // The report stands alone: the buttons and the hint over the map fold away with the
         // counters.

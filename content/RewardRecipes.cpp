@@ -20,6 +20,7 @@
 #include "game/audio/Audio.h"
 #include "game/core/WaitTime.h"
 #include "game/rewards/GemReward.h"
+#include "game/rewards/UI_GemFlight.h"
 #include "game/rewards/RewardDealer.h"
 #include "game/rewards/RewardVisuals.h"
 #include "game/rewards/Rewards.h"
@@ -34,6 +35,7 @@
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_DefaultIntLabel.h"
 #include "game/ui/UI_Keys.h"
+#include "game/ui/UI_Gems.h"
 
 namespace Hatchvale::Content {
 
@@ -47,6 +49,7 @@ constexpr float SLOT_SPACING = 18;
 constexpr int CHESTS_IN_PLAY = 12;  // nine slots, the best reward and the reveal's overlap
 constexpr float REVEAL_DELAY = 0.45f;
 constexpr float POPUP_STEP = 0.06f;
+constexpr int GEM_FLYERS = 12;
 
 // Closed, shaking at a locked tap, and thrown open. The looks follow the chest and reward objects;
 // the graph keeps the triggers so a chest reacts the same way on every screen.
@@ -176,7 +179,54 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     UI_Button& next = UiButton(content, scene, visuals, "Next", {0.5f, 0}, {300, 96}, {0, 150}, "Button", UI_GREEN, "Continue", unscaled);
     UI_Button& close = UiButton(content, scene, visuals, "Close", {1, 1}, {72, 72}, {-50, -50}, "Button", {0.8f, 0.3f, 0.3f, 1}, "X", unscaled);
 
+    // The gems held, above the shade, and the layer an opened chest's gems fly on into it.
+    SceneObject& held = scene.CreateObject("Gems", &visuals);
+    UiRect(held, {0, 1}, {0, 1}, {150, 56}, {95, -44});
+    UiPicture(held, "PriceTag", UI_PANEL);
+    SceneObject& gemIcon = scene.CreateObject("Icon", &held);
+    auto& gemIconRect = UiRect(gemIcon, {0, 0.5f}, {0, 0.5f}, {40, 40}, {30, 0});
+    UiPicture(gemIcon, "Gem");
+    SceneObject& gemCount = scene.CreateObject("Count", &held);
+    UiRect(gemCount, {0, 0}, {1, 1}, {-60, 0}, {30, 0});
+    auto& gemNumber = gemCount.AddComponent<UI_DefaultIntLabel>();
+    gemNumber.SetText(&UiLabel(gemCount, "", 30, UI_WHITE, engine::TextAlignment::MiddleLeft));
+    gemCount.AddComponent<UI_Gems>().SetLabel(&gemNumber);
+    SceneObject& flightLayer = scene.CreateObject("GemFlight", &visuals);
+    auto& layerRect = UiFill(flightLayer);
+    auto& flight = flightLayer.AddComponent<UI_GemFlight>();
+    flight.SetLayer(&layerRect);
+    flight.SetTarget(&gemIconRect);
+    flight.SetAudio(content.Template(PICKUP_SOUND).PrototypeComponent<Audio>());
+    for (int i = 0; i < GEM_FLYERS; ++i) {
+        SceneObject& flyer = scene.CreateObject("FlyingGem", &flightLayer);
+        flight.AddPicture(&UiRect(flyer, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}));
+        UiPicture(flyer, "Gem");
+        flyer.SetActive(false);
+    }
+    screen.SetFlight(&flight);
+
+    // Out of keys, once a board: one more key for gems, or on without it.
+    UI_Button& offer = UiButton(content, scene, visuals, "KeyOffer", {0.5f, 0}, {300, 84}, {80, 150}, "Button", UI_GREEN, "",
+                                unscaled);
+    SceneObject& offerCaption = scene.CreateObject("Caption", &offer.Object());
+    UiFill(offerCaption);
+    UiLabel(offerCaption, "Key for " + std::to_string(UI_KeyUsedProcessor::KEY_PRICE), 32, UI_WHITE);
+    SceneObject& offerGem = scene.CreateObject("Gem", &offer.Object());
+    UiRect(offerGem, {1, 0.5f}, {1, 0.5f}, {36, 36}, {-30, 0});
+    UiPicture(offerGem, "Gem");
+    SceneObject& question = scene.CreateObject("Question", &offer.Object());
+    UiRect(question, {0.5f, 1}, {0.5f, 1}, {480, 84}, {-80, 52});
+    UiPicture(question, "PriceTag", UI_PANEL);
+    SceneObject& questionText = scene.CreateObject("Text", &question);
+    UiFill(questionText);
+    UiLabel(questionText, "Out of keys!\nOpen one more chest for " + std::to_string(UI_KeyUsedProcessor::KEY_PRICE) + " gems?",
+            28, UI_GOLD);
+    UI_Button& decline = UiButton(content, scene, visuals, "NoThanks", {0.5f, 0}, {140, 84}, {-170, 150}, "Button",
+                                  {0.5f, 0.52f, 0.58f, 1}, "No", unscaled);
+
     auto& processor = root.AddComponent<UI_KeyUsedProcessor>();
+    offer.OnPressed.Subscribe(&processor, &UI_KeyUsedProcessor::Accept);
+    decline.OnPressed.Subscribe(&processor, &UI_KeyUsedProcessor::Decline);
     processor.SetAdSeenSound(content.Template(REPORT_SOUND).PrototypeComponent<Audio>());
     auto& animation = root.AddComponent<UI_ScalePopupInOrder>();
     animation.SetPopups(popups);
@@ -187,7 +237,7 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     screen.SetProcessor(&processor);
     screen.SetAnimation(&animation);
     screen.SetKeys(&keys);
-    screen.SetButtons(&next, nullptr, nullptr);
+    screen.SetButtons(&next, &offer, &decline);
     screen.SetVisuals(&visuals);
     screen.SetCloseButton(&close);
     visuals.SetActive(false);

@@ -12,6 +12,8 @@
 #include "game/economy/Keys.h"
 #include "game/economy/Wallet.h"
 #include "game/rewards/GemReward.h"
+#include "game/rewards/UI_GemFlight.h"
+#include "game/rewards/UI_Rewards.h"
 #include "game/ui/UI_Button.h"
 
 namespace Hatchvale {
@@ -41,6 +43,7 @@ void UI_GemReward::Place(engine::RectTransform& target) {
 void UI_GemReward::Prepare(UI_Rewards& rewards, Reward& reward, bool startOpened, std::function<void()> onKeyUsed) {
     _onKeyUsed = std::move(onKeyUsed);
     _startOpened = startOpened;
+    _screen = &rewards;
     _reward = dynamic_cast<GemReward*>(&reward);
     if (!_reward) {
         Debugger::Logger<WarningLogger>().Log("UI_GemReward :: " + reward.TemplateName() + " Is No GemReward. Must Fix.",
@@ -83,6 +86,9 @@ void UI_GemReward::Activate() {
     Play(_claim);
     if (_chestObject) _chestObject->SetActive(false);
     if (_rewardObject) _rewardObject->SetActive(true);
+    // The gems fly from the chest to the counter.
+    if (UI_GemFlight* flight = _screen ? _screen->Flight() : nullptr)
+        if (auto* rect = Object().GetComponent<engine::RectTransform>(); rect && _reward) flight->Fly(*rect, _reward->Amount());
     OnRewardDisplayed.Raise();
 }
 

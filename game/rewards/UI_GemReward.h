@@ -76,6 +76,7 @@ private:
     float _amountToWait = 0.5f;
 
     std::function<void()> _onKeyUsed;
+    UI_Rewards* _screen = nullptr;  // the screen it was last prepared for
     GemReward* _reward = nullptr;
     bool _startOpened = false;
 };

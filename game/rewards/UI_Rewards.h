@@ -13,6 +13,7 @@ namespace Hatchvale {
 
 class Rewards;
 class UI_Attractor;
+class UI_GemFlight;
 class UI_Button;
 class UI_KeyUsedProcessor;
 class UI_RewardsHolder;
@@ -31,14 +32,22 @@ public:
     bool IsOpen() const;
 
     UI_Attractor* Attractor() const { return _attractor; }
+    // Where an opened chest's gems fly to the counter; null when the screen shows no flight.
+    UI_GemFlight* Flight() const { return _flight; }
     UI_RewardsHolder* Holder() const { return _holder; }
     UI_Button* Next() const { return _next; }
+    // The out-of-keys offer's buttons: a key for gems, and no thanks.
+    UI_Button* Ad() const { return _ad; }
+    UI_Button* No() const { return _no; }
+    UI_KeyUsedProcessor* Processor() const { return _processor; }
+    Rewards* Board() const { return _rewards; }
     UI_Button* CloseButton() const { return _close; }
     engine::SceneObject* Keys() const { return _keys; }
 
     // Authored.
     void SetHolder(UI_RewardsHolder* holder) { _holder = holder; }
     void SetAttractor(UI_Attractor* attractor) { _attractor = attractor; }
+    void SetFlight(UI_GemFlight* flight) { _flight = flight; }
     void SetProcessor(UI_KeyUsedProcessor* processor) { _processor = processor; }
     void SetAnimation(UI_ScalePopupInOrder* animation) { _animation = animation; }
     void SetKeys(engine::SceneObject* keys) { _keys = keys; }
@@ -61,6 +70,7 @@ private:
 
     UI_RewardsHolder* _holder = nullptr;
     UI_Attractor* _attractor = nullptr;
+    UI_GemFlight* _flight = nullptr;
     UI_KeyUsedProcessor* _processor = nullptr;
     UI_ScalePopupInOrder* _animation = nullptr;
     engine::SceneObject* _keys = nullptr;

@@ -57,7 +57,7 @@ TEST_F(AutoplayerRun, FinishesTheFirstLevelWithinFifteenMinutes) {
 TEST_F(AutoplayerRun, BuysAndWearsASkinWithinTwoLevels) {
     std::string out;
     ASSERT_EQ(Play(std::nullopt, 2, out), 0) << out;
-    EXPECT_NE(out.find(", skins bought 1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(", skins bought 1,"), std::string::npos) << out;
     auto store = Store();
     EXPECT_EQ(store->GetInt("Unlocked_Skin-Ranger", -1), 1) << "the cheapest";
     EXPECT_EQ(store->GetInt("Equiped_Skin-Ranger", -1), 1);

@@ -43,7 +43,7 @@ TEST(HostileAssets, EachIsRefusedWithItsFileFieldAndRange) {
         {"Resources/Wood.json", "\"Wood\"", "\"" + longName + "\"", "Name", "a name of 33 characters is refused"},
         {"Resources/Wood.json", "\"Wood\"", "\"Wo/od\"", "Name", "character 3 ('/') is refused"},
         {"Pets/SproutToGrove.json", "\"RequiredEgg\": 12", "\"RequiredEgg\": 2147483647", "RequiredEgg", "give from 1 to 1000000"},
-        {"Skins/GoldenScales.json", "\"Cost\": 350", "\"Cost\": 2147483647", "Cost", "give from 0 to 1000000"},
+        {"Skins/GoldenScales.json", "\"Cost\": 600", "\"Cost\": 2147483647", "Cost", "give from 0 to 1000000"},
         {"Skins/Ranger.json", "\"Worn\": \"Hat\"", "\"Worn\": \"Wig\"", "Player.Worn", "Wig"},
         {"Exchangers/StoneToGold.json", "\"Required\": 10", "\"Required\": 0", "Required", "give from 1 to"},
         {"Layouts/Level1.json", "\"Amount\": 92", "\"Amount\": 2147483647", "Legend[7].Price.Amount", "give from 1 to 1000000"},
