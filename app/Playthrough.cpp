@@ -9,6 +9,7 @@
 #include "engine/core/HeapInUse.h"
 #include "engine/core/Time.h"
 #include "game/audio/Haptics.h"
+#include "game/audio/Moments.h"
 #include "game/audio/Volume.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
@@ -24,6 +25,7 @@ void ForgetRun() {
     ObjectPools::Restart();
     Volume::Restart();
     Haptics::Restart();
+    Moments::Restart();
     Wallet::Restart();
 }
 
@@ -100,6 +102,19 @@ void Playthrough::RunHeadless(long long frames) {
         if (!Step(HEADLESS_FRAME_TIME)) break;
 }
 
+// The vibrations the run sent, moment by moment with their strength: the recorded list of a run
+// without a device.
+std::string Playthrough::VibrationSummary() {
+    if (!Haptics::Enabled()) return "vibrations: none, vibration is off";
+    std::string line = "vibrations:";
+    for (std::size_t i = 0; i < Moments::COUNT; ++i) {
+        const auto moment = static_cast<Moment>(i);
+        line += std::string(i ? ", " : " ") + Moments::Name(moment) + " " + Moments::Name(Moments::StrengthOf(moment)) + " " +
+                std::to_string(Moments::Count(moment));
+    }
+    return line;
+}
+
 void Playthrough::Finish(const char* how) {
     const int level = Level();
     if (_stats && !_stats->Close()) _out << "hatchvale: the statistics " << _stats->File().string() << " could not be written in full\n";
@@ -113,6 +128,7 @@ void Playthrough::Finish(const char* how) {
              << "bot: " << _bot->DragonSummary() << "\n"
              << "bot: chests opened " << _bot->ChestsOpened() << ", upgrades bought " << _bot->UpgradesBought()
              << ", skins bought " << _bot->SkinsBought() << ", keys bought " << _bot->KeysBought() << "\n";
+    if (_bot) _out << "bot: " << VibrationSummary() << "\n";
     char line[360];
     std::snprintf(line, sizeof line, "hatchvale: ran %lld frames %s (%.2f s of game time), seed %llu, level %d, %zu objects, save in %s\n",
                   _frames, how, engine::Time::Now(), static_cast<unsigned long long>(_seed), level, _engine.GetScene().ObjectCount(),

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/Autoplayer.h"
 #include "app/CommandLine.h"
@@ -51,6 +52,7 @@ public:
     long long Frames() const { return _frames; }
     int Level() const;
     bool BotPlays() const { return _bot.has_value(); }
+    static std::string VibrationSummary();
 
 private:
     engine::Engine _engine;

@@ -24,6 +24,7 @@
 #include "engine/core/Random.h"
 #include "engine/files/DataFolder.h"
 #include "engine/platform/web/WebAudio.h"
+#include "engine/platform/web/WebHaptics.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/platform/web/WebSave.h"
 #include "engine/render/LookLibrary.h"
@@ -42,6 +43,7 @@ struct WebGame {
     std::unique_ptr<Playthrough> playthrough;
     engine::WebAudio audio;
     engine::WebSave save;
+    engine::WebHaptics haptics;
     int fast = 0;          // fixed frames per animation frame regardless of the clock; 0: real time
     bool measure = false;  // each frame waits for its drawing, so its time includes the drawing
     bool paused = false;
@@ -147,6 +149,8 @@ int Start(const std::vector<std::string>& args) {
     ForgetRun();
     game->playthrough = std::make_unique<Playthrough>(std::move(store), game->content, options, seed, std::cout);
     std::cout << "hatchvale: " << game->platform->Description() << ", seed " << seed << "\n";
+    // The game lives as long as the page: its vibration stays installed.
+    engine::HapticDevice::Install(&game->haptics);
     g_game = std::move(game);
     engine::WebPlatform::RunFrames([](double nowMs) { g_game->Frame(nowMs); });
     return 0;

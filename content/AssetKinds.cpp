@@ -9,6 +9,7 @@
 #include "game/dragons/DragonEvolutionSettings.h"
 #include "game/dragons/DragonType.h"
 #include "game/dragons/Skin.h"
+#include "game/player/ShakePreset.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/ResourceType.h"
 #include "game/map/Theme.h"
@@ -28,6 +29,7 @@ void RegisterAssetKinds(engine::AssetLibrary& library) {
     library.RegisterKind<DragonEvolutionSettings>("Evolutions");
     library.RegisterKind<HarvestSettings>("Harvests");
     library.RegisterKind<Skin>("Skins");
+    library.RegisterKind<ShakePreset>("Shakes");
     library.RegisterKind<PetAsset>(PETS_FOLDER);
     library.RegisterKind<Reward>("Rewards");
     library.RegisterSubtype<Reward, GemReward>("GemReward");

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/Audio.h"
 #include "game/audio/Haptics.h"
+#include "game/audio/Moments.h"
 #include "game/audio/Music.h"
 #include "game/audio/Volume.h"
 #include "game/economy/Gems.h"
@@ -53,7 +54,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "game/harvest/Harvester.h"
+#include "game/player/CameraShaker.h"
 #include "game/player/DefaultCamera.h"
+#include "game/player/ShakePreset.h"
 #include "game/player/Followable.h"
 #include "game/player/Movement.h"
 #include "game/player/UI_Joystick.h"
@@ -152,6 +155,12 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         camera.FieldOfView = 50;
         auto& follow = rig.AddComponent<DefaultCamera>();
         follow.SetCamera(&camera);
+        follow.SetShaker(&lens.AddComponent<CameraShaker>());
+        // A land popping up, a hatch and an evolution shake the view a little.
+        Moments::Restart();
+        Moments::Shake(Moment::LandBought, content.Assets().Find<ShakePreset>("LandPop"));
+        Moments::Shake(Moment::EggHatched, content.Assets().Find<ShakePreset>("Hatch"));
+        Moments::Shake(Moment::Evolved, content.Assets().Find<ShakePreset>("Evolve"));
         follow.SetFollowable(&followable);
         follow.SetDirection({0, 0, -1});
         follow.SetPlayerOffset(PLAYER_CAMERA_HEIGHT, PLAYER_CAMERA_DISTANCE);

@@ -1,6 +1,7 @@
 #include "game/dragons/DragonEggState.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/audio/Moments.h"
 #include "game/core/IStateMachine.h"
 #include "game/core/WaitTime.h"
 #include "game/dragons/BabyDragon.h"
@@ -44,6 +45,7 @@ void DragonEggState::Tick() {
 
 void DragonEggState::Hatch() {
     if (_pad) _pad->Live(false);
+    Moments::Feel(Moment::EggHatched);
     const engine::Vec3 at = _visuals ? _visuals->GetTransform().Position() : GetTransform().Position();
     if (_player) {
         _player->Play(at);

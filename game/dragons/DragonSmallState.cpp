@@ -1,6 +1,7 @@
 #include "game/dragons/DragonSmallState.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/audio/Moments.h"
 #include "game/core/IStateMachine.h"
 #include "game/core/MonoServices.h"
 #include "game/core/WaitTime.h"
@@ -88,6 +89,7 @@ void DragonSmallState::Tick() {
 
 void DragonSmallState::Evolve() {
     if (_pad) _pad->Live(false);
+    Moments::Feel(Moment::Evolved);
     const engine::Vec3 at = _baby ? _baby->GetTransform().Position() : GetTransform().Position();
     if (_evolutionPlayer) {
         _evolutionPlayer->Play(at);

@@ -1,5 +1,6 @@
 #include "game/flow/ReportState.h"
 
+#include "game/audio/Moments.h"
 #include "game/core/IStateMachine.h"
 #include "game/core/MonoServices.h"
 #include "game/dragons/Dragons.h"
@@ -21,6 +22,7 @@ ReportState::ReportState()
 void ReportState::Begin(bool /*starting*/) {
     if (_manager) _manager->Increment();
     if (_movement) _movement->Allow(false);
+    Moments::Feel(Moment::LevelComplete);
     OnBegin.Raise();
     if (Dragons* dragons = MonoServices::Get<Dragons>()) dragons->Reset();
     if (SaveManager* saves = MonoServices::Get<SaveManager>()) saves->Clear();

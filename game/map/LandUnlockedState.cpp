@@ -1,6 +1,7 @@
 #include "game/map/LandUnlockedState.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/audio/Moments.h"
 #include "game/core/Debugger.h"
 #include "game/map/IInitializableByLand.h"
 #include "game/map/ILand.h"
@@ -27,8 +28,10 @@ void LandUnlockedState::Begin(bool starting) {
             _unlocked->UnlockInstantlyWithoutAdding();
         else if (starting)
             _unlocked->UnlockInstantlyWithAdding();
-        else
+        else {
             _unlocked->Unlock();
+            Moments::Feel(Moment::LandBought);
+        }
     }
     for (IInitializableByLand* initializable : _initializables) initializable->Begin();
 }

@@ -1,5 +1,7 @@
 #include "game/player/DefaultCamera.h"
 
+#include "game/player/CameraShaker.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -162,6 +164,10 @@ engine::Quat DefaultCamera::SmoothDampQuaternion(engine::Quat current, engine::Q
                                 SmoothDampAngle(from.y, to.y, velocity.y, smoothTime, dt),
                                 SmoothDampAngle(from.z, to.z, velocity.z, smoothTime, dt)};
     return engine::Quat::Euler(smoothed);
+}
+
+void DefaultCamera::Shake(const ShakePreset& preset) {
+    if (_shaker) _shaker->Shake(preset);
 }
 
 }  // namespace Hatchvale

@@ -16,7 +16,9 @@ class Camera;
 
 namespace Hatchvale {
 
+class CameraShaker;
 class Followable;
+class ShakePreset;
 
 class DefaultCamera : public MonoService {
 public:
@@ -29,6 +31,8 @@ public:
 
     // Authored.
     void SetCamera(engine::Camera* camera) { _camera = camera; }
+    // The shaker on the lens, below the rig this camera moves.
+    void SetShaker(CameraShaker* shaker) { _shaker = shaker; }
     void SetFollowable(Followable* player) { _followable = player; }
     void SetDirection(engine::Vec3 direction) { _direction = direction; }
     void SetPlayerOffset(float vertical, float forward) { _vertical = vertical; _forward = forward; }
@@ -39,6 +43,8 @@ public:
     engine::Camera* Camera() const { return _camera; }
     CameraState State() const { return _state; }
 
+    // A brief shake of the view; nothing without a shaker.
+    void Shake(const ShakePreset& preset);
     void FollowDragon(Followable* dragon);
     void FollowPlayerInsta();
     void FollowPlayerSmooth();
@@ -57,6 +63,7 @@ protected:
     void Initialization() override;
 
 private:
+    CameraShaker* _shaker = nullptr;
     engine::Vec3 PlayerOffsetPoint() const;
     engine::Vec3 DragonOffsetPoint() const;
     void InstaFollow();

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/Audio.h"
+#include "game/audio/Moments.h"
 #include "game/core/Debugger.h"
 #include "game/core/WaitTime.h"
 #include "game/economy/Keys.h"
@@ -73,6 +74,7 @@ void UI_GemReward::Unlock() {
     keys.Remove(1);
     keys.Save();
     Play(_unlocked);
+    Moments::Feel(Moment::ChestOpened);
     _reward->Claim();
     Fire(OPEN_TRIGGER);
     if (_wait)

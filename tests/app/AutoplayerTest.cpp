@@ -64,6 +64,23 @@ TEST_F(AutoplayerRun, BuysAndWearsASkinWithinTwoLevels) {
     EXPECT_GE(store->GetInt("Currency", -1), Autoplayer::GEMS_KEPT) << "it keeps enough for a key";
 }
 
+// Over a played level every moment that vibrates did, at its strength; with vibration switched
+// off in the settings, none did.
+TEST_F(AutoplayerRun, AllFiveMomentsVibrateOverALevelAndNoneWithVibrationOff) {
+    std::string out;
+    ASSERT_EQ(Play(std::nullopt, 1, out), 0) << out;
+    for (const char* moment : {"land bought light ", "egg hatched medium ", "evolution heavy ", "chest opened medium ",
+                               "level complete heavy 1"}) {
+        const std::size_t at = out.find(moment);
+        ASSERT_NE(at, std::string::npos) << moment << "\n" << out;
+        EXPECT_NE(out[at + std::string(moment).size()], '0') << moment;
+    }
+    Store()->SetInt("HapticsEnabled", 0);
+    ASSERT_EQ(Play(std::nullopt, 1, out), 0) << out;
+    EXPECT_NE(out.find("bot: vibrations: none, vibration is off"), std::string::npos) << out;
+    EXPECT_EQ(Store()->GetInt("HapticsEnabled", -1), 0);
+}
+
 TEST_F(AutoplayerRun, ASecondRunGoesOnFromWhereTheFirstStopped) {
     std::string out;
     // A minute: some lands bought, the first level not yet finished.
