@@ -71,6 +71,7 @@ public:
     int UpgradesBought() const { return _upgrades; }
     int SkinsBought() const { return _skinsBought; }
     int KeysBought() const { return _keysBought; }
+    int Trades() const { return _trades; }
     static constexpr int GEMS_KEPT = UI_KeyUsedProcessor::KEY_PRICE;  // gems a skin purchase leaves, for a key
 
 private:
@@ -203,7 +204,8 @@ private:
     int _chests = 0;
     int _upgrades = 0;
     int _skinsBought = 0;
-    int _keysBought = 0;  // taps on the key offer, counted at each
+    int _keysBought = 0;
+    int _trades = 0;  // walks to an exchanger to trade  // taps on the key offer, counted at each
     Skin* _skin = nullptr;  // the skin it opened the wardrobe for
     const void* _chest = nullptr;  // the chest it tapped last
     int _chestWait = 0;            // steps left while an opened chest plays out

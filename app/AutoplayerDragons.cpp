@@ -159,6 +159,7 @@ std::optional<engine::Vec3> Autoplayer::Exchange(View& view) {
         if (!Wanted(view.wanted, exchanger->To()) || Wanted(view.wanted, exchanger->From())) continue;
         if (BalanceOf(exchanger->From()) < exchanger->Required()) continue;
         if (WalkTo(view, at, "exchanging")) {
+            if (_exchanger != exchanger) ++_trades;
             _exchanger = exchanger;
             return _path.front();
         }

@@ -1,10 +1,12 @@
 // The autoplayer's wardrobe: it buys the cheapest skin it does not own once its gems cover the
-// price and still leave what a key costs, so a chest it could open never waits for a skin, and it
-// wears what it bought at once.
+// price and, while it holds a key (the board's offer of one more comes when the keys run out),
+// still leave what that key costs, so a chest it could open never waits for a skin. It wears what
+// it bought at once.
 #include "app/Autoplayer.h"
 #include "game/core/MonoServices.h"
 #include "game/dragons/Skins.h"
 #include "game/economy/Gems.h"
+#include "game/economy/Keys.h"
 #include "game/economy/Wallet.h"
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_SkinCard.h"
@@ -25,7 +27,8 @@ Skin* Autoplayer::SkinToBuy() const {
     for (Skin* skin : skins->Current())
         if (!skin->Unlocked() && (!cheapest || skin->Cost() < cheapest->Cost())) cheapest = skin;
     const int gems = Wallet::Get<Gems>().Amount();
-    if (!cheapest || gems - cheapest->Cost() < GEMS_KEPT) return nullptr;
+    const int kept = Wallet::Get<Keys>().Amount() > 0 ? GEMS_KEPT : 0;
+    if (!cheapest || gems - cheapest->Cost() < kept) return nullptr;
     return cheapest;
 }
 

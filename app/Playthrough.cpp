@@ -127,7 +127,8 @@ void Playthrough::Finish(const char* how) {
              << " s: " << _bot->Progress() << "\n"
              << "bot: " << _bot->DragonSummary() << "\n"
              << "bot: chests opened " << _bot->ChestsOpened() << ", upgrades bought " << _bot->UpgradesBought()
-             << ", skins bought " << _bot->SkinsBought() << ", keys bought " << _bot->KeysBought() << "\n";
+             << ", skins bought " << _bot->SkinsBought() << ", keys bought " << _bot->KeysBought()
+             << ", trades " << _bot->Trades() << "\n";
     if (_bot) _out << "bot: " << VibrationSummary() << "\n";
     char line[360];
     std::snprintf(line, sizeof line, "hatchvale: ran %lld frames %s (%.2f s of game time), seed %llu, level %d, %zu objects, save in %s\n",

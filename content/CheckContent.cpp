@@ -9,6 +9,7 @@
 #include "content/AssetKinds.h"
 #include "content/ContentLibrary.h"
 #include "content/LayoutCheck.h"
+#include "content/ResourceUseCheck.h"
 #include "content/MapLayout.h"
 #include "content/Recipes.h"
 #include "engine/assets/AssetError.h"
@@ -125,6 +126,9 @@ void CheckContent(ContentLibrary& content, std::ostream& out) {
         out << level->Name() << ": grid " << map->GridSizeX() << " x " << map->GridSizeY() << ", "
             << map->Lands().size() << " lands, starting land " << starting << ", portal at (" << p.x << ", " << p.z
             << "), total price " << (layout ? TotalPrice(*layout) : std::string("unknown")) << "\n";
+        // A resource the level yields and nothing on it spends: gathered for nothing.
+        for (const std::string& unused : ResourcesWithoutUse(root))
+            out << level->Name() << ": yields " << unused << " with no use on the level (no land, egg, upgrade or exchanger takes it)\n";
         engine.RemoveFixedStepSystem(&physics);
     }
     ObjectPools::Restart();

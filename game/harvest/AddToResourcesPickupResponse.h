@@ -15,6 +15,7 @@ public:
     // Authored.
     void SetParticles(ResourceParticlePlayer* particles) { _particles = particles; }
     void SetType(const ResourceType* type) { _type = type; }
+    const ResourceType* Type() const { return _type; }
     void SetBalance(int balance) { _balance = balance; }
 
 private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,6 +35,30 @@ TEST(ContentCheck, EveryShippedLevelBuildsAndIsDescribed) {
     }
     EXPECT_EQ(count, 5);
     EXPECT_NE(out.str().find("Level1: grid 4 x 4, 13 lands"), std::string::npos) << out.str();
+    MonoServices::Clear();
+}
+
+// Every resource a level yields has a use there; a level that yields one nothing takes is named.
+TEST(ContentCheck, NamesALevelWhoseResourceHasNoUse) {
+    kit::TempFolder temp{"hatchvale-content"};
+    const fs::path copy = temp / "assets";
+    fs::copy(SHIPPED, copy, fs::copy_options::recursive);
+    const fs::path layout = copy / "Layouts" / "Level1.json";
+    std::stringstream read;
+    read << std::ifstream(layout).rdbuf();
+    std::string text = read.str();
+    // Without the smithy, nothing on the first level spends the gold its adult dragon brings.
+    const std::string smithy = ", \"Upgrades_Smithy\"";
+    ASSERT_NE(text.find(smithy), std::string::npos);
+    text.erase(text.find(smithy), smithy.size());
+    std::ofstream(layout) << text;
+    Content::ContentLibrary content;
+    content.Load(copy);
+    std::ostringstream out;
+    Content::CheckContent(content, out);
+    EXPECT_NE(out.str().find("Level1: yields Gold with no use on the level"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("yields Wood"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("Level2: yields"), std::string::npos) << out.str();
     MonoServices::Clear();
 }
 
