@@ -18,6 +18,7 @@
 #include "game/ui/UI_AccumulationProvider.h"
 #include "game/ui/UI_Book.h"
 #include "game/ui/UI_Button.h"
+#include "game/ui/UI_CurrentlyUnlocked.h"
 #include "game/ui/UI_Dragon.h"
 #include "game/ui/UI_DragonProvider.h"
 
@@ -81,6 +82,15 @@ SceneObject& BuildBookScreen(ContentLibrary& content, engine::Scene& scene, Scen
     // The button that opens the book again, below the currency counters, once it was opened.
     UI_Button& open = ScreenButton(content, scene, root, "BookButton", "Book", {1, 1}, {120, 64}, {-85, -160}, {0.8f, 0.3f, 0.3f, 1});
     open.Object().SetActive(false);
+    // A badge on the button: how many dragon kinds the player has raised so far.
+    SceneObject& badge = scene.CreateObject("Unlocked", &open.Object());
+    UiRect(badge, {0, 1}, {0, 1}, {40, 40}, {4, -4});
+    UiPicture(badge, "Button", UI_GOLD);
+    SceneObject& badgeCount = scene.CreateObject("Count", &badge);
+    UiFill(badgeCount);
+    auto& unlocked = badgeCount.AddComponent<UI_CurrentlyUnlocked>();
+    unlocked.SetText(&UiLabel(badgeCount, "0", 24, {0.25f, 0.12f, 0.05f, 1}));
+    unlocked.SetShowTotal(false);
 
     auto [visuals, panel, counter] = BuildScreenPanel(scene, root, {480, 760}, false, "Dragon Book", 44, 90);
     auto& pages = HangFromTop(scene.CreateObject("Pages", &panel), {420, 520}, 112);

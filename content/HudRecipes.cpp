@@ -29,6 +29,8 @@
 #include "game/ui/UI_ResourceGainAnimation.h"
 #include "game/flow/UI_LandArrow.h"
 #include "game/flow/UI_LevelGoal.h"
+#include "game/flow/UI_LevelProgress.h"
+#include "game/ui/UI_SliderIntLabel.h"
 #include "game/ui/UI_Resources.h"
 #include "game/ui/UI_SpecificResourceProvider.h"
 
@@ -207,6 +209,28 @@ SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, S
     auto& levelGoal = goal.AddComponent<UI_LevelGoal>();
     levelGoal.SetBadge(&badgeText);
     levelGoal.SetGoal(&lineText);
+
+    // Under the goal, the lands opened out of the level's lands for sale.
+    SceneObject& progress = scene.CreateObject("Progress", &root);
+    Rect(progress, {0, 1}, {0, 1}, {360, 26}, {16, STRIP_TOP - 2 * ENTRY_SIZE.y - 2 * STRIP_SPACING - 50}).Pivot({0, 1});
+    progress.AddComponent<engine::ScreenKeepOut>();
+    Picture(progress, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
+    SceneObject& bar = scene.CreateObject("Bar", &progress);
+    Rect(bar, {0, 0}, {1, 1}, {-110, -10}, {-50, 0});
+    auto& fill = Picture(bar, "White", {0.45f, 0.8f, 0.35f, 1});
+    SceneObject& count = scene.CreateObject("Count", &progress);
+    Rect(count, {1, 0}, {1, 1}, {100, 0}, {-52, 0});
+    auto& countText = count.AddComponent<engine::Text>();
+    countText.FontSize(20);
+    countText.Color(WHITE);
+    countText.Alignment(engine::TextAlignment::MiddleCenter);
+    countText.RaycastTarget(false);
+    auto& slider = progress.AddComponent<UI_SliderIntLabel>();
+    slider.SetImage(&fill);
+    slider.SetText(&countText);
+    auto& levelProgress = progress.AddComponent<UI_LevelProgress>();
+    levelProgress.SetLabel(&slider);
+    levelProgress.SetLands(content.UnlockedLands());
 
     // At the screen's edge, towards the next land the player can pay for, while it is off screen.
     SceneObject& pointer = scene.CreateObject("NextLand", &root);

@@ -56,6 +56,7 @@
 #include "game/harvest/Harvester.h"
 #include "game/player/CameraShaker.h"
 #include "game/player/DefaultCamera.h"
+#include "game/player/UI_Cursor.h"
 #include "game/player/ShakePreset.h"
 #include "game/player/Followable.h"
 #include "game/player/Movement.h"
@@ -243,6 +244,18 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
             if (book && book->OpenButton()) report->AddHud(&book->OpenButton()->Object());
         }
         BuildBackKey(scene, services, {upgrades, report, book, evolutions, &chests, &settings, &wardrobe});
+        // Where the mouse drives the joystick, on a desktop; a finger needs no marker.
+        engine::SceneObject& cursor = scene.CreateObject("Cursor", &ui);
+        cursor.AddComponent<engine::RectTransform>().SizeDelta({44, 44});
+        engine::SceneObject& cursorLook = scene.CreateObject("Look", &cursor);
+        cursorLook.AddComponent<engine::RectTransform>().SizeDelta({44, 44});
+        auto& cursorImage = cursorLook.AddComponent<engine::Image>();
+        cursorImage.Sprite("JoystickKnob");
+        cursorImage.Color({1, 1, 1, 0.7f});
+        cursorImage.RaycastTarget(false);
+        auto& marker = cursor.AddComponent<UI_Cursor>();
+        marker.SetVisuals(&cursorLook);
+        marker.SetMouseOnly(true);
     }
     // The settings and the currencies write themselves back after every save wipe from their first
     // use on: use them from the start, so a run's save does not depend on what it happened to

@@ -1,5 +1,6 @@
 #include "game/player/UI_Cursor.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/player/Device.h"
@@ -13,6 +14,12 @@ void UI_Cursor::Update() {
     const bool tapped = pointer.Tapped();
     const bool holding = pointer.Holding();
     const bool released = pointer.Released();
+    // A touch comes without the mouse's events; the mouse brings both.
+    const engine::Input& input = engine::Input::Main();
+    if (_mouseOnly && !input.GetMouseButton(0) && !input.GetMouseButtonDown(0)) {
+        if (_visuals && _visuals->ActiveSelf()) Disable();
+        return;
+    }
     if (tapped)
         EnableAndMove();
     else if (holding)

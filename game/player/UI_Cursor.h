@@ -1,5 +1,7 @@
 #pragma once
-// A marker under the pointer while it is down, buttons included.
+// A marker under the pointer while it is down, buttons included. The game's marker is for the
+// mouse: it shows where the mouse drives the joystick on a desktop, and a finger on a touch
+// screen, which needs no marker, shows none.
 #include "engine/scene/Component.h"
 
 namespace Hatchvale {
@@ -9,6 +11,8 @@ public:
     // Authored: the marker's look, shown from a tap to the following release. The marker is this
     // component's object, placed in screen pixels like every user-interface object.
     void SetVisuals(engine::SceneObject* visuals) { _visuals = visuals; }
+    // Shown only while the primary mouse button is held.
+    void SetMouseOnly(bool mouseOnly) { _mouseOnly = mouseOnly; }
 
     void Awake() override;
     void Update() override;
@@ -20,6 +24,7 @@ public:
 
 private:
     engine::SceneObject* _visuals = nullptr;
+    bool _mouseOnly = false;
 };
 
 }  // namespace Hatchvale

@@ -44,4 +44,29 @@ TEST_F(CursorAndHint, ATapOnAButtonHidesTheHintAndShowsTheMarkerUnderTheFinger) 
     EXPECT_FALSE(hint->ActiveSelf());  // never shown again
 }
 
+// The game's marker follows the mouse and shows nothing for a finger.
+TEST_F(CursorAndHint, AMouseOnlyMarkerShowsForTheMouseAndNotForAFinger) {
+    cursor->SetMouseOnly(true);
+    Down({40, 60});
+    EXPECT_FALSE(visuals->ActiveSelf()) << "a finger";
+    Up({40, 60});
+    auto mouse = [&](engine::InputEventType type, Vec2 at) {
+        engine::Input::Main().Push(engine::InputEvent::Mouse(type, 0, at));
+        // The desktop reports the primary button as the first finger too.
+        engine::Input::Main().Push(engine::InputEvent::Touch(
+            type == engine::InputEventType::MouseDown ? engine::InputEventType::TouchDown
+            : type == engine::InputEventType::MouseUp ? engine::InputEventType::TouchUp
+                                                      : engine::InputEventType::TouchMove,
+            0, at));
+        Frame();
+    };
+    mouse(engine::InputEventType::MouseDown, {100, 200});
+    EXPECT_TRUE(visuals->ActiveSelf());
+    EXPECT_EQ(cursor->GetTransform().Position(), (Vec3{100, 200, 0}));
+    mouse(engine::InputEventType::MouseMove, {150, 260});
+    EXPECT_EQ(cursor->GetTransform().Position(), (Vec3{150, 260, 0}));
+    mouse(engine::InputEventType::MouseUp, {150, 260});
+    EXPECT_FALSE(visuals->ActiveSelf());
+}
+
 }  // namespace
