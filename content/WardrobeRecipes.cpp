@@ -6,6 +6,7 @@
 #include "content/UiParts.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/DeltaTime.h"
@@ -120,8 +121,13 @@ SceneObject& BuildWardrobeButton(ContentLibrary& content, engine::Scene& scene, 
 }
 
 void BuildReportWardrobeButton(ContentLibrary& content, engine::Scene& scene, SceneObject& visuals, UI_Wardrobe& wardrobe) {
-    UI_Button& button = UiButton(content, scene, visuals, "Wardrobe", {0.5f, 0}, {240, 64}, {0, 372}, "Button",
-                                 WARDROBE_FACE, "", content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
+    // Under the continue button, and shown with it once the report's celebration is over.
+    SceneObject* parent = &visuals;
+    for (engine::Transform* child : visuals.GetTransform().Children())
+        if (child->Object().Name() == "Continue") parent = &child->Object();
+    const bool under = parent != &visuals;
+    UI_Button& button = UiButton(content, scene, *parent, "Wardrobe", {0.5f, 0}, {240, 60}, {0, under ? -52.0f : 372.0f},
+                                 "Button", WARDROBE_FACE, "", content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
     SceneObject& label = scene.CreateObject("Caption", &button.Object());
     UiFill(label);
     UiLabel(label, "Wardrobe", 30, UI_WHITE);

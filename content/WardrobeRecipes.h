@@ -18,7 +18,7 @@ class ContentLibrary;
 UI_Wardrobe& BuildWardrobe(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent);
 engine::SceneObject& BuildWardrobeButton(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent,
                                          UI_Wardrobe& wardrobe);
-// On the report's `visuals`, under its continue button.
+// On the report's `visuals`, under its continue button (a child of it, so it shows with it).
 void BuildReportWardrobeButton(ContentLibrary& content, engine::Scene& scene, engine::SceneObject& visuals,
                                UI_Wardrobe& wardrobe);
 
