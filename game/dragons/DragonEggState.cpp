@@ -37,6 +37,7 @@ void DragonEggState::Begin(bool /*starting*/) {
     _acquirable->OnAcquired().Subscribe(this, &DragonEggState::Hatch);
     if (_acquires) _acquires->Set(_acquirable);
     if (_pad) _pad->Live(true);
+    _acquirable->CompleteIfNothingOwed();
 }
 
 void DragonEggState::Tick() {

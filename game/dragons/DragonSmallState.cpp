@@ -67,6 +67,7 @@ void DragonSmallState::PlainBegin() {
     if (_visuals) _visuals->Set(_acquirable);
     if (_pad) _pad->Live(_acquirable && _acquirable->Owed() > 0);
     if (_baby) _baby->Begin();
+    if (_acquirable) _acquirable->CompleteIfNothingOwed();
 }
 
 void DragonSmallState::Reveal() {

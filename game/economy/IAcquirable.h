@@ -25,6 +25,14 @@ public:
     // Raised with this acquirable after every change of Owed.
     virtual engine::Signal<IAcquirable&>& OnUpdated() = 0;
     virtual engine::Signal<>& OnAcquired() = 0;
+
+    // A purchase can begin with nothing owed: saved in the frame its last unit was paid, with the
+    // game gone before its owner moved on (an egg hatches a frame later), or a count already met
+    // when the purchase is made. Its owner calls this once it listens, so the purchase completes
+    // at once instead of waiting for a payment or a change that never comes.
+    void CompleteIfNothingOwed() {
+        if (Owed() <= 0) OnAcquired().Raise();
+    }
 };
 
 }  // namespace Hatchvale

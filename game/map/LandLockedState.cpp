@@ -58,6 +58,7 @@ void LandLockedState::Begin(bool /*starting*/) {
     // Only a purchase that drains a balance is paid by standing somewhere; one reached by a count
     // of lands or dragons opens by itself.
     if (_pads) _pads->Paid(dynamic_cast<const Hatchvale::Acquirable*>(_acquirable.get()) != nullptr);
+    if (std::shared_ptr<IAcquirable> acquirable = _acquirable) acquirable->CompleteIfNothingOwed();
 }
 
 void LandLockedState::Tick() {

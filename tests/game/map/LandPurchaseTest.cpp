@@ -191,3 +191,39 @@ TEST_F(LandPurchaseTest, ALandPricedInUnlockedLandsOpensWhenEnoughLandsAreOpen) 
 }
 
 }  // namespace
+
+// The game stopped after the frame that paid a land's last unit was saved: the land must open
+// when the game starts again, whatever kind of price it had, rather than wait for a payment or
+// a change of count that will never come.
+TEST(LandLoadedPaidTest, ALandSavedWithNothingOwedOpensAsSoonAsItBegins) {
+    struct Case {
+        const char* name;
+        bool countedInLands;  // land 2's price is a count of open lands that land 1 already meets
+    };
+    for (const Case& c : {Case{"a price paid in wood", false}, Case{"a count of lands already met", true}}) {
+        SCOPED_TRACE(c.name);
+        StoreFile file;
+        {
+            auto store = file.Open();
+            store->SetString("Land_1_State", "_Land_Unlocked_State");
+            store->SetString("Land_2_State", "_Land_Locked_State");
+            if (!c.countedInLands) store->SetInt("Land_2_Resource_Acquire_Current", 0);
+        }
+        auto world = std::make_unique<LandWorld>(file.Open());
+        LandPurchaseTest::Layout(*world);
+        if (c.countedInLands) {
+            world->plans[2].resource = world->lands;
+            world->plans[2].required = 1;
+        }
+        world->Build();
+        world->Frame();
+        Land& land = world->LandAt(2);
+        EXPECT_TRUE(land.Available());
+        EXPECT_EQ(world->Store().GetString("Land_2_State"), "_Land_Unlocked_State");
+        EXPECT_EQ(world->Wood().Balance(), 1000) << "nothing is paid twice";
+        EXPECT_EQ(world->sound.Plays(), 1) << "it opens as a purchase does, with its sound";
+        EXPECT_FALSE(LandWorld::TagShowing(land));
+        world.reset();
+        EXPECT_EQ(file.Open()->GetString("Land_2_State"), "_Land_Unlocked_State");
+    }
+}
