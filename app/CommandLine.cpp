@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/KillAfter.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -123,6 +125,8 @@ const char* Usage() {
            "  --record FILE     keep the run's seed and every input event in FILE\n"
            "  --replay FILE     play a recorded run's input again, with its seed (start from a fresh save)\n"
            "  --stats FILE      write the run's state (level, lands, balances, pets) to FILE, a CSV row a second\n"
+           "  --kill-after WHAT N  for crash tests: kill the game (SIGKILL) N frames after the first land,\n"
+           "                    egg, evolution or level completed in play\n"
            "\n"
            "Without --headless the game opens a window; with SDL_VIDEODRIVER=offscreen it draws real\n"
            "frames without a display, as fast as they can be drawn.\n";
@@ -215,6 +219,19 @@ std::string ReadScreenshotEvery(Options& o, Arguments& a) {
     return {};
 }
 
+std::string ReadKillAfter(Options& o, Arguments& a) {
+    std::string_view v;
+    if (!a.Next(v)) return "--kill-after needs a moment (" + std::string(KillAfter::NAMES) + ") and a number of frames";
+    if (!KillAfter::Parse(v)) return "--kill-after: '" + std::string(v) + "' is not a moment: give " + KillAfter::NAMES;
+    o.killAfter = std::string(v);
+    int frames = -1;
+    if (!a.Next(v)) return "--kill-after needs a number of frames after the moment";
+    if (!ParseNumber(v, frames) || frames < 0 || frames > MAX_KILL_AFTER_FRAMES)
+        return "--kill-after: '" + std::string(v) + "' is not a number of frames from 0 to " + std::to_string(MAX_KILL_AFTER_FRAMES);
+    o.killAfterFrames = frames;
+    return {};
+}
+
 // One flag: a switch sets `on`; a flag with one non-empty value keeps it in `text` and says
 // `needs` when it is missing; any other reads its values with `read`.
 struct Flag {
@@ -247,6 +264,7 @@ const Flag FLAGS[] = {
     {.name = "--record", .text = &Options::record, .needs = "--record needs a file name"},
     {.name = "--replay", .text = &Options::replay, .needs = "--replay needs a file name"},
     {.name = "--stats", .text = &Options::stats, .needs = "--stats needs a file name"},
+    {.name = "--kill-after", .read = ReadKillAfter},
 };
 
 std::string ReadFlag(std::string_view arg, Options& o, Arguments& a) {

@@ -32,6 +32,9 @@ struct Options {
     std::optional<std::string> record;           // keep the run's input in this file
     std::optional<std::string> replay;           // play a recorded run's input
     std::optional<std::string> stats;            // a CSV row of the run's state per simulated second
+    // Crash tests: SIGKILL this many frames after the first such completion in play.
+    std::optional<std::string> killAfter;        // land, egg, evolution or level
+    int killAfterFrames = 0;
 };
 
 struct ParseResult {
@@ -45,6 +48,8 @@ struct ParseResult {
 inline constexpr double MIN_SECONDS = 1.0 / 60.0;
 inline constexpr double MAX_SECONDS = 1e6;
 inline constexpr long long MAX_FRAMES = 60'000'000;
+// How many frames after its moment --kill-after may wait.
+inline constexpr int MAX_KILL_AFTER_FRAMES = 600;
 
 ParseResult ParseCommandLine(std::span<const char* const> args);
 // Run before the first frame: makes the folders the pictures go into and proves each can be

@@ -36,6 +36,8 @@ Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Conten
     Content::BuildMainScene(_engine.GetScene(), content);
     if (GameDebugger* debugger = MonoServices::Get<GameDebugger>()) debugger->KeysEnabled(options.debugKeys);
     if (options.bot) _bot.emplace();
+    if (options.killAfter)
+        if (const auto moment = KillAfter::Parse(*options.killAfter)) _killAfter.emplace(*moment, options.killAfterFrames);
 }
 
 Playthrough::~Playthrough() { _engine.RemoveFixedStepSystem(&_physics); }
@@ -69,6 +71,7 @@ bool Playthrough::Step(float deltaTime) {
     _engine.Frame(deltaTime);
     ++_frames;
     if (_stats) _stats->Sample(engine::Time::Now());
+    if (_killAfter) _killAfter->Frame(_engine.Preferences());
     const int current = Level();
     if (_firstLevel < 0) _firstLevel = current;
     if (_bot) {

@@ -9,6 +9,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/CommandLine.h"
+#include "app/KillAfter.h"
 #include "app/Replay.h"
 #include "app/RunStats.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -61,6 +62,7 @@ private:
     std::optional<ReplayRecorder> _recorder;
     std::optional<ReplayPlayer> _replay;
     std::optional<RunStats> _stats;
+    std::optional<KillAfter> _killAfter;
     std::optional<int> _levels;
     std::uint64_t _seed;
     std::ostream& _out;

@@ -62,6 +62,9 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {{"--headless", "--headless"}, "--headless is given twice"},
         {{"-h", "--help"}, "--help is given twice"},
         {{"--screenshot-every", "1", "a", "--screenshot-every", "2", "b"}, "--screenshot-every is given twice"},
+        {{"--kill-after", "hatch", "1"}, "--kill-after: 'hatch' is not a moment: give land, egg, evolution or level"},
+        {{"--kill-after", "egg"}, "--kill-after needs a number of frames"},
+        {{"--kill-after", "egg", "601"}, "not a number of frames from 0 to 600"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);

@@ -4,10 +4,18 @@ after every kill: SQLite's integrity check passes, the game starts again on it, 
 backwards, and no state is torn (a land open while its price is still owed, a pet past its egg
 while the egg is unpaid, a balance below zero).
 
+Half the kills land at a random moment; the other half are aimed at the frames just after a
+purchase completes in play (a land opens, an egg or a baby is paid in full, a level ends), where
+the price is saved a frame before its owner moves on: the game kills itself there (--kill-after).
+A run that reaches such a moment has also begun its level, so it must have finished whatever the
+save it started on left paid but not carried out (an egg paid in full and not yet hatched, a baby
+not yet evolved, a land not yet open).
+
     kill_test.py BINARY [--kills N] [--seed S] [--max-delay SECONDS] [--keep DIR]
 
 A failure prints the seed, the kill it happened at and the folder of the save it found, which is
-kept. The same seed draws the same delays; how far the game gets in them depends on the machine."""
+kept. The same seed draws the same delays and aims; how far the game gets in them depends on the
+machine."""
 import argparse
 import os
 import random
@@ -21,6 +29,12 @@ import time
 STORE = "preferences.sqlite"
 UNLOCKED = "_Land_Unlocked_State"
 PAST_EGG = ("_Pet_Small_State", "_Pet_Grown_State")
+MOMENTS = ("land", "egg", "evolution", "level")
+# The frames after its moment that an aimed kill waits: the price is saved in the moment's own
+# frame, and its owner acts in the next.
+AIMED_FRAMES = 3
+# An aimed run that has not reached its moment in this long is killed where it stands.
+AIMED_TIMEOUT = 120
 
 
 def read_store(path):
@@ -63,6 +77,23 @@ def torn(store):
             owed = store.get(land + "_Dragon_Small_State_Resource_Acquire_Current", 0)
             if owed > 0:
                 found.append(f"{land}'s pet is grown while its evolution still owes {owed}")
+    return found
+
+
+def paid_not_carried_out(store):
+    """What the save holds paid in full but not yet acted on: a game started on it must act."""
+    found = set()
+    for key, value in store.items():
+        if key.startswith("Land_") and key.endswith("_State") and key.count("_") == 2:
+            land = key[: -len("_State")]
+            if value != UNLOCKED and store.get(land + "_Resource_Acquire_Current") == 0:
+                found.add(f"{land} is paid and not open")
+        if key.endswith("_Pet_State"):
+            land = key[: -len("_Pet_State")]
+            if value == "_Pet_Egg_State" and store.get(land + "_Dragon_Egg_State_Resource_Acquire_Current") == 0:
+                found.add(f"{land}'s egg is paid and not hatched")
+            if value == "_Pet_Small_State" and store.get(land + "_Dragon_Small_State_Resource_Acquire_Current") == 0:
+                found.add(f"{land}'s baby is paid and not evolved")
     return found
 
 
@@ -109,21 +140,45 @@ def main():
     os.makedirs(folder, exist_ok=True)
     store_path = os.path.join(folder, STORE)
     last = None
+    last_store = {}
+    aimed = {moment: 0 for moment in MOMENTS}
+    missed = 0
     started = time.monotonic()
     for kill in range(1, args.kills + 1):
-        # The delays come from the seed; how far the game gets in a delay depends on the machine.
-        where = f"(seed {seed}, kill {kill}; the save is kept in {folder})"
-        game = subprocess.Popen([args.binary, "--headless", "--bot", "--seed", str(rng.randrange(1 << 31)),
-                                 "--data-dir", folder, "--seconds", "36000"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        time.sleep(rng.uniform(0.05, args.max_delay))
-        if game.poll() is not None:
-            err = game.stderr.read().decode(errors="replace")
-            print(f"kill test: the game stopped by itself with {game.returncode} {where}:\n{err}", file=sys.stderr)
-            return 1
-        game.send_signal(signal.SIGKILL)
-        game.wait()
-        err = game.stderr.read().decode(errors="replace")
-        game.stderr.close()
+        # The delays and aims come from the seed; how far the game gets in a delay depends on the machine.
+        command = [args.binary, "--headless", "--bot", "--seed", str(rng.randrange(1 << 31)),
+                   "--data-dir", folder, "--seconds", "36000"]
+        delay = rng.uniform(0.05, args.max_delay)
+        moment = rng.choice(MOMENTS) if rng.random() < 0.5 else None
+        frames = rng.randrange(AIMED_FRAMES)
+        if moment:
+            command += ["--kill-after", moment, str(frames)]
+        aim = f"aimed {frames} frame(s) after the first {moment} completed" if moment else "at random"
+        where = f"(seed {seed}, kill {kill}, {aim}; the save is kept in {folder})"
+        # The game's error stream goes to a file: a pipe nobody reads while it waits could fill.
+        with tempfile.TemporaryFile() as errors:
+            game = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors)
+            reached = False
+            if moment:
+                try:
+                    game.wait(timeout=AIMED_TIMEOUT)
+                    reached = game.returncode == -signal.SIGKILL
+                except subprocess.TimeoutExpired:
+                    missed += 1
+            else:
+                time.sleep(delay)
+            if game.poll() is not None and not reached:
+                errors.seek(0)
+                err = errors.read().decode(errors="replace")
+                print(f"kill test: the game stopped by itself with {game.returncode} {where}:\n{err}", file=sys.stderr)
+                return 1
+            if not reached:
+                game.send_signal(signal.SIGKILL)
+            game.wait()
+            errors.seek(0)
+            err = errors.read().decode(errors="replace")
+        if reached:
+            aimed[moment] += 1
         if "moved aside" in err or "cannot" in err.lower():
             print(f"kill test: the game did not take the save it was given {where}:\n{err}", file=sys.stderr)
             return 1
@@ -138,14 +193,20 @@ def main():
         now = progress(store)
         if last is not None:
             problems += went_back(last, now)
+        if reached and last is not None and now[0] == last[0]:
+            left = paid_not_carried_out(last_store) & paid_not_carried_out(store)
+            problems += [f"{what} still, after a run that played on" for what in sorted(left)]
         if problems:
             print(f"kill test: after a kill {where}:\n  " + "\n  ".join(problems), file=sys.stderr)
             return 1
         last = now
+        last_store = store
     level = last[0] if last else 1
     open_lands = sum(1 for owed in last[1].values() if owed == 0) if last else 0
+    landed = ", ".join(f"{aimed[m]} after {m}" for m in MOMENTS)
     print(f"kill test: {args.kills} kills in {time.monotonic() - started:.1f} s, every save intact; "
-          f"reached level {level} with {open_lands} lands open", flush=True)
+          f"aimed kills: {landed}" + (f", {missed} that never reached their moment" if missed else "") +
+          f"; reached level {level} with {open_lands} lands open", flush=True)
     if not args.keep:
         for name in os.listdir(folder):
             os.remove(os.path.join(folder, name))
