@@ -17,6 +17,9 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
+    // The locked file's descriptor, to ask the system about the file it holds.
+    int Descriptor() const { return _descriptor; }
+
 private:
     explicit FileLock(int descriptor) : _descriptor(descriptor) {}
     int _descriptor;

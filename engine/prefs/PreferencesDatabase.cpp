@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/files/FileLock.h"
+#include "engine/prefs/StoreFileLock.h"
 #include "engine/prefs/SqliteConnection.h"
 #include "engine/prefs/WalCheckpointer.h"
 
@@ -31,7 +31,7 @@ struct PreferencesDatabase::Statements {
     }
 };
 
-PreferencesDatabase::PreferencesDatabase(sqlite3* connection, std::unique_ptr<FileLock> lock)
+PreferencesDatabase::PreferencesDatabase(sqlite3* connection, std::unique_ptr<StoreFileLock> lock)
     : _lock(std::move(lock)), _connection(connection), _statements(std::make_unique<Statements>()) {}
 
 PreferencesDatabase::~PreferencesDatabase() {

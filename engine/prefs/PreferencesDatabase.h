@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-class FileLock;
+class StoreFileLock;
 class WalCheckpointer;
 
 // Stored in the `type` column; None marks a key deleted in memory but not yet on disk.
@@ -76,10 +76,10 @@ public:
 
 private:
     struct Statements;
-    PreferencesDatabase(sqlite3* connection, std::unique_ptr<FileLock> lock);
+    PreferencesDatabase(sqlite3* connection, std::unique_ptr<StoreFileLock> lock);
     static std::unique_ptr<PreferencesDatabase> OpenAndLoad(const std::filesystem::path& file,
                                                             std::vector<PreferenceRow>& rows,
-                                                            std::unique_ptr<FileLock>& lock);
+                                                            std::unique_ptr<StoreFileLock>& lock);
     void PrepareStatements(const std::filesystem::path& file);
     bool Run(sqlite3_stmt* statement);
     bool Write(std::string_view key, PreferenceType type, int intValue, double floatValue,
@@ -87,7 +87,7 @@ private:
     static int OnWalCommit(void* self, sqlite3* connection, const char* database, int pages);
 
     // Released last, once the connections are closed.
-    std::unique_ptr<FileLock> _lock;
+    std::unique_ptr<StoreFileLock> _lock;
     sqlite3* _connection;
     std::unique_ptr<Statements> _statements;
     std::unique_ptr<WalCheckpointer> _checkpointer;

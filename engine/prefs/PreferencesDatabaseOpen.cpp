@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/files/FileLock.h"
 #include "engine/files/PathProblem.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/prefs/PreferencesTable.h"
 #include "engine/prefs/SqliteConnection.h"
+#include "engine/prefs/StoreFileLock.h"
 #include "engine/prefs/WalCheckpointer.h"
 
 // Opening the store's file: the checks before SQLite sees it, the connections and their settings,
@@ -111,22 +111,25 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const fs::path& file,
+std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const fs::path& given,
                                                                std::vector<PreferenceRow>& rows,
                                                                std::string* notice) {
     if (notice) notice->clear();
     rows.clear();
+    // SQLite opens the file every link leads to: two links to one store share one log and one lock.
+    CreateParentFolder(given);
+    const fs::path file = StoreFileLock::Resolve(given);
     CreateParentFolder(file);
     CheckFiles(file);
     // Before anything reads the file: a second copy of the game must not set aside, or write
-    // into, a store that the first one is using.
-    std::unique_ptr<FileLock> lock;
+    // into, a store that the first one is using, by whatever path it reaches it.
+    std::unique_ptr<StoreFileLock> lock;
     try {
-        lock = FileLock::TryAcquire(fs::path(file.string() + ".lock"));
+        lock = StoreFileLock::TryAcquire(file);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("Cannot use the preferences store " + file.string() + " (" + e.what() + ")");
     }
-    if (!lock) throw PreferencesStore::InUse(file);
+    if (!lock) throw PreferencesStore::InUse(given);
     std::string reason;
     try {
         return OpenAndLoad(file, rows, lock);
@@ -136,6 +139,7 @@ std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const fs::path& f
     rows.clear();
     std::vector<PreferenceRow> kept = Salvage(file);
     fs::path aside = MoveAside(file);
+    if (!lock->Relock()) throw PreferencesStore::InUse(given);
     if (notice) {
         *notice = "The preferences store " + file.string() + " could not be read (" + OneLine(reason) + "); it was moved to " +
                   aside.string() + " and a fresh store was started";
@@ -173,13 +177,13 @@ std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const fs::path& f
 
 std::unique_ptr<PreferencesDatabase> PreferencesDatabase::OpenAndLoad(const fs::path& file,
                                                                       std::vector<PreferenceRow>& rows,
-                                                                      std::unique_ptr<FileLock>& lock) {
+                                                                      std::unique_ptr<StoreFileLock>& lock) {
     sqlite3* connection = OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, WRITER_BUSY_TIMEOUT_MS);
     // The lock goes with the database, and comes back if this attempt fails.
     std::unique_ptr<PreferencesDatabase> database(new PreferencesDatabase(connection, std::move(lock)));
     struct GiveBack {
         std::unique_ptr<PreferencesDatabase>& database;
-        std::unique_ptr<FileLock>& lock;
+        std::unique_ptr<StoreFileLock>& lock;
         ~GiveBack() {
             if (database && !database->_ready) lock = std::move(database->_lock);
         }

@@ -52,5 +52,35 @@ TEST(PreferencesStoreLock, SecondOpenIsRefusedUntilTheHolderDies) {
     EXPECT_NO_THROW(PreferencesStore::OpenFile(file));
 }
 
+// Every other way to reach the held file is refused too: a link to it, a link to its folder, a
+// second name for it (a hard link), and its own path once its lock file has been deleted.
+TEST(PreferencesStoreLock, NoOtherPathToAHeldStoreOpensIt) {
+    kit::TempFolder folder;
+    const fs::path held = folder / "a" / "prefs.db";
+    fs::create_directories(held.parent_path());
+    testing::Child holder([&](int fd) { HoldStore(held, fd); });
+    ASSERT_EQ(holder.Next(), 1);
+    fs::create_directories(folder / "b");
+    fs::create_symlink(held, folder / "b" / "link.db");
+    fs::create_directory_symlink(folder / "a", folder / "c");
+    fs::create_hard_link(held, folder / "b" / "hard.db");
+    const fs::path paths[] = {folder / "b" / "link.db", folder / "c" / "prefs.db", folder / "b" / "hard.db", held};
+    for (const fs::path& path : paths) {
+        SCOPED_TRACE(path.string());
+        if (path == held) {
+            ASSERT_TRUE(fs::remove(fs::path(held.string() + ".lock")));
+        }
+        EXPECT_THROW(PreferencesStore::OpenFile(path), PreferencesStore::InUse);
+    }
+    holder.Kill();
+    // Two links to one store keep one log, beside the file they lead to.
+    auto store = PreferencesStore::OpenFile(folder / "b" / "link.db");
+    EXPECT_EQ(store->GetInt("holder"), 7);
+    store->SetInt("through the link", 1);
+    store->Commit();
+    EXPECT_TRUE(fs::exists(held.string() + "-wal"));
+    EXPECT_FALSE(fs::exists(folder / "b" / "link.db-wal"));
+}
+
 }  // namespace
 }  // namespace engine
