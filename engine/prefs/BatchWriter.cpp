@@ -68,8 +68,17 @@ bool BatchWriter::WaitIdle(double seconds) {
 void BatchWriter::Run() {
     RunInBackground();
     std::unique_lock<std::mutex> lock(_mutex);
+    auto nextCheck = std::chrono::steady_clock::now() + VANISH_CHECK_EVERY;
     for (;;) {
-        _wake.wait(lock, [this] { return _ready || _stopping; });
+        _wake.wait_until(lock, nextCheck, [this] { return _ready || _stopping; });
+        // By the clock, not on idle wake-ups alone: a batch a frame never leaves the thread idle.
+        if (const auto now = std::chrono::steady_clock::now(); now >= nextCheck) {
+            nextCheck = now + VANISH_CHECK_EVERY;
+            lock.unlock();
+            CheckVanished();
+            lock.lock();
+            if (!_ready && !_stopping) continue;
+        }
         if (!_ready) break;
         lock.unlock();
         bool written = WriteOnce();
@@ -132,6 +141,18 @@ bool BatchWriter::Write() {
         if (!ok) return false;
     }
     return db.Commit();
+}
+
+bool BatchWriter::Vanished() {
+    if (_inline && ++_callsSinceCheck >= VANISH_CHECK_CALLS) {
+        _callsSinceCheck = 0;
+        CheckVanished();
+    }
+    return _vanished.load(std::memory_order_acquire);
+}
+
+void BatchWriter::CheckVanished() {
+    if (!Vanished() && _database.FileVanished()) _vanished.store(true, std::memory_order_release);
 }
 
 void BatchWriter::Finished() {

@@ -7,6 +7,7 @@
 // transaction, so what is on disk is always the whole of some frame's state. Where no thread
 // can be started (a page in the browser) the batch is committed on the caller's thread.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -77,6 +78,12 @@ public:
     bool Failing() const { return _failing.load(std::memory_order_acquire); }
     bool FailingForRoom() const { return _failingForRoom.load(std::memory_order_acquire); }
     int FailureCode() const { return _failureCode.load(std::memory_order_acquire); }
+    // True once the store file has been found gone (deleted, with its folder or alone, or
+    // replaced): what is written now reaches a file nobody can open again. Looked for about once
+    // a second on the storage thread; without one, every VANISH_CHECK_CALLS calls of this.
+    bool Vanished();
+    static constexpr auto VANISH_CHECK_EVERY = std::chrono::seconds(1);
+    static constexpr int VANISH_CHECK_CALLS = 60;
 
 private:
     void Run();
@@ -84,6 +91,7 @@ private:
     bool WriteOnce();
     bool Write();
     void Finished();
+    void CheckVanished();
 
     PreferencesDatabase& _database;
     WriteBatch _buffer;
@@ -92,6 +100,8 @@ private:
     std::atomic<bool> _failing{false};
     std::atomic<bool> _failingForRoom{false};
     std::atomic<int> _failureCode{0};
+    std::atomic<bool> _vanished{false};
+    int _callsSinceCheck = 0;  // without a thread
     std::mutex _mutex;
     std::condition_variable _wake;
     bool _ready = false;  // under the mutex: a batch was submitted

@@ -139,4 +139,8 @@ std::uint64_t PreferencesDatabase::CheckpointsCompleted() const { return _checkp
 
 std::uint64_t PreferencesDatabase::CheckpointsAttempted() const { return _checkpointer->Attempted(); }
 
+bool PreferencesDatabase::FileVanished() const { return _lock && _lock->Vanished(); }
+
+const fs::path& PreferencesDatabase::File() const { return _lock->File(); }
+
 }  // namespace engine

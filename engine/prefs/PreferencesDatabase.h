@@ -73,6 +73,10 @@ public:
     std::uint64_t CheckpointsCompleted() const;
     // Checkpoints the storage thread has run, finished or failed.
     std::uint64_t CheckpointsAttempted() const;
+    // True when the file this store writes is no longer at its path (see StoreFileLock).
+    bool FileVanished() const;
+    // The file SQLite has open: the store's path with its links resolved.
+    const std::filesystem::path& File() const;
 
 private:
     struct Statements;

@@ -32,6 +32,8 @@ using ValueMap = StringMap<Value>;
 // The batch never grows past one slot per key, so keeping this much room means listing a write
 // never allocates.
 constexpr std::size_t MINIMUM_BATCH_CAPACITY = 64;
+// About a second of frames between two attempts to make a store whose file was deleted.
+constexpr int RECREATE_RETRY_COMMITS = 60;
 
 }  // namespace
 
@@ -43,9 +45,14 @@ struct PreferencesStore::Impl {
     bool deleteAllPending = false;
     std::unique_ptr<PreferencesDatabase> database;  // null for an in-memory store
     std::filesystem::path file;
+    std::filesystem::path opened;  // the file SQLite has open: `file` with its links resolved
     std::unique_ptr<BatchWriter> writer;  // declared after the database: stops first
     bool commitFailing = false;
     bool checkpointFailing = false;
+    bool threaded = true;     // the writer's kind, for a store made again
+    bool recreating = false;  // the file went, and no new one could be made yet
+    int recreateIn = 0;       // commits until the next attempt
+    bool recreateFailed = false;
     std::uint64_t commits = 0;
     // The number of Commit() calls whose writes are all on disk.
     std::atomic<std::uint64_t> savedCommits{0};
@@ -64,8 +71,11 @@ struct PreferencesStore::Impl {
         return *it;
     }
 
+    // A file store, even while its file is being made again.
+    bool Backed() const { return database || recreating; }
+
     void MarkDirty(ValueMap::value_type& entry) {
-        if (!database || entry.second.dirty) return;
+        if (!Backed() || entry.second.dirty) return;
         entry.second.dirty = true;
         batch.push_back(&entry);
     }
@@ -84,6 +94,9 @@ struct PreferencesStore::Impl {
     // stay here, and the next hand-off takes all of them.
     void Commit() {
         ++commits;
+        if (recreating && --recreateIn <= 0) Recreate();
+        if (!database) return;
+        if (writer->Vanished()) Recreate();
         if (!database) return;
         ReportWriter();
         if (!writer->Idle()) {
@@ -117,6 +130,53 @@ struct PreferencesStore::Impl {
         ReportCheckpointError();
     }
 
+    // The store's file was deleted (or its folder, or it was replaced) under the running game:
+    // everything in memory is written to a new store at the same path, so nothing is lost. A
+    // stall of a few milliseconds, once, on the frame thread: the old connections close and the
+    // new file is made before the next batch can go anywhere.
+    void Recreate() {
+        if (!recreating)
+            Log::Error("The preferences store " + file.string() +
+                       " was deleted while the game was running; everything in play is being saved to a new store there.");
+        recreating = true;
+        recreateIn = RECREATE_RETRY_COMMITS;
+        // The old file's connections close first: closing deletes its log by name, which must
+        // not be the new store's.
+        writer.reset();
+        database.reset();
+        std::error_code ignored;
+        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(opened.string() + suffix, ignored);
+        try {
+            std::vector<PreferenceRow> found;
+            std::string notice;
+            database = PreferencesDatabase::Open(file, found, &notice);
+            if (!notice.empty()) Log::Warning(notice);
+            writer = std::make_unique<BatchWriter>(*database, threaded);
+            opened = database->File();
+        } catch (const std::exception& e) {
+            writer.reset();
+            database.reset();
+            if (!recreateFailed)
+                Log::Error("Cannot make a new preferences store at " + file.string() + " (" + e.what() +
+                           "); progress is kept in memory and saving is tried again every second.");
+            recreateFailed = true;
+            return;
+        }
+        recreating = false;
+        if (recreateFailed) Log::Warning("Preferences are being saved to " + file.string() + " again.");
+        recreateFailed = false;
+        commitFailing = false;
+        checkpointFailing = false;
+        checkpointsSeen = 0;
+        // Whatever stands at the path now gives way to what is in play.
+        deleteAllPending = true;
+        for (auto& entry : values) {
+            if (entry.second.dirty) continue;
+            entry.second.dirty = true;
+            batch.push_back(&entry);
+        }
+    }
+
     // The writer's news, said once each way on the frame thread.
     void ReportWriter() {
         const std::uint64_t saved = writer->Saved();
@@ -139,7 +199,13 @@ struct PreferencesStore::Impl {
     // The last commit before the store closes: a batch refused for room is given a few seconds
     // of checkpoints to land rather than dropped.
     void Flush() {
-        if (!database) return;
+        // The storage thread looks for a vanished file once a second; the last commit cannot wait.
+        if (recreating || (database && database->FileVanished())) Recreate();
+        if (!database) {
+            if (recreating)
+                Log::Error("The last changes to the preferences in " + file.string() + " could not be saved before closing.");
+            return;
+        }
         for (int round = 0; round < 2; ++round) {
             writer->WaitIdle(3.0);
             Commit();
@@ -181,8 +247,10 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::filesyst
     auto impl = std::make_unique<Impl>();
     std::vector<PreferenceRow> rows;
     impl->database = PreferencesDatabase::Open(file, rows, notice);
-    impl->writer = std::make_unique<BatchWriter>(*impl->database, writer == Writer::StorageThread);
+    impl->threaded = writer == Writer::StorageThread;
+    impl->writer = std::make_unique<BatchWriter>(*impl->database, impl->threaded);
     impl->file = file;
+    impl->opened = impl->database->File();
     impl->values.reserve(rows.size());
     for (PreferenceRow& row : rows) {
         Value value;
@@ -243,7 +311,7 @@ void PreferencesStore::SetString(std::string_view key, std::string_view value) {
 void PreferencesStore::DeleteKey(std::string_view key) {
     auto it = _impl->values.find(key);
     if (it == _impl->values.end() || it->second.type == PreferenceType::None) return;
-    if (!_impl->database) {
+    if (!_impl->Backed()) {
         _impl->values.erase(it);
         return;
     }
@@ -254,17 +322,17 @@ void PreferencesStore::DeleteKey(std::string_view key) {
 void PreferencesStore::DeleteAll() {
     _impl->batch.clear();
     _impl->values.clear();
-    if (_impl->database) _impl->deleteAllPending = true;
+    if (_impl->Backed()) _impl->deleteAllPending = true;
 }
 
 void PreferencesStore::Commit() { _impl->Commit(); }
 
 bool PreferencesStore::HasPendingWrites() const {
-    return !_impl->batch.empty() || _impl->deleteAllPending || (_impl->writer && !_impl->writer->Idle());
+    return !_impl->batch.empty() || _impl->recreating || _impl->deleteAllPending || (_impl->writer && !_impl->writer->Idle());
 }
 
 std::uint64_t PreferencesStore::CommitsSaved() const {
-    if (!_impl->database) return _impl->commits;
+    if (!_impl->database) return _impl->recreating ? _impl->savedCommits.load(std::memory_order_acquire) : _impl->commits;
     return std::max(_impl->savedCommits.load(std::memory_order_acquire), _impl->writer->Saved());
 }
 
