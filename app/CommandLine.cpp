@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/KillAfter.h"
+#include "engine/prefs/StoreFileLock.h"
 
 #include <unistd.h>
 
@@ -322,6 +323,50 @@ std::string CheckOutputFolders(const Options& options) {
     }
     if (options.screenshotDir)
         if (std::string error = CheckFolderWritable(*options.screenshotDir, "--screenshot-every"); !error.empty()) return error;
+    return {};
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether `inner` is `folder` or lies under it; both resolved.
+bool Within(const fs::path& inner, const fs::path& folder) {
+    const fs::path relative = inner.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+}  // namespace
+
+std::string CheckOutputPaths(const Options& options, const fs::path& store, const fs::path& assets) {
+    const fs::path resolvedStore = engine::StoreFileLock::Resolve(store);
+    const fs::path resolvedAssets = engine::StoreFileLock::Resolve(assets);
+    auto refuse = [&](std::string_view flag, const std::string& path, bool folder) -> std::string {
+        const fs::path resolved = engine::StoreFileLock::Resolve(path);
+        if (Within(resolved, resolvedAssets))
+            return std::string(flag) + ": " + Printable(path) + " is in the game's asset folder " + assets.string() +
+                   "; choose a " + (folder ? "folder" : "file") + " outside it";
+        if (folder) return {};
+        for (const char* suffix : {"", "-wal", "-shm", ".lock"}) {
+            const fs::path part = resolvedStore.string() + suffix;
+            if (resolved == part || SameFile(resolved, part))
+                return std::string(flag) + ": " + Printable(path) + " is " + (*suffix ? "part of " : "") + "the save " +
+                       store.string() + "; choose another file";
+        }
+        return {};
+    };
+    const std::pair<const char*, const std::optional<std::string>*> files[] = {
+        {"--record", &options.record}, {"--stats", &options.stats}, {"--screenshot", &options.screenshot}};
+    for (const auto& [flag, path] : files)
+        if (*path)
+            if (std::string error = refuse(flag, **path, false); !error.empty()) return error;
+    if (options.screenshotDir)
+        if (std::string error = refuse("--screenshot-every", *options.screenshotDir, true); !error.empty()) return error;
     return {};
 }
 

@@ -2,6 +2,7 @@
 // The executable's command line. Parsing never exits: it returns the options or one line that
 // says what is wrong, and main decides.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,6 +56,10 @@ ParseResult ParseCommandLine(std::span<const char* const> args);
 // Run before the first frame: makes the folders the pictures go into and proves each can be
 // written. Returns one line naming the flag and the folder, or nothing when all is well.
 std::string CheckOutputFolders(const Options& options);
+// Run once the save and the assets are known: refuses an output (--record, --stats, --screenshot,
+// --screenshot-every) that would write over the save (the store, its log, its index or its lock
+// file, by any path to them) or into the asset folder. One line naming the flag, or nothing.
+std::string CheckOutputPaths(const Options& options, const std::filesystem::path& store, const std::filesystem::path& assets);
 const char* Usage();
 inline constexpr const char* USAGE_HINT = "Run 'hatchvale --help' for the options.";
 

@@ -97,6 +97,15 @@ bool OpenWindowAndSaveFolder(Options& play, std::unique_ptr<engine::SdlPlatform>
     return true;
 }
 
+// An output aimed at the save or at an asset, said in one line; empty when there is none.
+std::string OutputOverSaveOrAssets(const Options& play) {
+    try {
+        return CheckOutputPaths(play, engine::DataFolder::File(STORE_FILE), engine::AssetsRoot());
+    } catch (const std::exception&) {
+        return {};  // no data folder: opening the save says so
+    }
+}
+
 // The save in the data folder; null, having said why, when it cannot be kept.
 std::unique_ptr<engine::PreferencesStore> OpenSave(std::ostream& err) {
     try {
@@ -175,6 +184,10 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     Options play = options;
     std::unique_ptr<engine::SdlPlatform> window;
     if (!OpenWindowAndSaveFolder(play, window, out, err)) return 1;
+    if (const std::string error = OutputOverSaveOrAssets(play); !error.empty()) {
+        err << "hatchvale: " << error << "\n";
+        return 2;
+    }
     std::unique_ptr<engine::PreferencesStore> store = OpenSave(err);
     if (!store) return 1;
 

@@ -12,6 +12,8 @@ err=$("$exe" --bogus 2>&1 >/dev/null); rc=$?
 echo "$err" | grep -q "unknown option '--bogus'" || { echo "unclear message: $err"; exit 1; }
 # Bad command lines: exit 2 and one line that names the flag (and the allowed range).
 while IFS='|' read -r args says; do
+  args=${args//DATA/$data}
+  says=${says//DATA/$data}
   # shellcheck disable=SC2086
   err=$("$exe" $args 2>&1 >/dev/null); rc=$?
   [ $rc -eq 2 ] || { echo "'$args' exited $rc: $err"; exit 1; }
@@ -20,6 +22,8 @@ done <<'EOF_CASES'
 --headless --seconds 1e300|--seconds: '1e300' is out of range: give from 0.01666667 (one frame) to 1000000 seconds
 --headless --seconds 1e-9|--seconds: '1e-9' is out of range
 --headless --frames 1 --frames 2|--frames is given twice
+--headless --frames 2 --data-dir DATA/save --record DATA/save/preferences.sqlite|--record: DATA/save/preferences.sqlite is the save
+--headless --frames 2 --data-dir DATA/save --stats DATA/save/preferences.sqlite-wal|--stats: DATA/save/preferences.sqlite-wal is part of the save
 EOF_CASES
 # A picture that cannot be written stops the run before its first frame, not after it.
 : > "$data/not-a-folder"

@@ -119,4 +119,48 @@ TEST_F(OutputFolders, RefusesAFolderThatIsAFile) {
     EXPECT_NE(Check({"--screenshot", under.c_str()}).find("--screenshot: cannot create the folder"), std::string::npos);
 }
 
+// An output aimed at the save, by any path to it, or into the assets would overwrite them.
+TEST_F(OutputFolders, RefusesAnOutputOverTheSaveOrTheAssets) {
+    namespace fs = std::filesystem;
+    const fs::path store = dir / "data" / "preferences.sqlite";
+    const fs::path assets = dir / "assets";
+    fs::create_directories(store.parent_path());
+    fs::create_directories(assets / "Levels");
+    { std::ofstream(store) << "x"; }
+    { std::ofstream(assets / "Levels" / "Level1.json") << "{}"; }
+    fs::create_symlink(store, dir / "link.sqlite");
+    fs::create_hard_link(store, dir / "hard.sqlite");
+    fs::create_directory_symlink(dir / "data", dir / "alias");
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;  // empty: allowed
+    };
+    const Case cases[] = {
+        {{"--record", store.string()}, "--record: " + store.string() + " is the save"},
+        {{"--stats", store.string() + "-wal"}, "is part of the save"},
+        {{"--record", store.string() + "-shm"}, "is part of the save"},
+        {{"--stats", store.string() + ".lock"}, "is part of the save"},
+        {{"--record", (dir / "link.sqlite").string()}, "is the save"},
+        {{"--record", (dir / "hard.sqlite").string()}, "is the save"},
+        {{"--stats", (dir / "alias" / "preferences.sqlite").string()}, "is the save"},
+        {{"--screenshot", store.string()}, "--screenshot: "},
+        {{"--stats", (assets / "Levels" / "Level1.json").string()}, "is in the game's asset folder"},
+        {{"--record", (assets / "new.replay").string()}, "is in the game's asset folder"},
+        {{"--screenshot-every", "1", (assets / "Levels").string()}, "choose a folder outside it"},
+        {{"--record", (dir / "data" / "run.replay").string()}, ""},
+        {{"--screenshot-every", "1", (dir / "data").string()}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> args;
+        for (const std::string& a : c.args) args.push_back(a.c_str());
+        auto r = ParseCommandLine(args);
+        ASSERT_TRUE(r.Ok()) << r.error;
+        const std::string error = CheckOutputPaths(r.options, store, assets);
+        if (c.says.empty())
+            EXPECT_EQ(error, "") << c.args.back();
+        else
+            EXPECT_NE(error.find(c.says), std::string::npos) << c.args.back() << ": " << error;
+    }
+}
+
 }  // namespace
