@@ -1,9 +1,18 @@
 #include "app/Replay.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
+#include <string_view>
+
+#include "app/CommandLine.h"
+#include "engine/files/PathProblem.h"
 
 namespace Hatchvale::App {
 
@@ -50,26 +59,91 @@ bool ReplayRecorder::Close(long long frames) {
     return ok && closed;
 }
 
+namespace {
+
+// A part of the file quoted in a message: short, and with every byte that is not plain printable
+// text shown as an escape, so that the message stays one line whatever the file holds.
+std::string Excerpt(std::string_view text) {
+    constexpr std::size_t SHOWN = 24;
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < SHOWN; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7f) {
+            shown += static_cast<char>(byte);
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            shown += escape;
+        }
+    }
+    if (text.size() > SHOWN) shown += "...";
+    return shown;
+}
+
+bool ReadAll(int fd, char* into, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::read(fd, into, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        into += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A frame a run can reach: a larger one is no recording of this game (and would overflow the
+// frame arithmetic).
+bool Reachable(long long frame) { return frame >= 0 && frame <= MAX_FRAMES; }
+
+}  // namespace
+
 std::string ReplayPlayer::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return "cannot read the replay " + file.string() + ": " + std::strerror(errno);
+    const std::string name = file.string();
     auto fault = [&](int line, const std::string& what) {
-        return "the replay " + file.string() + ", line " + std::to_string(line) + ": " + what;
+        return "the replay " + name + ", line " + std::to_string(line) + ": " + what;
     };
-    std::string text;
+    // A FIFO would wait for a writer for good and a device never ends: only a regular file of a
+    // recording's size is read. Opened without blocking, then looked at through the descriptor,
+    // so what is read is what was looked at.
+    if (std::string what = engine::NotAFile(file); !what.empty()) return "cannot read the replay " + name + ": it is " + what + ", not a file";
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return "cannot read the replay " + name + ": " + std::strerror(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return "cannot read the replay " + name + ": " + std::strerror(errno);
+    if (!S_ISREG(info.st_mode)) return "cannot read the replay " + name + ": it is not a regular file";
+    if (info.st_size == 0) return fault(0, "the file is empty");
+    if (static_cast<unsigned long long>(info.st_size) > MAX_REPLAY_BYTES)
+        return "the replay " + name + " is " + std::to_string(info.st_size >> 20) + " MB; a recording is at most " +
+               std::to_string(MAX_REPLAY_BYTES >> 20) + " MB";
+    std::string text(static_cast<std::size_t>(info.st_size), '\0');
+    // The head first: a file that is no recording is not read any further.
+    const std::size_t head = std::min(text.size(), std::strlen(HEAD) + 1);
+    if (!ReadAll(fd, text.data(), head)) return "cannot read the replay " + name + ": " + std::strerror(errno ? errno : EIO);
+    if (text.compare(0, std::strlen(HEAD), HEAD) != 0 || (head > std::strlen(HEAD) && text[std::strlen(HEAD)] != '\n' &&
+                                                          text[std::strlen(HEAD)] != '\r'))
+        return fault(1, "not a Hatchvale replay (it should begin with \"" + std::string(HEAD) + "\")");
+    if (!ReadAll(fd, text.data() + head, text.size() - head))
+        return "cannot read the replay " + name + ": it changed while it was read";
+
     int line = 0;
-    bool head = false, seed = false;
+    bool seed = false;
     long long last = -1;  // frames come in order
     std::optional<long long> end;
-    while (std::getline(in, text)) {
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t cut = rest.find('\n');
+        std::string_view record = rest.substr(0, cut);
+        rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
         ++line;
-        if (!head) {
-            if (text != HEAD) return fault(line, "not a Hatchvale replay (it should begin with \"" + std::string(HEAD) + "\")");
-            head = true;
-            continue;
-        }
+        if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+        if (record.size() > MAX_LINE) return fault(line, "longer than any record (" + Excerpt(record) + ")");
+        if (line == 1) continue;  // the head, checked above
         if (end) return fault(line, "something follows the end record");
-        std::istringstream fields(text);
+        std::istringstream fields{std::string(record)};
         std::string kind;
         fields >> kind;
         if (kind == "seed") {
@@ -81,6 +155,7 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
             Step step;
             if (!(fields >> step.frame >> step.deltaTime) || step.frame < last || !(step.deltaTime > 0) || step.deltaTime > 1)
                 return fault(line, "a time step needs a frame in order and a step between 0 and 1 s");
+            if (!Reachable(step.frame)) return fault(line, BeyondReach(step.frame));
             last = step.frame;
             _steps.push_back(step);
         } else if (kind == "e") {
@@ -88,6 +163,7 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
             int type = 0;
             if (!(fields >> event.frame >> type >> event.event.id >> event.event.position.x >> event.event.position.y))
                 return fault(line, "an event needs a frame, a type, an id and a position");
+            if (!Reachable(event.frame)) return fault(line, BeyondReach(event.frame));
             if (event.frame < last || type < 0 || type > LAST_TYPE) return fault(line, "an event out of order or of no known type");
             event.event.type = static_cast<engine::InputEventType>(type);
             last = event.frame;
@@ -95,18 +171,23 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
         } else if (kind == "end") {
             long long frames = 0;
             if (!(fields >> frames) || frames < last + 1) return fault(line, "the end record needs the number of frames played");
+            if (!Reachable(frames)) return fault(line, BeyondReach(frames));
             end = frames;
         } else {
-            return fault(line, "unknown record \"" + kind + "\"");
+            return fault(line, "unknown record \"" + Excerpt(kind) + "\"");
         }
-        std::string rest;
-        if (fields >> rest) return fault(line, "more fields than the record has");
+        std::string more;
+        if (fields >> more) return fault(line, "more fields than the record has");
     }
-    if (!head) return fault(line, "the file is empty");
     if (!seed) return fault(line, "no seed record");
     if (_steps.empty() || _steps.front().frame != 0) return fault(line, "no time step for the first frame");
     _frames = end ? *end : last + 1;
     return {};
+}
+
+std::string ReplayPlayer::BeyondReach(long long frame) {
+    return "frame " + std::to_string(frame) + " is beyond the longest run a recording can hold (" + std::to_string(MAX_FRAMES) +
+           " frames)";
 }
 
 float ReplayPlayer::Frame(long long frame, engine::Input& input) {

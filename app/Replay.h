@@ -53,7 +53,13 @@ public:
         float deltaTime = 0;
     };
 
-    // Reads the whole file; an empty string, or one line naming the file, the line and the fault.
+    // A recording is a regular file of at most this many bytes (about 30 hours of play), with
+    // no line longer than MAX_LINE.
+    static constexpr unsigned long long MAX_REPLAY_BYTES = 128ull << 20;
+    static constexpr std::size_t MAX_LINE = 200;
+
+    // Reads the whole file; an empty string, or one line naming the file, the line and the fault
+    // (quoting at most a short, escaped excerpt of what the file holds).
     std::string Load(const std::filesystem::path& file);
     std::uint64_t Seed() const { return _seed; }
     // How many frames the recording covers.
@@ -62,6 +68,8 @@ public:
     float Frame(long long frame, engine::Input& input);
 
 private:
+    static std::string BeyondReach(long long frame);
+
     std::uint64_t _seed = 0;
     long long _frames = 0;
     std::vector<Event> _events;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -86,7 +87,12 @@ TEST_F(ReplayRun, ABadRecordingIsNamedWithItsLineAndNothingRuns) {
                           Case{"hatchvale replay 1\nseed 1\ndt 0 5\n", "line 3: a time step needs"},
                           Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\nend 10\ne 1 0 0 1 1\n", "line 5: something follows the end"},
                           Case{"hatchvale replay 1\nseed 1\ndt 0 0.016 7\n", "line 3: more fields"},
-                          Case{"hatchvale replay 1\nseed 1\n", "no time step for the first frame"}}) {
+                          Case{"hatchvale replay 1\nseed 1\n", "no time step for the first frame"},
+                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ne 9223372036854775807 0 0 1 1\n",
+                               "line 4: frame 9223372036854775807 is beyond the longest run a recording can hold (60000000 frames)"},
+                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\nend 9223372036854775807\n", "line 4: frame 9223372036854775807 is beyond"},
+                          Case{"hatchvale replay 1\nseed 1\ndt 60000001 0.016\n", "line 3: frame 60000001 is beyond"},
+                          Case{"hatchvale replay 1\nseed 1\n\x1b[2Jwipe\n", "line 3: unknown record \"\\x1b[2Jwipe\""}}) {
         const fs::path file = dir / "bad.replay";
         Write(file, c.text);
         ReplayPlayer player;
@@ -99,6 +105,43 @@ TEST_F(ReplayRun, ABadRecordingIsNamedWithItsLineAndNothingRuns) {
     std::string out;
     EXPECT_EQ(Play(replay, "save", out), 1);
     EXPECT_FALSE(fs::exists(dir / "save" / STORE_FILE)) << out;
+}
+
+// What stands at the path is looked at before it is read: a FIFO would hang the start, a device
+// never ends, a huge file would fill the memory, and a message quotes only a little of the file.
+TEST_F(ReplayRun, OnlyARegularFileOfARecordingsSizeIsRead) {
+    const fs::path fifo = dir / "fifo.replay";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.replay");
+    fs::create_directory(dir / "folder.replay");
+    { std::ofstream(dir / "huge.replay") << "hatchvale replay 1\n"; }
+    fs::resize_file(dir / "huge.replay", 2ull << 30);  // sparse: no room taken
+    {
+        std::ofstream nul(dir / "nul.replay", std::ios::binary);
+        nul << "hatchvale replay 1\n" << std::string(1 << 20, '\0');
+    }
+    {
+        std::ofstream other(dir / "other.replay", std::ios::binary);
+        other << std::string(1 << 20, 'x');
+    }
+    struct Case {
+        const char* name;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"fifo.replay", "it is a FIFO (named pipe), not a file"},
+        {"zero.replay", "it is a device, not a file"},
+        {"folder.replay", "it is a folder, not a file"},
+        {"huge.replay", "is 2048 MB; a recording is at most 128 MB"},
+        {"nul.replay", "line 2: longer than any record (\\x00\\x00"},
+        {"other.replay", "line 1: not a Hatchvale replay"},
+    };
+    for (const Case& c : cases) {
+        ReplayPlayer player;
+        const std::string error = player.Load(dir / c.name);
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.name << " gave: " << error;
+        EXPECT_LT(error.size(), 300u) << c.name;
+    }
 }
 
 }  // namespace
