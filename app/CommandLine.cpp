@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/KillAfter.h"
+#include "engine/files/PathProblem.h"
 #include "engine/prefs/StoreFileLock.h"
 
 #include <unistd.h>
@@ -316,6 +317,14 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
 }
 
 std::string CheckOutputFolders(const Options& options) {
+    // Only a regular file is written: a device, a FIFO or a socket at the path is refused before
+    // the run rather than written into, waited on or renamed over at its end.
+    const std::pair<const char*, const std::optional<std::string>*> files[] = {
+        {"--record", &options.record}, {"--stats", &options.stats}, {"--screenshot", &options.screenshot}};
+    for (const auto& [flag, path] : files)
+        if (*path)
+            if (std::string what = engine::NotAFile(**path); !what.empty())
+                return std::string(flag) + ": " + Printable(**path) + " is " + what + ", not a file";
     if (options.screenshot) {
         std::filesystem::path folder = std::filesystem::path(*options.screenshot).parent_path();
         if (folder.empty()) folder = ".";

@@ -156,7 +156,11 @@ int Play(const Options& play, std::unique_ptr<engine::PreferencesStore> store, C
         const long long frames = play.frames ? *play.frames : static_cast<long long>(std::llround(seconds / HEADLESS_FRAME_TIME));
         playthrough.RunHeadless(frames);
     }
-    playthrough.Finish(window ? (window->Offscreen() ? "offscreen" : "in the window") : "headless");
+    if (const std::string failed = playthrough.Finish(window ? (window->Offscreen() ? "offscreen" : "in the window") : "headless");
+        !failed.empty()) {
+        err << failed;
+        return 1;
+    }
     return code;
 }
 

@@ -118,12 +118,16 @@ std::string Playthrough::VibrationSummary() {
     return line;
 }
 
-void Playthrough::Finish(const char* how) {
+std::string Playthrough::Finish(const char* how) {
     const int level = Level();
-    if (_stats && !_stats->Close()) _out << "hatchvale: the statistics " << _stats->File().string() << " could not be written in full\n";
+    std::string failed, error;
+    if (_stats && !_stats->Close(error))
+        failed += "hatchvale: the statistics could not be written in full: " + error + "\n";
     if (_recorder) {
-        if (!_recorder->Close(_frames)) _out << "hatchvale: the replay " << _recorder->File().string() << " could not be written in full\n";
-        else _out << "hatchvale: recorded " << _frames << " frames of input in " << _recorder->File().string() << "\n";
+        if (!_recorder->Close(_frames, error))
+            failed += "hatchvale: the replay could not be written in full: " + error + "\n";
+        else
+            _out << "hatchvale: recorded " << _frames << " frames of input in " << _recorder->File().string() << "\n";
     }
     if (_bot)
         _out << "bot: finished " << (level - (_firstLevel < 0 ? level : _firstLevel)) << " level(s) in " << engine::Time::Now()
@@ -138,6 +142,7 @@ void Playthrough::Finish(const char* how) {
                   _frames, how, engine::Time::Now(), static_cast<unsigned long long>(_seed), level, _engine.GetScene().ObjectCount(),
                   _engine.Preferences().File().string().c_str());
     _out << line;
+    return failed;
 }
 
 }  // namespace Hatchvale::App

@@ -46,8 +46,9 @@ public:
     // Plays a recording's input in place of the player's.
     void Replay(ReplayPlayer replay) { _replay.emplace(std::move(replay)); }
     void RunHeadless(long long frames);
-    // The autoplayer's summary and the one-line summary of the run.
-    void Finish(const char* how);
+    // The autoplayer's summary and the one-line summary of the run. Returns one line for each
+    // output that could not be written in full (empty when all were).
+    std::string Finish(const char* how);
 
     engine::Engine& GetEngine() { return _engine; }
     long long Frames() const { return _frames; }

@@ -23,40 +23,32 @@ constexpr int LAST_TYPE = static_cast<int>(engine::InputEventType::KeyUp);
 
 }  // namespace
 
-ReplayRecorder::~ReplayRecorder() {
-    if (_file) std::fclose(_file);
-}
-
 std::string ReplayRecorder::Open(const std::filesystem::path& file, std::uint64_t seed) {
     _path = file;
-    _file = std::fopen(file.string().c_str(), "w");
-    if (!_file) return "cannot write the replay " + file.string() + ": " + std::strerror(errno);
-    std::fprintf(_file, "%s\nseed %llu\n", HEAD, static_cast<unsigned long long>(seed));
-    std::fflush(_file);
+    std::string error;
+    if (!_file.Open(file, error)) return "cannot write the replay: " + error;
+    _file.Printf("%s\nseed %llu\n", HEAD, static_cast<unsigned long long>(seed));
+    _file.Flush();
     return {};
 }
 
 void ReplayRecorder::Frame(long long frame, float deltaTime, std::span<const engine::InputEvent> events) {
-    if (!_file) return;
+    if (!_file.IsOpen()) return;
     if (!_deltaTime || *_deltaTime != deltaTime) {
         _deltaTime = deltaTime;
         // Nine significant digits give back the same float.
-        std::fprintf(_file, "dt %lld %.9g\n", frame, static_cast<double>(deltaTime));
+        _file.Printf("dt %lld %.9g\n", frame, static_cast<double>(deltaTime));
     }
     for (const engine::InputEvent& e : events)
-        std::fprintf(_file, "e %lld %d %d %.9g %.9g\n", frame, static_cast<int>(e.type), e.id, static_cast<double>(e.position.x),
+        _file.Printf("e %lld %d %d %.9g %.9g\n", frame, static_cast<int>(e.type), e.id, static_cast<double>(e.position.x),
                      static_cast<double>(e.position.y));
     // A killed run keeps what it played up to its last frame.
-    if (!events.empty()) std::fflush(_file);
+    if (!events.empty()) _file.Flush();
 }
 
-bool ReplayRecorder::Close(long long frames) {
-    if (!_file) return false;
-    std::fprintf(_file, "end %lld\n", frames);
-    const bool ok = std::ferror(_file) == 0;
-    const bool closed = std::fclose(_file) == 0;
-    _file = nullptr;
-    return ok && closed;
+bool ReplayRecorder::Close(long long frames, std::string& error) {
+    _file.Printf("end %lld\n", frames);
+    return _file.Close(error);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/OutputFile.h"
 #include "engine/input/Input.h"
 
 namespace Hatchvale::App {
@@ -24,7 +25,6 @@ namespace Hatchvale::App {
 class ReplayRecorder {
 public:
     ReplayRecorder() = default;
-    ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
@@ -32,12 +32,13 @@ public:
     std::string Open(const std::filesystem::path& file, std::uint64_t seed);
     // The events pushed before frame `frame`, which steps `deltaTime` seconds.
     void Frame(long long frame, float deltaTime, std::span<const engine::InputEvent> events);
-    // Writes the closing record; false when the file could not be written in full.
-    bool Close(long long frames);
+    // Writes the closing record; false when the file could not be written in full, with `error`
+    // saying why.
+    bool Close(long long frames, std::string& error);
     const std::filesystem::path& File() const { return _path; }
 
 private:
-    std::FILE* _file = nullptr;
+    engine::OutputFile _file;
     std::filesystem::path _path;
     std::optional<float> _deltaTime;
 };

@@ -38,22 +38,18 @@ std::vector<const ResourceType*> Kinds() {
 
 }  // namespace
 
-RunStats::~RunStats() {
-    if (_file) std::fclose(_file);
-}
-
 std::string RunStats::Open(const std::filesystem::path& file) {
     _path = file;
-    _file = std::fopen(file.string().c_str(), "w");
-    if (!_file) return "cannot write the statistics " + file.string() + ": " + std::strerror(errno);
-    std::fprintf(_file, "second,level,lands_open,lands");
-    for (const ResourceType* type : Kinds()) std::fprintf(_file, ",%s", type->engine::DataAsset::Name().c_str());
-    std::fprintf(_file, ",gems,keys,pets_hatched,pets_grown\n");
+    std::string error;
+    if (!_file.Open(file, error)) return "cannot write the statistics: " + error;
+    _file.Printf("second,level,lands_open,lands");
+    for (const ResourceType* type : Kinds()) _file.Printf(",%s", type->engine::DataAsset::Name().c_str());
+    _file.Printf(",gems,keys,pets_hatched,pets_grown\n");
     return {};
 }
 
 void RunStats::Sample(double now) {
-    if (!_file) return;
+    if (!_file.IsOpen()) return;
     const auto second = static_cast<long long>(std::floor(now));
     if (second <= _second) return;
     _second = second;
@@ -77,21 +73,15 @@ void RunStats::Sample(double now) {
             grown += current == pet->Grown() ? 1 : 0;
         }
     }
-    std::fprintf(_file, "%lld,%d,%d,%d", second, levels ? levels->LevelNumber()->Current() : 0, open, lands);
+    _file.Printf("%lld,%d,%d,%d", second, levels ? levels->LevelNumber()->Current() : 0, open, lands);
     Resources* resources = MonoServices::Get<Resources>();
     for (const ResourceType* type : Kinds()) {
         IResource* r = resources ? resources->Get(type) : nullptr;
-        std::fprintf(_file, ",%d", r ? r->Balance() : 0);
+        _file.Printf(",%d", r ? r->Balance() : 0);
     }
-    std::fprintf(_file, ",%d,%d,%d,%d\n", Wallet::Get<Gems>().Amount(), Wallet::Get<Keys>().Amount(), hatched, grown);
+    _file.Printf(",%d,%d,%d,%d\n", Wallet::Get<Gems>().Amount(), Wallet::Get<Keys>().Amount(), hatched, grown);
 }
 
-bool RunStats::Close() {
-    if (!_file) return false;
-    const bool ok = std::ferror(_file) == 0;
-    const bool closed = std::fclose(_file) == 0;
-    _file = nullptr;
-    return ok && closed;
-}
+bool RunStats::Close(std::string& error) { return _file.Close(error); }
 
 }  // namespace Hatchvale::App

@@ -2,16 +2,16 @@
 // A run's state, a CSV row per simulated second, for the balancing report: the level, how many of
 // its lands are open, every resource's balance, gems and keys, and the pets past their egg and
 // grown. Reads only the game's public state, like the autoplayer.
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "engine/files/OutputFile.h"
 
 namespace Hatchvale::App {
 
 class RunStats {
 public:
     RunStats() = default;
-    ~RunStats();
     RunStats(const RunStats&) = delete;
     RunStats& operator=(const RunStats&) = delete;
 
@@ -19,11 +19,12 @@ public:
     std::string Open(const std::filesystem::path& file);
     // Writes a row when another whole second of game time has passed.
     void Sample(double now);
-    bool Close();
+    // False when the file could not be written in full, with `error` saying why.
+    bool Close(std::string& error);
     const std::filesystem::path& File() const { return _path; }
 
 private:
-    std::FILE* _file = nullptr;
+    engine::OutputFile _file;
     std::filesystem::path _path;
     long long _second = -1;
 };

@@ -31,6 +31,15 @@ err=$(SDL_VIDEODRIVER=offscreen timeout 20 "$exe" --seconds 600 --screenshot "$d
 [ $rc -eq 1 ] || { echo "--screenshot into a file's path exited $rc: $err"; exit 1; }
 echo "$err" | grep -qF -- "--screenshot: cannot create the folder $data/not-a-folder" || { echo "unclear message: $err"; exit 1; }
 echo "$err" | grep -q "frames drawn" && { echo "the run played before failing: $err"; exit 1; }
+# Only regular files are written: a device at an output's path stops the run before it starts.
+for flag in --record --stats; do
+  err=$("$exe" --headless --frames 10 --data-dir "$data" $flag /dev/full 2>&1 >/dev/null); rc=$?
+  [ $rc -eq 1 ] || { echo "$flag /dev/full exited $rc: $err"; exit 1; }
+  [ "$err" = "hatchvale: $flag: /dev/full is a device, not a file" ] || { echo "unclear message: $err"; exit 1; }
+done
+err=$(SDL_VIDEODRIVER=offscreen timeout 20 "$exe" --seconds 1 --screenshot /dev/full --data-dir "$data" 2>&1); rc=$?
+[ $rc -eq 1 ] || { echo "--screenshot /dev/full exited $rc: $err"; exit 1; }
+[ -c /dev/full ] || { echo "/dev/full is no longer a device"; exit 1; }
 "$exe" --help | grep -q -- "--data-dir" || { echo "--help lacks the options"; exit 1; }
 out=$("$exe" --check-content 2>&1); rc=$?
 [ $rc -eq 0 ] || { echo "--check-content exited $rc: $out"; exit 1; }

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +10,9 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/Playthrough.h"
+#include "content/ContentLibrary.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/files/DataFolder.h"
 #include "tests/kit/TempFolder.h"
 
@@ -37,6 +43,45 @@ TEST(RunStats, WritesARowOfTheRunsStateEverySecond) {
     EXPECT_EQ(lines[0], "second,level,lands_open,lands,Crystal,Gold,Stone,Wood,gems,keys,pets_hatched,pets_grown");
     EXPECT_EQ(lines[2].rfind("1,1,", 0), 0u) << lines[2];  // second 1 of level 1
     EXPECT_NE(lines[2].find(",13,"), std::string::npos) << lines[2];  // the first level's 13 lands
+}
+
+// A disk that fills during the run (a file size limit stands in for it): the run's end says which
+// output is cut short, rather than taking it for written.
+TEST(RunStats, AnOutputCutShortIsReportedAtTheEnd) {
+    kit::TempFolder temp{"hatchvale-stats-full"};
+    Hatchvale::Content::ContentLibrary content;
+    content.Load(HATCHVALE_SOURCE_DIR "/assets");
+    engine::AssetLibrary::SetMain(&content.Assets());
+    Options o;
+    o.headless = true;
+    o.bot = true;
+    std::ostringstream out;
+    std::string failed;
+    ForgetRun();
+    {
+        Playthrough run(engine::PreferencesStore::InMemory(), content, o, 1, out);
+        ASSERT_EQ(run.Stats(temp / "run.csv"), "");
+        ASSERT_EQ(run.Record(temp / "run.replay"), "");
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 2048;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        run.RunHeadless(60 * 120);
+        failed = run.Finish("headless");
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+    }
+    ForgetRun();
+    engine::AssetLibrary::SetMain(nullptr);
+    EXPECT_NE(failed.find("hatchvale: the statistics could not be written in full: " + (temp / "run.csv").string()),
+              std::string::npos)
+        << failed;
+    EXPECT_NE(failed.find("hatchvale: the replay could not be written in full: " + (temp / "run.replay").string()),
+              std::string::npos)
+        << failed;
+    EXPECT_EQ(out.str().find("could not be written"), std::string::npos) << out.str();
 }
 
 }  // namespace
