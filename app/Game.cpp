@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <optional>
 #include <ostream>
 
+#include "app/OutOfMemory.h"
 #include "app/Playthrough.h"
 #include "app/Window.h"
 #include "content/CheckContent.h"
@@ -57,6 +59,7 @@ bool LoadContent(const Options& options, Content::ContentLibrary& content, std::
     try {
         if (!std::filesystem::is_directory(engine::AssetsRoot()))
             throw std::runtime_error("the asset folder " + engine::AssetsRoot().string() + " does not exist");
+        MemoryTask task("load the assets");
         content.Load(engine::AssetsRoot());
         Content::CheckAssets(content);  // play refuses what the content check refuses
     } catch (const std::exception& e) {
@@ -109,10 +112,13 @@ std::string OutputOverSaveOrAssets(const Options& play) {
 // The save in the data folder; null, having said why, when it cannot be kept.
 std::unique_ptr<engine::PreferencesStore> OpenSave(std::ostream& err) {
     try {
+        MemoryTask task("open the save");
         std::string notice;
         auto store = engine::PreferencesStore::OpenFile(engine::DataFolder::File(STORE_FILE), &notice);
         if (!notice.empty()) err << "hatchvale: " << notice << "\n";
         return store;
+    } catch (const std::bad_alloc&) {
+        err << "hatchvale: not enough memory to open the save\n";
     } catch (const engine::PreferencesStore::InUse& inUse) {
         // Two copies on one save would each overwrite the other's progress.
         err << "another copy of Hatchvale is using this save: " << inUse.File().parent_path().string() << "\n";

@@ -4,8 +4,11 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/OutOfMemory.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
     using namespace Hatchvale::App;
     std::span<const char* const> args(const_cast<const char* const*>(argv) + 1, static_cast<std::size_t>(argc - 1));
     ParseResult parsed = ParseCommandLine(args);
@@ -20,4 +23,11 @@ int main(int argc, char** argv) {
         }
     }
     return Run(parsed.options, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Hatchvale::App::InstallOutOfMemoryHandler();
+    return Main(argc, argv);
 }

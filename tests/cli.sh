@@ -40,6 +40,22 @@ done
 err=$(SDL_VIDEODRIVER=offscreen timeout 20 "$exe" --seconds 1 --screenshot /dev/full --data-dir "$data" 2>&1); rc=$?
 [ $rc -eq 1 ] || { echo "--screenshot /dev/full exited $rc: $err"; exit 1; }
 [ -c /dev/full ] || { echo "/dev/full is no longer a device"; exit 1; }
+# Out of memory, wherever it strikes, is one line and exit 1 (the smallest limits stop the loader
+# itself, the largest let the run finish); never an abort. A sanitizer cannot run at all there.
+said=0
+sanitized=0
+for limit in $(seq 26000 2000 60000); do
+  err=$( (ulimit -v "$limit"; "$exe" --headless --frames 100 --data-dir "$data/oom" 2>&1 >/dev/null) ); rc=$?
+  echo "$err" | grep -q Sanitizer && { sanitized=1; continue; }
+  case $rc in
+    0|127) ;;
+    1) echo "$err" | grep -qx "hatchvale: not enough memory to [a-z ]*" || { echo "at $limit KB: $err"; exit 1; }; said=1 ;;
+    *) echo "at $limit KB the game exited $rc: $err"; exit 1 ;;
+  esac
+done
+if [ $sanitized -eq 0 ] && [ $said -eq 0 ]; then
+  echo "no memory limit from 26 to 60 MB made the game run out of memory"; exit 1
+fi
 "$exe" --help | grep -q -- "--data-dir" || { echo "--help lacks the options"; exit 1; }
 out=$("$exe" --check-content 2>&1); rc=$?
 [ $rc -eq 0 ] || { echo "--check-content exited $rc: $out"; exit 1; }

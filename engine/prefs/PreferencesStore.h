@@ -32,7 +32,8 @@ public:
     // that says what happened and where the old file went.
     // Throws std::runtime_error (one line naming the path) when the store cannot be kept at all:
     // a folder that cannot be created, a read-only file or folder, a locked or failing disk; and
-    // InUse while another store holds `file` (a lock on FILE.lock that dies with its process).
+    // InUse while another store holds `file` (a lock on FILE.lock that dies with its process);
+    // std::bad_alloc when SQLite runs out of memory opening it.
     // Where a file store's commits run: on its storage thread (the frame never waits for the
     // disk), or on the thread that calls Commit() (for comparison in benchmarks; it is also what
     // a platform without threads gets).

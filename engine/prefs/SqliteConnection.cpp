@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "engine/prefs/SqliteAllocator.h"
@@ -29,6 +30,8 @@ std::string Describe(sqlite3* connection, int rc) {
 }  // namespace
 
 void Fail(sqlite3* connection, int rc, std::string_view doing, const fs::path& file, bool errorMeansUnusable) {
+    // Said as the game's own running out of memory is: the file is not at fault.
+    if ((rc & 0xff) == SQLITE_NOMEM) throw std::bad_alloc();
     std::string reason = std::string(doing) + ": " + Describe(connection, rc);
     if (IsCorruption(rc) || (errorMeansUnusable && (rc & 0xff) == SQLITE_ERROR)) throw UnusableFile{reason};
     throw std::runtime_error("Cannot use the preferences store " + file.string() + " (" + reason + ")");
