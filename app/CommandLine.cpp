@@ -140,8 +140,16 @@ namespace {
 struct Arguments {
     std::span<const char* const> args;
     std::size_t at = 0;
+    // The option met where a value was due: a value never begins with "--", so that a missing
+    // one is not filled with the next flag (--screenshot-every 5 --headless).
+    std::string_view option;
     bool Next(std::string_view& out) {
         if (at + 1 >= args.size()) return false;
+        const std::string_view next = args[at + 1];
+        if (next.starts_with("--")) {
+            option = next;
+            return false;
+        }
         out = args[++at];
         return true;
     }
@@ -276,13 +284,18 @@ std::string ReadFlag(std::string_view arg, Options& o, Arguments& a) {
         o.*(flag->on) = true;
         return {};
     }
+    std::string error;
     if (flag->text) {
         std::string_view v;
-        if (!a.Next(v) || v.empty()) return flag->needs;
-        o.*(flag->text) = std::string(v);
-        return {};
+        if (!a.Next(v) || v.empty()) error = flag->needs;
+        else o.*(flag->text) = std::string(v);
+    } else {
+        error = flag->read(o, a);
     }
-    return flag->read(o, a);
+    if (!error.empty() && !a.option.empty())
+        return error + ", not the option '" + std::string(a.option) + "' (a path that begins with dashes can be written ./" +
+               std::string(a.option) + ")";
+    return error;
 }
 
 // Flags that each parse but make no sense together.
@@ -306,7 +319,7 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         return result;
     };
     std::set<std::string_view> seen;
-    for (Arguments a{args}; a.at < args.size(); ++a.at) {
+    for (Arguments a{args, 0, {}}; a.at < args.size(); ++a.at) {
         const std::string_view arg = args[a.at];
         if (std::string error = ReadFlag(arg, result.options, a); !error.empty()) return fail(error);
         // Two values for one flag leave the reader guessing which one counts, so neither does.

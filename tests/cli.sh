@@ -22,6 +22,7 @@ done <<'EOF_CASES'
 --headless --seconds 1e300|--seconds: '1e300' is out of range: give from 0.01666667 (one frame) to 1000000 seconds
 --headless --seconds 1e-9|--seconds: '1e-9' is out of range
 --headless --frames 1 --frames 2|--frames is given twice
+--seed --headless|--seed needs a number, not the option '--headless' (a path that begins with dashes can be written ./--headless)
 --headless --frames 2 --data-dir DATA/save --record DATA/save/preferences.sqlite|--record: DATA/save/preferences.sqlite is the save
 --headless --frames 2 --data-dir DATA/save --stats DATA/save/preferences.sqlite-wal|--stats: DATA/save/preferences.sqlite-wal is part of the save
 EOF_CASES

@@ -65,6 +65,13 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {{"--kill-after", "hatch", "1"}, "--kill-after: 'hatch' is not a moment: give land, egg, evolution or level"},
         {{"--kill-after", "egg"}, "--kill-after needs a number of frames"},
         {{"--kill-after", "egg", "601"}, "not a number of frames from 0 to 600"},
+        // A value is never taken from the next option.
+        {{"--screenshot-every", "5", "--headless"},
+         "--screenshot-every needs a folder after the seconds, not the option '--headless' (a path that begins with dashes can be "
+         "written ./--headless)"},
+        {{"--record", "--stats", "s.csv"}, "--record needs a file name, not the option '--stats'"},
+        {{"--seed", "--headless"}, "--seed needs a number, not the option '--headless'"},
+        {{"--data-dir", "--bot"}, "--data-dir needs a folder, not the option '--bot'"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);
@@ -75,6 +82,8 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
 }
 
 TEST(CommandLine, AcceptsTheEndsOfTheRanges) {
+    EXPECT_EQ(*Parse({"--screenshot-every", "5", "./--headless"}).options.screenshotDir, "./--headless");
+    EXPECT_EQ(*Parse({"--record", "-r.replay"}).options.record, "-r.replay");
     EXPECT_TRUE(Parse({"--seconds", "0.0167"}).Ok());
     EXPECT_TRUE(Parse({"--seconds", "1000000"}).Ok());
     EXPECT_TRUE(Parse({"--headless", "--frames", "60000000"}).Ok());
