@@ -42,12 +42,14 @@ err=$(SDL_VIDEODRIVER=offscreen timeout 20 "$exe" --seconds 1 --screenshot /dev/
 [ $rc -eq 1 ] || { echo "--screenshot /dev/full exited $rc: $err"; exit 1; }
 [ -c /dev/full ] || { echo "/dev/full is no longer a device"; exit 1; }
 # Out of memory, wherever it strikes, is one line and exit 1 (the smallest limits stop the loader
-# itself, the largest let the run finish); never an abort. A sanitizer cannot run at all there.
+# itself, the largest let the run finish); never an abort. A sanitizer build cannot run at all
+# under a limit on its address space.
 said=0
 sanitized=0
+grep -qa __asan_init "$exe" && sanitized=1
 for limit in $(seq 26000 2000 60000); do
+  [ $sanitized -eq 1 ] && break
   err=$( (ulimit -v "$limit"; "$exe" --headless --frames 100 --data-dir "$data/oom" 2>&1 >/dev/null) ); rc=$?
-  echo "$err" | grep -q Sanitizer && { sanitized=1; continue; }
   case $rc in
     0|127) ;;
     1) echo "$err" | grep -qx "hatchvale: not enough memory to [a-z ]*" || { echo "at $limit KB: $err"; exit 1; }; said=1 ;;
