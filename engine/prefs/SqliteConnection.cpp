@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -30,8 +31,9 @@ std::string Describe(sqlite3* connection, int rc) {
 }  // namespace
 
 void Fail(sqlite3* connection, int rc, std::string_view doing, const fs::path& file, bool errorMeansUnusable) {
-    // Said as the game's own running out of memory is: the file is not at fault.
-    if ((rc & 0xff) == SQLITE_NOMEM) throw std::bad_alloc();
+    // Said as the game's own running out of memory is: the file is not at fault. Mapping the
+    // log's index can fail for want of address space too, reported as an I/O error.
+    if ((rc & 0xff) == SQLITE_NOMEM || (connection && sqlite3_system_errno(connection) == ENOMEM)) throw std::bad_alloc();
     std::string reason = std::string(doing) + ": " + Describe(connection, rc);
     if (IsCorruption(rc) || (errorMeansUnusable && (rc & 0xff) == SQLITE_ERROR)) throw UnusableFile{reason};
     throw std::runtime_error("Cannot use the preferences store " + file.string() + " (" + reason + ")");
