@@ -23,8 +23,33 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-// The *.json files of one folder, sorted by name so that load order does not depend on the file
-// system. A folder that does not exist has none.
+// Names in the order a reader expects: runs of digits compare by their value, so "Level10" comes
+// after "Level9" and not after "Level1"; everything else compares byte by byte.
+bool NaturallyBefore(const std::string& a, const std::string& b) {
+    std::size_t i = 0, j = 0;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            std::size_t ei = i, ej = j;
+            while (ei < a.size() && a[ei] == '0') ++ei;  // leading zeros do not change the value
+            while (ej < b.size() && b[ej] == '0') ++ej;
+            std::size_t ni = ei, nj = ej;
+            while (ni < a.size() && digit(a[ni])) ++ni;
+            while (nj < b.size() && digit(b[nj])) ++nj;
+            if (ni - ei != nj - ej) return ni - ei < nj - ej;
+            if (int c = a.compare(ei, ni - ei, b, ej, nj - ej); c != 0) return c < 0;
+            if (ni - i != nj - j) return ni - i < nj - j;  // same value: fewer zeros first, to stay a strict order
+            i = ni, j = nj;
+            continue;
+        }
+        if (a[i] != b[j]) return a[i] < b[j];
+        ++i, ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+// The *.json files of one folder, sorted by name (numbers by value) so that load order does not
+// depend on the file system. A folder that does not exist has none.
 std::vector<fs::path> JsonFilesOf(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
@@ -43,7 +68,7 @@ std::vector<fs::path> JsonFilesOf(const fs::path& folder) {
     }
     if (error) throw AssetError::At(folder.generic_string(), {}, "cannot read the folder: " + error.message());
     std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+              [](const fs::path& a, const fs::path& b) { return NaturallyBefore(a.filename().string(), b.filename().string()); });
     return files;
 }
 

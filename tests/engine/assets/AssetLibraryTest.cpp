@@ -138,6 +138,19 @@ TEST(AssetLibrary, MissingFoldersAreEmpty) {
     EXPECT_EQ(library.Load(root.Path() / "nowhere"), 0u);
 }
 
+// A numbered series loads in the order of its numbers, whatever their width: the tenth level
+// plays after the ninth.
+TEST(AssetLibrary, NumbersInFileNamesCountByValue) {
+    kit::TempFolder root{"hatchvale-assets"};
+    for (const char* name : {"Level10", "Level9", "Level1", "Level02", "Level", "Levels", "Alpha"})
+        root.Write(std::string("Resources/") + name + ".json", R"({"DisplayName": "x"})");
+    engine::AssetLibrary library;
+    RegisterTestKinds(library);
+    library.Load(root.Path());
+    EXPECT_EQ(NamesOf(library.Folder<ResourceType>("Resources")),
+              (std::vector<std::string>{"Alpha", "Level", "Level1", "Level02", "Level9", "Level10", "Levels"}));
+}
+
 // An asset file that is not a file is named for what it is, not reported later as missing (and a
 // FIFO is never opened, which would wait for a writer for good).
 TEST(AssetLibrary, AnAssetPathThatIsNotAFileSaysWhatItIs) {
