@@ -37,6 +37,7 @@ namespace Hatchvale::App {
 namespace {
 
 constexpr float SIDE = 5.0f;
+constexpr int NEAR_STORE = 3;   // lands away (across plus along) that a store is worth a detour
 constexpr float STAND = 2.0f;     // from a land's centre towards the edge it pays at
 constexpr int REPORT_PAUSE = 150;  // frames it looks at the report before it taps continue
 constexpr float HARVEST_REACH = 1.1f;  // how far from a harvestable's centre it stops to swing at it
@@ -172,7 +173,10 @@ std::optional<engine::Vec3> Autoplayer::Decide(const Map& map, engine::Vec3 play
     view.grid = &_grid;
     if (auto target = FetchKey(view)) return target;
     if (auto target = Portal(view)) return target;
-    if (auto target = CollectStore(view)) return target;
+    // A land it can pay now comes before a full store far off: on a large map with several adults
+    // some store is nearly always full, and walking from nest to nest would never buy the map.
+    View ahead = view;
+    if (auto target = CollectStore(view, CheapestLand(ahead) ? NEAR_STORE : -1)) return target;
     if (auto target = PayPet(view)) return target;
     if (auto target = Lands(view)) return target;
     if (auto target = BuyUpgrade(view)) return target;
@@ -204,6 +208,17 @@ std::optional<engine::Vec3> Autoplayer::Portal(View& view) {
 // which resources to gather, and a dragon-priced land beside an open one how many dragon kinds
 // to raise.
 std::optional<engine::Vec3> Autoplayer::Lands(View& view) {
+    std::optional<std::vector<engine::Vec3>> bestPath = CheapestLand(view);
+    if (!bestPath) return std::nullopt;
+    _goal = "buying";
+    _stopWithin = REACHED * 0.5f;
+    _path = std::move(*bestPath);
+    Detour(view.player);
+    return _path.front();
+}
+
+// The way to the cheapest land it can pay now, noting in `view` what the others still need.
+std::optional<std::vector<engine::Vec3>> Autoplayer::CheapestLand(View& view) {
     const Cell directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     int best = 0;
     std::vector<engine::Vec3> bestPath;
@@ -240,11 +255,7 @@ std::optional<engine::Vec3> Autoplayer::Lands(View& view) {
         }
     }
     if (bestPath.empty()) return std::nullopt;
-    _goal = "buying";
-    _stopWithin = REACHED * 0.5f;
-    _path = std::move(bestPath);
-    Detour(view.player);
-    return _path.front();
+    return bestPath;
 }
 
 // The shortest way onto the edge of `land` from an open land beside it, the first side in order

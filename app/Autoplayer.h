@@ -111,10 +111,12 @@ private:
     std::optional<engine::Vec3> Decide(const Map& map, engine::Vec3 player);
     std::optional<engine::Vec3> Portal(View& view);
     std::optional<engine::Vec3> Lands(View& view);
+    std::optional<std::vector<engine::Vec3>> CheapestLand(View& view);
     std::optional<std::vector<engine::Vec3>> WayToEdge(View& view, Cell land);
     std::optional<engine::Vec3> Harvest(View& view);
     // Dragons, exchangers and the book.
-    std::optional<engine::Vec3> CollectStore(View& view);
+    // A full store, within `nearCells` lands (across plus along) of the player unless that is -1.
+    std::optional<engine::Vec3> CollectStore(View& view, int nearCells = -1);
     std::optional<engine::Vec3> PayPet(View& view);
     std::optional<engine::Vec3> Exchange(View& view);
     std::optional<engine::Vec3> VisitBook(View& view);

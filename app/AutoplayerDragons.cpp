@@ -1,5 +1,6 @@
 // The autoplayer's dealings with what stands on open lands besides harvestables: pets (eggs to
 // hatch, babies to evolve, stores to collect), exchangers and the dragon book.
+#include <cstdlib>
 #include <algorithm>
 #include <sstream>
 
@@ -103,14 +104,18 @@ void Autoplayer::CountStores() {
 
 // A full store is worth the walk: a baby waits with it in its nest, an adult hovers over its nest
 // and gathers nothing until it is collected.
-std::optional<engine::Vec3> Autoplayer::CollectStore(View& view) {
+std::optional<engine::Vec3> Autoplayer::CollectStore(View& view, int nearCells) {
+    const Cell own = CellOf(view.player);
     for (const Pet* pet : _world.pets) {
         if (!AutoplayerWorld::Active(*pet)) continue;
         const ResourceAccumulator* store = StoreOf(*pet);
         if (!store || store->GetTotalMax() <= 0 || !store->IsFull()) continue;
         const SaveableStateMachine* states = pet->States();
         HarvesterDetector* detector = states->Current() == pet->Small() ? pet->Small()->Detector() : pet->Grown()->Detector();
-        if (!detector || !view.Open(CellOf(detector->GetTransform().Position()))) continue;
+        if (!detector) continue;
+        const Cell nest = CellOf(detector->GetTransform().Position());
+        if (!view.Open(nest)) continue;
+        if (nearCells >= 0 && std::abs(nest.x - own.x) + std::abs(nest.z - own.z) > nearCells) continue;
         if (WalkTo(view, detector->GetTransform().Position(), "collecting a store")) return _path.front();
     }
     return std::nullopt;

@@ -130,8 +130,9 @@ std::unique_ptr<engine::PreferencesStore> OpenSave(std::ostream& err) {
 
 // How many seconds of game time the run may last at most.
 double PlaySeconds(const Options& play, bool replaying) {
-    // The autoplayer plays until its levels are done, within an hour of game time unless told.
-    double seconds = play.seconds ? *play.seconds : (play.bot && play.levels ? BOT_SECONDS : DEFAULT_PLAY_SECONDS);
+    // The autoplayer plays until its levels are done, within an hour of game time a level unless told.
+    double seconds = play.seconds ? *play.seconds
+                                  : (play.bot && play.levels ? BOT_SECONDS * static_cast<double>(*play.levels) : DEFAULT_PLAY_SECONDS);
     if (play.frames) seconds = static_cast<double>(*play.frames) * HEADLESS_FRAME_TIME;
     // A replay runs to its last frame, or to --frames or --seconds if those come first.
     if (replaying && !play.frames && !play.seconds) seconds = BOT_SECONDS * 1000;

@@ -7,7 +7,9 @@ each run's CSV (a row per simulated second) and draws, under OUT:
 and prints per level the mean time, its ratio to the level before, and the longest stretch in
 which nothing was bought (lands or pets), the time a player stands waiting on one resource.
 
-    balance.py BINARY [--seeds 1,2,3] [--levels 5] [--out build/balance]
+    balance.py BINARY [--seeds 1,2,3] [--levels N] [--out build/balance]
+
+--levels defaults to every shipped level (the level files of the asset folder).
 
 Runs with Debian's python3 and python3-matplotlib."""
 import argparse
@@ -60,11 +62,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
     parser.add_argument("--seeds", default="1,2,3")
-    parser.add_argument("--levels", type=int, default=5)
+    parser.add_argument("--levels", type=int, default=None)
     parser.add_argument("--out", default="build/balance")
     # An edited copy of the assets, to try a price before changing the shipped ones.
     parser.add_argument("--assets", default=None)
     args = parser.parse_args()
+    if args.levels is None:
+        folder = os.path.join(args.assets or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"), "Levels")
+        args.levels = len([f for f in os.listdir(folder) if f.endswith(".json")])
     os.makedirs(args.out, exist_ok=True)
     seeds = [int(s) for s in args.seeds.split(",")]
     runs = {seed: per_level(play(args.binary, seed, args.levels, args.out, args.assets)) for seed in seeds}
