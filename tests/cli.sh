@@ -62,7 +62,8 @@ fi
 "$exe" --help | grep -q -- "--data-dir" || { echo "--help lacks the options"; exit 1; }
 out=$("$exe" --check-content 2>&1); rc=$?
 [ $rc -eq 0 ] || { echo "--check-content exited $rc: $out"; exit 1; }
-[ "$(echo "$out" | grep -c 'starting land')" -eq 5 ] || { echo "--check-content did not describe five levels: $out"; exit 1; }
+levels=$(ls "$(dirname "$0")/../assets/Levels" | grep -c '\.json$')
+[ "$(echo "$out" | grep -c 'starting land')" -eq "$levels" ] || { echo "--check-content did not describe all $levels levels: $out"; exit 1; }
 assets=$(cd "$(dirname "$0")/.." && pwd)/assets
 cp -r "$assets" "$data/assets"
 echo '{ "Rows": [ "S"' > "$data/assets/Layouts/Level3.json"

@@ -33,7 +33,8 @@ TEST(ContentCheck, EveryShippedLevelBuildsAndIsDescribed) {
         EXPECT_NE(line.find("starting land"), std::string::npos) << line;
         EXPECT_NE(line.find("portal at"), std::string::npos) << line;
     }
-    EXPECT_EQ(count, 5);
+    EXPECT_EQ(count, static_cast<int>(content.Levels().size()));
+    EXPECT_GE(count, 10);
     EXPECT_NE(out.str().find("Level1: grid 4 x 4, 13 lands"), std::string::npos) << out.str();
     MonoServices::Clear();
 }
