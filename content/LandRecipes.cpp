@@ -50,6 +50,8 @@ LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene,
     // player pays standing on a pad, never at a corner, which is what makes two lands drain at once.
     SceneObject& detectorObject = scene.CreateObject("PurchaseArea", &locked);
     auto& detector = detectorObject.AddComponent<HarvesterDetector>();
+    // A swing that ends on a pad must not stop the payment of a player still standing on it.
+    detector.HoldWhileAnyInside(true);
     auto& pads = detectorObject.AddComponent<PayPads>();
     static constexpr Vec3 SIDES[PayPads::COUNT] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}};
     for (int side = 0; side < PayPads::COUNT; ++side) {

@@ -17,13 +17,29 @@ PlayerCharacter* HarvesterDetector::HarvesterOf(engine::Collider& other) {
 void HarvesterDetector::OnTriggerEnter(engine::Collider& other) {
     PlayerCharacter* harvester = HarvesterOf(other);
     if (!harvester) return;
+    ++_inside;
     _harvester = harvester;
     OnDetected.Raise(*harvester);
 }
 
+bool HarvesterDetector::PartOfHarvester(engine::Collider& other) const {
+    if (HarvesterOf(other)) return true;
+    // A collider switched off has left its body: it is the harvester's if it sits under it.
+    const PlayerCharacter* held = _harvester.Get();
+    for (const engine::SceneObject* o = &other.Object(); held && o; o = o->Parent())
+        if (o == &held->Object()) return true;
+    return false;
+}
+
 void HarvesterDetector::OnTriggerExit(engine::Collider& other) {
     // There is one harvester in the game, so whichever leaves is the one held.
-    if (!HarvesterOf(other)) return;
+    if (!_holdWhileAnyInside) {
+        if (!HarvesterOf(other)) return;
+    } else {
+        if (!PartOfHarvester(other)) return;
+        if (--_inside > 0 && _harvester.Get()) return;
+    }
+    _inside = 0;
     _harvester.Reset();
     OnLeft.Raise();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Sits on a trigger volume and remembers the harvester (the player's character) while it is
-// inside. Bodies that are not the player's character pass unnoticed.
+// inside. Bodies that are not the player's character pass unnoticed. The character has more than
+// one collider (its body, its swing). By default any of them leaving lets go of it; a detector
+// told to hold while any stays inside (a land's pay pads) keeps a player who still stands there
+// when a swing ends.
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
@@ -20,6 +23,9 @@ public:
     // Raised when a harvester leaves, after Harvester() is cleared.
     engine::Signal<> OnLeft;
 
+    // Keep the harvester while any of its colliders is inside, not only until the first leaves.
+    void HoldWhileAnyInside(bool hold) { _holdWhileAnyInside = hold; }
+
     // The harvester inside the volume, or null.
     PlayerCharacter* Harvester() const { return _harvester.Get(); }
 
@@ -38,12 +44,18 @@ public:
 protected:
     // A disabled detector is not told when the harvester walks off, so it lets go of it now; if
     // the harvester is still inside when the detector comes back, it is detected afresh.
-    void OnDisable() override { _harvester.Reset(); }
+    void OnDisable() override {
+        _harvester.Reset();
+        _inside = 0;
+    }
 
 private:
     static PlayerCharacter* HarvesterOf(engine::Collider& other);
+    bool PartOfHarvester(engine::Collider& other) const;
 
     engine::Ref<PlayerCharacter> _harvester;
+    int _inside = 0;  // the harvester's colliders inside the volume
+    bool _holdWhileAnyInside = false;
 };
 
 }  // namespace Hatchvale

@@ -77,6 +77,34 @@ TEST_F(HarvesterDetectorTest, AHarvesterIsDetectedOnceWhileInsideAndLeavesOnce) 
     EXPECT_EQ(detector->Harvester(), nullptr);
 }
 
+// The character's swing is a second collider. A detector that holds while any stays inside (a pay
+// pad) keeps a player whose swing goes and comes back while the body stays; a plain one lets go
+// when the first leaves, as the harvestables' spots expect.
+TEST_F(HarvesterDetectorTest, ASwingLeavingLetsGoOfAStandingPlayerOnlyWhereNotHeld) {
+    for (bool hold : {true, false}) {
+        SCOPED_TRACE(hold);
+        detector->HoldWhileAnyInside(hold);
+        engine::SceneObject& swing = engine.GetScene().CreateObject("Swing", &player->Object());
+        swing.AddComponent<engine::SphereCollider>(0.5f).IsTrigger(true);
+        player->MovePosition(Vec3{0, 0, 0.5f});
+        Frames(4);
+        ASSERT_NE(detector->Harvester(), nullptr);
+        swing.GetTransform().LocalPosition(Vec3{0, 0, 5});  // the swing's reach moves out
+        Frames(4);
+        EXPECT_EQ(detector->Harvester() != nullptr, hold);
+        swing.SetActive(false);
+        Frames(4);
+        EXPECT_EQ(detector->Harvester() != nullptr, hold);
+
+        player->MovePosition(Vec3{0, 0, -20});
+        Frames(4);
+        EXPECT_EQ(detector->Harvester(), nullptr);
+        engine.GetScene().Destroy(swing);
+        Frames(1);
+        left = 0;
+    }
+}
+
 TEST_F(HarvesterDetectorTest, OtherBodiesPassUnnoticed) {
     stranger->MovePosition(Vec3{0, 0, 0});
     Frames(4);
