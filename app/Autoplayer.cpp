@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/MonoServices.h"
 #include "game/economy/IAcquirable.h"
+#include "game/rewards/DailyKey.h"
 #include "game/economy/Keys.h"
 #include "game/economy/Wallet.h"
 #include "game/economy/Resources.h"
@@ -95,6 +96,11 @@ bool Autoplayer::Screens(const InGameStateManager* flow, engine::Scene* scene) {
         return true;
     }
     if (scene && Book(*scene)) return true;
+    if (DailyKey* daily = scene ? _dailyKeys.FirstActive(*scene) : nullptr; daily && daily->Showing()) {
+        constexpr const char* THANKS = "taking the day's key";
+        TapAfterPause(daily->Button(), THANKS, PRESS_PAUSE);
+        return true;
+    }
     const bool reporting = flow && flow->Current() == flow->State<ReportState>();
     // Keys are spent on chests as soon as it holds one in play; the report hides the chest button.
     if (scene && !reporting && Chests(*scene)) return true;

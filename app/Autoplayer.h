@@ -37,6 +37,7 @@ class ResourceType;
 class ResourceMultiplierUpgrade;
 class UI_Book;
 class UI_Button;
+class DailyKey;
 class UI_Report;
 class UI_Rewards;
 class UI_RewardsButton;
@@ -169,6 +170,7 @@ private:
     SceneList<UI_Upgrades> _upgradePanels;
     SceneList<UI_Wardrobe> _wardrobes;
     SceneList<UI_Report> _reports;
+    SceneList<DailyKey> _dailyKeys;
     Grid _grid;
     std::vector<engine::Vec3> _landPositions;  // this step, in the map's order
     std::vector<int> _came, _frontier;         // the path search's own room, kept between steps

@@ -112,6 +112,9 @@ const char* Usage() {
            "  --frames N        headless: run N frames, then exit\n"
            "  --seconds S       run S simulated seconds, then exit\n"
            "  --seed N          seed the random source (default: from the clock)\n"
+           "  --wall-clock T    the date and time the game sees at the start, in seconds since 1970 UTC\n"
+           "                    (default: the device's clock; with --headless or --seed a fixed noon,\n"
+           "                    2027-01-01, so the run is the same every time); it then runs with the frames\n"
            "  --data-dir DIR    keep the save in DIR (default: $XDG_DATA_HOME/hatchvale)\n"
            "  --assets DIR      read the data assets from DIR (default: the shipped assets)\n"
            "  --game-log        show the game's content warnings and progress notes\n"
@@ -124,7 +127,7 @@ const char* Usage() {
            "  --screenshot FILE write a PNG of the frame after --seconds S of play, then exit\n"
            "  --screenshot-every S DIR  write a PNG every S seconds of play into DIR\n"
            "  --demo-dir DIR    where the self-playing demo writes its pictures when no display opens\n"
-           "  --record FILE     keep the run's seed and every input event in FILE\n"
+           "  --record FILE     keep the run's seed, its wall clock and every input event in FILE\n"
            "  --replay FILE     play a recorded run's input again, with its seed (start from a fresh save)\n"
            "  --stats FILE      write the run's state (level, lands, balances, pets) to FILE, a CSV row a second\n"
            "  --kill-after WHAT N  for crash tests: kill the game (SIGKILL) N frames after the first land,\n"
@@ -205,6 +208,17 @@ std::string ReadSeed(Options& o, Arguments& a) {
     return {};
 }
 
+// Seconds since 1970 UTC, up to the year 9999.
+std::string ReadWallClock(Options& o, Arguments& a) {
+    std::string_view v;
+    std::uint64_t n = 0;
+    if (!a.Next(v)) return "--wall-clock needs a time in seconds since 1970";
+    if (!ParseNumber(v, n) || n > 253402300799ULL)
+        return "--wall-clock: '" + std::string(v) + "' is not a time in seconds since 1970 (0 to 253402300799)";
+    o.wallClock = static_cast<long long>(n);
+    return {};
+}
+
 std::string ReadWindow(Options& o, Arguments& a) {
     std::string_view v;
     if (!a.Next(v)) return "--window needs a size such as 540x960";
@@ -264,6 +278,7 @@ const Flag FLAGS[] = {
     {.name = "--frames", .read = ReadFrames},
     {.name = "--seconds", .read = ReadPlaySeconds},
     {.name = "--seed", .read = ReadSeed},
+    {.name = "--wall-clock", .read = ReadWallClock},
     {.name = "--data-dir", .text = &Options::dataDir, .needs = "--data-dir needs a folder"},
     {.name = "--assets", .text = &Options::assetsDir, .needs = "--assets needs a folder"},
     {.name = "--window", .read = ReadWindow},

@@ -36,6 +36,7 @@ struct Options {
     // Crash tests: SIGKILL this many frames after the first such completion in play.
     std::optional<std::string> killAfter;        // land, egg, evolution or level
     int killAfterFrames = 0;
+    std::optional<long long> wallClock;          // the device's date and time at the start, seconds since 1970 UTC
 };
 
 struct ParseResult {

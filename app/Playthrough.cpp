@@ -8,6 +8,7 @@
 #include "content/MainScene.h"
 #include "engine/core/HeapInUse.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "game/audio/Haptics.h"
 #include "game/audio/Moments.h"
 #include "game/audio/Volume.h"
@@ -27,11 +28,16 @@ void ForgetRun() {
     Haptics::Restart();
     Moments::Restart();
     Wallet::Restart();
+    engine::WallClock::Forget();
 }
 
 Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
                  std::uint64_t seed, std::ostream& out)
     : _engine(std::move(store)), _levels(options.levels), _seed(seed), _out(out), _reportHeap(options.headless) {
+    // A run that must come out the same every time sees a clock that does too.
+    if (options.wallClock) _clock = WallClockSource(*options.wallClock);
+    else if (options.headless || options.seed || options.replay) _clock = WallClockSource(FIXED_WALL_CLOCK);
+    engine::WallClock::Set(_clock.Next(0));
     _engine.AddFixedStepSystem(&_physics);
     Content::BuildMainScene(_engine.GetScene(), content);
     if (GameDebugger* debugger = MonoServices::Get<GameDebugger>()) debugger->KeysEnabled(options.debugKeys);
@@ -66,8 +72,15 @@ bool Playthrough::Step(float deltaTime) {
         if (_frames >= _replay->Frames()) return false;
         deltaTime = _replay->Frame(_frames, _engine.GetInput());
     }
+    engine::WallTime now = _clock.Next(deltaTime);
+    if (_replay)
+        if (const std::optional<engine::WallTime> recorded = _replay->Clock(_frames)) now = *recorded;
+    engine::WallClock::Set(now);
     if (_bot) _bot->Step();
-    if (_recorder) _recorder->Frame(_frames, deltaTime, _engine.GetInput().Pushed());
+    if (_recorder) {
+        _recorder->Clock(_frames, now);
+        _recorder->Frame(_frames, deltaTime, _engine.GetInput().Pushed());
+    }
     _engine.Frame(deltaTime);
     ++_frames;
     if (_stats) _stats->Sample(engine::Time::Now());

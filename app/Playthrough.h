@@ -12,6 +12,7 @@
 #include "app/KillAfter.h"
 #include "app/Replay.h"
 #include "app/RunStats.h"
+#include "app/WallClockSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
@@ -64,6 +65,7 @@ private:
     std::optional<ReplayPlayer> _replay;
     std::optional<RunStats> _stats;
     std::optional<KillAfter> _killAfter;
+    WallClockSource _clock;
     std::optional<int> _levels;
     std::uint64_t _seed;
     std::ostream& _out;

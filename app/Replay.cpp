@@ -46,6 +46,12 @@ void ReplayRecorder::Frame(long long frame, float deltaTime, std::span<const eng
     if (!events.empty()) _file.Flush();
 }
 
+void ReplayRecorder::Clock(long long frame, engine::WallTime now) {
+    if (!_file.IsOpen() || (_clock && *_clock == now)) return;
+    _clock = now;
+    _file.Printf("w %lld %lld %d\n", frame, now.seconds, now.utcOffset);
+}
+
 bool ReplayRecorder::Close(long long frames, std::string& error) {
     _file.Printf("end %lld\n", frames);
     return _file.Close(error);
@@ -160,6 +166,14 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
             event.event.type = static_cast<engine::InputEventType>(type);
             last = event.frame;
             _events.push_back(event);
+        } else if (kind == "w") {
+            ClockRecord clock;
+            if (!(fields >> clock.frame >> clock.time.seconds >> clock.time.utcOffset) || clock.frame < last ||
+                clock.time.utcOffset < -86400 || clock.time.utcOffset > 86400)
+                return fault(line, "a wall clock needs a frame in order, seconds since 1970 and a UTC offset within a day");
+            if (!Reachable(clock.frame)) return fault(line, BeyondReach(clock.frame));
+            last = clock.frame;
+            _clocks.push_back(clock);
         } else if (kind == "end") {
             long long frames = 0;
             if (!(fields >> frames) || frames < last + 1) return fault(line, "the end record needs the number of frames played");
@@ -180,6 +194,11 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
 std::string ReplayPlayer::BeyondReach(long long frame) {
     return "frame " + std::to_string(frame) + " is beyond the longest run a recording can hold (" + std::to_string(MAX_FRAMES) +
            " frames)";
+}
+
+std::optional<engine::WallTime> ReplayPlayer::Clock(long long frame) {
+    while (_nextClock < _clocks.size() && _clocks[_nextClock].frame <= frame) _clock = _clocks[_nextClock++].time;
+    return _clock;
 }
 
 float ReplayPlayer::Frame(long long frame, engine::Input& input) {

@@ -8,6 +8,7 @@
 //   seed S
 //   dt T            the time step of this and the following frames
 //   e F TYPE ID X Y an event pushed before frame F
+//   w F S O         the wall clock from frame F on: S seconds since 1970 UTC, O seconds of UTC offset
 //   end N           the run stopped after N frames (absent when it was killed)
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/WallClock.h"
 #include "engine/files/OutputFile.h"
 #include "engine/input/Input.h"
 
@@ -32,6 +34,8 @@ public:
     std::string Open(const std::filesystem::path& file, std::uint64_t seed);
     // The events pushed before frame `frame`, which steps `deltaTime` seconds.
     void Frame(long long frame, float deltaTime, std::span<const engine::InputEvent> events);
+    // The wall clock frame `frame` sees; written only when it changed.
+    void Clock(long long frame, engine::WallTime now);
     // Writes the closing record; false when the file could not be written in full, with `error`
     // saying why.
     bool Close(long long frames, std::string& error);
@@ -41,6 +45,7 @@ private:
     engine::OutputFile _file;
     std::filesystem::path _path;
     std::optional<float> _deltaTime;
+    std::optional<engine::WallTime> _clock;
 };
 
 class ReplayPlayer {
@@ -67,6 +72,8 @@ public:
     long long Frames() const { return _frames; }
     // Pushes frame `frame`'s events into `input` and gives its time step.
     float Frame(long long frame, engine::Input& input);
+    // The recorded wall clock of frame `frame` (call after Frame), or none in a recording that has none.
+    std::optional<engine::WallTime> Clock(long long frame);
 
 private:
     static std::string BeyondReach(long long frame);
@@ -75,6 +82,13 @@ private:
     long long _frames = 0;
     std::vector<Event> _events;
     std::vector<Step> _steps;
+    struct ClockRecord {
+        long long frame = 0;
+        engine::WallTime time;
+    };
+    std::vector<ClockRecord> _clocks;
+    std::size_t _nextClock = 0;
+    std::optional<engine::WallTime> _clock;
     std::size_t _nextEvent = 0;
     std::size_t _nextStep = 0;
     float _deltaTime = 0;

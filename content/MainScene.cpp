@@ -1,6 +1,7 @@
 #include "content/MainScene.h"
 
 #include "content/ContentLibrary.h"
+#include "content/DailyKeyRecipes.h"
 #include "content/HudRecipes.h"
 #include "content/PickupRecipes.h"
 #include "content/UiParts.h"
@@ -223,6 +224,7 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         // report never shows with them).
         auto* book = scene.Instantiate(content.Template(BOOK_SCREEN), &ui).GetComponent<UI_Book>();
         auto* evolutions = scene.Instantiate(content.Template(EVOLUTIONS_SCREEN), &ui).GetComponent<UI_Evolutions>();
+        BuildDailyKey(content, scene, &ui);
         UI_Rewards& chests = BuildRewardScreen(content, scene, &ui);
         UI_Settings& settings = BuildSettingsPanel(content, scene, &ui);
         BuildChestButton(content, scene, &buttons, chests, rewards);

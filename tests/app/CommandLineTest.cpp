@@ -27,6 +27,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(r.options.debugKeys);
     EXPECT_FALSE(Parse({"--headless"}).options.debugKeys);
     EXPECT_DOUBLE_EQ(*Parse({"--seconds", "2.5"}).options.seconds, 2.5);
+    EXPECT_EQ(*Parse({"--wall-clock", "1798804800"}).options.wallClock, 1798804800);
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
@@ -43,6 +44,8 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {{"--seconds", "-1"}, "not a positive number"},
         {{"--seconds", "nan"}, "not a positive number"},
         {{"--seed", "-3"}, "--seed"},
+        {{"--wall-clock", "yesterday"}, "'yesterday' is not a time in seconds since 1970"},
+        {{"--wall-clock", "253402300800"}, "not a time in seconds since 1970"},
         {{"--data-dir"}, "--data-dir needs a folder"},
         {{"--headless", "--frames", "1", "--seconds", "1"}, "cannot be used together"},
         {{"--frames", "10"}, "--frames needs --headless"},

@@ -73,6 +73,31 @@ TEST_F(ReplayRun, ARecordedRunPlayedAgainEndsInTheSameSave) {
     EXPECT_EQ(first, second);
 }
 
+// The wall clock is part of the input: a run that crosses midnight takes the next day's key at
+// midnight, and its replay, on a clock of its own, still takes it at the same frame.
+TEST_F(ReplayRun, TheWallClockIsRecordedAndPlayedBack) {
+    const fs::path recording = dir / "midnight.replay";
+    Options record;
+    record.bot = true;
+    record.seed = 9;
+    record.seconds = 30.0;
+    record.wallClock = 1798847990;  // 2027-01-01 23:59:50 UTC
+    record.record = recording.string();
+    std::string out;
+    ASSERT_EQ(Play(record, "first", out), 0) << out;
+    std::ifstream in(recording);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("w 0 1798847990 0\n"), std::string::npos);
+
+    Options replay;
+    replay.replay = recording.string();
+    ASSERT_EQ(Play(replay, "second", out), 0) << out;
+    const std::string first = Dump(dir / "first" / STORE_FILE), second = Dump(dir / "second" / STORE_FILE);
+    EXPECT_NE(first.find("DailyKey_LastDay|1|20820|"), std::string::npos) << first;  // the second day's key
+    EXPECT_EQ(first, second);
+}
+
 TEST_F(ReplayRun, ABadRecordingIsNamedWithItsLineAndNothingRuns) {
     struct Case {
         const char* text;
@@ -87,6 +112,7 @@ TEST_F(ReplayRun, ABadRecordingIsNamedWithItsLineAndNothingRuns) {
                           Case{"hatchvale replay 1\nseed 1\ndt 0 5\n", "line 3: a time step needs"},
                           Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\nend 10\ne 1 0 0 1 1\n", "line 5: something follows the end"},
                           Case{"hatchvale replay 1\nseed 1\ndt 0 0.016 7\n", "line 3: more fields"},
+                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\nw 0 5 90000\n", "line 4: a wall clock needs"},
                           Case{"hatchvale replay 1\nseed 1\n", "no time step for the first frame"},
                           Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ne 9223372036854775807 0 0 1 1\n",
                                "line 4: frame 9223372036854775807 is beyond the longest run a recording can hold (60000000 frames)"},
