@@ -16,20 +16,21 @@ SceneObject& BuildDailyKey(ContentLibrary& content, engine::Scene& scene, SceneO
     UiFill(root);
     auto& daily = root.AddComponent<DailyKey>();
 
-    // Small and high on the screen, under the counters: the player and the joystick stay clear.
+    // Small, below the player at the screen's middle and above where the joystick hint sits, clear
+    // of the counters and the buttons along the top.
     SceneObject& panel = scene.CreateObject("Panel", &root);
-    UiRect(panel, {0.5f, 1}, {0.5f, 1}, {440, 300}, {0, -380});
+    UiRect(panel, {0.5f, 0}, {0.5f, 0}, {400, 250}, {0, 330});
     UiPicture(panel, "PriceTag", UI_PANEL, true);
     SceneObject& title = scene.CreateObject("Title", &panel);
-    UiRect(title, {0.5f, 1}, {0.5f, 1}, {400, 60}, {0, -44});
-    UiLabel(title, "A key for today!", 38, UI_GOLD);
+    UiRect(title, {0.5f, 1}, {0.5f, 1}, {380, 50}, {0, -34});
+    UiLabel(title, "A key for today!", 34, UI_GOLD);
     SceneObject& icon = scene.CreateObject("Key", &panel);
-    UiRect(icon, {0.5f, 1}, {0.5f, 1}, {72, 72}, {0, -116});
+    UiRect(icon, {0.5f, 1}, {0.5f, 1}, {56, 56}, {0, -90});
     UiPicture(icon, "Key");
     SceneObject& line = scene.CreateObject("Line", &panel);
-    UiRect(line, {0.5f, 1}, {0.5f, 1}, {400, 60}, {0, -186});
-    UiLabel(line, "Keys open chests. Come back\ntomorrow for another.", 24, UI_WHITE);
-    UI_Button& button = UiButton(content, scene, panel, "Thanks", {0.5f, 0}, {200, 64}, {0, 48}, "Button", UI_GREEN,
+    UiRect(line, {0.5f, 1}, {0.5f, 1}, {380, 56}, {0, -148});
+    UiLabel(line, "Keys open chests. Come back\ntomorrow for another.", 22, UI_WHITE);
+    UI_Button& button = UiButton(content, scene, panel, "Thanks", {0.5f, 0}, {180, 56}, {0, 40}, "Button", UI_GREEN,
                                  "Thanks", content.GameClock());
 
     daily.SetVisuals(&panel);
