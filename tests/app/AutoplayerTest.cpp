@@ -35,19 +35,20 @@ struct AutoplayerRun : ::testing::Test {
 };
 
 // The autoplayer plays through the touch input alone, so finishing a level proves the whole loop:
-// walking, harvesting, buying lands at their edges and the portal. The first level's key and the
-// day's key each open a chest through the reward screen's own buttons.
+// walking, harvesting, buying lands at their edges and the portal. The first level's key, the
+// day's key and one more bought with the gems they gave each open a chest through the reward
+// screen's own buttons.
 TEST_F(AutoplayerRun, FinishesTheFirstLevelWithinFifteenMinutes) {
     std::string out;
     ASSERT_EQ(Play(900.0, 1, out), 0) << out;
     EXPECT_NE(out.find("finished 1 level(s)"), std::string::npos) << out;
     EXPECT_NE(out.find("bot: 1 min: level 1"), std::string::npos) << out;
-    EXPECT_NE(out.find("bot: chests opened 2,"), std::string::npos) << out;
+    EXPECT_NE(out.find("bot: chests opened 3,"), std::string::npos) << out;
     auto store = Store();
     EXPECT_EQ(store->GetInt("CurrentLevelNumber"), 2);
     int opened = 0;
     for (int k = 0; k < 9; ++k) opened += store->GetInt("GemRewardOpened" + std::to_string(k), 0);
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(opened, 3);
     EXPECT_EQ(store->GetInt("Currency_Keys", -1), 0);
 }
 
