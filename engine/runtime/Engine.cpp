@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
+#include "engine/ui/WorldPanel.h"
 
 namespace engine {
 
@@ -46,6 +47,8 @@ void Engine::Frame(float unscaledDelta) {
     _scene->RunUpdate();
     _scene->RunRoutines();
     _scene->RunLateUpdate();
+    // Every panel has its place for the frame: those that cover each other sort it out.
+    WorldPanel::Separate();
     AudioMixer::Main().Update(Time::UnscaledDeltaTime());
     _scene->EndOfFrame();
     _store->Commit();

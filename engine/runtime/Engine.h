@@ -1,9 +1,10 @@
 #pragma once
 // The frame loop. One frame, in this order: input; fixed steps (FixedUpdate, then each fixed-step
 // system such as physics) for every fixed interval of scaled time that has passed; Start of new
-// components; Update; routines; LateUpdate; the audio mixer; end-of-frame destruction; one commit
-// of the preferences store. Drawing is not part of the frame: whoever runs the loop draws the
-// scene after Frame returns, with the back end it has (headless runs draw nothing).
+// components; Update; routines; LateUpdate; the separation of world panels that cover each other;
+// the audio mixer; end-of-frame destruction; one commit of the preferences store. Drawing is not
+// part of the frame: whoever runs the loop draws the scene after Frame returns, with the back end
+// it has (headless runs draw nothing).
 #include <memory>
 #include <vector>
 

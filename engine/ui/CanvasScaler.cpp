@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Screen.h"
@@ -15,11 +16,12 @@ void CanvasScaler::ReferenceResolution(Vec2 reference) {
     }
 }
 
-float CanvasScaler::FactorFor(Vec2 reference, float match, int width, int height) {
+float CanvasScaler::FactorFor(Vec2 reference, float match, int width, int height, bool keepWidth) {
     if (reference.x <= 0 || reference.y <= 0 || width <= 0 || height <= 0) return 1;
     const float byWidth = std::log2(static_cast<float>(width) / reference.x);
     const float byHeight = std::log2(static_cast<float>(height) / reference.y);
-    return std::exp2(byWidth + (byHeight - byWidth) * math::Clamp01(match));
+    const float factor = std::exp2(byWidth + (byHeight - byWidth) * math::Clamp01(match));
+    return keepWidth ? std::min(factor, static_cast<float>(width) / reference.x) : factor;
 }
 
 void CanvasScaler::Apply() {
@@ -28,7 +30,7 @@ void CanvasScaler::Apply() {
     if (!_canvas) return;
     const int width = Screen::Width(), height = Screen::Height();
     if (width != _forWidth || height != _forHeight) {
-        _factor = FactorFor(_reference, _match, width, height);
+        _factor = FactorFor(_reference, _match, width, height, _keepWidth);
         _forWidth = width;
         _forHeight = height;
     }

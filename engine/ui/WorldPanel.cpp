@@ -8,12 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenKeepOut.h"
+#include "engine/ui/WorldKeepOut.h"
 
 namespace engine {
 
@@ -21,23 +23,33 @@ namespace {
 
 // The keep-out areas' rectangles, measured once a frame for every panel of the frame: measuring
 // brings a rectangle's layout up to date, which is not free. The version changes only when the
-// rectangles do.
+// rectangles do. `rects` holds the screen's areas, then (from `world` on) what the world's keep-outs
+// cover on screen.
 struct KeepOuts {
     std::vector<Rect> rects;
+    std::size_t world = 0;
     std::uint64_t version = 0;
 };
 
 const KeepOuts& KeepOutsThisFrame(const Scene& scene) {
     static KeepOuts now;
     static std::vector<Rect> before;
+    static std::size_t worldBefore = 0;
     static long long frame = -1;
     static const Scene* measured = nullptr;
     if (frame != Time::FrameCount() || measured != &scene) {
         before.swap(now.rects);
+        worldBefore = now.world;
         now.rects.clear();
         for (const ScreenKeepOut* area : ScreenKeepOut::All())
             if (RectTransform* rect = area->Rect(); rect && &area->GetScene() == &scene) now.rects.push_back(rect->WorldRect());
-        if (now.version == 0 || now.rects.size() != before.size() ||
+        now.world = now.rects.size();
+        if (const Camera* camera = Camera::Main())
+            for (const WorldKeepOut* area : WorldKeepOut::All()) {
+                Rect covered;
+                if (&area->GetScene() == &scene && area->ScreenRect(*camera, covered)) now.rects.push_back(covered);
+            }
+        if (now.version == 0 || now.rects.size() != before.size() || now.world != worldBefore ||
             (!now.rects.empty() && std::memcmp(now.rects.data(), before.data(), now.rects.size() * sizeof(Rect)) != 0))
             ++now.version;
         frame = Time::FrameCount();
@@ -54,9 +66,32 @@ bool Same(const T& a, const T& b) {
 
 }  // namespace
 
+std::vector<WorldPanel*>& WorldPanel::Registry() {
+    static std::vector<WorldPanel*> all;
+    return all;
+}
+
+WorldPanel::~WorldPanel() { OnDisable(); }
+
 void WorldPanel::Awake() {
     _canvas = GetComponent<Canvas>();
     if (!_canvas) Log::Warning("A world panel needs a canvas on its object.", &Object());
+}
+
+void WorldPanel::OnEnable() {
+    auto& all = Registry();
+    if (_slot < all.size() && all[_slot] == this) return;
+    _slot = all.size();
+    all.push_back(this);
+}
+
+void WorldPanel::OnDisable() {
+    auto& all = Registry();
+    if (_slot >= all.size() || all[_slot] != this) return;
+    all[_slot] = all.back();
+    all[_slot]->_slot = _slot;
+    all.pop_back();
+    _slot = static_cast<std::size_t>(-1);
 }
 
 void WorldPanel::Place() {
@@ -84,8 +119,9 @@ void WorldPanel::Place() {
     const float scale = _canvas->ScaleFactor();
     GetTransform().Position({screen.x + _screenOffset.x * scale, screen.y + _screenOffset.y * scale, 0});
     GetTransform().Rotation(Quat::Identity());
+    _depth = screen.z;
     _placed.kept = false;
-    if (_stayOnScreen) KeepOnScreen(*camera, scale);
+    if (KeepsClear()) KeepOnScreen(*camera, scale);
     Remember(*camera, view, read, targetPosition, true);
 }
 
@@ -108,8 +144,8 @@ bool WorldPanel::StillPlaced(const SceneObject& target, const Camera& camera) {
     if (!Same(own.LocalPosition(), p.localPosition) || !Same(own.LocalRotation(), p.localRotation) ||
         !Same(own.LocalScale(), p.localScale))
         return false;
-    // One to keep on screen that had no rectangle to measure is placed every time.
-    if (!p.kept) return !_stayOnScreen;
+    // One to keep clear that had no rectangle to measure is placed every time.
+    if (!p.kept) return !KeepsClear();
     // Which rectangles the layout reads can change only with the shape of the tree.
     if ((parent ? parent->Object() : Object()).TreeVersion() != p.tree) return false;
     // Last, as the keep-out areas are measured at the first panel of a frame that needs them.
@@ -155,6 +191,17 @@ float Gap(const Rect& a, const Rect& b) {
     return std::max({x, y, 0.0f});
 }
 
+// Whether two rectangles share more than a sliver (a pixel on either axis).
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float SLIVER = 1;
+    return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > SLIVER &&
+           std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > SLIVER;
+}
+
+// How fast a panel fades out when one nearer covers it, and back in: a whole fade in this many
+// seconds, so two panels crossing do not blink.
+constexpr float SEPARATION_SECONDS = 0.2f;
+
 }  // namespace
 
 void WorldPanel::KeepOnScreen(const Camera& camera, float scale) {
@@ -165,28 +212,100 @@ void WorldPanel::KeepOnScreen(const Camera& camera, float scale) {
     Rect box = rect->WorldRect();
     const float margin = _margin * scale;
     const float width = static_cast<float>(camera.PixelWidth()), height = static_cast<float>(camera.PixelHeight());
-    // Pushed in from the far edge first, so a panel wider than the screen keeps its start in view.
+    // The insets belong to the screen; a camera drawing to a surface of its own size has none.
+    const Rect safe = width == static_cast<float>(Screen::Width()) && height == static_cast<float>(Screen::Height())
+                          ? Screen::SafeArea()
+                          : Rect{0, 0, width, height};
     Vec2 push{};
-    if (box.x + box.width > width - margin) push.x = width - margin - (box.x + box.width);
-    if (box.x + push.x < margin) push.x = margin - box.x;
-    if (box.y + box.height > height - margin) push.y = height - margin - (box.y + box.height);
-    if (box.y + push.y < margin) push.y = margin - box.y;
-    if (push.x != 0 || push.y != 0) {
-        GetTransform().Position(GetTransform().Position() + Vec3{push.x, push.y, 0});
-        box.x += push.x;
-        box.y += push.y;
+    if (_stayOnScreen) {
+        // Pushed in from the far edge first, so a panel wider than the screen keeps its start in view.
+        const float right = safe.x + safe.width - margin, top = safe.y + safe.height - margin;
+        if (box.x + box.width > right) push.x = right - (box.x + box.width);
+        if (box.x + push.x < safe.x + margin) push.x = safe.x + margin - box.x;
+        if (box.y + box.height > top) push.y = top - (box.y + box.height);
+        if (box.y + push.y < safe.y + margin) push.y = safe.y + margin - box.y;
     }
+    Vec2 moved = push;
+    box.x += push.x;
+    box.y += push.y;
+    const KeepOuts& keepOuts = KeepOutsThisFrame(GetScene());
+    // Off what the world marks (the player): up or down, whichever is the shorter way; the side it
+    // went last time is kept unless the other is much shorter, so a panel does not flip as the
+    // player walks under it.
+    const float clearance = std::max(margin, 2.0f);
+    for (std::size_t i = keepOuts.world; i < keepOuts.rects.size(); ++i) {
+        const Rect& covered = keepOuts.rects[i];
+        if (!Overlap(box, covered)) continue;
+        const float up = covered.y + covered.height + clearance - box.y;
+        const float down = box.y + box.height - (covered.y - clearance);
+        const bool goDown = _liftDown ? !(up < down * 0.5f) : down < up * 0.5f;
+        const float by = goDown ? -down : up;
+        // Not past the screen's edge: a panel that cannot get off hides below instead.
+        if (box.y + by < safe.y || box.y + box.height + by > safe.y + safe.height) continue;
+        _liftDown = goDown;
+        box.y += by;
+        moved.y += by;
+    }
+    if (moved.x != 0 || moved.y != 0) GetTransform().Position(GetTransform().Position() + Vec3{moved.x, moved.y, 0});
     float alpha = 1;
     const float fade = _fade * scale;
     // A panel pushed in by more than its own size belongs to something well off the screen: kept
     // at the edge it would sit on the panels of what is in view, so it fades out instead.
     const float beyond = std::max(std::abs(push.x) - box.width, std::abs(push.y) - box.height);
     if (beyond > 0) alpha = fade > 0 ? math::Clamp01(1 - beyond / fade) : 0.0f;
-    for (const Rect& keepOut : KeepOutsThisFrame(GetScene()).rects) {
+    for (std::size_t i = 0; i < keepOuts.rects.size(); ++i) {
+        const Rect& keepOut = keepOuts.rects[i];
+        if (i >= keepOuts.world) {
+            // What the world marks is avoided by moving, not by fading: only a panel that could
+            // not move off hides.
+            if (Overlap(box, keepOut)) alpha = 0;
+            continue;
+        }
         const float gap = Gap(box, keepOut);
         alpha = std::min(alpha, fade > 0 ? math::Clamp01(gap / fade) : (gap > 0 ? 1.0f : 0.0f));
     }
-    _canvas->Alpha(alpha);
+    _box = box;
+    _ownAlpha = alpha;
+    _canvas->Alpha(_pinned ? alpha : alpha * _separation);
+}
+
+void WorldPanel::Separate() {
+    static std::vector<WorldPanel*> order;
+    static std::vector<Rect> taken;
+    order.clear();
+    for (WorldPanel* panel : Registry())
+        if (panel->KeepsClear() && panel->_canvas && panel->_canvas->Visible() && panel->_placed.valid && panel->_placed.kept &&
+            panel->Object().ActiveInHierarchy())
+            order.push_back(panel);
+    if (order.empty()) return;
+    // The pinned first, then nearest first; equals keep the order they were enabled in.
+    std::stable_sort(order.begin(), order.end(), [](const WorldPanel* a, const WorldPanel* b) {
+        if (a->_pinned != b->_pinned) return a->_pinned;
+        return a->_depth < b->_depth;
+    });
+    taken.clear();
+    const float step = Time::UnscaledDeltaTime() / SEPARATION_SECONDS;
+    for (WorldPanel* panel : order) {
+        bool covered = false;
+        if (!panel->_pinned)
+            for (const Rect& other : taken)
+                if (Overlap(panel->_box, other)) {
+                    covered = true;
+                    break;
+                }
+        // A frame without time (a still first frame) settles at once.
+        const float target = covered ? 0.0f : 1.0f;
+        if (step <= 0) panel->_separation = target;
+        else if (panel->_separation < target) panel->_separation = std::min(target, panel->_separation + step);
+        else panel->_separation = std::max(target, panel->_separation - step);
+        if (panel->_pinned) panel->_separation = 1;
+        const float alpha = panel->_ownAlpha * panel->_separation;
+        if (alpha > 0) taken.push_back(panel->_box);
+        if (alpha != panel->_canvas->Alpha()) {
+            panel->_canvas->Alpha(alpha);
+            panel->_placed.alpha = panel->_canvas->Alpha();
+        }
+    }
 }
 
 }  // namespace engine

@@ -4,14 +4,20 @@
 // (above a land's centre), the one in canvas units after (half a panel up), so it scales with the
 // canvas. The canvas is hidden while its target is behind the camera, gone, or there is no camera.
 //
-// A panel that stays on screen is pushed in from the screen's edges so that all of its rectangle
-// shows (with a margin, in canvas units), and fades out as it comes within `fade` canvas units of
-// a ScreenKeepOut area, reaching nothing where it would overlap one.
+// A panel that stays on screen is pushed in from the edges of the screen's safe area so that all
+// of its rectangle shows (with a margin, in canvas units). A panel that keeps clear (every one
+// that stays on screen does) fades out as it comes within `fade` canvas units of a ScreenKeepOut
+// area, reaching nothing where it would overlap one; it moves up or down off what a WorldKeepOut
+// marks (the player), and hides while it cannot. Of panels that keep clear and overlap each
+// other, the one nearer the camera shows and the others fade out until they are clear again
+// (Separate); a pinned panel (the tag of a purchase being paid) always shows and never yields.
 //
 // A map holds thousands of panels, and in most frames nothing they depend on moves: a panel
 // remembers what its last placement read and left, and places itself again only when one of
 // those differs, so a still frame costs a few comparisons a panel.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -26,6 +32,7 @@ class Transform;
 
 class WorldPanel : public Component {
 public:
+    ~WorldPanel() override;
     SceneObject* Target() const { return _target.Get(); }
     void Target(SceneObject* target) {
         _target = target;
@@ -48,6 +55,20 @@ public:
         _placed.valid = false;
     }
     bool StaysOnScreen() const { return _stayOnScreen; }
+    void KeepClear(float fade) {
+        _keepClear = true;
+        _fade = fade;
+        _placed.valid = false;
+    }
+    bool KeepsClear() const { return _keepClear || _stayOnScreen; }
+    bool Pinned() const { return _pinned; }
+    void Pinned(bool pinned) { _pinned = pinned; }
+
+    // The enabled panels, in the order they were enabled.
+    static const std::vector<WorldPanel*>& All() { return Registry(); }
+    // Fades out, a little each frame, every panel that keeps clear and overlaps one nearer the
+    // camera, and fades back in those that are clear; run once a frame after the late tick.
+    static void Separate();
 
     // Places the canvas now; also runs at every late tick.
     void Place();
@@ -55,6 +76,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Ref<SceneObject> _target;
@@ -62,8 +85,17 @@ private:
     Vec2 _screenOffset{};
     Canvas* _canvas = nullptr;
     bool _stayOnScreen = false;
+    bool _keepClear = false;
+    bool _pinned = false;
+    bool _liftDown = false;   // moved below a world keep-out last time, rather than above it
     float _margin = 0;
     float _fade = 0;
+    float _ownAlpha = 1;      // what the keep-out areas leave
+    float _separation = 1;    // what the panels nearer the camera leave
+    float _depth = 0;         // the target's distance in front of the camera
+    Rect _box{};              // the rectangle as last placed, in screen pixels
+    std::size_t _slot = static_cast<std::size_t>(-1);
+    static std::vector<WorldPanel*>& Registry();
 
     // What the last placement read and left. It stands while its target lives and the main
     // camera is the same; everything else is compared.
@@ -92,7 +124,8 @@ private:
 
     // Whether placing now would leave everything as the last placement did.
     bool StillPlaced(const SceneObject& target, const Camera& camera);
-    // Pushes the panel inside the screen and fades it near the keep-out areas.
+    // Pushes the panel inside the screen, moves it off the world keep-outs and fades it near the
+    // screen keep-outs.
     void KeepOnScreen(const Camera& camera, float scale);
     // `view` and `read` are the camera's view version and the transforms' count from before the
     // placement wrote anything.
