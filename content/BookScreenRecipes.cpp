@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 #include "game/dragons/DragonType.h"
 #include "game/economy/ResourceType.h"
@@ -79,8 +80,12 @@ SceneObject& BuildBookScreen(ContentLibrary& content, engine::Scene& scene, Scen
     UiFill(root);
     auto& book = root.AddComponent<UI_Book>();
 
-    // The button that opens the book again, below the currency counters, once it was opened.
-    UI_Button& open = ScreenButton(content, scene, root, "BookButton", "Book", {1, 1}, {120, 64}, {-85, -160}, {0.8f, 0.3f, 0.3f, 1});
+    // The button that opens the book again, below the currency counters, once it was opened; in
+    // the screen's safe area with them.
+    SceneObject& safe = scene.CreateObject("SafeArea", &root);
+    UiFill(safe);
+    safe.AddComponent<engine::SafeArea>();
+    UI_Button& open = ScreenButton(content, scene, safe, "BookButton", "Book", {1, 1}, {120, 64}, {-85, -160}, {0.8f, 0.3f, 0.3f, 1});
     open.Object().SetActive(false);
     // A badge on the button: how many dragon kinds the player has raised so far.
     SceneObject& badge = scene.CreateObject("Unlocked", &open.Object());

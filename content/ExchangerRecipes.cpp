@@ -5,6 +5,7 @@
 
 #include "content/AddRecipe.h"
 #include "content/ContentLibrary.h"
+#include "content/PriceTagRecipes.h"
 #include "content/ExchangerSettings.h"
 #include "content/Recipes.h"
 #include "engine/physics/BoxCollider.h"
@@ -72,7 +73,9 @@ UI_Exchanger& BuildPanel(engine::Scene& scene, SceneObject& root, const Exchange
     canvas.Mode(engine::RenderMode::WorldSpace);
     panel.AddComponent<engine::CanvasScaler>();
     Rect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, PANEL);
-    panel.AddComponent<engine::WorldPanel>().Target(&anchor);
+    auto& placed = panel.AddComponent<engine::WorldPanel>();
+    placed.Target(&anchor);
+    placed.KeepClear(TAG_FADE);  // never over a counter, a button or the player
     auto& background = panel.AddComponent<engine::Image>();
     background.Sprite("PriceTag");
     background.Color({0.1f, 0.12f, 0.16f, 0.85f});

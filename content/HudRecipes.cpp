@@ -9,6 +9,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/ScreenKeepOut.h"
 #include "engine/ui/Text.h"
 #include "game/animation/DurationCurve.h"
@@ -46,6 +47,8 @@ constexpr Vec2 ENTRY_SIZE{150, 56};
 constexpr float STRIP_TOP = -16;  // below the top edge of the screen
 constexpr float STRIP_SPACING = 8;
 constexpr Rgba WHITE{1, 1, 1, 1};
+// Behind a counter: dark and nearly opaque, so the figure reads over any ground of any theme.
+constexpr Rgba COUNTER_BACK{0.1f, 0.12f, 0.16f, 0.94f};
 
 engine::RectTransform& Rect(SceneObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 size, Vec2 position = {}) {
     auto& rect = object.AddComponent<engine::RectTransform>();
@@ -82,7 +85,7 @@ SceneObject& BuildCurrency(engine::Scene& scene, SceneObject& parent, const char
     SceneObject& root = scene.CreateObject(name, &parent);
     Rect(root, {1, 1}, {1, 1}, {130, 50}, {-85, down});
     root.AddComponent<engine::ScreenKeepOut>();  // price tags fade rather than cover it
-    Picture(root, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
+    Picture(root, "PriceTag", COUNTER_BACK);
     SceneObject& iconObject = scene.CreateObject("Icon", &root);
     Rect(iconObject, {0, 0.5f}, {0, 0.5f}, {36, 36}, {26, 0});
     Picture(iconObject, icon);
@@ -107,7 +110,7 @@ SceneObject& BuildResourceEntry(ContentLibrary& content, engine::Scene& scene, S
     // The part that pops; the gain labels sit beside it so the pop does not shake them.
     SceneObject& visuals = scene.CreateObject("Visuals", &root);
     Rect(visuals, {0, 0}, {1, 1}, {0, 0}).Stretch();
-    Picture(visuals, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
+    Picture(visuals, "PriceTag", COUNTER_BACK);
     SceneObject& icon = scene.CreateObject("Icon", &visuals);
     Rect(icon, {0, 0.5f}, {0, 0.5f}, {40, 40}, {28, 0});
     Picture(icon, name);
@@ -162,6 +165,7 @@ SceneObject& BuildResourceGain(ContentLibrary& content, engine::Scene& scene, Sc
 SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
     SceneObject& root = scene.CreateObject("Top", parent);
     Rect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    root.AddComponent<engine::SafeArea>();  // clear of a notch and rounded corners
 
     SceneObject& strip = scene.CreateObject("ResourceStrip", &root);
     // Two columns at the top left, clear of the gem and key counters at the top right.
@@ -191,7 +195,7 @@ SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, S
     SceneObject& goal = scene.CreateObject("Goal", &root);
     Rect(goal, {0, 1}, {0, 1}, {360, 44}, {16, STRIP_TOP - 2 * ENTRY_SIZE.y - 2 * STRIP_SPACING}).Pivot({0, 1});
     goal.AddComponent<engine::ScreenKeepOut>();
-    Picture(goal, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
+    Picture(goal, "PriceTag", COUNTER_BACK);
     SceneObject& badge = scene.CreateObject("Badge", &goal);
     Rect(badge, {0, 0}, {0, 1}, {110, 0}, {63, 0});
     auto& badgeText = badge.AddComponent<engine::Text>();
@@ -251,11 +255,14 @@ SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, S
 SceneObject& BuildJoystickHint(ContentLibrary&, engine::Scene& scene, SceneObject* parent) {
     SceneObject& root = scene.CreateObject("JoystickHint", parent);
     Rect(root, {0, 0}, {1, 1}, {0, 0}).Stretch();
+    root.AddComponent<engine::SafeArea>();  // the caption clear of a home bar
     SceneObject& visuals = scene.CreateObject("Visuals", &root);
     Rect(visuals, {0, 0}, {1, 1}, {0, 0}).Stretch();
     SceneObject& caption = scene.CreateObject("Caption", &visuals);
-    Rect(caption, {0, 0}, {1, 0}, {-20, 100}, {0, 70});
-    Picture(caption, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
+    // As wide as the reference screen at most: on a landscape screen the map keeps the middle.
+    Rect(caption, {0.5f, 0}, {0.5f, 0}, {520, 100}, {0, 70});
+    Picture(caption, "PriceTag", COUNTER_BACK);
+    caption.AddComponent<engine::ScreenKeepOut>();
     auto& text = caption.AddComponent<engine::Text>();
     text.Value("Drag to move\nStand on a gold pad to buy");
     text.FontSize(32);

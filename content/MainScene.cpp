@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "game/audio/Audio.h"
 #include "game/audio/Haptics.h"
 #include "game/audio/Moments.h"
@@ -34,6 +35,7 @@
 #include "game/economy/ResourceFactory.h"
 #include "game/economy/ResourceType.h"
 #include "game/economy/Resources.h"
+#include "game/flow/UI_LandArrow.h"
 #include "game/flow/UI_Report.h"
 #include "game/rewards/UI_Rewards.h"
 #include "game/ui/UI_BackKey.h"
@@ -61,6 +63,7 @@
 #include "game/player/ShakePreset.h"
 #include "game/player/Followable.h"
 #include "game/player/Movement.h"
+#include "game/player/ScreenFieldOfView.h"
 #include "game/player/UI_Joystick.h"
 #include "game/persistence/SaveManager.h"
 
@@ -155,6 +158,10 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         lens.GetTransform().LocalRotation(engine::Quat::LookRotation({0, -PLAYER_CAMERA_HEIGHT, PLAYER_CAMERA_DISTANCE}, engine::Vec3::Up()));
         auto& camera = lens.AddComponent<engine::Camera>();
         camera.FieldOfView = 50;
+        // 50 degrees on a 540 x 960 screen; on any other shape the world keeps the tags' scale.
+        auto& lensFit = lens.AddComponent<ScreenFieldOfView>();
+        lensFit.SetCamera(&camera);
+        lensFit.SetReference(50, {540, 960});
         auto& follow = rig.AddComponent<DefaultCamera>();
         follow.SetCamera(&camera);
         follow.SetShaker(&lens.AddComponent<CameraShaker>());
@@ -188,7 +195,9 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         engine::SceneObject& ui = scene.CreateObject("Screen", root);
         ui.AddComponent<engine::RectTransform>();
         ui.AddComponent<engine::Canvas>().SortingOrder(10);
-        ui.AddComponent<engine::CanvasScaler>();  // laid out for 540 x 960, in proportion on any screen
+        // Laid out for 540 x 960, in proportion on any screen, and never narrower than that: on a
+        // tall phone the counters and buttons along the top still fit side by side.
+        ui.AddComponent<engine::CanvasScaler>().KeepReferenceWidth(true);
         ui.AddComponent<engine::EventSystem>();
         // The floating joystick: shown where a drag begins.
         engine::SceneObject& base = scene.CreateObject("JoystickBase", &ui);
@@ -210,6 +219,9 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         // The resource strip and the currency counters along the top.
         SceneObject& hud = BuildResourceStrip(content, scene, &ui);
         SceneObject& hint = BuildJoystickHint(content, scene, &ui);
+        // One arrow at a time: the edge's arrow waits while the first steps' hint points.
+        auto* edge = hud.GetComponentInChildren<UI_LandArrow>(true);
+        if (auto* around = hint.GetComponentInChildren<UI_LandArrow>(true); edge && around) edge->SetGiveWayTo(around);
         // Chests, upgrades and settings: the board and the upgrades' reset live with the services.
         Rewards& rewards = BuildRewards(content, scene, &services);
         BuildUpgradeManager(content, scene, &services);
@@ -220,6 +232,7 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         if (report) report->SetHud(&hud);
         SceneObject& buttons = scene.CreateObject("Buttons", &ui);
         UiFill(buttons);
+        buttons.AddComponent<engine::SafeArea>();  // clear of a notch, rounded corners and a home bar
         // The dragon book and the evolutions screen cover the buttons while they show (the
         // report never shows with them).
         auto* book = scene.Instantiate(content.Template(BOOK_SCREEN), &ui).GetComponent<UI_Book>();

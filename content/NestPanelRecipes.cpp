@@ -5,6 +5,7 @@
 
 #include "content/AddRecipe.h"
 #include "content/ContentLibrary.h"
+#include "content/PriceTagRecipes.h"
 #include "content/DragonScreenParts.h"
 #include "content/HudRecipes.h"
 #include "content/UiParts.h"
@@ -60,7 +61,9 @@ UI_Accumulator& BuildNestPanel(ContentLibrary& content, engine::Scene& scene, Sc
     canvas.Mode(engine::RenderMode::WorldSpace);
     panel.AddComponent<engine::CanvasScaler>();
     UiRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {NEST_LINE.x, 2 * NEST_LINE.y + 6});
-    panel.AddComponent<engine::WorldPanel>().Target(&anchor);
+    auto& placed = panel.AddComponent<engine::WorldPanel>();
+    placed.Target(&anchor);
+    placed.KeepClear(TAG_FADE);  // never over a counter, a button or the player
     AddColumn(panel, NEST_LINE, 6);
     auto& accumulator = panel.AddComponent<UI_Accumulator>();
     // The world panel already keeps the canvas square to the screen.

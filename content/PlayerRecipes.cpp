@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/WorldKeepOut.h"
 #include "engine/scene/Scene.h"
 #include "game/dragons/SkinWearer.h"
 #include "game/audio/Audio.h"
@@ -68,6 +69,8 @@ SceneObject& BuildPlayer(ContentLibrary& content, engine::Scene& scene, SceneObj
     swing.SetAnimator(&animator);
     swing.SetWindow(0.4f, 0.6f);
     swing.SetVolume(&volume);
+    // No tag in the world is drawn over the character.
+    player.AddComponent<engine::WorldKeepOut>().Box({0, 0.65f, 0}, {0.8f, 1.3f, 0.6f});
     player.AddComponent<Followable>();
     player.AddComponent<Movement>().SetBody(&body);
     return player;

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenKeepOut.h"
 #include "game/animation/DurationCurve.h"
 #include "game/animation/PercentageAnimation.h"
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
@@ -56,6 +57,9 @@ UI_Button& UiButton(ContentLibrary& content, engine::Scene& scene, engine::Scene
     engine::SceneObject& object = scene.CreateObject(name, &parent);
     UiRect(object, anchor, anchor, size, position);
     UiPicture(object, sprite, color, true);
+    // Tags and arrows in the world keep off every button, whatever screen it is on: a button
+    // counts while it shows.
+    object.AddComponent<engine::ScreenKeepOut>();
     if (!caption.empty()) {
         engine::SceneObject& label = scene.CreateObject("Caption", &object);
         UiFill(label);

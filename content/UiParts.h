@@ -38,7 +38,7 @@ engine::Text& UiLabel(engine::SceneObject& object, std::string_view value, int s
                       engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
 // A button with a face of `sprite` in `color` and an optional caption, pressed down and up along
 // the game's press curve on `clock` (the unscaled clock for anything used while the game is
-// paused), with the press sound.
+// paused), with the press sound. Tags and arrows over the world keep clear of it while it shows.
 UI_Button& UiButton(ContentLibrary& content, engine::Scene& scene, engine::SceneObject& parent, const char* name,
                     engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position, std::string_view sprite,
                     engine::Rgba color, std::string_view caption, const DeltaTime* clock);

@@ -1,11 +1,13 @@
 #include "game/flow/UI_LandArrow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenKeepOut.h"
 #include "game/core/MonoServices.h"
 #include "game/economy/Acquirable.h"
 #include "game/economy/IResource.h"
@@ -35,6 +37,25 @@ void UI_LandArrow::Index(const Map& map) {
     _indexed = const_cast<engine::SceneObject*>(&map.Object());
     _landCount = map.Lands().size();
     _chosen = false;
+}
+
+bool UI_LandArrow::Shown() const { return _arrow && _arrow->Object().ActiveInHierarchy(); }
+
+engine::Vec2 UI_LandArrow::ClearOfKeepOuts(engine::Vec2 at, engine::Vec2 direction, engine::Vec2 size) {
+    auto covers = [&](engine::Vec2 p) {
+        const engine::Rect box{p.x - size.x * 0.5f, p.y - size.y * 0.5f, size.x, size.y};
+        for (const engine::ScreenKeepOut* area : engine::ScreenKeepOut::All()) {
+            engine::RectTransform* rect = area->Rect();
+            if (!rect) continue;
+            const engine::Rect r = rect->WorldRect();
+            if (box.x < r.x + r.width && r.x < box.x + box.width && box.y < r.y + r.height && r.y < box.y + box.height) return true;
+        }
+        return false;
+    };
+    // In steps of a quarter of the arrow, at most a screen's worth: keep-out areas hug the edges.
+    const float step = std::max(size.x, size.y) * 0.25f;
+    for (int i = 0; i < 64 && step > 0 && covers(at); ++i) at = {at.x - direction.x * step, at.y - direction.y * step};
+    return at;
 }
 
 bool UI_LandArrow::Changed() {
@@ -95,7 +116,7 @@ void UI_LandArrow::LateUpdate() {
         _hasTarget = _choice && _choice->Pads()->Nearest(player, _target);
     }
 
-    bool shown = _hasTarget;
+    bool shown = _hasTarget && !(_giveWayTo && _giveWayTo->Shown());
     engine::Vec2 at{}, direction{};
     if (_hasTarget) {
         const engine::Vec3 from = camera->WorldToScreenPoint(player);
@@ -123,6 +144,8 @@ void UI_LandArrow::LateUpdate() {
                 at = {middle.x + way.x * t, middle.y + way.y * t};
                 const float wayLength = std::sqrt(way.x * way.x + way.y * way.y);
                 if (wayLength > 1e-3f) direction = {way.x / wayLength, way.y / wayLength};
+                const engine::Vec2 size = _arrow->SizeDelta();
+                at = ClearOfKeepOuts(at, direction, {size.x * scale, size.y * scale});
             }
         }
     }

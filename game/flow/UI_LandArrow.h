@@ -8,6 +8,10 @@
 // locked states made once per map, only on a frame after one of those changed (told by the change
 // counts of purchases, pads and lands, and the balances read a frame before). The chosen land's
 // nearest pad is measured every frame. Nothing is allocated in steady play.
+//
+// Neither arrow sits on a counter or a button (a ScreenKeepOut): the edge arrow slides in along
+// its way towards the screen's middle until it is clear. An arrow can be told to give way to
+// another, so that one arrow shows at a time.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -38,6 +42,10 @@ public:
     void SetDistance(float distance) { _distance = distance; }
     // Only lands whose price the player holds in full.
     void SetAffordableOnly(bool affordable) { _affordableOnly = affordable; }
+    // Hidden while `other` shows its arrow.
+    void SetGiveWayTo(const UI_LandArrow* other) { _giveWayTo = other; }
+    // Whether the arrow is on screen now.
+    bool Shown() const;
 
     // The pad pointed at this frame, if any.
     bool HasTarget() const { return _hasTarget; }
@@ -60,11 +68,14 @@ private:
     // The cheapest land on sale with a live pad (and affordable, if asked): first of the
     // cheapest in the map's order; null when there is none.
     const LandLockedState* Choose() const;
+    // Moves `at` back along `direction` until an arrow of `size` there covers no keep-out area.
+    static engine::Vec2 ClearOfKeepOuts(engine::Vec2 at, engine::Vec2 direction, engine::Vec2 size);
 
     engine::RectTransform* _arrow = nullptr;
     Placement _placement = Placement::AroundPlayer;
     float _distance = 120;
     bool _affordableOnly = false;
+    const UI_LandArrow* _giveWayTo = nullptr;
 
     engine::Ref<engine::SceneObject> _indexed;  // the map the table is for
     std::size_t _landCount = 0;

@@ -1,6 +1,9 @@
 #include "game/ui/ApproachableAcquirableVisuals.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/WorldPanel.h"
+#include "game/economy/IAcquirable.h"
 #include "game/map/LandNeighbours.h"
 #include "game/ui/UI_Buy.h"
 
@@ -28,6 +31,20 @@ void ApproachableAcquirableVisuals::CheckAvailable() {
         buy->Show();
     else
         buy->Hide();
+}
+
+void ApproachableAcquirableVisuals::PinWhilePaid() {
+    auto* panel = Holder().GetComponent<engine::WorldPanel>();
+    if (!panel) return;
+    const std::shared_ptr<IAcquirable> shown = Shown();
+    const int owed = shown ? shown->Owed() : -1;
+    if (owed >= 0 && _lastOwed >= 0 && owed < _lastOwed)
+        _sincePaid = 0;
+    else if (_sincePaid < PINNED_AFTER)
+        _sincePaid += engine::Time::DeltaTime();
+    _lastOwed = owed;
+    const bool pinned = _sincePaid < PINNED_AFTER;
+    if (panel->Pinned() != pinned) panel->Pinned(pinned);
 }
 
 }  // namespace Hatchvale

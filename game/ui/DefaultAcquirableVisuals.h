@@ -38,6 +38,8 @@ protected:
     void OnDestroy() override;
     // Where the tag hangs (this object when none was authored).
     engine::SceneObject& Holder() { return _holder ? *_holder : Object(); }
+    // The purchase shown, while it lasts.
+    std::shared_ptr<IAcquirable> Shown() const { return _acquirable.lock(); }
 
 private:
     void ReturnNeeded();
