@@ -123,6 +123,9 @@ const char* Usage() {
            "  --bot             let the autoplayer play, through the same touch input a finger gives\n"
            "  --levels N        with --bot: stop after N finished levels\n"
            "  --window WxH      the window's size in pixels (default: 540x960)\n"
+           "  --insets T,R,B,L  the screen's edges a notch or a home bar hides, in points (default: 0,0,0,0)\n"
+           "  --pixel-ratio N   pixels to a point, 1 to 4: the window is N times --window, the insets N times\n"
+           "                    --insets (a phone at ratio 3: --window 390x844 --pixel-ratio 3 --insets 47,0,34,0)\n"
            "  --fullscreen      start in full screen (F11 toggles)\n"
            "  --screenshot FILE write a PNG of the frame after --seconds S of play, then exit\n"
            "  --screenshot-every S DIR  write a PNG every S seconds of play into DIR\n"
@@ -232,6 +235,36 @@ std::string ReadWindow(Options& o, Arguments& a) {
     return {};
 }
 
+std::string ReadInsets(Options& o, Arguments& a) {
+    std::string_view v;
+    if (!a.Next(v)) return "--insets needs four numbers such as 47,0,34,0 (top, right, bottom, left)";
+    std::array<int, 4> sides{};
+    std::string_view rest = v;
+    bool good = true;
+    for (std::size_t i = 0; i < sides.size() && good; ++i) {
+        const std::size_t comma = rest.find(',');
+        const bool last = i + 1 == sides.size();
+        if (last != (comma == std::string_view::npos)) good = false;
+        const std::string_view side = last ? rest : rest.substr(0, comma);
+        good = good && ParseNumber(side, sides[i]) && sides[i] >= 0 && sides[i] <= 4096;
+        if (!last && good) rest = rest.substr(comma + 1);
+    }
+    if (!good)
+        return "--insets: '" + std::string(v) + "' is not four whole numbers such as 47,0,34,0 (top, right, bottom, left; 0 to 4096)";
+    o.insets = sides;
+    return {};
+}
+
+std::string ReadPixelRatio(Options& o, Arguments& a) {
+    std::string_view v;
+    int n = 0;
+    if (!a.Next(v)) return "--pixel-ratio needs a number of pixels to a point";
+    if (!ParseNumber(v, n) || n < 1 || n > MAX_PIXEL_RATIO)
+        return "--pixel-ratio: '" + std::string(v) + "' is not a whole number from 1 to " + std::to_string(MAX_PIXEL_RATIO);
+    o.pixelRatio = n;
+    return {};
+}
+
 std::string ReadScreenshotEvery(Options& o, Arguments& a) {
     std::string_view v;
     double s = 0;
@@ -282,6 +315,8 @@ const Flag FLAGS[] = {
     {.name = "--data-dir", .text = &Options::dataDir, .needs = "--data-dir needs a folder"},
     {.name = "--assets", .text = &Options::assetsDir, .needs = "--assets needs a folder"},
     {.name = "--window", .read = ReadWindow},
+    {.name = "--insets", .read = ReadInsets},
+    {.name = "--pixel-ratio", .read = ReadPixelRatio},
     {.name = "--fullscreen", .on = &Options::fullscreen},
     {.name = "--screenshot", .text = &Options::screenshot, .needs = "--screenshot needs a file name"},
     {.name = "--screenshot-every", .read = ReadScreenshotEvery},
@@ -322,6 +357,10 @@ std::string CheckCombination(const Options& o) {
         return "--replay plays the recorded input with the recorded seed: leave out --bot, --seed and --record";
     if (o.headless && (o.windowWidth || o.fullscreen || o.screenshot || o.screenshotEvery))
         return "--headless draws nothing: --window, --fullscreen and --screenshot need the window";
+    if (o.headless && (o.insets || o.pixelRatio)) return "--headless draws nothing: --insets and --pixel-ratio need the window";
+    if (o.pixelRatio && o.windowWidth &&
+        (*o.windowWidth * *o.pixelRatio > 16384 || *o.windowHeight * *o.pixelRatio > 16384))
+        return "--pixel-ratio: the window would be more than 16384 pixels a side";
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The executable's command line. Parsing never exits: it returns the options or one line that
 // says what is wrong, and main decides.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,6 +25,10 @@ struct Options {
     std::optional<int> levels;
     // The window.
     std::optional<int> windowWidth, windowHeight;
+    // The screen's edges a notch or a home bar hides (top, right, bottom, left), in the window's
+    // points: the pixel ratio scales them with the window's size.
+    std::optional<std::array<int, 4>> insets;
+    std::optional<int> pixelRatio;
     bool fullscreen = false;
     std::optional<std::string> screenshot;       // one picture after --seconds of play
     std::optional<double> screenshotEvery;       // seconds between pictures
@@ -52,6 +57,7 @@ inline constexpr double MAX_SECONDS = 1e6;
 inline constexpr long long MAX_FRAMES = 60'000'000;
 // How many frames after its moment --kill-after may wait.
 inline constexpr int MAX_KILL_AFTER_FRAMES = 600;
+inline constexpr int MAX_PIXEL_RATIO = 4;
 
 ParseResult ParseCommandLine(std::span<const char* const> args);
 // Run before the first frame: makes the folders the pictures go into and proves each can be

@@ -31,6 +31,15 @@ engine::WindowSettings SettingsOf(const Options& o) {
     engine::WindowSettings s;
     if (o.windowWidth) s.width = *o.windowWidth;
     if (o.windowHeight) s.height = *o.windowHeight;
+    // A phone's points made pixels: the window and its insets grow together.
+    const int ratio = o.pixelRatio.value_or(1);
+    s.width *= ratio;
+    s.height *= ratio;
+    if (o.insets) {
+        const auto& [top, right, bottom, left] = *o.insets;
+        s.insets = {static_cast<float>(top * ratio), static_cast<float>(right * ratio), static_cast<float>(bottom * ratio),
+                    static_cast<float>(left * ratio)};
+    }
     s.fullscreen = o.fullscreen;
     return s;
 }

@@ -82,6 +82,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowSettings& settings, c
     platform->_driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     platform->_offscreen = platform->_driver == "offscreen" || platform->_driver == "dummy";
     platform->_mouseAsTouch = settings.mouseAsTouch;
+    platform->_insets = settings.insets;
 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -134,6 +135,11 @@ void SdlPlatform::UpdateScreenSize() {
     _width = w > 0 ? w : 1;
     _height = h > 0 ? h : 1;
     Screen::Size(_width, _height);
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(_window->window, &windowW, &windowH);
+    const float sx = windowW > 0 ? static_cast<float>(_width) / static_cast<float>(windowW) : 1.0f;
+    const float sy = windowH > 0 ? static_cast<float>(_height) / static_cast<float>(windowH) : 1.0f;
+    Screen::Insets({_insets.top * sy, _insets.right * sx, _insets.bottom * sy, _insets.left * sx});
 }
 
 void SdlPlatform::ToggleFullscreen() {

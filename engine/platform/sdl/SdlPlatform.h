@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/gl/GlRenderer.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ struct WindowSettings {
     std::string title = "Hatchvale";
     // Pushed as the first touch as well, so a mouse steers like a finger.
     bool mouseAsTouch = true;
+    // The edges of the window a phone's notch or home bar would hide, in window coordinates: a
+    // desktop window has none, an offscreen run may stand in for a phone.
+    ScreenInsets insets{};
 };
 
 class SdlPlatform {
@@ -45,7 +49,7 @@ public:
     // Moves every pending window event into `input`. Returns false once the window was closed.
     bool PumpEvents(Input& input);
     void ToggleFullscreen();
-    // Keeps engine::Screen at the drawable size.
+    // Keeps engine::Screen at the drawable size, with the insets in drawable pixels.
     void UpdateScreenSize();
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -79,6 +83,7 @@ private:
     bool _mouseAsTouch = true;
     bool _mouseTouching = false;
     int _width = 0, _height = 0;
+    ScreenInsets _insets{};
     std::vector<std::int64_t> _fingers;  // SDL finger ids, by the small id the engine sees
 };
 
