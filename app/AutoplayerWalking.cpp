@@ -82,15 +82,17 @@ void Autoplayer::AroundBuildings(engine::Vec3 player) {
 
 // Where the walking finger goes down: low on the screen, as a thumb would, unless the user
 // interface is there (the upgrades panel, a nest's panel), where a touch does not walk; then
-// higher up.
+// higher up, and then to the sides (a landscape screen has room there when a panel takes the
+// middle).
 engine::Vec2 Autoplayer::FingerDown() const {
     const engine::EventSystem* events = engine::EventSystem::Current();
     const float width = static_cast<float>(engine::Screen::Width());
     const float height = static_cast<float>(engine::Screen::Height());
-    for (float up : {0.3f, 0.62f, 0.45f, 0.15f, 0.75f}) {
-        const engine::Vec2 at{width * 0.5f, height * up};
-        if (!events || !events->IsPointerOverUI(at)) return at;
-    }
+    for (float across : {0.5f, 0.15f, 0.85f})
+        for (float up : {0.3f, 0.62f, 0.45f, 0.15f, 0.75f}) {
+            const engine::Vec2 at{width * across, height * up};
+            if (!events || !events->IsPointerOverUI(at)) return at;
+        }
     return {width * 0.5f, height * 0.3f};
 }
 

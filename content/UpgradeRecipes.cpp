@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScreenKeepOut.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -100,6 +101,7 @@ SceneObject& BuildUpgradesPanel(ContentLibrary& content, engine::Scene& scene, S
     SceneObject& visuals = scene.CreateObject("Visuals", &root);
     UiRect(visuals, {0.5f, 0}, {0.5f, 0}, {520, 480}, {0, 290});
     UiPicture(visuals, "PriceTag", UI_PANEL, true);
+    visuals.AddComponent<engine::ScreenKeepOut>();  // the world shows above it: tags fade rather than slip under
     SceneObject& title = scene.CreateObject("Title", &visuals);
     UiRect(title, {0.5f, 1}, {0.5f, 1}, {400, 60}, {0, -40});
     UiLabel(title, "Upgrades", 40, UI_GOLD);
