@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/WorldKeepOut.h"
 #include "engine/scene/Scene.h"
 #include "game/dragons/SkinWearer.h"
@@ -46,7 +47,10 @@ SceneObject& BuildPlayer(ContentLibrary& content, engine::Scene& scene, SceneObj
     player.AddComponent<engine::SphereCollider>(0.4f);
     auto& body = player.AddComponent<engine::KinematicBody>();
     auto& wearer = player.AddComponent<SkinWearer>();
-    wearer.SetRenderer(&AddRenderer(content, player, "Player", "Player"));
+    // Behind a building the character shows as a silhouette rather than vanishing.
+    auto& look = AddRenderer(content, player, "Player", "Player");
+    look.ShowsThrough(true);
+    wearer.SetRenderer(&look);
     wearer.SetBase("Player");
     wearer.SetSlot(SkinSlot::Player);
     auto& animator = player.AddComponent<engine::Animator>();

@@ -21,6 +21,15 @@ public:
         ++_drawVersion;
     }
 
+    // Drawn as a flat silhouette wherever something opaque stands in front of it, so the player's
+    // character stays in sight behind a building; such a renderer is drawn on its own every
+    // frame, never merged into still geometry.
+    bool ShowsThrough() const { return _showsThrough; }
+    void ShowsThrough(bool shows) {
+        _showsThrough = shows;
+        ++_drawVersion;
+    }
+
     Material* SharedMaterial() const { return _sharedMaterial; }
     void SharedMaterial(Material* material) {
         _sharedMaterial = material;
@@ -67,6 +76,7 @@ private:
     Material* _sharedMaterial = nullptr;
     MaterialPropertyBlock _block;
     std::uint32_t _drawVersion = 0;
+    bool _showsThrough = false;
 };
 
 }  // namespace engine

@@ -219,6 +219,7 @@ void FrameBatcher::Build(int width, int height) {
     _width = width > 0 ? width : 1;
     _height = height > 0 ? height : 1;
     _meshes.clear();
+    _through.clear();
     _shadows.clear();
     _translucent.clear();
     _particles.clear();
@@ -266,7 +267,8 @@ void FrameBatcher::Build(int width, int height) {
                 kept.animated = PosedByAnimator(*renderer);
             } else if (kept.batch >= 0) {
                 continue;  // drawn by its static batch
-            } else if (!kept.animated && !kept.translucent && ++kept.quiet >= SETTLE_FRAMES && Settle(kept)) {
+            } else if (!kept.animated && !kept.translucent && !renderer->ShowsThrough() && ++kept.quiet >= SETTLE_FRAMES &&
+                       Settle(kept)) {
                 continue;
             }
             const Look look = LookOf(*renderer);
@@ -330,7 +332,7 @@ void FrameBatcher::Gather(const Renderer& renderer, const Look& look) {
         if (!mesh.vertices.empty()) _translucentItems.push_back({p.x * f.x + p.y * f.y + p.z * f.z, MeshDraw{&mesh, model, tint, RegionOf(renderer)}});
         return;
     }
-    if (!mesh.vertices.empty()) _meshes.push_back(MeshDraw{&mesh, model, tint, RegionOf(renderer)});
+    if (!mesh.vertices.empty()) (renderer.ShowsThrough() ? _through : _meshes).push_back(MeshDraw{&mesh, model, tint, RegionOf(renderer)});
 }
 
 void FrameBatcher::AppendDrawn(const MeshDraw& draw, std::vector<DrawVertex>& out) {

@@ -97,6 +97,9 @@ public:
     const std::vector<StaticBatch>& StaticBatches() const { return _batches; }
     // Mesh draws too, sorted far to near.
     const std::vector<MeshDraw>& Translucent() const { return _translucent; }
+    // Opaque mesh draws of renderers that show through what hides them: drawn after the other
+    // opaque geometry, first as a silhouette where they are hidden, then as themselves.
+    const std::vector<MeshDraw>& ShownThrough() const { return _through; }
     const std::vector<DrawVertex>& Particles() const { return _particles; }
     const std::vector<DrawVertex>& Interface() const { return _interface; }
 
@@ -195,7 +198,7 @@ private:
     Rgba _clearColor{0.53f, 0.75f, 0.86f, 1};
     int _width = 1, _height = 1;
 
-    std::vector<MeshDraw> _meshes, _translucent;
+    std::vector<MeshDraw> _meshes, _translucent, _through;
     std::vector<DrawVertex> _shadows, _particles, _interface;
     std::vector<TranslucentItem> _translucentItems;
     std::vector<std::string> _missing;

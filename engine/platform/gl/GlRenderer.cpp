@@ -34,12 +34,16 @@ uniform bool uPosed;
 uniform mat4 uModel;
 uniform vec4 uTint;
 uniform vec4 uRegion;
+// Above 0, a silhouette: drawn this much nearer (in depth units) so that only what is hidden by
+// more than a sliver shows through, not the ground under the feet.
+uniform float uNearer;
 out vec4 vColor;
 out vec2 vUv;
 out vec3 vNormal;
 void main() {
     if (uPosed) {
         gl_Position = uMatrix * (uModel * vec4(aPosition, 1.0));
+        gl_Position.z -= uNearer * gl_Position.w;
         vec3 n = mat3(uModel) * aNormal;
         vNormal = dot(n, n) > 0.0 ? normalize(n) : n;
         vColor = aColor * uTint;
@@ -56,6 +60,8 @@ void main() {
 constexpr const char* FRAGMENT_BODY = R"(
 uniform sampler2D uAtlas;
 uniform vec3 uLight;
+uniform bool uFlat;
+uniform vec4 uTint;
 in vec4 vColor;
 in vec2 vUv;
 in vec3 vNormal;
@@ -63,6 +69,10 @@ out vec4 fragColor;
 void main() {
     vec4 color = vColor * texture(uAtlas, vUv);
     if (color.a < 0.004) discard;
+    if (uFlat) {
+        fragColor = uTint;
+        return;
+    }
     float lit = 1.0;
     if (dot(vNormal, vNormal) > 0.01) {
         vec3 n = normalize(vNormal);
@@ -72,6 +82,12 @@ void main() {
     fragColor = vec4(color.rgb * lit, color.a);
 }
 )";
+
+// The colour a hidden character shows through in, and how much nearer (in depth units, about a
+// quarter of a world unit at the camera's distance) its silhouette is tested, so the ground it
+// stands on hides nothing.
+constexpr Rgba SILHOUETTE{0.3f, 0.6f, 1.0f, 0.55f};
+constexpr float SILHOUETTE_NEARER = 0.0005f;
 
 }  // namespace
 
@@ -92,6 +108,7 @@ struct GlRenderer::Impl {
     X(PFNGLDELETEPROGRAMPROC, DeleteProgram) X(PFNGLUSEPROGRAMPROC, UseProgram)                                            \
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation) X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                     \
     X(PFNGLUNIFORM3FPROC, Uniform3f) X(PFNGLUNIFORM4FPROC, Uniform4f) X(PFNGLUNIFORM1IPROC, Uniform1i)                     \
+    X(PFNGLUNIFORM1FPROC, Uniform1f)                                                                                       \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                                                           \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays) X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                        \
     X(PFNGLGENBUFFERSPROC, GenBuffers) X(PFNGLDELETEBUFFERSPROC, DeleteBuffers) X(PFNGLBINDBUFFERPROC, BindBuffer)         \
@@ -112,7 +129,7 @@ struct GlRenderer::Impl {
 
     static constexpr int STREAMS = 3;  // shadows, particles, interface
     GLuint program = 0;
-    GLint matrix = -1, light = -1, atlasUniform = -1, posed = -1, model = -1, tint = -1, region = -1;
+    GLint matrix = -1, light = -1, atlasUniform = -1, posed = -1, model = -1, tint = -1, region = -1, flat = -1, nearer = -1;
     GLuint texture = 0;
     GLuint arrays[STREAMS] = {};
     GLuint buffers[STREAMS] = {};
@@ -229,6 +246,8 @@ GlRenderer::GlRenderer(Loader loader, const TextureAtlas& atlas, bool es) : _imp
     gl.model = gl.GetUniformLocation(gl.program, "uModel");
     gl.tint = gl.GetUniformLocation(gl.program, "uTint");
     gl.region = gl.GetUniformLocation(gl.program, "uRegion");
+    gl.flat = gl.GetUniformLocation(gl.program, "uFlat");
+    gl.nearer = gl.GetUniformLocation(gl.program, "uNearer");
 
     gl.GenTextures(1, &gl.texture);
     gl.BindTexture(GL_TEXTURE_2D, gl.texture);
@@ -289,15 +308,16 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
         _stats.triangles += vertices.size() / 3;
     };
 
-    // Each mesh whole, placed by its model matrix.
-    auto meshes = [&](const std::vector<MeshDraw>& draws) {
+    // Each mesh whole, placed by its model matrix; in one colour when `flat` is given.
+    auto meshes = [&](const std::vector<MeshDraw>& draws, const Rgba* flat = nullptr) {
         if (draws.empty()) return;
         gl.Uniform1i(gl.posed, 1);
         for (const MeshDraw& draw : draws) {
             const Impl::Uploaded& up = gl.UploadedMesh(*draw.mesh);
             const AtlasRegion& r = draw.region;
+            const Rgba tint = flat ? *flat : draw.tint;
             gl.UniformMatrix4fv(gl.model, 1, GL_FALSE, draw.model.m);
-            gl.Uniform4f(gl.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+            gl.Uniform4f(gl.tint, tint.r, tint.g, tint.b, tint.a);
             gl.Uniform4f(gl.region, r.u0, r.v0, r.u1 - r.u0, r.v1 - r.v0);
             gl.BindVertexArray(up.array);
             gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(up.vertices));
@@ -342,6 +362,22 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
         gl.Disable(GL_BLEND);
         keptPass(0);
         meshes(frame.Meshes());
+        if (!frame.ShownThrough().empty()) {
+            // Where the rest of the world stands in front, a see-through silhouette; then the
+            // renderer itself over it where nothing does (and over its own hidden parts).
+            gl.Enable(GL_BLEND);
+            gl.DepthMask(GL_FALSE);
+            gl.DepthFunc(GL_GREATER);
+            gl.Uniform1i(gl.flat, 1);
+            gl.Uniform1f(gl.nearer, SILHOUETTE_NEARER);
+            meshes(frame.ShownThrough(), &SILHOUETTE);
+            gl.Uniform1f(gl.nearer, 0);
+            gl.Uniform1i(gl.flat, 0);
+            gl.DepthFunc(GL_LEQUAL);
+            gl.DepthMask(GL_TRUE);
+            gl.Disable(GL_BLEND);
+            meshes(frame.ShownThrough());
+        }
         gl.Enable(GL_BLEND);
         gl.DepthMask(GL_FALSE);
         keptPass(1);
