@@ -239,10 +239,13 @@ void WorldPanel::KeepOnScreen(const Camera& camera, float scale) {
         const float up = covered.y + covered.height + clearance - box.y;
         const float down = box.y + box.height - (covered.y - clearance);
         const bool goDown = _liftDown ? !(up < down * 0.5f) : down < up * 0.5f;
-        const float by = goDown ? -down : up;
-        // Not past the screen's edge: a panel that cannot get off hides below instead.
-        if (box.y + by < safe.y || box.y + box.height + by > safe.y + safe.height) continue;
-        _liftDown = goDown;
+        // Not past the safe area's edge: the other way, then, and a panel that cannot get off
+        // either way hides below.
+        const auto fits = [&](float by) { return box.y + by >= safe.y && box.y + box.height + by <= safe.y + safe.height; };
+        const bool downward = fits(goDown ? -down : up) ? goDown : !goDown;
+        const float by = downward ? -down : up;
+        if (!fits(by)) continue;
+        _liftDown = downward;
         box.y += by;
         moved.y += by;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -75,6 +76,16 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {{"--record", "--stats", "s.csv"}, "--record needs a file name, not the option '--stats'"},
         {{"--seed", "--headless"}, "--seed needs a number, not the option '--headless'"},
         {{"--data-dir", "--bot"}, "--data-dir needs a folder, not the option '--bot'"},
+        // A phone's shape: four whole insets, a small whole pixel ratio, and a window to apply them to.
+        {{"--insets"}, "--insets needs four numbers"},
+        {{"--insets", "47,0,34"}, "--insets: '47,0,34' is not four whole numbers"},
+        {{"--insets", "47,0,34,0,1"}, "is not four whole numbers"},
+        {{"--insets", "47,-1,34,0"}, "is not four whole numbers"},
+        {{"--insets", "47,,34,0"}, "is not four whole numbers"},
+        {{"--pixel-ratio", "0"}, "--pixel-ratio: '0' is not a whole number from 1 to 4"},
+        {{"--pixel-ratio", "2.5"}, "is not a whole number from 1 to 4"},
+        {{"--headless", "--insets", "1,2,3,4"}, "--insets and --pixel-ratio need the window"},
+        {{"--window", "8000x8000", "--pixel-ratio", "3"}, "more than 16384 pixels a side"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);
@@ -82,6 +93,14 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
     }
+}
+
+TEST(CommandLine, ReadsAPhonesShape) {
+    auto r = Parse({"--window", "390x844", "--pixel-ratio", "3", "--insets", "47,0,34,0"});
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(*r.options.windowWidth, 390);
+    EXPECT_EQ(*r.options.pixelRatio, 3);
+    EXPECT_EQ(*r.options.insets, (std::array<int, 4>{47, 0, 34, 0}));
 }
 
 TEST(CommandLine, AcceptsTheEndsOfTheRanges) {

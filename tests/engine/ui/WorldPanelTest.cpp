@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenKeepOut.h"
+#include "engine/ui/WorldKeepOut.h"
 #include "engine/ui/WorldPanel.h"
 #include "tests/engine/ui/UiScene.h"
 
@@ -239,6 +240,99 @@ TEST(WorldPanel, AStillFrameLeavesThePanelAlone) {
     EXPECT_FALSE(writes([] {}));
     EXPECT_TRUE(writes([&] { rig.counter.AnchoredPosition({0, -20}); }));
     EXPECT_FALSE(writes([] {}));
+}
+
+// A panel that keeps clear moves off what the world marks (the player) by the shorter way, up or
+// down, stays inside the screen's safe area, and hides where it can do neither.
+TEST(WorldPanel, MovesOffThePlayerAndKeepsInsideTheSafeArea) {
+    TagRig rig;
+    const TagRig::Tag tag = rig.Add("Tag");  // 80 x 40 on screen, margin 10
+    SceneObject& player = rig.ui.scene.CreateObject("Player");
+    player.AddComponent<WorldKeepOut>().Box({0, 0, 0}, {0.4f, 0.4f, 0.01f});
+    auto placeAt = [&](SceneObject& object, Vec2 screen) {
+        object.GetTransform().Position(rig.camera.ScreenToWorldPoint({screen.x, screen.y, 10}));
+    };
+    auto playerRect = [&] {
+        Rect r;
+        EXPECT_TRUE(player.GetComponent<WorldKeepOut>()->ScreenRect(rig.camera, r));
+        return r;
+    };
+    auto overlaps = [](const Rect& a, const Rect& b) {
+        return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) + 1 &&
+               std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y) + 1;
+    };
+    rig.anchor.GetTransform().LocalPosition({0, 0, 0});
+    tag.panel->ScreenOffset({0, 0});
+    const struct {
+        const char* where;
+        Vec2 player, tag;
+        bool above, shown;
+    } cases[] = {
+        {"the tag a little above the player's middle", {200, 90}, {200, 100}, true, true},
+        {"the tag well below the player's middle", {200, 118}, {200, 100}, false, true},
+        {"the player at the top: no room above", {200, 160}, {200, 175}, false, true},
+        {"clear of the player", {60, 60}, {300, 120}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        placeAt(player, c.player);
+        placeAt(rig.land, c.tag);
+        rig.ui.Frame();
+        const Rect box = tag.rect->WorldRect(), body = playerRect();
+        EXPECT_FALSE(overlaps(box, body));
+        if (c.above) EXPECT_GE(box.y, body.y);
+        else EXPECT_LE(box.y + box.height, body.y + body.height);
+        EXPECT_EQ(tag.canvas->Alpha() > 0, c.shown);
+    }
+    // A player as tall as the screen leaves no room either way: the tag hides.
+    player.GetComponent<WorldKeepOut>()->Box({0, 0, 0}, {0.4f, 10, 0.01f});
+    placeAt(player, {200, 100});
+    placeAt(rig.land, {200, 100});
+    rig.ui.Frame();
+    EXPECT_EQ(tag.canvas->Alpha(), 0);
+
+    // A notch's inset pushes the tag down as the screen's edge would.
+    rig.ui.scene.Destroy(player);
+    Screen::Insets({30, 0, 0, 0});
+    placeAt(rig.land, {300, 199});
+    rig.ui.Frame();
+    const Rect top = tag.rect->WorldRect();
+    EXPECT_NEAR(top.y + top.height, 200 - 30 - 10, 1e-2f);
+    Screen::Insets({});
+}
+
+// Of two panels that cover each other, the nearer shows and the farther fades out over a fifth
+// of a second; a pinned one never yields; apart again, both show.
+TEST(WorldPanel, OverlappingPanelsShowTheNearerAndFadeTheFarther) {
+    TagRig rig;
+    const TagRig::Tag near = rig.Add("Near");
+    const TagRig::Tag far = rig.Add("Far");
+    SceneObject& farther = rig.ui.scene.CreateObject("Farther");
+    farther.GetTransform().Position({0.2f, 1.2f, 14});  // a little beside the land, further away
+    far.panel->Target(&farther);
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            rig.ui.Frame();
+            WorldPanel::Separate();
+        }
+    };
+    frames(1);
+    EXPECT_NEAR(near.canvas->Alpha(), 1, 1e-4f);
+    EXPECT_GT(far.canvas->Alpha(), 0.8f);  // fading, not blinking
+    frames(15);
+    EXPECT_NEAR(near.canvas->Alpha(), 1, 1e-4f);
+    EXPECT_EQ(far.canvas->Alpha(), 0);
+
+    far.panel->Pinned(true);
+    frames(15);
+    EXPECT_NEAR(far.canvas->Alpha(), 1, 1e-4f);
+    EXPECT_EQ(near.canvas->Alpha(), 0);
+
+    far.panel->Pinned(false);
+    farther.GetTransform().Position({10, 1.2f, 14});
+    frames(15);
+    EXPECT_NEAR(near.canvas->Alpha(), 1, 1e-4f);
+    EXPECT_NEAR(far.canvas->Alpha(), 1, 1e-4f);
 }
 
 }  // namespace

@@ -376,3 +376,24 @@ TEST(Font, ASystemFontIsBakedWhenOneIsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A renderer that shows through what hides it (the player) is handed over on its own, still or
+// not, so the back end can draw its silhouette; the rest settles as before.
+TEST_F(BatcherScene, WhatShowsThroughIsNeverBatchedAndIsDrawnApart) {
+    Renderer& player = Add("Solid", {0, 0, 0});
+    player.ShowsThrough(true);
+    Add("Solid", {1, 0, 0});
+    FrameBatcher batcher(looks, atlas, font);
+    for (int i = 0; i <= FrameBatcher::SETTLE_FRAMES * 2; ++i) batcher.Build(540, 960);
+    ASSERT_EQ(batcher.ShownThrough().size(), 1u);
+    EXPECT_TRUE(batcher.Meshes().empty()) << "the other one settled into its batch";
+    EXPECT_EQ(Expanded(batcher, batcher.ShownThrough()).size(), 3u) << "its one triangle, where it stands";
+    player.ShowsThrough(false);
+    for (int i = 0; i <= FrameBatcher::SETTLE_FRAMES * 2; ++i) batcher.Build(540, 960);
+    EXPECT_TRUE(batcher.ShownThrough().empty());
+    EXPECT_TRUE(batcher.Meshes().empty()) << "an ordinary renderer again, it settles too";
+}
+
+}  // namespace
