@@ -116,7 +116,7 @@ void UI_LandArrow::LateUpdate() {
         _hasTarget = _choice && _choice->Pads()->Nearest(player, _target);
     }
 
-    bool shown = _hasTarget && !(_giveWayTo && _giveWayTo->Shown());
+    bool shown = _hasTarget;
     engine::Vec2 at{}, direction{};
     if (_hasTarget) {
         const engine::Vec3 from = camera->WorldToScreenPoint(player);
@@ -144,11 +144,14 @@ void UI_LandArrow::LateUpdate() {
                 at = {middle.x + way.x * t, middle.y + way.y * t};
                 const float wayLength = std::sqrt(way.x * way.x + way.y * way.y);
                 if (wayLength > 1e-3f) direction = {way.x / wayLength, way.y / wayLength};
-                const engine::Vec2 size = _arrow->SizeDelta();
-                at = ClearOfKeepOuts(at, direction, {size.x * scale, size.y * scale});
+                // The arrow turns to its direction: what it covers is its turned rectangle's bounds.
+                const engine::Vec2 size = _arrow->SizeDelta() * scale;
+                const float c = std::abs(direction.x), s = std::abs(direction.y);
+                at = ClearOfKeepOuts(at, direction, {size.x * c + size.y * s, size.x * s + size.y * c});
             }
         }
     }
+    if (_giveWayTo && _giveWayTo->Shown()) shown = false;
     engine::SceneObject& arrow = _arrow->Object();
     if (arrow.ActiveSelf() != shown) arrow.SetActive(shown);
     if (!shown) return;
