@@ -60,8 +60,10 @@ void main() {
 constexpr const char* FRAGMENT_BODY = R"(
 uniform sampler2D uAtlas;
 uniform vec3 uLight;
+// Set: everything drawn in this one colour (a silhouette). The fragment stage's own uniform, as
+// WebGL refuses one shared with the vertex stage at another precision.
 uniform bool uFlat;
-uniform vec4 uTint;
+uniform vec4 uFlatColor;
 in vec4 vColor;
 in vec2 vUv;
 in vec3 vNormal;
@@ -70,7 +72,7 @@ void main() {
     vec4 color = vColor * texture(uAtlas, vUv);
     if (color.a < 0.004) discard;
     if (uFlat) {
-        fragColor = uTint;
+        fragColor = uFlatColor;
         return;
     }
     float lit = 1.0;
@@ -129,7 +131,8 @@ struct GlRenderer::Impl {
 
     static constexpr int STREAMS = 3;  // shadows, particles, interface
     GLuint program = 0;
-    GLint matrix = -1, light = -1, atlasUniform = -1, posed = -1, model = -1, tint = -1, region = -1, flat = -1, nearer = -1;
+    GLint matrix = -1, light = -1, atlasUniform = -1, posed = -1, model = -1, tint = -1, region = -1, flat = -1, flatColor = -1,
+          nearer = -1;
     GLuint texture = 0;
     GLuint arrays[STREAMS] = {};
     GLuint buffers[STREAMS] = {};
@@ -247,6 +250,7 @@ GlRenderer::GlRenderer(Loader loader, const TextureAtlas& atlas, bool es) : _imp
     gl.tint = gl.GetUniformLocation(gl.program, "uTint");
     gl.region = gl.GetUniformLocation(gl.program, "uRegion");
     gl.flat = gl.GetUniformLocation(gl.program, "uFlat");
+    gl.flatColor = gl.GetUniformLocation(gl.program, "uFlatColor");
     gl.nearer = gl.GetUniformLocation(gl.program, "uNearer");
 
     gl.GenTextures(1, &gl.texture);
@@ -308,16 +312,15 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
         _stats.triangles += vertices.size() / 3;
     };
 
-    // Each mesh whole, placed by its model matrix; in one colour when `flat` is given.
-    auto meshes = [&](const std::vector<MeshDraw>& draws, const Rgba* flat = nullptr) {
+    // Each mesh whole, placed by its model matrix.
+    auto meshes = [&](const std::vector<MeshDraw>& draws) {
         if (draws.empty()) return;
         gl.Uniform1i(gl.posed, 1);
         for (const MeshDraw& draw : draws) {
             const Impl::Uploaded& up = gl.UploadedMesh(*draw.mesh);
             const AtlasRegion& r = draw.region;
-            const Rgba tint = flat ? *flat : draw.tint;
             gl.UniformMatrix4fv(gl.model, 1, GL_FALSE, draw.model.m);
-            gl.Uniform4f(gl.tint, tint.r, tint.g, tint.b, tint.a);
+            gl.Uniform4f(gl.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
             gl.Uniform4f(gl.region, r.u0, r.v0, r.u1 - r.u0, r.v1 - r.v0);
             gl.BindVertexArray(up.array);
             gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(up.vertices));
@@ -369,8 +372,9 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
             gl.DepthMask(GL_FALSE);
             gl.DepthFunc(GL_GREATER);
             gl.Uniform1i(gl.flat, 1);
+            gl.Uniform4f(gl.flatColor, SILHOUETTE.r, SILHOUETTE.g, SILHOUETTE.b, SILHOUETTE.a);
             gl.Uniform1f(gl.nearer, SILHOUETTE_NEARER);
-            meshes(frame.ShownThrough(), &SILHOUETTE);
+            meshes(frame.ShownThrough());
             gl.Uniform1f(gl.nearer, 0);
             gl.Uniform1i(gl.flat, 0);
             gl.DepthFunc(GL_LEQUAL);
