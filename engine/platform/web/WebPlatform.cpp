@@ -15,6 +15,15 @@
 #include "engine/render/LookLibrary.h"
 #include "engine/render/Screen.h"
 
+// One side of the page's safe area (0 top, 1 right, 2 bottom, 3 left) in CSS pixels, as the page's
+// probe element measures CSS env(safe-area-inset-*); 0 without the probe.
+EM_JS(double, hv_safe_area_inset, (int side), {
+    var probe = document.getElementById('safe-area');
+    if (!probe) return 0;
+    var name = (['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'])[side];
+    return parseFloat(getComputedStyle(probe)[name]) || 0;
+});
+
 namespace engine {
 
 namespace {
@@ -211,6 +220,10 @@ void WebPlatform::UpdateScreenSize() {
         emscripten_set_canvas_element_size(CANVAS, width, height);
         _width = width;
         _height = height;
+        // The page measures the safe area (CSS env(safe-area-inset-*)) on an element of its own;
+        // it changes only as the page is resized or turned, so it is read then, in CSS pixels.
+        const auto side = [ratio](int which) { return static_cast<float>(ratio * hv_safe_area_inset(which)); };
+        Screen::Insets({side(0), side(1), side(2), side(3)});
     }
     Screen::Size(_width, _height);
 }
