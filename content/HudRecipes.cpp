@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LandscapeLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScreenKeepOut.h"
@@ -259,8 +260,10 @@ SceneObject& BuildJoystickHint(ContentLibrary&, engine::Scene& scene, SceneObjec
     SceneObject& visuals = scene.CreateObject("Visuals", &root);
     Rect(visuals, {0, 0}, {1, 1}, {0, 0}).Stretch();
     SceneObject& caption = scene.CreateObject("Caption", &visuals);
-    // As wide as the reference screen at most: on a landscape screen the map keeps the middle.
+    // Across the bottom of a phone held upright; on one turned sideways, in the bottom left
+    // corner, so the map keeps the middle.
     Rect(caption, {0.5f, 0}, {0.5f, 0}, {520, 100}, {0, 70});
+    caption.AddComponent<engine::LandscapeLayout>().Landscape({{0, 0}, {0, 0}, {0, 0}, {460, 100}, {16, 16}});
     Picture(caption, "PriceTag", COUNTER_BACK);
     caption.AddComponent<engine::ScreenKeepOut>();
     auto& text = caption.AddComponent<engine::Text>();
