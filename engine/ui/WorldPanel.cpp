@@ -249,9 +249,32 @@ void WorldPanel::KeepOnScreen(const Camera& camera, float scale) {
         box.y += by;
         moved.y += by;
     }
+    const float fade = _fade * scale;
+    // A pinned panel (the tag being paid into) must stay readable: rather than fade near a
+    // counter or a button it steps off it, the shortest way that stays in the safe area.
+    if (_pinned)
+        for (std::size_t i = 0; i < keepOuts.world; ++i) {
+            const Rect& area = keepOuts.rects[i];
+            if (Gap(box, area) >= fade) continue;
+            const float ways[4][2] = {{area.x - fade - (box.x + box.width), 0},
+                                      {area.x + area.width + fade - box.x, 0},
+                                      {0, area.y - fade - (box.y + box.height)},
+                                      {0, area.y + area.height + fade - box.y}};
+            float best = -1, bx = 0, by = 0;
+            for (const auto& way : ways) {
+                const float x = box.x + way[0], y = box.y + way[1];
+                if (x < safe.x || y < safe.y || x + box.width > safe.x + safe.width || y + box.height > safe.y + safe.height) continue;
+                const float length = std::abs(way[0]) + std::abs(way[1]);
+                if (best < 0 || length < best) best = length, bx = way[0], by = way[1];
+            }
+            if (best < 0) continue;
+            box.x += bx;
+            box.y += by;
+            moved.x += bx;
+            moved.y += by;
+        }
     if (moved.x != 0 || moved.y != 0) GetTransform().Position(GetTransform().Position() + Vec3{moved.x, moved.y, 0});
     float alpha = 1;
-    const float fade = _fade * scale;
     // A panel pushed in by more than its own size belongs to something well off the screen: kept
     // at the edge it would sit on the panels of what is in view, so it fades out instead.
     const float beyond = std::max(std::abs(push.x) - box.width, std::abs(push.y) - box.height);

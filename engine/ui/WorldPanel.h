@@ -62,7 +62,12 @@ public:
     }
     bool KeepsClear() const { return _keepClear || _stayOnScreen; }
     bool Pinned() const { return _pinned; }
-    void Pinned(bool pinned) { _pinned = pinned; }
+    // A pinned panel steps off counters and buttons instead of fading near them.
+    void Pinned(bool pinned) {
+        if (pinned == _pinned) return;
+        _pinned = pinned;
+        _placed.valid = false;
+    }
 
     // The enabled panels, in the order they were enabled.
     static const std::vector<WorldPanel*>& All() { return Registry(); }

@@ -335,4 +335,23 @@ TEST(WorldPanel, OverlappingPanelsShowTheNearerAndFadeTheFarther) {
     EXPECT_NEAR(far.canvas->Alpha(), 1, 1e-4f);
 }
 
+// The tag being paid into is pinned: over a counter it steps off it, whole, instead of fading.
+TEST(WorldPanel, APinnedPanelStepsOffACounterInsteadOfFading) {
+    TagRig rig;
+    const TagRig::Tag tag = rig.Add("Tag");
+    rig.anchor.GetTransform().LocalPosition({0, 0, 0});
+    tag.panel->ScreenOffset({0, 0});
+    rig.land.GetTransform().Position(rig.camera.ScreenToWorldPoint({60, 185, 10}));  // on the counter
+    rig.ui.Frame();
+    EXPECT_EQ(tag.canvas->Alpha(), 0);
+    tag.panel->Pinned(true);
+    rig.ui.Frame();
+    EXPECT_NEAR(tag.canvas->Alpha(), 1, 1e-4f);
+    const Rect box = tag.rect->WorldRect();
+    EXPECT_TRUE(box.x >= 100 + 20 - 0.01f || box.y + box.height <= 160 - 20 + 0.01f) << box.x << ", " << box.y;
+    tag.panel->Pinned(false);
+    rig.ui.Frame();
+    EXPECT_EQ(tag.canvas->Alpha(), 0);
+}
+
 }  // namespace
