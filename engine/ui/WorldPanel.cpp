@@ -304,10 +304,15 @@ void WorldPanel::Separate() {
             panel->Object().ActiveInHierarchy())
             order.push_back(panel);
     if (order.empty()) return;
-    // The pinned first, then nearest first; equals keep the order they were enabled in.
+    // The pinned first, then the nearest first: nearest the character the world marks (what the
+    // player stands by matters most), or the camera when nothing is marked; equals keep the
+    // order they were enabled in.
+    const WorldKeepOut* focus = WorldKeepOut::All().empty() ? nullptr : WorldKeepOut::All().front();
+    for (WorldPanel* panel : order)
+        panel->_nearness = focus ? Vec3::Distance(panel->_placed.targetPosition, focus->GetTransform().Position()) : panel->_depth;
     std::stable_sort(order.begin(), order.end(), [](const WorldPanel* a, const WorldPanel* b) {
         if (a->_pinned != b->_pinned) return a->_pinned;
-        return a->_depth < b->_depth;
+        return a->_nearness < b->_nearness;
     });
     taken.clear();
     const float step = Time::UnscaledDeltaTime() / SEPARATION_SECONDS;

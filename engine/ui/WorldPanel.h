@@ -9,8 +9,9 @@
 // that stays on screen does) fades out as it comes within `fade` canvas units of a ScreenKeepOut
 // area, reaching nothing where it would overlap one; it moves up or down off what a WorldKeepOut
 // marks (the player), and hides while it cannot. Of panels that keep clear and overlap each
-// other, the one nearer the camera shows and the others fade out until they are clear again
-// (Separate); a pinned panel (the tag of a purchase being paid) always shows and never yields.
+// other, the one nearer the player's character (the first WorldKeepOut; the camera when there is
+// none) shows and the others fade out until they are clear again (Separate); a pinned panel (the
+// tag of a purchase being paid) always shows and never yields.
 //
 // A map holds thousands of panels, and in most frames nothing they depend on moves: a panel
 // remembers what its last placement read and left, and places itself again only when one of
@@ -71,8 +72,8 @@ public:
 
     // The enabled panels, in the order they were enabled.
     static const std::vector<WorldPanel*>& All() { return Registry(); }
-    // Fades out, a little each frame, every panel that keeps clear and overlaps one nearer the
-    // camera, and fades back in those that are clear; run once a frame after the late tick.
+    // Fades out, a little each frame, every panel that keeps clear and overlaps a nearer one (see
+    // above), and fades back in those that are clear; run once a frame after the late tick.
     static void Separate();
 
     // Places the canvas now; also runs at every late tick.
@@ -96,8 +97,9 @@ private:
     float _margin = 0;
     float _fade = 0;
     float _ownAlpha = 1;      // what the keep-out areas leave
-    float _separation = 1;    // what the panels nearer the camera leave
+    float _separation = 1;    // what the nearer panels leave
     float _depth = 0;         // the target's distance in front of the camera
+    float _nearness = 0;      // what the separation sorts by, this frame
     Rect _box{};              // the rectangle as last placed, in screen pixels
     std::size_t _slot = static_cast<std::size_t>(-1);
     static std::vector<WorldPanel*>& Registry();
