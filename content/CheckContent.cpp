@@ -13,6 +13,7 @@
 #include "content/MapLayout.h"
 #include "content/Recipes.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
@@ -56,18 +57,27 @@ std::string TotalPrice(const MapLayout& layout) {
 }
 
 // The check keeps the balances it sets up in a store of its own, so it never touches a save,
-// and gives the previous store back however it ends.
+// and reads the kinds of balance from the library it checks, whatever the caller had set up;
+// it gives the previous store and library back however it ends.
 class CheckStore {
 public:
-    CheckStore() : _previous(engine::PreferencesStore::Main()), _store(engine::PreferencesStore::InMemory()) {
+    explicit CheckStore(engine::AssetLibrary& assets)
+        : _previous(engine::PreferencesStore::Main()),
+          _previousAssets(engine::AssetLibrary::Main()),
+          _store(engine::PreferencesStore::InMemory()) {
         engine::PreferencesStore::SetMain(_store.get());
+        engine::AssetLibrary::SetMain(&assets);
     }
-    ~CheckStore() { engine::PreferencesStore::SetMain(_previous); }
+    ~CheckStore() {
+        engine::PreferencesStore::SetMain(_previous);
+        engine::AssetLibrary::SetMain(_previousAssets);
+    }
     CheckStore(const CheckStore&) = delete;
     CheckStore& operator=(const CheckStore&) = delete;
 
 private:
     engine::PreferencesStore* _previous;
+    engine::AssetLibrary* _previousAssets;
     std::unique_ptr<engine::PreferencesStore> _store;
 };
 
@@ -82,7 +92,7 @@ void CheckAssets(const ContentLibrary& content) {
 
 void CheckContent(ContentLibrary& content, std::ostream& out) {
     CheckAssets(content);
-    CheckStore store;
+    CheckStore store(content.Assets());
     for (const MapLevel* level : content.Levels()) {
         const std::string file = "Levels/" + level->Name() + ".json";
         const MapLayout* layout = LayoutOf(content, *level);

@@ -23,6 +23,7 @@
 #include "game/ui/UI_Settings.h"
 #include "game/ui/UI_Upgrades.h"
 #include "tests/content/MainSceneGame.h"
+#include "game/player/HarvesterDetector.h"
 
 namespace Hatchvale::Testing {
 namespace {
@@ -45,14 +46,21 @@ struct BackKey : MainSceneGame {
         Frame();
     }
     void OpenEvolutions() {
-        Dragons& dragons = Need(MonoServices::Get<Dragons>());
-        Need(dragons.Current().empty() ? nullptr : dragons.Current().front()).Unlock();
+        const std::vector<Dragon*> kinds = LevelKinds();
+        Need(kinds.empty() ? nullptr : kinds.front()).Unlock();
     }
     // The first level has no upgrades building: one stands beside the player for the test.
     void OpenUpgrades() {
-        auto& building = engine->GetScene().CreateObject("Upgrades Building").AddComponent<Upgrades>();
-        building.SetUpgrades(content.UpgradeList().All());
-        Find<UI_Upgrades>().Open(building);
+        engine::Scene& scene = engine->GetScene();
+        Upgrades* building = nullptr;
+        {
+            engine::Scene::BuildScope build(scene);
+            engine::SceneObject& object = scene.CreateObject("Upgrades Building");
+            building = &object.AddComponent<Upgrades>();
+            building->SetDetector(&object.AddComponent<HarvesterDetector>());
+            building->SetUpgrades(content.UpgradeList().All());
+        }
+        Find<UI_Upgrades>().Open(*building);
     }
     bool SettingsOpen() const { return Find<UI_Settings>().IsOpen(); }
 };

@@ -120,6 +120,7 @@ TEST_F(DragonScreens, TheBookListsEveryKnownKindOnceWhateverTheLevelLists) {
 TEST_F(DragonScreens, TheBookPagesWrapBothWaysAndItsPagesFollowTheCounts) {
     UI_Book& book = Book();
     book.Init({Lines()[0]}, Lines());  // four lines: eight pages, baby then adult
+    Evolutions().Init(Lines());  // a first unlock opens its slot there too
     ASSERT_EQ(book.PageCount(), 8);
     EXPECT_EQ(book.Kinds()[0], Lines()[0]->Baby);
     EXPECT_EQ(book.Kinds()[1], Lines()[0]->Adult);
@@ -192,6 +193,7 @@ TEST_F(DragonScreens, AFirstUnlockAnimatesItsSlotALaterOneDoesNotAndTheCloseButt
 TEST_F(DragonScreens, TheReportGridHoldsEveryKindAndAnimatesThisLevelsUnlocks) {
     UI_UnlocksHolder& grid = Need(Need(engine->GetScene().FindFirstActive<UI_Report>()).Holder());
     ASSERT_EQ(grid.Cells().size(), 8u);
+    Evolutions().Init(Lines());  // a first unlock opens its slot there too
     Dragon& prism = Record("Prism");
     prism.Unlock();
     grid.Object().GetTransform().Parent()->Object().SetActive(true);

@@ -26,7 +26,11 @@
 #include "game/flow/PlayingState.h"
 #include "game/harvest/Harvest.h"
 #include "game/harvest/Harvester.h"
+#include "game/dragons/Dragons.h"
 #include "game/map/Map.h"
+#include "game/ui/UI_Evolution.h"
+#include "game/ui/UI_Evolutions.h"
+#include "game/ui/UI_EvolutionsHolder.h"
 #include "tests/kit/Frames.h"
 
 namespace Hatchvale::Testing {
@@ -82,6 +86,18 @@ struct MainSceneGame : ::testing::Test {
         IResource* balance = resources ? resources->Get(Kind(kind)) : nullptr;
         if (!balance) throw std::logic_error(std::string("no balance of ") + kind);
         return *balance;
+    }
+    // The kinds this level's evolutions screen lists, in the registry's order: a first unlock of
+    // one of these opens the screen on its slot.
+    std::vector<Dragon*> LevelKinds() const {
+        std::vector<Dragon*> kinds;
+        auto* screen = MonoServices::Get<UI_Evolutions>();
+        auto* dragons = MonoServices::Get<Dragons>();
+        if (!screen || !screen->Holder() || !dragons) return kinds;
+        for (Dragon* kind : dragons->Current())
+            for (const UI_Evolution* line : screen->Holder()->Entries())
+                if (line->Contains(*kind)) kinds.push_back(kind);
+        return kinds;
     }
     // The tree farthest up the screen on the first level's starting land (the second land of the
     // second row from the top): there is open ground below it to stand on.

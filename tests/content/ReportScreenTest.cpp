@@ -69,10 +69,10 @@ struct Celebration : ReportScreen {
     // Two kinds first raised on this level: they pop in turn.
     void SetUp() override {
         ReportScreen::SetUp();
-        Dragons& dragons = Need(MonoServices::Get<Dragons>());
-        ASSERT_GE(dragons.Current().size(), 2u);
-        first = dragons.Current()[0];
-        second = dragons.Current()[1];
+        const std::vector<Dragon*> kinds = LevelKinds();
+        ASSERT_GE(kinds.size(), 2u);
+        first = kinds[0];
+        second = kinds[1];
         first->Unlock();
         second->Unlock();
         if (auto* evolutions = engine->GetScene().FindFirstActive<UI_Evolutions>()) evolutions->Close();

@@ -16,7 +16,9 @@
 #include "game/animation/Vector3AnimationSettings.h"
 #include "game/core/MonoServices.h"
 #include "game/player/DefaultCamera.h"
+#include "game/player/Followable.h"
 #include "tests/game/animation/SceneFrames.h"
+#include "tests/kit/LogCapture.h"
 
 using namespace engine;
 using namespace Hatchvale;
@@ -134,11 +136,13 @@ TEST(RectTransformScalePopup, WithoutARectangleItStillKeepsTimeAndCompletes) {
     Time::Reset();
     Scene scene;
     Frame(scene, STEP);
+    Hatchvale::Testing::LogCapture log;
     auto& popup = scene.CreateObject("Bare").AddComponent<RectTransformScalePopup>();
     int done = 0;
     const Curve linear = Curve::Linear();
     popup.BeginPopup({0, 0, 0}, {2, 2, 2}, 0.5f, linear, [&done] { ++done; });
     for (int frame = 0; frame < 4; ++frame) Frame(scene, STEP);
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"RectTransformScalePopup :: Bare has no RectTransform to scale. Must Fix."});
     EXPECT_EQ(done, 1);
     ExpectScale(popup.GetTransform().LocalScale(), Vec3::One(), "untouched");
 }
@@ -173,14 +177,23 @@ TEST(ParticleScaleWithAspect, FollowsTheViewCameraAfterTheFrame) {
     MonoServices::Clear();
     {
         Scene scene;
-        SceneObject& view = scene.CreateObject("View");
-        auto& camera = view.AddComponent<Camera>();
-        camera.OverridePixelSize(600, 1000);
-        view.AddComponent<DefaultCamera>().SetCamera(&camera);
-        SceneObject& sparks = scene.CreateObject("Sparks");
-        auto& emitter = sparks.AddComponent<ParticleEmitter>();
-        auto& scaler = sparks.AddComponent<ParticleScaleWithAspect>();
-        scaler.SetRenderer(&emitter);
+        ParticleScaleWithAspect* built = nullptr;
+        ParticleEmitter* sparksEmitter = nullptr;
+        {
+            Scene::BuildScope build(scene);
+            SceneObject& view = scene.CreateObject("View");
+            auto& camera = view.AddComponent<Camera>();
+            camera.OverridePixelSize(600, 1000);
+            auto& follow = view.AddComponent<DefaultCamera>();
+            follow.SetCamera(&camera);
+            follow.SetFollowable(&scene.CreateObject("Player").AddComponent<Followable>());
+            SceneObject& sparks = scene.CreateObject("Sparks");
+            sparksEmitter = &sparks.AddComponent<ParticleEmitter>();
+            built = &sparks.AddComponent<ParticleScaleWithAspect>();
+            built->SetRenderer(sparksEmitter);
+        }
+        ParticleScaleWithAspect& scaler = *built;
+        ParticleEmitter& emitter = *sparksEmitter;
         scaler.LateUpdate();
         EXPECT_NEAR(emitter.MaxParticleSize(), 0.0832f, 1e-4f);
     }

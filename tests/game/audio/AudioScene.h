@@ -1,6 +1,7 @@
 #pragma once
-// The least world a sound needs: an engine on an in-memory store, a mixer that keeps time, and a
-// sound template composed like the game's (pooled Audio, source, volume, fader, strategies).
+// The least world a sound needs: an engine on an in-memory store, the save manager the mute
+// setting follows, a mixer that keeps time, and a sound template composed like the game's
+// (pooled Audio, source, volume, fader, strategies).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,6 +24,7 @@
 #include "game/audio/Volume.h"
 #include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
+#include "game/persistence/SaveManager.h"
 #include "tests/kit/Frames.h"
 
 namespace AudioTests {
@@ -40,6 +42,7 @@ protected:
         Hatchvale::ObjectPools::Restart();
         Hatchvale::Volume::Restart();
         engine::AudioMixer::SetMain(&mixer);
+        saveManager = &engine.GetScene().CreateObject("Services").AddComponent<Hatchvale::SaveManager>();
         fade.Duration = 0.5f;
         fade.Curve = engine::Curve::Linear();
     }
@@ -86,6 +89,7 @@ protected:
     std::vector<std::unique_ptr<engine::Template>> templates;
     engine::Engine engine;
     engine::PreferencesStore& store = engine.Preferences();
+    Hatchvale::SaveManager* saveManager = nullptr;
 
 private:
     engine::SceneObject& BuildSound(engine::Scene& scene, engine::SceneObject* parent, PlayKind playKind,

@@ -27,6 +27,10 @@ struct HapticsTest : ::testing::Test {
         Haptics::Restart();
         MonoServices::Clear();
     }
+    // The save manager play gives: the setting follows its wipes.
+    static SaveManager& Saves(engine::Engine& engine) {
+        return engine.GetScene().CreateObject("Services").AddComponent<SaveManager>();
+    }
     // The store, and the lock file beside it, go with the folder.
     kit::TempFolder folder{"hatchvale-haptics"};
     std::filesystem::path file = folder / "store.db";
@@ -35,6 +39,7 @@ struct HapticsTest : ::testing::Test {
 
 TEST_F(HapticsTest, OnByDefaultAndTheToggleShowsOn) {
     engine::Engine engine;
+    Saves(engine);
     engine::Toggle* toggle = nullptr;
     {
         engine::Scene::BuildScope build(engine.GetScene());
@@ -49,6 +54,7 @@ TEST_F(HapticsTest, OnByDefaultAndTheToggleShowsOn) {
 
 TEST_F(HapticsTest, SwitchedOffEveryRequestDoesNothingAndOnAgainTheStrengthsReachTheDevice) {
     engine::Engine engine;
+    Saves(engine);
     Haptics::Enabled(false);
     EXPECT_EQ(engine.Preferences().GetInt(Haptics::KEY, -1), 0);
     Haptics::Vibrator<TinyVibrator>().Vibrate();
@@ -64,7 +70,7 @@ TEST_F(HapticsTest, SwitchedOffEveryRequestDoesNothingAndOnAgainTheStrengthsReac
 TEST_F(HapticsTest, TheSettingWritesItselfBackAfterTheWipeAndIsReadAtTheNextStart) {
     {
         engine::Engine engine(engine::PreferencesStore::OpenFile(file));
-        SaveManager& saves = engine.GetScene().CreateObject("Services").AddComponent<SaveManager>();
+        SaveManager& saves = Saves(engine);
         Haptics::Enabled(false);
         saves.Clear();
         EXPECT_EQ(engine.Preferences().GetInt(Haptics::KEY, -1), 0);
@@ -73,6 +79,7 @@ TEST_F(HapticsTest, TheSettingWritesItselfBackAfterTheWipeAndIsReadAtTheNextStar
         MonoServices::Clear();
     }
     engine::Engine engine(engine::PreferencesStore::OpenFile(file));
+    Saves(engine);
     EXPECT_FALSE(Haptics::Enabled());
 }
 

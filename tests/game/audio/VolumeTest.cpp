@@ -42,7 +42,7 @@ TEST_F(VolumeTest, EverySetIsStoredBeforeListenersHear) {
 }
 
 TEST_F(VolumeTest, TheChoiceSurvivesTheWipeAtTheEndOfALevel) {
-    SaveManager& saves = engine.GetScene().CreateObject("services").AddComponent<SaveManager>();
+    SaveManager& saves = *saveManager;
     Volume::Muted(true);
     EXPECT_TRUE(Volume::Muted());  // used again: still one subscription
     EXPECT_EQ(saves.OnDeleted.Count(), 1u);
@@ -64,8 +64,7 @@ TEST_F(VolumeTest, TheChoiceSurvivesTheWipeAtTheEndOfALevel) {
 }
 
 TEST_F(VolumeTest, ANewSaveManagerIsFollowedToo) {
-    engine::SceneObject& first = engine.GetScene().CreateObject("services");
-    first.AddComponent<SaveManager>();
+    engine::SceneObject& first = saveManager->Object();
     Volume::Muted(true);
     engine.GetScene().Destroy(first);
     Frames(1);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Activator.h"
+#include "tests/kit/LogCapture.h"
 
 using namespace engine;
 using namespace Hatchvale;
@@ -41,7 +42,9 @@ TEST_F(ActivatorFixture, SingleShowsAndHidesItsObject) {
     EXPECT_EQ(g_switched, (std::vector<std::string>{"+a", "-a"}));
 
     auto& unset = scene.CreateObject("unset").AddComponent<SingleSceneObjectActivator>();
+    Hatchvale::Testing::LogCapture log;
     unset.Activate();  // a configuration mistake is logged, not fatal
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"Activator :: unset has no object to switch. Must Fix."});
 }
 
 TEST_F(ActivatorFixture, MultipleSwitchesEachInOrderAndSkipsEmptyEntries) {
@@ -49,10 +52,13 @@ TEST_F(ActivatorFixture, MultipleSwitchesEachInOrderAndSkipsEmptyEntries) {
     SceneObject& b = Target("b");
     auto& activator = scene.CreateObject("switch").AddComponent<MultipleSceneObjectActivator>();
     activator.SetObjects({&b, nullptr, &a});
+    Hatchvale::Testing::LogCapture log;
     activator.Activate();
     EXPECT_TRUE(a.ActiveSelf());
     EXPECT_TRUE(b.ActiveSelf());
     activator.Deactivate();
+    const std::string empty = "Activator :: switch has an empty entry among its objects. Must Fix.";
+    EXPECT_EQ(log.warnings, (std::vector<std::string>{empty, empty}));  // once each way
     EXPECT_EQ(g_switched, (std::vector<std::string>{"+b", "+a", "-b", "-a"}));
 }
 

@@ -9,7 +9,7 @@
 #include "game/core/InterfaceRef.h"
 #include "game/core/MonoServices.h"
 #include "game/core/TypeCache.h"
-#include "tests/game/core/LogCapture.h"
+#include "tests/kit/LogCapture.h"
 
 // Named, so that messages carry a readable full type name.
 namespace ServiceTests {
@@ -129,6 +129,7 @@ TEST_F(MonoServicesTest, LookupBeforeCreationSetsUpOnceAndRegisters) {
 }
 
 TEST_F(MonoServicesTest, ServicesThatLookEachOtherUpBothSetUpOnce) {
+    LogCapture log;
     Ping* ping = nullptr;
     Pong* pong = nullptr;
     {
@@ -142,6 +143,7 @@ TEST_F(MonoServicesTest, ServicesThatLookEachOtherUpBothSetUpOnce) {
     EXPECT_EQ(pong->other, ping);  // handed out while its own set-up was still running
     EXPECT_EQ(MonoServices::Get<Ping>(), ping);
     EXPECT_EQ(MonoServices::Get<Pong>(), pong);
+    EXPECT_EQ(log.warnings, (Strings{"Couldn't Find Service :: ServiceTests::Pong. Searching the scene for a component of that type.", "Couldn't Find Service :: ServiceTests::Ping. Searching the scene for a component of that type."}));
 }
 
 TEST_F(MonoServicesTest, SecondServiceOfAClassSetsUpButTheFirstStaysRegistered) {
@@ -190,8 +192,10 @@ TEST_F(MonoServicesTest, NullAndUnknownRegistrations) {
 TEST_F(MonoServicesTest, AfterClearALookupStillFindsTheLiveServiceWithoutSettingItUpAgain) {
     auto& counted = scene.CreateObject("counted").AddComponent<Counted>();
     MonoServices::Clear();
+    LogCapture log;
     EXPECT_EQ(MonoServices::Get<Counted>(), &counted);
     EXPECT_EQ(counted.setUps, 1);
+    EXPECT_EQ(log.warnings, Strings{"Couldn't Find Service :: ServiceTests::Counted. Searching the scene for a component of that type."});
 }
 
 TEST_F(MonoServicesTest, DestroyedServiceLeavesTheRegistry) {
@@ -199,7 +203,13 @@ TEST_F(MonoServicesTest, DestroyedServiceLeavesTheRegistry) {
     object.AddComponent<Counted>();
     scene.Destroy(object);
     scene.EndOfFrame();
-    EXPECT_EQ(MonoServices::Get<Counted>(), nullptr);
+    {
+        LogCapture log;
+        EXPECT_EQ(MonoServices::Get<Counted>(), nullptr);
+        EXPECT_EQ(log.warnings,
+                  (Strings{"Couldn't Find Service :: ServiceTests::Counted. Searching the scene for a component of that type.",
+                           "Service Doesn't Exist :: ServiceTests::Counted.Must Fix."}));
+    }
 
     auto& replacement = scene.CreateObject("replacement").AddComponent<Counted>();
     EXPECT_EQ(MonoServices::Get<Counted>(), &replacement);
@@ -208,11 +218,13 @@ TEST_F(MonoServicesTest, DestroyedServiceLeavesTheRegistry) {
 TEST_F(MonoServicesTest, ServiceIsFoundUnderItsInterfaceEvenBeforeItWakes) {
     OfferUser* user = nullptr;
     Offering* offering = nullptr;
+    LogCapture lookup;
     {
         engine::Scene::BuildScope load(scene);
         user = &scene.CreateObject("user").AddComponent<OfferUser>();
         offering = &scene.CreateObject("offering").AddComponent<Offering>();
     }
+    EXPECT_EQ(lookup.warnings, Strings{"Couldn't Find Service :: ServiceTests::IOffer. Searching the scene for a component of that type."});
     // The pointer handed out is the interface part of the service, not its first byte.
     ASSERT_EQ(user->offer, static_cast<IOffer*>(offering));
     EXPECT_EQ(user->offer->Value(), 7);
@@ -249,7 +261,9 @@ TEST_F(MonoServicesTest, SecondServiceOfAnInterfaceWarnsAndADestroyedOneLeavesIt
 }
 
 TEST(Debugger, HandsOutTheOneNullLoggerWhateverIsAskedFor) {
-    ASSERT_FALSE(Debugger::HandsOutNamedLoggers());
+    // As shipped; the tests run with the named loggers on.
+    const bool wasNamed = Debugger::HandsOutNamedLoggers();
+    Debugger::HandOutNamedLoggers(false);
     Hatchvale::ILogger& logger = Debugger::Logger<Hatchvale::WarningLogger>();
     EXPECT_NE(dynamic_cast<Hatchvale::NullLogger*>(&logger), nullptr);
     EXPECT_EQ(&Debugger::Logger<Hatchvale::DebugLogger>(), &logger);
@@ -263,6 +277,7 @@ TEST(Debugger, HandsOutTheOneNullLoggerWhateverIsAskedFor) {
     EXPECT_EQ(MonoServices::Get<Absent>(), nullptr);
     MonoServices::Register(nullptr);
     engine::Log::SetSink(std::move(previous));
+    Debugger::HandOutNamedLoggers(wasNamed);
     EXPECT_TRUE(lines.empty());
 }
 

@@ -9,7 +9,7 @@
 #include "game/persistence/SaveableStateMachine.h"
 #include "game/core/StateMachine.h"
 #include "game/persistence/PreferencesStringPersistence.h"
-#include "tests/game/core/LogCapture.h"
+#include "tests/kit/LogCapture.h"
 #include "tests/kit/MainStore.h"
 
 namespace StateTests {

@@ -11,7 +11,7 @@
 #include "game/core/MonoServices.h"
 #include "game/dragons/Dragons.h"
 #include "game/persistence/SaveManager.h"
-#include "tests/game/core/LogCapture.h"
+#include "tests/kit/LogCapture.h"
 
 namespace {
 
@@ -204,7 +204,9 @@ TEST_F(DragonsTest, AnUnreadableRecordStartsFreshSaysWhichAndIsKeptUntilTheNextC
                   0u)
             << log.warnings[0];
     }
-    Dragons& dragons = Restart();
+    Testing::LogCapture log;
+    Dragons& dragons = Restart();  // the last one is still stored, and says so again
+    EXPECT_EQ(log.warnings.size(), 1u);
     dragons.Get(pebble)->Unlock();
     EXPECT_EQ(Stored("Pebble"), R"({"Count":1,"Unlocked":true,"UnlockedThisLevel":true})");
 }

@@ -84,6 +84,12 @@ struct AcquirableTest : ::testing::Test {
         wood = assets.Add("Resources", "Wood", std::make_unique<ResourceType>());
         lands = assets.Add("Resources", "Lands", std::make_unique<ResourceType>());
         ember = assets.Add("Dragons", "Ember", std::make_unique<DragonType>());
+        // The registry of dragons reads its kinds' evolution lines: one, as a level has.
+        assets.RegisterKind<DragonEvolutionSettings>("Evolutions");
+        auto line = std::make_unique<DragonEvolutionSettings>();
+        line->Baby = ember;
+        line->Adult = assets.Add("Dragons", "Blaze", std::make_unique<DragonType>());
+        assets.Add("Evolutions", "EmberToBlaze", std::move(line));
         starting.Groups({{wood, 1000}});
         engine = std::make_unique<engine::Engine>();
 

@@ -13,7 +13,7 @@
 #include "game/economy/DiscludeResources.h"
 #include "game/economy/Resources.h"
 #include "game/persistence/SaveManager.h"
-#include "tests/game/core/LogCapture.h"
+#include "tests/kit/LogCapture.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "game/economy/Keys.h"
 #include "game/economy/Wallet.h"
 #include "game/persistence/SaveManager.h"
+#include "tests/kit/LogCapture.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {
@@ -100,7 +101,12 @@ TEST_F(WalletTest, ACurrencyMadeBeforeTheSaveManagerStillFollowsTheWipe) {
     MonoServices::Clear();
     Wallet::Restart();
     engine::Engine engine(engine::PreferencesStore::InMemory());
-    Wallet::Get<Keys>().Add(1);  // no save manager yet
+    {
+        Testing::LogCapture log;
+        Wallet::Get<Keys>().Add(1);  // no save manager yet: the currency says it looked for one
+        ASSERT_FALSE(log.warnings.empty());
+        for (const std::string& line : log.warnings) EXPECT_NE(line.find("Hatchvale::SaveManager"), std::string::npos) << line;
+    }
     SaveManager* saves = nullptr;
     {
         engine::Scene::BuildScope build(engine.GetScene());

@@ -13,7 +13,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/MapLevel.h"
 #include "game/persistence/SaveManager.h"
-#include "tests/game/core/LogCapture.h"
+#include "tests/kit/LogCapture.h"
 
 namespace {
 
@@ -213,7 +213,9 @@ TEST_F(LevelManagerTest, TheNumberNeverGoesBelowTheFirstLevel) {
     LevelManager& manager = MakeManager();
     manager.Decrement();
     EXPECT_EQ(Current(manager), 0);
+    Testing::LogCapture log;
     manager.Decrement();
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"Level Number Is Already The First. Should Fix."});
     EXPECT_EQ(manager.LevelNumber()->Current(), 1);
     EXPECT_EQ(store.GetInt(LevelManager::KEY), 1);
     EXPECT_EQ(Current(manager), 0);

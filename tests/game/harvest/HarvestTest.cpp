@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <string>
 
 #include "tests/game/harvest/HarvestWorld.h"
+#include "tests/kit/LogCapture.h"
+#include "game/player/Movement.h"
 
 using namespace Hatchvale;
 using namespace harvest_test;
@@ -27,6 +30,7 @@ struct HarvestTest : ::testing::Test {
         engine::SceneObject& player = scene.CreateObject("Player");
         player.GetTransform().Position(Vec3{0, 0, -30});
         harvester = &player.AddComponent<Harvester>();
+        player.AddComponent<Movement>();  // as in play: regrowth keeps off the player's spot
         hit = &scene.CreateObject("Hit", &player).AddComponent<HarvestHit>();
         harvester->SetHit(hit);
     }
@@ -162,7 +166,9 @@ TEST_F(HarvestTest, AMultiplierChangeMidHarvestResplitsTheRest) {
 
 TEST_F(HarvestTest, SettingsWithoutHealthPayInOneHitAndSayWhy) {
     settings.Health = 0;
+    Testing::LogCapture log;
     Tree tree = world.Plant(settings, Vec3{0, 0, 0});
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"Harvestable :: harvest settings \"\" need a Health of at least 1. Must Fix."});
     EXPECT_EQ(Listed(tree.harvestable->Groups()), (std::vector<int>{10}));
     Contact(tree);
     EXPECT_EQ(world.Wood().Balance(), 10);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/harvest/HarvestWorld.h"
+#include "game/player/Movement.h"
 
 using namespace Hatchvale;
 using namespace harvest_test;
@@ -31,6 +32,7 @@ struct HarvesterTest : ::testing::Test {
         auto& main = player->AddComponent<MainAnimator>();
         main.SetAnimator(animator);
         harvester = &player->AddComponent<Harvester>();
+        player->AddComponent<Movement>();  // as in play, though it moves no body here
         harvester->SetAnimator(&main);
         harvester->SetDistance(1);
         harvester->SetRadius(0.5f);

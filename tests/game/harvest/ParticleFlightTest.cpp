@@ -19,7 +19,7 @@
 #include "game/harvest/ResourceParticle.h"
 #include "game/harvest/ResourceParticlePlayer.h"
 #include "game/harvest/ResourceParticleProvider.h"
-#include "tests/game/core/LogCapture.h"
+#include "tests/kit/LogCapture.h"
 #include "tests/kit/Frames.h"
 #include "tests/kit/CountingSound.h"
 

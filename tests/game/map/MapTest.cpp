@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -7,6 +10,7 @@
 #include "game/map/ChangeableTheme.h"
 #include "game/map/Theme.h"
 #include "tests/game/map/LandWorld.h"
+#include "tests/kit/LogCapture.h"
 
 using namespace Hatchvale;
 using engine::Vec2;
@@ -102,7 +106,9 @@ TEST(MapGridTest, AMapWithoutACellSizeBuildsNoGrid) {
     world.radius = 0;
     world.worldSize = Vec2{5, 5};
     world.plans.push_back(LandPlan{Vec3{0, 0, 0}});
+    Hatchvale::Testing::LogCapture log;
     Map& map = world.Build();
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"Map :: Map has a cell radius of 0.000000. Must Fix."});
     EXPECT_EQ(map.GridSizeX(), 0);
     EXPECT_TRUE(map.Lands().empty());
 }
@@ -170,7 +176,9 @@ TEST(MapPositionTest, RandomPositionIsFarEnoughOrTheOrigin) {
     const float diagonal = Vec3::Distance(Cell(world, 2, 2), from);
     EXPECT_EQ(map.GetRandomPosition(0, diagonal, from), Cell(world, 2, 2));
 
+    Hatchvale::Testing::LogCapture log;
     EXPECT_EQ(map.GetRandomPosition(0, 1000, from), Vec3::Zero());
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"Such Map Position Couldn't Be Found. Must Fix. Returning Vector3.Zero"});
     EXPECT_EQ(map.Lands().size(), 9u);
 }
 

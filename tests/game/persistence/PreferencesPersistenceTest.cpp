@@ -9,7 +9,7 @@
 #include "game/persistence/PreferencesFloatPersistence.h"
 #include "game/persistence/PreferencesIntPersistence.h"
 #include "game/persistence/PreferencesStringPersistence.h"
-#include "tests/game/core/LogCapture.h"
+#include "tests/kit/LogCapture.h"
 #include "tests/kit/MainStore.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "game/player/UI_Cursor.h"
 #include "game/flow/UI_JoystickTutorial.h"
+#include "game/persistence/SaveManager.h"
 #include "tests/game/player/PlayerScene.h"
 
 namespace {
@@ -13,6 +14,7 @@ using engine::Vec3;
 struct CursorAndHint : PlayerScene {
     CursorAndHint() {
         engine::Scene::BuildScope build(scene);
+        scene.CreateObject("Services").AddComponent<Hatchvale::SaveManager>();  // the hint is shown once a save
         engine::SceneObject& marker = scene.CreateObject("Cursor");
         visuals = &scene.CreateObject("Look", &marker);
         cursor = &marker.AddComponent<Hatchvale::UI_Cursor>();

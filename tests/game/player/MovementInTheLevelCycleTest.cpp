@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -18,7 +17,6 @@
 #include "game/flow/LevelBuilderState.h"
 #include "game/flow/PlayingState.h"
 #include "game/flow/ReportState.h"
-#include "game/harvest/Harvester.h"
 #include "game/map/ILand.h"
 #include "game/map/Map.h"
 #include "game/player/Movement.h"
@@ -33,7 +31,8 @@ using engine::Vec3;
 
 constexpr float FRAME = 1.0f / 60;
 
-// The real main scene and the first shipped level, with a player that carries the movement.
+// The real main scene and the first shipped level, its player moved off the map before the first
+// build.
 struct MovementInTheLevelCycle : ::testing::Test {
     MovementInTheLevelCycle() {
         MonoServices::Clear();
@@ -42,17 +41,10 @@ struct MovementInTheLevelCycle : ::testing::Test {
         content.Load(std::filesystem::path(HATCHVALE_SOURCE_DIR) / "assets");
         engine::AssetLibrary::SetMain(&content.Assets());
         engine.AddFixedStepSystem(&physics);
-        {
-            engine::Scene::BuildScope load(engine.GetScene());
-            engine::SceneObject& player = engine.GetScene().CreateObject("Player");
-            player.GetTransform().Position({40, 0, -40});  // nowhere near any starting land
-            player.AddComponent<engine::SphereCollider>(0.4f);
-            player.AddComponent<Harvester>();
-            body = &player.AddComponent<engine::KinematicBody>();
-            movement = &player.AddComponent<Movement>();
-            movement->SetBody(body);
-            Content::BuildMainScene(engine.GetScene(), content);
-        }
+        Content::BuildMainScene(engine.GetScene(), content);
+        movement = MonoServices::Get<Movement>();
+        body = movement ? movement->Object().GetComponent<engine::KinematicBody>() : nullptr;
+        if (body) body->GetTransform().Position({40, 0, -40});  // nowhere near any starting land
         flow = MonoServices::Get<InGameStateManager>();
     }
     ~MovementInTheLevelCycle() override {
@@ -94,6 +86,7 @@ struct MovementInTheLevelCycle : ::testing::Test {
 
 TEST_F(MovementInTheLevelCycle, PlayStartsOnTheStartingLandAndTheReportStopsThePlayer) {
     ASSERT_NE(flow, nullptr);
+    ASSERT_NE(body, nullptr);
     ASSERT_TRUE(RunUntil<PlayingState>(60));
     EXPECT_EQ(body->GetTransform().Position(), Start());
     EXPECT_TRUE(movement->Allow());

@@ -30,6 +30,7 @@
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_ButtonAnimationResponse.h"
 #include "tests/kit/Frames.h"
+#include "tests/kit/LogCapture.h"
 
 namespace {
 
@@ -223,9 +224,11 @@ TEST_F(RewardScreenTest, TheSlotsPopUpInOrderADurationApart) {
 }
 
 TEST_F(RewardScreenTest, ABoardShorterThanTheSlotsLeavesTheLastSlotsEmpty) {
+    Hatchvale::Testing::LogCapture log;
     Build(Fixed({1, 2, 3, 4, 5, 6, 7, 8}), 9);
     rewards->Initialize();
     screen->Prepare();
+    EXPECT_EQ(log.warnings, std::vector<std::string>{"The Number Of Rewards Is Not Equal To 9. Must Fix."});
     for (int i = 0; i < 8; ++i) EXPECT_NE(holderOf->Slots()[static_cast<std::size_t>(i)]->Shown(), nullptr);
     EXPECT_EQ(holderOf->Slots()[8]->Shown(), nullptr);
     EXPECT_NE(best->Shown(), nullptr);

@@ -15,7 +15,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/rewards/GemReward.h"
 #include "game/rewards/Rewards.h"
-#include "tests/game/core/LogCapture.h"
+#include "tests/kit/LogCapture.h"
 #include "tests/kit/TempFolder.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/animation/DurationCurve.h"
 #include "game/animation/PercentageAnimation.h"
+#include "game/core/DeltaTime.h"
 #include "game/animation/PercentageBasedTransformPositionSetter.h"
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
 #include "game/animation/Vector3FromTo.h"
@@ -84,6 +85,7 @@ struct ResourceStripTest : ::testing::Test {
         LabelText(root, "+");
         auto& gain = root.AddComponent<UI_ResourceGain>();
         auto& percentage = root.AddComponent<PercentageAnimation>();
+        percentage.SetDeltaTime(&clock);
         auto& setter = root.AddComponent<PercentageBasedTransformPositionSetter>();
         setter.SetTransform(&root.GetTransform());
         gain.SetLabel(root.GetComponent<UI_IntLabel>());
@@ -101,6 +103,7 @@ struct ResourceStripTest : ::testing::Test {
         SceneObject& gains = scene.CreateObject("Gains", &root);
         auto& pop = root.AddComponent<UI_ResourceGainAnimation>();
         auto& percentage = root.AddComponent<PercentageAnimation>();
+        percentage.SetDeltaTime(&clock);
         auto& scale = root.AddComponent<PercentageBasedTransformScaleSetter>();
         scale.SetTransform(&root.GetTransform());
         pop.SetPercentage(&percentage);
@@ -162,6 +165,7 @@ struct ResourceStripTest : ::testing::Test {
     const ResourceType* wood = nullptr;
     const ResourceType* stone = nullptr;
     const ResourceType* lands = nullptr;
+    DefaultDeltaTime clock;  // the game's clock, as the recipes give every animation
     DurationCurve gainCurve;
     Vector3FromTo gainPath;
     DurationCurve popCurve;

@@ -25,6 +25,7 @@
 #include "game/ui/UI_UpgradeProvider.h"
 #include "game/ui/UI_Upgrades.h"
 #include "game/ui/UI_UpgradesHolder.h"
+#include "game/player/HarvesterDetector.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ struct UpgradeCardTest : ::testing::Test {
         panel->SetHolder(holder);
         engine::SceneObject& buildingObject = scene.CreateObject("Building");
         building = &buildingObject.AddComponent<Upgrades>();
+        building->SetDetector(&buildingObject.AddComponent<HarvesterDetector>());
         building->SetUpgrades({cheap.get(), dear.get()});
         engine::SceneObject& settingsObject = scene.CreateObject("Settings");
         settings = &settingsObject.AddComponent<UI_Settings>();
