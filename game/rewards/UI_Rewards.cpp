@@ -48,6 +48,8 @@ void UI_Rewards::Open() {
 }
 
 void UI_Rewards::Close() {
+    // The pop-in would go on showing pieces of a board that is no longer on screen.
+    if (_animation) _animation->Stop();
     if (_visuals) _visuals->SetActive(false);
     OnClosed.Raise();
 }

@@ -13,6 +13,11 @@ void UI_ScalePopupInOrder::Begin(std::function<void()> onCompleted) {
     _running = StartRoutine(Co_Animation(std::move(onCompleted)));
 }
 
+void UI_ScalePopupInOrder::Stop() {
+    StopRoutine(_running);
+    _running = {};
+}
+
 engine::Routine UI_ScalePopupInOrder::Co_Animation(std::function<void()> onCompleted) {
     for (RectTransformScalePopup* popup : _list)
         if (popup) popup->Object().SetActive(false);

@@ -16,6 +16,8 @@ class UI_ScalePopupInOrder : public engine::Component {
 public:
     // Stops a running sequence and starts again; `onCompleted` (may be empty) after the last wait.
     void Begin(std::function<void()> onCompleted);
+    // Ends a running sequence where it stands, without its completion: the screen has closed.
+    void Stop();
     void AddAt(int index, const std::vector<RectTransformScalePopup*>& popups);
     void RemoveAdded();
 
