@@ -257,15 +257,24 @@ struct BookOverAStoreFile : ::testing::Test {
         ObjectPools::Restart();
         engine::AssetLibrary::SetMain(nullptr);
     }
+    // One start of the game over the store, with the physics play steps (the map probes it).
     struct Run {
+        std::unique_ptr<engine::PhysicsWorld> physics = std::make_unique<engine::PhysicsWorld>();
         std::unique_ptr<engine::Engine> engine;
         Run(Content::ContentLibrary& content, const fs::path& store)
             : engine(std::make_unique<engine::Engine>(engine::PreferencesStore::OpenFile(store))) {
             MonoServices::Clear();
             ObjectPools::Restart();
+            engine->AddFixedStepSystem(physics.get());
             Content::BuildMainScene(engine->GetScene(), content);
             for (int i = 0; i < 10; ++i) engine->Frame(1.0f / 60);
         }
+        ~Run() {
+            engine->RemoveFixedStepSystem(physics.get());
+            engine.reset();
+        }
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
         UI_Book& Book() { return Need(engine->GetScene().FindFirstActive<UI_Book>()); }
     };
 };

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -40,6 +42,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/player/HarvesterDetector.h"
 #include "tests/kit/FakeLand.h"
+#include "tests/kit/LogCapture.h"
 #include "tests/kit/TempFolder.h"
 
 using namespace Hatchvale;
@@ -47,10 +50,16 @@ using engine::Vec3;
 
 namespace {
 
+using Strings = std::set<std::string>;
+
 // A baby and an adult of a kind whose store of 10 fills in one 1 s period (nothing is claimed:
-// there is no balance to pay into), a nest at (3, 0, 0) and a harvester walked by hand.
+// there is no balance to pay into), a nest at (3, 0, 0) and a harvester walked by hand. No
+// balances, camera or map are in the scene: what looks for one says so, and each test names the
+// lines it expects.
 struct DragonBehaviourTest : ::testing::Test {
     static constexpr float FRAME = 1.0f / 64;
+    Testing::LogCapture log;
+    Strings expected;  // the distinct warnings the test provokes
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
     DragonType kind;
     kit::FakeLand land{"Land_4", true};  // no neighbours: the baby roams its own land's centre
@@ -94,6 +103,16 @@ struct DragonBehaviourTest : ::testing::Test {
     void TearDown() override {
         engine.reset();
         MonoServices::Clear();
+        EXPECT_EQ(Strings(log.warnings.begin(), log.warnings.end()), expected);
+    }
+    static Strings Missing(std::initializer_list<const char*> services) {
+        Strings lines;
+        for (const char* service : services) {
+            lines.insert(std::string("Couldn't Find Service :: Hatchvale::") + service +
+                         ". Searching the scene for a component of that type.");
+            lines.insert(std::string("Service Doesn't Exist :: Hatchvale::") + service + ".Must Fix.");
+        }
+        return lines;
     }
     engine::Collider& Body() const { return *player->GetComponent<engine::Collider>(); }
     void Enter(Vec3 at) {
@@ -117,6 +136,7 @@ struct DragonBehaviourTest : ::testing::Test {
 };
 
 TEST_F(DragonBehaviourTest, TheBabyRunsToThePlayerHopsFollowsAndGoesHomeWhenFull) {
+    expected = Missing({"Resources", "DefaultCamera"});
     baby->Initialize(detector, nest, nullptr, land);
     baby->Begin();
     EXPECT_EQ(nest->Accumulator(), baby->Accumulator());
@@ -159,6 +179,8 @@ TEST_F(DragonBehaviourTest, TheBabyRunsToThePlayerHopsFollowsAndGoesHomeWhenFull
 }
 
 TEST_F(DragonBehaviourTest, TheAdultPausesFliesReturnsWhenFullAndWaitsToBeCollected) {
+    expected = Missing({"Resources", "IMapInPlay"});
+    expected.insert("AdultDragon :: there is no map to fly over. Must Fix.");
     engine::SceneObject& liftoff = engine->GetScene().CreateObject("Liftoff");
     liftoff.GetTransform().Position({-1, 0, 2});
     adult->Initialize(detector, nest, nullptr, &liftoff.GetTransform());

@@ -50,6 +50,13 @@
 #include "game/ui/UI_Button.h"
 #include "tests/kit/Frames.h"
 #include "tests/kit/FakeLand.h"
+#include "engine/render/Camera.h"
+#include "game/player/DefaultCamera.h"
+#include "game/player/Followable.h"
+#include "game/player/Movement.h"
+#include "game/player/UI_Joystick.h"
+#include "game/ui/UI_Book.h"
+#include "game/ui/UI_Evolutions.h"
 
 namespace {
 
@@ -71,6 +78,10 @@ struct LevelCycleTest : ::testing::Test {
         wood = library.Add("Resources", "Wood", std::make_unique<ResourceType>());
         lands = library.Add("Resources", "Lands", std::make_unique<ResourceType>());
         flame = library.Add("Dragons", "Flame", std::make_unique<DragonType>());
+        auto line = std::make_unique<DragonEvolutionSettings>();
+        line->Baby = flame;
+        line->Adult = library.Add("Dragons", "Blaze", std::make_unique<DragonType>());
+        library.Add("Evolutions", "FlameToBlaze", std::move(line));
         engine::AssetLibrary::SetMain(&library);
 
         starting.Groups({{wood, 25}});
@@ -142,6 +153,11 @@ struct LevelCycleTest : ::testing::Test {
         engine::Scene::BuildScope load(scene);
         engine::SceneObject& services = scene.CreateObject("Services");
         saves = &scene.CreateObject("SaveManager", &services).AddComponent<SaveManager>();
+        // The player's walker and its joystick (bare: no body, nothing to draw), which the flow
+        // stops and lets go at each change of state.
+        engine::SceneObject& walker = scene.CreateObject("Walker", &services);
+        walker.AddComponent<Movement>();
+        scene.CreateObject("Joystick", &services).AddComponent<UI_Joystick>();
         Resources& r = scene.CreateObject("Resources", &services).AddComponent<Resources>();
         r.SetStarting(&starting);
         r.SetDisclude(lands);
@@ -179,6 +195,15 @@ struct LevelCycleTest : ::testing::Test {
         report.SetVisuals(visuals);
         report.SetButton(button);
         report.SetAudio(reportSound);
+
+        // What play has beside the flow: the camera that tours the new map and the two dragon
+        // screens the builder fills for each level (bare here).
+        engine::SceneObject& view = scene.CreateObject("View", &services);
+        auto& follow = view.AddComponent<DefaultCamera>();
+        follow.SetCamera(&view.AddComponent<engine::Camera>());
+        follow.SetFollowable(&walker.AddComponent<Followable>());
+        scene.CreateObject("Book", &services).AddComponent<UI_Book>();
+        scene.CreateObject("Evolutions", &services).AddComponent<UI_Evolutions>();
     }
 
     engine::KinematicBody& Body(const char* name, bool harvester, engine::Vec3 at) {

@@ -30,6 +30,7 @@
 #include "game/ui/UI_ResourceProvider.h"
 #include "game/ui/UI_Resources.h"
 #include "game/ui/UI_SpecificResourceProvider.h"
+#include "tests/kit/LogCapture.h"
 
 namespace {
 
@@ -39,6 +40,15 @@ using namespace Hatchvale;
 // Frames of an eighth of a second: the merge window (0.16 s) closes between the first and second
 // frame, and a gain label's half-second drift takes four.
 constexpr float STEP = 0.125f;
+
+constexpr const char* NO_ENTRY = "Such UI_Resource Doesn't Exist In Dictionary. Returning Null. Should Fix.";
+
+// The strip has no entry for `type`, and says so when asked.
+void ExpectUnlisted(const UI_Resources& strip, const ResourceType* type) {
+    Testing::LogCapture log;
+    EXPECT_EQ(strip.Get(type), nullptr);
+    EXPECT_EQ(log.warnings, std::vector<std::string>{NO_ENTRY});
+}
 
 Text& LabelText(SceneObject& object, const char* extra) {
     Text& text = object.AddComponent<Text>();
@@ -189,7 +199,7 @@ TEST_F(ResourceStripTest, AnEntryComesWithTheFirstGainAndGoesAtZero) {
     EXPECT_EQ(strip.Count(), 1u) << "a balance above zero at start is listed at once";
     ASSERT_NE(strip.Get(stone), nullptr);
     EXPECT_EQ(Shown(*strip.Get(stone)), "4");
-    EXPECT_EQ(strip.Get(wood), nullptr);
+    ExpectUnlisted(strip, wood);
 
     Balance(wood).Add(5);
     UI_Resource* entry = strip.Get(wood);
@@ -201,7 +211,7 @@ TEST_F(ResourceStripTest, AnEntryComesWithTheFirstGainAndGoesAtZero) {
     Balance(wood).Remove(2);
     EXPECT_EQ(Shown(*entry), "3") << "the entry keeps its own text";
     Balance(wood).Remove(3);
-    EXPECT_EQ(strip.Get(wood), nullptr);
+    ExpectUnlisted(strip, wood);
     EXPECT_FALSE(entry->Object().ActiveSelf());
     EXPECT_EQ(entry->GetTransform().Parent(), &holder->GetTransform()) << "kept under the strip, in its pool";
     EXPECT_TRUE(Gains().empty()) << "its gain labels leave with it";
@@ -305,17 +315,26 @@ TEST_F(ResourceStripTest, AnEntryHiddenMidPopEndsTheRunAndPopsAfreshWhenShown) {
 
 TEST_F(ResourceStripTest, ParticlesFindTheStripEntryOrAFixedOneForALeftOutKind) {
     UI_Resources& strip = Start();
-    SceneObject& fixedObject = BuildEntry(engine.GetScene(), nullptr, lands);
-    auto* fixed = fixedObject.GetComponent<UI_Resource>();
-    SceneObject& servicesObject = engine.GetScene().CreateObject("Targets");
-    auto& targets = servicesObject.AddComponent<UI_SpecificResourceProvider>();
+    SceneObject* fixedObject = nullptr;
+    UI_SpecificResourceProvider* built = nullptr;
+    {
+        Scene::BuildScope build(engine.GetScene());
+        fixedObject = &BuildEntry(engine.GetScene(), nullptr, lands);
+        built = &engine.GetScene().CreateObject("Targets").AddComponent<UI_SpecificResourceProvider>();
+    }
+    auto* fixed = fixedObject->GetComponent<UI_Resource>();
+    UI_SpecificResourceProvider& targets = *built;
     targets.SetResources(&strip);
     targets.SetDiscludes({fixed});
     ASSERT_EQ(MonoServices::Get<UI_SpecificResourceProvider>(), &targets);
 
     EXPECT_EQ(targets.Get(lands), fixed);
-    EXPECT_EQ(targets.Get(wood), nullptr);
-    EXPECT_FALSE(targets.AttractionPosition(wood).has_value());
+    {
+        Testing::LogCapture log;  // a kind not yet on the strip: the strip says it has no entry
+        EXPECT_EQ(targets.Get(wood), nullptr);
+        EXPECT_FALSE(targets.AttractionPosition(wood).has_value());
+        EXPECT_EQ(log.warnings, std::vector<std::string>(2, NO_ENTRY));
+    }
 
     Balance(wood).Add(3);
     UI_Resource* entry = strip.Get(wood);
@@ -324,7 +343,7 @@ TEST_F(ResourceStripTest, ParticlesFindTheStripEntryOrAFixedOneForALeftOutKind) 
     ASSERT_TRUE(targets.AttractionPosition(wood).has_value());
     EXPECT_FLOAT_EQ(targets.AttractionPosition(wood)->x, 7);
 
-    fixedObject.SetActive(false);
+    fixedObject->SetActive(false);
     EXPECT_FALSE(targets.AttractionPosition(lands).has_value()) << "a hidden entry is no target";
 }
 
