@@ -1,7 +1,7 @@
 #pragma once
 // The adult hovers over its nest, gathering nothing, until the player has collected its store.
 #include "engine/core/Math.h"
-#include "game/core/IState.h"
+#include "game/dragons/DragonState.h"
 
 namespace Hatchvale {
 
@@ -10,18 +10,16 @@ class Mover;
 class Nest;
 class ResourceAccumulator;
 
-class AdultWaitInNestState : public IState {
+class AdultWaitInNestState : public DragonState {
 public:
     static constexpr float ROTATION_SPEED = 5;
     AdultWaitInNestState(DragonAnimator* animator, ResourceAccumulator* accumulator, Mover* mover, Nest* nest);
 
-    void Set(IStateMachine& states) override { _states = &states; }
     void Begin(bool starting) override;
     void Tick() override;
     void End() override;
 
 private:
-    IStateMachine* _states = nullptr;
     DragonAnimator* _animator;
     ResourceAccumulator* _accumulator;
     Mover* _mover;

@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Component.h"
-#include "game/core/ISaveableState.h"
+#include "game/dragons/PetStage.h"
 
 namespace engine {
 class SceneObject;
@@ -25,7 +24,7 @@ class ResourceParticlePlayer;
 class ResourceType;
 class WaitTime;
 
-class DragonEggState : public engine::Component, public ISaveableState {
+class DragonEggState : public PetStage {
 public:
     static inline const std::string NAME = "_Pet_Egg_State";
     // The price's key is the land's path + this + the purchase's own suffix.
@@ -38,9 +37,6 @@ public:
     void Initialize(const ResourceType* type, int required, DragonSmallState* smallState, ILand& land);
 
     const std::string& Name() const override { return NAME; }
-    bool Saveable() const override { return true; }
-    bool Loadable() override { return true; }
-    void Set(IStateMachine& states) override { _states = &states; }
     void Begin(bool starting) override;
     void Tick() override;
     void End() override;
@@ -74,7 +70,6 @@ private:
     Followable* _followable = nullptr;
     ResourceParticlePlayer* _resourcePlayer = nullptr;
 
-    IStateMachine* _states = nullptr;
     std::shared_ptr<Acquirable> _acquirable;
     ILand* _land = nullptr;
     const ResourceType* _type = nullptr;

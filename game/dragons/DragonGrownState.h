@@ -5,8 +5,7 @@
 // adult to work once that screen is closed; entered from the save it starts at once.
 #include <string>
 
-#include "engine/scene/Component.h"
-#include "game/core/ISaveableState.h"
+#include "game/dragons/PetStage.h"
 #include "game/dragons/PetRelease.h"
 
 namespace engine {
@@ -22,7 +21,7 @@ class IResourceParticlePlayer;
 class Nest;
 class WaitTime;
 
-class DragonGrownState : public engine::Component, public ISaveableState {
+class DragonGrownState : public PetStage {
 public:
     static inline const std::string NAME = "_Pet_Grown_State";
     static constexpr float REVEAL_AFTER = 2;
@@ -32,9 +31,6 @@ public:
     void Unlock() { _unlock = true; }
 
     const std::string& Name() const override { return NAME; }
-    bool Saveable() const override { return true; }
-    bool Loadable() override { return true; }
-    void Set(IStateMachine& states) override { _states = &states; }
     void Begin(bool starting) override;
     void Tick() override;
     void End() override;
@@ -59,7 +55,6 @@ private:
     engine::SceneObject* _visuals = nullptr;
     WaitTime* _wait = nullptr;
 
-    IStateMachine* _states = nullptr;
     AdultDragon* _adult = nullptr;
     IResourceParticlePlayer* _player = nullptr;
     bool _unlock = false;

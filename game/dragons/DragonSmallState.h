@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Component.h"
-#include "game/core/ISaveableState.h"
+#include "game/dragons/PetStage.h"
 #include "game/dragons/PetRelease.h"
 
 namespace engine {
@@ -31,7 +30,7 @@ class ResourceParticlePlayer;
 class ResourceType;
 class WaitTime;
 
-class DragonSmallState : public engine::Component, public ISaveableState {
+class DragonSmallState : public PetStage {
 public:
     static inline const std::string NAME = "_Pet_Small_State";
     static constexpr const char* PATH = "_Dragon_Small_State";
@@ -47,9 +46,6 @@ public:
     void Unlock() { _unlock = true; }
 
     const std::string& Name() const override { return NAME; }
-    bool Saveable() const override { return true; }
-    bool Loadable() override { return true; }
-    void Set(IStateMachine& states) override { _states = &states; }
     void Begin(bool starting) override;
     void Tick() override;
     void End() override;
@@ -90,7 +86,6 @@ private:
     WaitTime* _wait = nullptr;
     ResourceParticlePlayer* _UIParticlePlayer = nullptr;
 
-    IStateMachine* _states = nullptr;
     const ResourceType* _type = nullptr;
     int _required = 0;
     bool _unlock = false;

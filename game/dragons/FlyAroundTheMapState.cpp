@@ -32,8 +32,4 @@ void FlyAroundTheMapState::Tick() {
     }
 }
 
-void FlyAroundTheMapState::End() {
-
-}
-
 }  // namespace Hatchvale

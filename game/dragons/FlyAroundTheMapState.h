@@ -2,7 +2,7 @@
 // The adult flies high over the whole map while its store fills, toward a new far point every two
 // seconds; a full store sends it home.
 #include "engine/core/Math.h"
-#include "game/core/IState.h"
+#include "game/dragons/DragonState.h"
 
 namespace Hatchvale {
 
@@ -11,7 +11,7 @@ class DragonAnimator;
 class Mover;
 class ResourceAccumulator;
 
-class FlyAroundTheMapState : public IState {
+class FlyAroundTheMapState : public DragonState {
 public:
     static constexpr float REFERESH_EVERY = 2;
     static constexpr float SPEED = 7;
@@ -20,13 +20,10 @@ public:
     static constexpr float DISTANCE_TO_NEXT_POSITION = 9;
     FlyAroundTheMapState(ResourceAccumulator* accumulator, AdultDragon* adult, Mover* mover, DragonAnimator* animator);
 
-    void Set(IStateMachine& states) override { _states = &states; }
     void Begin(bool starting) override;
     void Tick() override;
-    void End() override;
 
 private:
-    IStateMachine* _states = nullptr;
     ResourceAccumulator* _accumulator;
     AdultDragon* _adult;
     Mover* _mover;

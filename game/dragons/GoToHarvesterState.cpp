@@ -34,8 +34,4 @@ void GoToHarvesterState::Tick() {
         _states->Set<WaitForHarvesterState>();
 }
 
-void GoToHarvesterState::End() {
-
-}
-
 }  // namespace Hatchvale

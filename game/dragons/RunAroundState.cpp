@@ -41,8 +41,4 @@ void RunAroundState::Tick() {
     }
 }
 
-void RunAroundState::End() {
-
-}
-
 }  // namespace Hatchvale

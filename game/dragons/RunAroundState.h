@@ -2,7 +2,7 @@
 // The baby roams its land and the unlocked lands around it, a new spot every two seconds, until the
 // player comes by or its store is full.
 #include "engine/core/Math.h"
-#include "game/core/IState.h"
+#include "game/dragons/DragonState.h"
 
 namespace Hatchvale {
 
@@ -12,7 +12,7 @@ class LandNeighbours;
 class Mover;
 class ResourceAccumulator;
 
-class RunAroundState : public IState {
+class RunAroundState : public DragonState {
 public:
     static constexpr float SPEED = 4.5f;
     static constexpr float ROTATION_SPEED = 13;
@@ -21,13 +21,10 @@ public:
     RunAroundState(HarvesterDetector* detector, DragonAnimator* animator, LandNeighbours* neighbours, Mover* mover,
                    ResourceAccumulator* accumulator);
 
-    void Set(IStateMachine& states) override { _states = &states; }
     void Begin(bool starting) override;
     void Tick() override;
-    void End() override;
 
 private:
-    IStateMachine* _states = nullptr;
     HarvesterDetector* _detector;
     DragonAnimator* _animator;
     LandNeighbours* _neighbours;

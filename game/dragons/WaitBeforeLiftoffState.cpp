@@ -21,8 +21,4 @@ void WaitBeforeLiftoffState::Tick() {
 
 }
 
-void WaitBeforeLiftoffState::End() {
-
-}
-
 }  // namespace Hatchvale

@@ -31,8 +31,4 @@ void WaitForHarvesterState::Tick() {
     if (_detector->IsFarEnoughFrom(*_transform, FOLLOW_FROM)) _states->Set<GoToHarvesterState>();
 }
 
-void WaitForHarvesterState::End() {
-
-}
-
 }  // namespace Hatchvale

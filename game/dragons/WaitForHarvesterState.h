@@ -2,7 +2,7 @@
 // The baby hops next to the player while its store is handed over, and follows when the player
 // walks off.
 #include "engine/core/Math.h"
-#include "game/core/IState.h"
+#include "game/dragons/DragonState.h"
 
 namespace engine {
 class Transform;
@@ -15,19 +15,16 @@ class HarvesterDetector;
 class Nest;
 class ResourceAccumulator;
 
-class WaitForHarvesterState : public IState {
+class WaitForHarvesterState : public DragonState {
 public:
     static constexpr float FOLLOW_FROM = 3.3f;  // the player this far away is followed again
     WaitForHarvesterState(HarvesterDetector* detector, engine::Transform* transform, DragonAnimator* animator, Nest* nest,
                           ResourceAccumulator* accumulator);
 
-    void Set(IStateMachine& states) override { _states = &states; }
     void Begin(bool starting) override;
     void Tick() override;
-    void End() override;
 
 private:
-    IStateMachine* _states = nullptr;
     HarvesterDetector* _detector;
     engine::Transform* _transform;
     DragonAnimator* _animator;

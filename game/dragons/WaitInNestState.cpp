@@ -22,8 +22,4 @@ void WaitInNestState::Tick() {
         _states->Set<GoToHarvesterState>();
 }
 
-void WaitInNestState::End() {
-
-}
-
 }  // namespace Hatchvale
