@@ -8,6 +8,7 @@
 #include "game/dragons/DragonType.h"
 #include "game/economy/ResourceType.h"
 #include "game/ui/UI_Button.h"
+#include "game/ui/UnlockLook.h"
 
 namespace Hatchvale::Content {
 
@@ -52,6 +53,19 @@ DragonLook BuildDragonLook(engine::Scene& scene, SceneObject& parent, const Drag
     SceneObject& locked = LookSide(scene, parent, "Locked", "Shape", LOCKED, "Mark", "?", nameSize, {0.6f, 0.62f, 0.7f, 1});
     SceneObject& unlocked = LookSide(scene, parent, "Unlocked", "Picture", KindColor(name), "Name", name, nameSize, UI_GOLD);
     return {&locked, &unlocked};
+}
+
+void AddDragonPopUp(ContentLibrary& content, engine::Scene& scene, SceneObject& object, UnlockLook& look,
+                    const DragonType* kind, int nameSize) {
+    const DragonLook pictures = BuildDragonLook(scene, object, kind, nameSize);
+    auto [percentage, setter] = AddAnimated<PercentageBasedTransformScaleSetter>(content, object, object);
+    setter.SetTransform(&object.GetTransform());
+    look.SetLocked(pictures.locked);
+    look.SetUnlocked(pictures.unlocked);
+    look.SetPercentage(&percentage);
+    look.SetSetter(&setter);
+    look.SetDurationCurve(content.PopUpCurve());
+    look.SetFromTo(content.PopUpScale());
 }
 
 ScreenPanel BuildScreenPanel(engine::Scene& scene, SceneObject& root, Vec2 size, bool blocking, std::string_view title,

@@ -26,6 +26,7 @@ namespace Hatchvale {
 class DragonType;
 class ResourceType;
 class UI_Button;
+class UnlockLook;
 }  // namespace Hatchvale
 
 namespace Hatchvale::Content {
@@ -44,21 +45,10 @@ struct DragonLook {
 };
 DragonLook BuildDragonLook(engine::Scene& scene, engine::SceneObject& parent, const DragonType* kind, int nameSize);
 
-// Gives `popUp` (an evolution's slot or an unlock cell on `object`) the dragon's picture and the
+// Gives `look` (an evolution's slot or an unlock cell on `object`) the dragon's picture and the
 // pop-up scale it plays when the dragon is first unlocked.
-template <class PopUp>
-void AddDragonPopUp(ContentLibrary& content, engine::Scene& scene, engine::SceneObject& object, PopUp& popUp,
-                    const DragonType* kind, int nameSize) {
-    const DragonLook look = BuildDragonLook(scene, object, kind, nameSize);
-    auto [percentage, setter] = AddAnimated<PercentageBasedTransformScaleSetter>(content, object, object);
-    setter.SetTransform(&object.GetTransform());
-    popUp.SetLocked(look.locked);
-    popUp.SetUnlocked(look.unlocked);
-    popUp.SetPercentage(&percentage);
-    popUp.SetSetter(&setter);
-    popUp.SetDurationCurve(content.PopUpCurve());
-    popUp.SetFromTo(content.PopUpScale());
-}
+void AddDragonPopUp(ContentLibrary& content, engine::Scene& scene, engine::SceneObject& object, UnlockLook& look,
+                    const DragonType* kind, int nameSize);
 
 // The part of a dragon screen under `root` that shows while it is open: a dark shade over the
 // game, the panel, its title, and the count of dragons unlocked that the screen keeps current. A

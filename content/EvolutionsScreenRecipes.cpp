@@ -44,7 +44,7 @@ UI_EvolutionPhase& EvolutionSlot(ContentLibrary& content, engine::Scene& scene, 
     UiRect(object, {0, 0}, {1, 1}, {0, 0}).Anchors({left, 0.04f}, {right, 0.96f});
     UiPicture(object, "PriceTag", DRAGON_SLOT);
     auto& slot = object.AddComponent<UI_EvolutionPhase>();
-    AddDragonPopUp(content, scene, object, slot, kind, 24);
+    AddDragonPopUp(content, scene, object, slot.Look(), kind, 24);
     // The sparks of a first unlock.
     auto& emitter = scene.CreateObject("Sparks", &object).AddComponent<engine::ParticleEmitter>();
     emitter.MaxParticles(24);

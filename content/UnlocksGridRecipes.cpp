@@ -32,7 +32,7 @@ SceneObject& BuildUnlockCell(ContentLibrary& content, engine::Scene& scene, Scen
     auto& cell = root.AddComponent<UI_Unlock>();
     cell.Limit(2);
     UiPicture(root, "PriceTag", DRAGON_SLOT);
-    AddDragonPopUp(content, scene, root, cell, &kind, 30);
+    AddDragonPopUp(content, scene, root, cell.Look(), &kind, 30);
     return root;
 }
 
