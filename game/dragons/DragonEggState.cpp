@@ -7,7 +7,6 @@
 #include "game/dragons/BabyDragon.h"
 #include "game/dragons/Dragon.h"
 #include "game/dragons/DragonSmallState.h"
-#include "game/dragons/EvolutionEffectsPlayer.h"
 #include "game/dragons/PetPayPad.h"
 #include "game/economy/Acquirable.h"
 #include "game/economy/IAcquirableVisuals.h"
@@ -48,17 +47,13 @@ void DragonEggState::Hatch() {
     if (_pad) _pad->Live(false);
     Moments::Feel(Moment::EggHatched);
     const engine::Vec3 at = _visuals ? _visuals->GetTransform().Position() : GetTransform().Position();
-    if (_player) {
-        _player->Play(at);
-        _player->PlayAppear(at);
-    }
     if (_smallState) {
         _smallState->Unlock();
         // Counted in the store now: the reveal is only the showing of it.
         if (BabyDragon* baby = _smallState->Baby())
             if (Dragon* dragon = baby->Get()) dragon->Reserve();
     }
-    if (_wait) _wait->Begin(SWITCH_AFTER, [this] { _states->Set<DragonSmallState>(); });
+    MoveOn(_player, at, _wait, [this] { _states->Set<DragonSmallState>(); });
 }
 
 void DragonEggState::End() {

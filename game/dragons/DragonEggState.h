@@ -29,7 +29,6 @@ public:
     static inline const std::string NAME = "_Pet_Egg_State";
     // The price's key is the land's path + this + the purchase's own suffix.
     static constexpr const char* PATH = "_Dragon_Egg_State";
-    static constexpr float SWITCH_AFTER = 0.01f;
 
     DragonEggState();
     ~DragonEggState() override;

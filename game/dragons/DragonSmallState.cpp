@@ -9,7 +9,6 @@
 #include "game/dragons/BabyDragon.h"
 #include "game/dragons/Dragon.h"
 #include "game/dragons/DragonGrownState.h"
-#include "game/dragons/EvolutionEffectsPlayer.h"
 #include "game/dragons/PetPayPad.h"
 #include "game/economy/Acquirable.h"
 #include "game/economy/IAcquirableVisuals.h"
@@ -92,17 +91,13 @@ void DragonSmallState::Evolve() {
     if (_pad) _pad->Live(false);
     Moments::Feel(Moment::Evolved);
     const engine::Vec3 at = _baby ? _baby->GetTransform().Position() : GetTransform().Position();
-    if (_evolutionPlayer) {
-        _evolutionPlayer->Play(at);
-        _evolutionPlayer->PlayAppear(at);
-    }
     if (_grownState) {
         _grownState->Unlock();
         // Counted in the store now: the reveal is only the showing of it.
         if (AdultDragon* adult = _grownState->Adult())
             if (Dragon* dragon = adult->Get()) dragon->Reserve();
     }
-    if (_wait) _wait->Begin(SWITCH_AFTER, [this] { _states->Set<DragonGrownState>(); });
+    MoveOn(_evolutionPlayer, at, _wait, [this] { _states->Set<DragonGrownState>(); });
 }
 
 void DragonSmallState::End() {

@@ -34,7 +34,6 @@ class DragonSmallState : public PetStage {
 public:
     static inline const std::string NAME = "_Pet_Small_State";
     static constexpr const char* PATH = "_Dragon_Small_State";
-    static constexpr float SWITCH_AFTER = 0.01f;
     static constexpr float REVEAL_AFTER = 2;
 
     DragonSmallState();
