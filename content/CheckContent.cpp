@@ -18,6 +18,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/ObjectPools.h"
+#include "game/dragons/Skins.h"
 #include "game/economy/Resources.h"
 #include "game/persistence/SaveManager.h"
 #include "game/flow/MapLevel.h"
@@ -108,6 +109,8 @@ void CheckContent(ContentLibrary& content, std::ostream& out) {
             engine::Scene::BuildScope build(engine.GetScene());
             // The balances follow the save's wipes through the save manager, as in play.
             engine.GetScene().CreateObject("SaveManager").AddComponent<SaveManager>();
+            // The pets on a map dress in the chosen skin, as in play.
+            engine.GetScene().CreateObject("Skins").AddComponent<Skins>();
             auto& resources = engine.GetScene().CreateObject("Resources").AddComponent<Resources>();
             resources.SetStarting(content.StartingBalances());
             resources.SetDisclude(content.UnlockedLands());
