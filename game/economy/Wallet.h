@@ -2,6 +2,7 @@
 // The one instance of each currency, created (and loaded) at its first request and kept for the
 // rest of the run.
 #include <type_traits>
+#include <typeinfo>
 
 #include "game/core/TypeCache.h"
 #include "game/economy/Currency.h"
@@ -20,6 +21,15 @@ public:
         // The wallet outlives scenes; each call makes sure the current save manager is followed.
         currency.FollowWipes();
         return currency;
+    }
+    // The currency if a request has made it since the last Restart, else null. Unlike Get it
+    // neither creates one nor looks for a save manager: for letting go of a currency at teardown,
+    // when the save manager may already be gone.
+    template <class T>
+    static T* Find() {
+        static_assert(std::is_base_of_v<Currency, T>, "the wallet holds currencies");
+        if (!_cache || !_cache->Contains(typeid(T))) return nullptr;
+        return &_cache->template Get<T>();
     }
     // Save() on every currency created so far, in creation order.
     static void Save();

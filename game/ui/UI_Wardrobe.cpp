@@ -37,7 +37,7 @@ void UI_Wardrobe::Start() {
 void UI_Wardrobe::OnDestroy() {
     if (!_listening) return;
     if (Skins* skins = _skins.Get()) skins->OnChanged.Unsubscribe(this, &UI_Wardrobe::Refresh);
-    Wallet::Get<Gems>().OnUpdated().Unsubscribe(this, &UI_Wardrobe::GemsChanged);
+    if (Gems* gems = Wallet::Find<Gems>()) gems->OnUpdated().Unsubscribe(this, &UI_Wardrobe::GemsChanged);
     if (_paused) TimeScaler::Resume();
 }
 

@@ -45,11 +45,15 @@ struct WalletTest : ::testing::Test {
 TEST_F(WalletTest, GetHandsOutOneInstanceReadOnce) {
     Session run(file);
     run.engine.Preferences().SetInt(Gems::KEY, 40);
+    EXPECT_EQ(Wallet::Find<Gems>(), nullptr) << "finding makes nothing";
     Gems& first = Wallet::Get<Gems>();
+    EXPECT_EQ(Wallet::Find<Gems>(), &first);
     run.engine.Preferences().SetInt(Gems::KEY, 99);
     Gems& second = Wallet::Get<Gems>();
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(second.Amount(), 40) << "a later Get does not read the store again";
+    Wallet::Restart();
+    EXPECT_EQ(Wallet::Find<Gems>(), nullptr) << "forgotten with the rest";
 }
 
 TEST_F(WalletTest, SaveAndLoadReachEveryCurrencyCreated) {
