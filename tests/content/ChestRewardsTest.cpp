@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MainSceneGame.h"
+#include "engine/core/Random.h"
 #include "game/economy/Gems.h"
 #include "game/economy/Keys.h"
 #include "game/flow/InGameStateManager.h"
@@ -25,6 +26,7 @@ struct ChestRewards : MainSceneGame {
     UI_Rewards* screen = nullptr;
 
     void SetUp() override {
+        engine::Random::SeedMain(1);  // the board is drawn at random: the same board on every run
         MainSceneGame::SetUp();
         screen = engine->GetScene().FindFirstActive<UI_Rewards>();
         ASSERT_NE(screen, nullptr);
