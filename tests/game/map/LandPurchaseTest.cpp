@@ -125,6 +125,7 @@ TEST_F(LandPurchaseTest, StandingAtTheEdgePaysTheLandAndOpensIt) {
     EXPECT_EQ(world->sound.Plays(), 0);
     EXPECT_TRUE(LandWorld::TagShowing(world->LandAt(2)));
     EXPECT_EQ(world->Wood().Balance(), 900);
+    world.reset();  // the game quits before its store's folder goes
 }
 
 TEST_F(LandPurchaseTest, AHalfPaidLandResumesWithTheRestOfItsPrice) {
