@@ -76,7 +76,9 @@ void WebGame::Frame(double nowMs) {
         }
         if (count == MAX_STEPS) owedSeconds = 0;
     }
-    if (paused) count = 0;
+    // A frame changes the save only while at most two frames of changes are unconfirmed; its time
+    // is owed and caught up on once the browser's storage confirms them.
+    if (paused || !save.MayStep()) count = 0;
     engine::Input& input = playthrough->GetEngine().GetInput();
     const double stepStart = Now();
     // Events wait for a frame that runs, so a touch is never dropped between two animation frames.
@@ -99,7 +101,7 @@ void WebGame::Frame(double nowMs) {
     platform->Draw(lines, measure);
     drawMs += Now() - drawStart;
     ++drawn;
-    save.Tick(nowMs);
+    save.EndFrame(nowMs, drawn);
 }
 
 int Start(const std::vector<std::string>& args) {
@@ -141,6 +143,7 @@ int Start(const std::vector<std::string>& args) {
         std::string notice;
         store = engine::PreferencesStore::OpenFile(engine::DataFolder::File(STORE_FILE), &notice);
         if (!notice.empty()) std::cerr << "hatchvale: " << notice << "\n";
+        game->save.Attach(*store);
     } catch (const std::exception& e) {
         // Without a store that lasts, the game still plays; it only forgets on reload.
         std::cerr << "hatchvale: cannot keep the save in this browser (" << e.what() << "); playing without one\n";

@@ -47,6 +47,7 @@ struct PreferencesStore::Impl {
     std::filesystem::path file;
     std::filesystem::path opened;  // the file SQLite has open: `file` with its links resolved
     std::unique_ptr<BatchWriter> writer;  // declared after the database: stops first
+    std::function<void(const WriteBatch&)> observer;
     bool commitFailing = false;
     bool checkpointFailing = false;
     bool threaded = true;     // the writer's kind, for a store made again
@@ -125,6 +126,7 @@ struct PreferencesStore::Impl {
                 entry->second.dirty = false;
         }
         batch.clear();
+        if (observer) observer(out);
         writer->Submit();
         ReportWriter();
         ReportCheckpointError();
@@ -326,6 +328,10 @@ void PreferencesStore::DeleteAll() {
 }
 
 void PreferencesStore::Commit() { _impl->Commit(); }
+
+void PreferencesStore::ObserveBatches(std::function<void(const WriteBatch&)> observer) {
+    _impl->observer = std::move(observer);
+}
 
 bool PreferencesStore::HasPendingWrites() const {
     return !_impl->batch.empty() || _impl->recreating || _impl->deleteAllPending || (_impl->writer && !_impl->writer->Idle());

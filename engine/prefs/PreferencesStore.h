@@ -4,12 +4,15 @@
 // the frame's batch to durable storage in one transaction.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+struct WriteBatch;
 
 class PreferencesStore {
 public:
@@ -63,6 +66,11 @@ public:
     // frame's writes join the next one. A batch that the disk refuses is kept and retried (the
     // failure is logged once, and so is the recovery).
     void Commit();
+
+    // Sees every batch as it is handed to the file, on the frame thread (a copy of the saves kept
+    // elsewhere, as the browser keeps a journal of them beside its copy of the file); the batch
+    // lives only for the call. Nothing is seen for an in-memory store.
+    void ObserveBatches(std::function<void(const WriteBatch&)> observer);
 
     // True while writes are waiting for a Commit(), or for the storage thread to write them.
     bool HasPendingWrites() const;

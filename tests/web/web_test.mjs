@@ -18,6 +18,8 @@ const served = new Map();  // file -> bytes sent
 const server = http.createServer((req, res) => {
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
   const file = path.join(site, name);
+  // A page of the game's origin that runs no game, for looking into its storage.
+  if (name === 'no-game') { res.writeHead(200, { 'Content-Type': 'text/html' }); res.end('<!doctype html><title>-</title>'); return; }
   if (name.includes('..') || !TYPES[path.extname(file)] || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
   const body = fs.readFileSync(file);
   served.set(name, body.length);
@@ -63,6 +65,152 @@ async function picture(page, name) {
     }
     return { width, height, green: green / all, panel: panel / all, light: light / all, colours: colours.size };
   }, png.toString('base64'));
+}
+
+const what = s => JSON.stringify({ level: s.level, landsOpen: s.landsOpen, balances: s.balances });
+
+// Kills the page's renderer without warning, as a phone does to a tab in the background.
+async function kill(context, page) {
+  const cdp = await context.newCDPSession(page);
+  const crashed = new Promise(resolve => page.once('crash', resolve));
+  cdp.send('Page.crash').catch(() => {});
+  await crashed;
+  await page.close().catch(() => {});
+}
+
+// Opens a page without the autoplayer, to read what came back.
+async function reopen(context, query) {
+  const page = await context.newPage();
+  page.on('console', m => consoleLines.push(`[${m.type()}] ${m.text()}`));
+  await page.goto(base + query, { timeout: 60000 });
+  await page.waitForFunction(() => window.hatchvale && window.hatchvale.firstFrameMs !== null, null, { timeout: 60000 });
+  // The level builds over its first frames; without the autoplayer nothing changes after that.
+  await page.waitForFunction(() => { const s = window.hatchvale.state(); return s && s.lands > 0; }, null, { timeout: 60000 });
+  await page.evaluate(() => window.hatchvale.pause(true));
+  return page;
+}
+
+// The browser's storage seen from a page of the game's origin that runs no game.
+async function storage(context, fn, arg) {
+  const page = await context.newPage();
+  await page.goto(base + 'no-game', { timeout: 60000 });
+  const result = await page.evaluate(fn, arg);
+  await page.close();
+  return result;
+}
+
+async function saves(context, page, opened) {
+  // A copy lands while the game plays on; then the next copy fails part-way and the tab is
+  // killed: the earlier copy and the journal since bring back the state at the pause.
+  await page.waitForFunction(() => window.hatchvale.saves() > 0 && Module.hvSave.lastSnapshot === 'saved', null, { timeout: 30000 });
+  await page.waitForFunction(n => Module.hvSave.entries > n + 10, await page.evaluate(() => Module.hvSave.entries), { timeout: 60000 });
+  await page.evaluate(() => { window.hatchvale.pause(true); Module.hvSave.lastSnapshot = ''; Module.hvSave.failNextSnapshot = true; });
+  await page.waitForFunction(() => Module.hvSave.lastSnapshot !== '', null, { timeout: 30000 });
+  const failedCopy = await page.evaluate(() => Module.hvSave.lastSnapshot);
+  const held = await state(page);
+  await kill(context, page);
+  page = await reopen(context, '?seed=1');
+  let back = await state(page);
+  check(failedCopy === 'aborted' && held.landsOpen > opened && what(back) === what(held),
+        'a copy of the save that fails part-way, then a killed tab, lose nothing', `copy ${failedCopy}; before ${what(held)}, after ${what(back)}`);
+  await page.close();
+
+  // Killed while paying: every change of the frames up to two before the kill comes back.
+  page = await open(context, '?bot&fast=2&seed=1');
+  let last = await state(page), moment = null;
+  for (let i = 0; i < 20000 && !moment; ++i) {
+    const now = await page.evaluate(() => ({ s: window.hatchvale.state(), recent: Module.hvSave.recent.slice() }));
+    const paying = Object.keys(now.s.balances).some(k => now.s.balances[k] < last.balances[k]) && now.s.landsOpen === last.landsOpen;
+    if (paying) {
+      moment = await page.evaluate(() => ({ s: window.hatchvale.state(), recent: Module.hvSave.recent.slice() }));
+      await kill(context, page);
+    }
+    last = now.s;
+  }
+  if (check(moment !== null, 'the autoplayer pays for something')) {
+    page = await reopen(context, '?seed=1');
+    const restored = await page.evaluate(() => Module.hvSave.restoredFrame);
+    const due = moment.recent.filter(f => f <= moment.s.drawn - 2);
+    const needed = due.length ? due[due.length - 1] : 0;
+    back = await state(page);
+    check(restored !== null && restored >= needed && back.level === moment.s.level && back.landsOpen >= moment.s.landsOpen,
+          'a tab killed mid-payment loses at most its last two frames',
+          `killed after frame ${moment.s.drawn} (changes in frames ${moment.recent.join(', ')}), the save came back to frame ${restored}`);
+
+    // A second tab on the same save waits and says why; it plays once the first one is gone.
+    const second = await context.newPage();
+    second.on('console', m => consoleLines.push(`[${m.type()}] ${m.text()}`));
+    await second.goto(base + '?seed=1', { timeout: 60000 });
+    await second.waitForFunction(() => document.getElementById('status') && document.getElementById('status').textContent === 'Hatchvale is open in another tab', null, { timeout: 60000 });
+    const firstDrawn = (await state(page)).drawn;
+    await page.waitForFunction(n => window.hatchvale.state().drawn > n + 30, firstDrawn, { timeout: 60000 });
+    const waiting = await second.evaluate(() => ({ started: window.hatchvale.firstFrameMs !== null, state: Module._hatchvale_state ? Module.UTF8ToString(Module._hatchvale_state()) : 'not loaded' }));
+    await page.close();
+    await second.waitForFunction(() => window.hatchvale.firstFrameMs !== null, null, { timeout: 60000 });
+    check(!waiting.started && (waiting.state === 'null' || waiting.state === 'not loaded'), 'a second tab says "Hatchvale is open in another tab" and plays once the first one closes',
+          `while the first played: started ${waiting.started}, state ${waiting.state}`);
+    page = second;
+  }
+
+  // Over quota: saving stops and starts again, each said once.
+  const origin = base.replace(/\/$/, '');
+  await page.close();
+  page = await open(context, '?bot&fast=2&seed=1');
+  const said = () => consoleLines.filter(l => /cannot be saved in this browser/.test(l)).length;
+  const again = () => consoleLines.filter(l => /being saved in this browser again/.test(l)).length;
+  const [saidBefore, againBefore] = [said(), again()];
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+  await page.waitForFunction(() => Module.hvSave.failing, null, { timeout: 60000 });
+  const entries = await page.evaluate(() => Module.hvSave.seq);
+  await page.waitForFunction(n => Module.hvSave.seq > n + 120, entries, { timeout: 120000 });
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+  await page.waitForFunction(() => !Module.hvSave.failing, null, { timeout: 60000 });
+  await page.waitForTimeout(200);
+  check(said() - saidBefore === 1 && again() - againBefore === 1, 'storage over quota is said once, and its recovery once',
+        `${said() - saidBefore} warnings, ${again() - againBefore} recoveries`);
+  await page.evaluate(() => window.hatchvale.pause(true));
+  await page.waitForFunction(() => Module.hvSave.entries > 0 && !Module.hvSave.failing && Module.hvSave.lastSnapshot === 'saved', null, { timeout: 30000 });
+  const good = await state(page);
+  await kill(context, page);
+
+  // Damage left in the storage: each is set aside with a line that says what came back.
+  const damages = [
+    { name: 'a damaged journal entry', says: /change \d+ is not a list of rows.*left out; the save came back as it was before that/, fresh: false,
+      damage: () => new Promise((resolve, reject) => {
+        const r = indexedDB.open('hatchvale');
+        r.onsuccess = () => {
+          const db = r.result, tx = db.transaction(['save', 'journal'], 'readwrite'), j = tx.objectStore('journal');
+          tx.objectStore('save').get('snapshot').onsuccess = c => j.getAllKeys().onsuccess = e => {
+            const top = Math.max(c.target.result ? c.target.result.seq : 0, ...e.target.result);
+            j.put({ rows: 'not rows', frame: 1 }, top + 1);
+            j.put({ rows: new Uint8Array([0, 0, 0, 0, 0]), frame: 2 }, top + 2);
+          };
+          tx.oncomplete = () => { db.close(); resolve(); };
+          tx.onerror = () => reject(tx.error);
+        };
+      }) },
+    { name: 'a copy shaped like a folder', says: /shaped like a folder.*set aside as "damaged-/, fresh: true,
+      damage: () => new Promise((resolve, reject) => {
+        const r = indexedDB.open('hatchvale');
+        r.onsuccess = () => { const db = r.result, tx = db.transaction(['save', 'journal'], 'readwrite');
+          tx.objectStore('save').put({ timestamp: new Date(), mode: 16877 }, 'snapshot'); tx.objectStore('journal').clear();
+          tx.oncomplete = () => { db.close(); resolve(); }; tx.onerror = () => reject(tx.error); };
+      }) },
+  ];
+  for (const d of damages) {
+    await storage(context, d.damage);
+    const from = consoleLines.length;
+    page = await reopen(context, '?seed=1');
+    const lines = consoleLines.slice(from).filter(l => /hatchvale: /.test(l) && /damaged|set aside|left out/.test(l));
+    back = await state(page);
+    // Saving goes on: a copy lands after the damage.
+    await page.waitForFunction(() => Module.hvSave.lastSnapshot === 'saved', null, { timeout: 30000 });
+    const kept = d.fresh ? back.landsOpen < good.landsOpen : what(back) === what(good);
+    check(lines.length === 1 && d.says.test(lines[0]) && !/starts fresh/.test(lines[0]) === !d.fresh && kept,
+          `${d.name} is set aside, said in one line, and saving goes on`, `${lines.join(' | ') || 'nothing said'}; ${what(back)}`);
+    await page.close();
+  }
 }
 
 async function state(page) { return page.evaluate(() => window.hatchvale.state()); }
@@ -123,7 +271,8 @@ try {
   check(Math.hypot(still[0] - after[0], still[2] - after[2]) < 0.05, 'lifting the finger stops the character');
   await page.close();
 
-  // The autoplayer earns and opens a land, fast; the save then comes back on reload.
+  // The autoplayer earns and opens a land, fast; the save then survives a failed copy and a
+  // killed tab, a kill mid-payment loses at most two frames, and a second tab waits its turn.
   page = await open(context, '?bot&fast=6&seed=1');
   const opened = (await state(page)).landsOpen;
   await picture(page, 'web-price-tag');
@@ -135,27 +284,14 @@ try {
   } catch (e) {
     check(false, 'the autoplayer opens a land within 180 s', (await state(page)) && JSON.stringify(await state(page)));
   }
-  if (opening) {
-    await page.evaluate(() => window.hatchvale.pause(true));
-    await page.waitForTimeout(100);
-    const held = await state(page);
-    // Two copies to the browser's storage that began after the pause: the last one holds it.
-    const saves = await page.evaluate(() => window.hatchvale.saves());
-    await page.waitForFunction(n => window.hatchvale.saves() >= n + 2, saves, { timeout: 30000 });
-    await page.reload({ timeout: 60000 });
-    await page.waitForFunction(() => window.hatchvale && window.hatchvale.firstFrameMs !== null, null, { timeout: 60000 });
-    await page.evaluate(() => window.hatchvale.pause(true));
-    await page.waitForFunction(() => { const s = window.hatchvale.state(); return s && s.lands > 0; }, null, { timeout: 60000 });
-    const back = await state(page);
-    const what = s => JSON.stringify({ level: s.level, landsOpen: s.landsOpen, balances: s.balances });
-    check(held.landsOpen > opened && back.landsOpen === held.landsOpen && back.level === held.level &&
-          JSON.stringify(back.balances) === JSON.stringify(held.balances),
-          'a reload brings back the balances and the lands', `before ${what(held)}, after ${what(back)}`);
-  }
+  if (opening) await saves(context, page, opened);
   const total = [...served.values()].reduce((a, b) => a + b, 0);
   console.log('downloaded: ' + [...served].map(([f, n]) => `${f} ${(n / 1024).toFixed(0)} KiB`).join(', ') + `; total ${(total / 1048576).toFixed(2)} MiB`);
 } catch (e) {
   check(false, 'the browser test ran to its end', e.message.split('\n')[0]);
+  for (const c of browser ? browser.contexts() : [])
+    for (const p of c.pages())
+      console.log(`  open page ${p.url()}: ` + await p.evaluate(() => { const s = document.getElementById('status'); return s ? s.textContent : 'started'; }).catch(x => x.message));
 } finally {
   if (failures > 0 && consoleLines.length) console.log('the page said:\n  ' + consoleLines.slice(-30).join('\n  '));
   if (browser) await browser.close().catch(() => {});

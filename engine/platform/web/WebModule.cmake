@@ -12,13 +12,13 @@ set_target_properties(hatchvale PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${HATCHVALE
 # a desktop.
 target_link_options(hatchvale PRIVATE
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1
   "-sEXPORTED_FUNCTIONS=_main,_hatchvale_state,_hatchvale_pause,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString"
-  "--pre-js=${web_dir}/prelude.js"
+  "--pre-js=${web_dir}/save.js" "--pre-js=${web_dir}/prelude.js"
   "--preload-file=${PROJECT_SOURCE_DIR}/assets@/assets"
   "--preload-file=${HATCHVALE_WEB_FONT}@${HATCHVALE_WEB_FONT}")
-set_property(TARGET hatchvale APPEND PROPERTY LINK_DEPENDS "${web_dir}/prelude.js")
+set_property(TARGET hatchvale APPEND PROPERTY LINK_DEPENDS "${web_dir}/save.js" "${web_dir}/prelude.js")
 configure_file("${web_dir}/page/index.html" "${HATCHVALE_WEB_SITE}/index.html" COPYONLY)
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
 set_property(TARGET hatchvale APPEND PROPERTY LINK_DEPENDS ${web_assets})
