@@ -52,7 +52,7 @@ struct WebGame {
     double owedSeconds = 0;
     // Totals since the start, for measuring: frames drawn, game steps, and their times.
     long long drawn = 0, steps = 0;
-    double stepMs = 0, drawMs = 0;
+    double stepMs = 0, drawMs = 0, saveMs = 0;
     std::vector<std::string> lines;
 
     void Frame(double nowMs);
@@ -101,7 +101,9 @@ void WebGame::Frame(double nowMs) {
     platform->Draw(lines, measure);
     drawMs += Now() - drawStart;
     ++drawn;
+    const double saveStart = Now();
     save.EndFrame(nowMs, drawn);
+    saveMs += Now() - saveStart;
 }
 
 int Start(const std::vector<std::string>& args) {
@@ -166,9 +168,10 @@ extern "C" const char* hatchvale_state() {
     static std::string text;
     if (!g_game) return "null";
     text = GameStateJson();
-    char timing[200];
-    std::snprintf(timing, sizeof timing, ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"width\":%d,\"height\":%d}",
-                  g_game->drawn, g_game->steps, g_game->stepMs, g_game->drawMs, g_game->platform->Width(), g_game->platform->Height());
+    char timing[240];
+    std::snprintf(timing, sizeof timing, ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"saveMs\":%.3f,\"width\":%d,\"height\":%d}",
+                  g_game->drawn, g_game->steps, g_game->stepMs, g_game->drawMs, g_game->saveMs, g_game->platform->Width(),
+                  g_game->platform->Height());
     text.pop_back();
     text += timing;
     return text.c_str();

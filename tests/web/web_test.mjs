@@ -4,8 +4,8 @@
 // Prints the first frame's time and what the page downloaded; asserts on behaviour, not speed.
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
+import { serveSite } from './site_server.mjs';
 
 const [site, tools, shots] = process.argv.slice(2);
 if (!site || !tools) { console.error('usage: web_test.mjs SITE_DIR TOOLS_DIR [SHOTS_DIR]'); process.exit(2); }
@@ -13,21 +13,8 @@ for (const file of ['index.html', 'hatchvale.js', 'hatchvale.wasm', 'hatchvale.d
   if (!fs.existsSync(path.join(site, file))) { console.error(`web test: ${path.join(site, file)} is missing; run make web first`); process.exit(1); }
 const { chromium } = createRequire(path.join(path.resolve(tools), 'package.json'))('playwright-core');
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-const served = new Map();  // file -> bytes sent
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = path.join(site, name);
-  // A page of the game's origin that runs no game, for looking into its storage.
-  if (name === 'no-game') { res.writeHead(200, { 'Content-Type': 'text/html' }); res.end('<!doctype html><title>-</title>'); return; }
-  if (name.includes('..') || !TYPES[path.extname(file)] || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-  const body = fs.readFileSync(file);
-  served.set(name, body.length);
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)], 'Cache-Control': 'no-store' });
-  res.end(body);
-});
-await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-const base = `http://127.0.0.1:${server.address().port}/`;
+const site$ = await serveSite(site);
+const { base, served } = site$;
 
 let browser;
 let failures = 0, passes = 0;
@@ -295,7 +282,7 @@ try {
 } finally {
   if (failures > 0 && consoleLines.length) console.log('the page said:\n  ' + consoleLines.slice(-30).join('\n  '));
   if (browser) await browser.close().catch(() => {});
-  server.close();
+  site$.close();
 }
 console.log(`${passes} passed, ${failures} failed`);
 process.exit(failures > 0 ? 1 : 0);
