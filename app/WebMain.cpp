@@ -4,8 +4,9 @@
 // lives in the browser (engine/platform/web/WebSave.h says what a reload can lose).
 //
 // Frames advance by the fixed frame time of the headless runs: each animation frame runs as many
-// fixed frames as the page's clock has moved on (at most MAX_STEPS, so a tab that was hidden does
-// not make the game leap), so the game plays at the same pace on a 60 Hz and a 120 Hz screen.
+// fixed frames as the page's clock has moved on (at most MAX_CATCH_UP_SECONDS of them, so a tab
+// that was hidden does not make the game leap), so the game plays at the same pace on a 60 Hz and
+// a 120 Hz screen, and on a slow phone as on a fast one.
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -25,6 +26,7 @@
 #include "engine/files/DataFolder.h"
 #include "engine/platform/web/WebAudio.h"
 #include "engine/platform/web/WebHaptics.h"
+#include "engine/platform/web/WebPacing.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/platform/web/WebSave.h"
 #include "engine/render/LookLibrary.h"
@@ -35,7 +37,8 @@ namespace {
 using namespace Hatchvale;
 using namespace Hatchvale::App;
 
-constexpr int MAX_STEPS = 4;
+constexpr double MAX_CATCH_UP_SECONDS = 0.25;
+constexpr double STEP_BUDGET_MS = 40.0;
 
 struct WebGame {
     Content::ContentLibrary content;
@@ -44,6 +47,7 @@ struct WebGame {
     engine::WebAudio audio;
     engine::WebSave save;
     engine::WebHaptics haptics;
+    engine::WebPacing pacing;
     int fast = 0;          // fixed frames per animation frame regardless of the clock; 0: real time
     bool measure = false;  // each frame waits for its drawing, so its time includes the drawing
     bool paused = false;
@@ -52,7 +56,7 @@ struct WebGame {
     double owedSeconds = 0;
     // Totals since the start, for measuring: frames drawn, game steps, and their times.
     long long drawn = 0, steps = 0;
-    double stepMs = 0, drawMs = 0, saveMs = 0;
+    double stepMs = 0, drawMs = 0, saveMs = 0, eventsMs = 0, audioMs = 0;
     std::vector<std::string> lines;
 
     void Frame(double nowMs);
@@ -65,30 +69,40 @@ double Now() { return std::chrono::duration<double, std::milli>(std::chrono::ste
 void WebGame::Frame(double nowMs) {
     const double elapsed = lastMs < 0 ? HEADLESS_FRAME_TIME : (nowMs - lastMs) / 1000.0;
     lastMs = nowMs;
-    int count = 0;
-    if (fast > 0) {
-        count = fast;
-    } else {
-        owedSeconds += elapsed;
-        while (owedSeconds >= HEADLESS_FRAME_TIME && count < MAX_STEPS) {
-            owedSeconds -= HEADLESS_FRAME_TIME;
-            ++count;
-        }
-        if (count == MAX_STEPS) owedSeconds = 0;
-    }
     // A frame changes the save only while at most two frames of changes are unconfirmed; its time
     // is owed and caught up on once the browser's storage confirms them.
-    if (paused || !save.MayStep()) count = 0;
+    const bool stepping = !paused && save.MayStep();
+    int budget = 0;
+    if (fast > 0) {
+        budget = fast;
+    } else {
+        // A gap longer than MAX_CATCH_UP_SECONDS (a hidden tab, a stall) is not caught up on.
+        owedSeconds = std::min(owedSeconds + elapsed, MAX_CATCH_UP_SECONDS);
+        budget = static_cast<int>((owedSeconds + 1e-6) / HEADLESS_FRAME_TIME);
+    }
+    if (!stepping) budget = 0;
     engine::Input& input = playthrough->GetEngine().GetInput();
     const double stepStart = Now();
     // Events wait for a frame that runs, so a touch is never dropped between two animation frames.
-    if (count > 0) platform->PumpEvents(input);
-    for (int i = 0; i < count; ++i) {
+    if (budget > 0) platform->PumpEvents(input);
+    const double eventsEnd = Now();
+    eventsMs += eventsEnd - stepStart;
+    int count = 0;
+    // As many steps as the clock asks for, while they fit in the frame's STEP_BUDGET_MS: on a
+    // slow device the game keeps real time with fewer, dearer frames (and a lower drawing
+    // resolution, see pacing) and only slows down past that.
+    while (count < budget && (count == 0 || Now() - eventsEnd < STEP_BUDGET_MS)) {
         playthrough->Step(HEADLESS_FRAME_TIME);
-        audio.Render(HEADLESS_FRAME_TIME);
         if (input.GetKeyDown(engine::Key::F1)) overlay = !overlay;
-        ++steps;
+        ++count;
     }
+    if (fast <= 0) owedSeconds -= static_cast<double>(count) * HEADLESS_FRAME_TIME;
+    steps += count;
+    const double audioStart = Now();
+    audio.Render(static_cast<float>(static_cast<double>(count) * HEADLESS_FRAME_TIME));
+    audioMs += Now() - audioStart;
+    // Measuring wants every frame drawn alike.
+    if (!measure) pacing.Frame(elapsed, *platform);
     const double drawStart = Now();
     stepMs += drawStart - stepStart;
     lines.clear();
@@ -168,9 +182,9 @@ extern "C" const char* hatchvale_state() {
     static std::string text;
     if (!g_game) return "null";
     text = GameStateJson();
-    char timing[240];
-    std::snprintf(timing, sizeof timing, ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"saveMs\":%.3f,\"width\":%d,\"height\":%d}",
-                  g_game->drawn, g_game->steps, g_game->stepMs, g_game->drawMs, g_game->saveMs, g_game->platform->Width(),
+    char timing[300];
+    std::snprintf(timing, sizeof timing, ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"saveMs\":%.3f,\"eventsMs\":%.3f,\"audioMs\":%.3f,\"width\":%d,\"height\":%d}",
+                  g_game->drawn, g_game->steps, g_game->stepMs, g_game->drawMs, g_game->saveMs, g_game->eventsMs, g_game->audioMs, g_game->platform->Width(),
                   g_game->platform->Height());
     text.pop_back();
     text += timing;

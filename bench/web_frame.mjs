@@ -26,13 +26,15 @@ const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', hea
   args: ['--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] });
 const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 1.5 };
 
+// A desktop run; `ms` is the CPU time it took (user and system), which a loaded machine
+// disturbs far less than the wall clock.
 function runDesktop(args) {
   const save = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchvale-bench-'));
-  const start = process.hrtime.bigint();
-  const out = execFileSync(desktop, [...args, '--data-dir', save],
+  const out = execFileSync('bash', ['-c', '"$@" && times', 'run', desktop, ...args, '--data-dir', save],
                            { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, encoding: 'utf8' });
-  const ms = Number(process.hrtime.bigint() - start) / 1e6;
   fs.rmSync(save, { recursive: true, force: true });
+  const children = out.trim().split('\n').pop().match(/(\d+)m([\d.]+)s (\d+)m([\d.]+)s/);
+  const ms = children ? (Number(children[1]) * 60 + Number(children[2]) + Number(children[3]) * 60 + Number(children[4])) * 1000 : NaN;
   return { out, ms };
 }
 
@@ -66,23 +68,27 @@ try {
   const page = await context.newPage();
   await page.goto(site$.base + '?measure&fast=1&seed=1');
   const read = () => page.evaluate(() => window.hatchvale.state());
-  await page.waitForFunction(() => window.hatchvale.state() && window.hatchvale.state().drawn > 120, null, { timeout: 60000 });
+  await page.waitForFunction(() => window.hatchvale.firstFrameMs !== null && window.hatchvale.state().drawn > 120, null, { timeout: 60000 });
   const a = await read();
   await page.waitForFunction(n => window.hatchvale.state().drawn > n + 600, a.drawn, { timeout: 120000 });
   const b = await read();
   await context.close();
   const frames = b.drawn - a.drawn;
   const per = key => (b[key] - a[key]) / frames;
-  const logic = per('stepMs'), save = per('saveMs'), draw = per('drawMs');
-  console.log(`browser frame: logic and store ${(logic * 1000).toFixed(1)} us, hand-off to storage ${(save * 1000).toFixed(1)} us, ` +
-              `drawing ${draw.toFixed(2)} ms, over ${frames} frames at ${b.width}x${b.height}`);
+  const events = per('eventsMs'), audio = per('audioMs'), save = per('saveMs'), draw = per('drawMs');
+  const logic = per('stepMs') - events - audio;
+  const us = x => (x * 1000).toFixed(1) + ' us';
+  console.log(`browser frame: logic and store ${us(logic)}, page events and size ${us(events)}, sound ${us(audio)}, ` +
+              `hand-off to storage ${us(save)}, drawing ${draw.toFixed(2)} ms, over ${frames} frames at ${b.width}x${b.height}`);
   const short = runDesktop(['--headless', '--seed', '1', '--frames', '120']);
-  const long = runDesktop(['--headless', '--seed', '1', '--frames', '1320']);
-  const desktopLogic = (long.ms - short.ms) / 1200;
+  // Ten thousand more frames: the start's cost drops out of the difference.
+  const long = runDesktop(['--headless', '--seed', '1', '--frames', '10120']);
+  const desktopLogic = (long.ms - short.ms) / 10000;
   const drawn = runDesktop(['--seed', '1', '--seconds', '10', '--window', '540x960']);
   const m = drawn.out.match(/([\d.]+) ms a frame/);
-  console.log(`desktop frame: logic and store ${(desktopLogic * 1000).toFixed(1)} us (headless, wall clock), drawing and all ${m ? m[1] : '?'} ms (offscreen)`);
-  console.log(`the game's share, browser / desktop: ${((logic + save) / desktopLogic).toFixed(2)}`);
+  console.log(`desktop frame: logic and store ${(desktopLogic * 1000).toFixed(1)} us (headless, CPU time), drawing and all ${m ? m[1] : '?'} ms (offscreen)`);
+  console.log(`the game's share, browser / desktop: logic and store ${(logic / desktopLogic).toFixed(2)}, ` +
+              `with events, sound and the hand-off ${((logic + events + audio + save) / desktopLogic).toFixed(2)}`);
 
   // The bot at 4x CPU throttling over real time, against the desktop bot over the same game time.
   if (botSeconds <= 0) process.exitCode = 0;
@@ -109,11 +115,11 @@ async function botRun() {
   console.log(`browser bot at 4x throttling: ${real.toFixed(0)} s real, ${gameSeconds.toFixed(1)} s of game ` +
               `(${(gameSeconds / real).toFixed(2)} s a second), level ${end.level}, ${end.landsOpen} lands open, ` +
               `drawing at ${end.width}x${end.height}`);
-  const bot = runDesktop(['--headless', '--bot', '--seed', '1', '--seconds', String(Math.max(1, Math.round(end.steps / 60)))]);
-  const dm = bot.out.match(/level (\d+),/);
   const stats = path.join(os.tmpdir(), `hatchvale-bench-stats-${process.pid}.csv`);
   runDesktop(['--headless', '--bot', '--seed', '1', '--seconds', String(Math.max(1, Math.round(end.steps / 60))), '--stats', stats]);
   const rows = fs.readFileSync(stats, 'utf8').trim().split('\n');
   fs.rmSync(stats, { force: true });
-  console.log(`desktop bot over ${(end.steps / 60).toFixed(0)} s of game: level ${dm ? dm[1] : '?'}; last stats row: ${rows[rows.length - 1]} (columns: ${rows[0]})`);
+  const columns = rows[0].split(','), last = rows[rows.length - 1].split(',');
+  const column = name => last[columns.indexOf(name)];
+  console.log(`desktop bot over ${(end.steps / 60).toFixed(0)} s of game: level ${column('level')}, ${column('lands_open')} lands open`);
 }

@@ -227,7 +227,9 @@ try {
   const first = await page.evaluate(() => window.hatchvale.firstFrameMs);
   console.log(`first frame ${first.toFixed(0)} ms after the page began loading`);
   const start = await state(page);
-  check(start.width === 540 && start.height === 960, 'the canvas has the page size times the pixel ratio', `${start.width}x${start.height}`);
+  // At most the page's size times the pixel ratio; less when slow frames lowered the resolution.
+  check(start.width <= 540 && start.width >= 270 && Math.abs(start.width / start.height - 360 / 640) < 0.01,
+        'the canvas has the page size times the pixel ratio, or less', `${start.width}x${start.height}`);
 
   const level = await picture(page, 'web-first-level');
   check(level.green > 0.08 && level.colours > 40, "the first level is drawn in the level's colours",
@@ -248,15 +250,29 @@ try {
   await page.waitForTimeout(300);
   const walked = Math.hypot(during[0] - before[0], during[2] - before[2]);
   check(walked > 0.5, 'dragging a finger walks the character', `moved ${walked.toFixed(2)} from (${before[0].toFixed(2)}, ${before[2].toFixed(2)})`);
-  // The touch was the gesture browsers wait for: the sound context runs and buffers are queued.
-  const sound = await page.evaluate(() => { const a = Module.hvAudio; return { state: a.ctx && a.ctx.state, ahead: a.ctx ? a.next - a.ctx.currentTime : 0 }; });
-  check(sound.state === 'running' && sound.ahead > 0, 'sound starts at the first touch and is fed from the mixer',
-        `context ${sound.state}, ${(sound.ahead * 1000).toFixed(0)} ms queued`);
+  // The touch was the gesture browsers wait for: the sound context runs and the worklet plays
+  // what the mixer rendered.
+  let sound;
+  try {
+    await page.waitForFunction(() => Module.hvAudio.played > 4096, null, { timeout: 30000 });
+  } finally {
+    sound = await page.evaluate(() => { const a = Module.hvAudio; return { state: a.ctx && a.ctx.state, fed: a.fed, played: a.played }; });
+  }
+  check(sound.state === 'running' && sound.fed > 0 && sound.played > 0, 'sound starts at the first touch and the mixer feeds the worklet',
+        `context ${sound.state}, ${sound.fed} samples fed, ${sound.played} played`);
   const after = (await state(page)).player;
   await page.waitForTimeout(500);
   const still = (await state(page)).player;
   check(Math.hypot(still[0] - after[0], still[2] - after[2]) < 0.05, 'lifting the finger stops the character');
   await page.close();
+
+  // A ratio-3 phone draws at twice its CSS pixels at most.
+  const sharp = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  const sharpPage = await open(sharp, '?seed=1');
+  const capped = await state(sharpPage);
+  await sharp.close();
+  check(capped.width <= 780 && capped.height <= 1688 && capped.width >= 390, 'the drawing resolution is capped at twice the CSS pixels',
+        `${capped.width}x${capped.height} for 390x844 CSS pixels at a ratio of 3`);
 
   // The autoplayer earns and opens a land, fast; the save then survives a failed copy and a
   // killed tab, a kill mid-payment loses at most two frames, and a second tab waits its turn.

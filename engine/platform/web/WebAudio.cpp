@@ -12,29 +12,25 @@ namespace engine {
 
 namespace {
 
-// The context's rate once it runs, 0 before the first touch (or where the page has no sound).
+// The context's rate once it runs and its worklet is in place, 0 before the first touch (or
+// where the page has no sound).
 EM_JS(int, hv_audio_rate, (), {
     var a = Module.hvAudio;
-    return a && a.ctx && a.ctx.state === 'running' ? a.ctx.sampleRate : 0;
+    return a && a.node && a.ctx.state === 'running' ? a.ctx.sampleRate : 0;
 });
 
+// What the worklet still holds, from its last report and the audio clock since.
 EM_JS(double, hv_audio_queued, (), {
     var a = Module.hvAudio;
-    return Math.max(0, a.next - a.ctx.currentTime);
+    return Math.max(0, (a.fed - a.played) / a.ctx.sampleRate - Math.max(0, a.ctx.currentTime - a.reportAt));
 });
 
-// Schedules `frames` mono samples right after what is already queued (or just ahead of now,
-// after a gap).
+// Posts `frames` mono samples to the worklet's queue.
 EM_JS(void, hv_audio_queue, (const float* samples, int frames), {
     var a = Module.hvAudio;
-    var buffer = a.ctx.createBuffer(1, frames, a.ctx.sampleRate);
-    buffer.copyToChannel(HEAPF32.subarray(samples >> 2, (samples >> 2) + frames), 0);
-    var source = a.ctx.createBufferSource();
-    source.buffer = buffer;
-    source.connect(a.ctx.destination);
-    var at = Math.max(a.next, a.ctx.currentTime + 0.02);
-    source.start(at);
-    a.next = at + frames / a.ctx.sampleRate;
+    var block = HEAPF32.slice(samples >> 2, (samples >> 2) + frames);
+    a.node.port.postMessage(block, [block.buffer]);
+    a.fed += frames;
 });
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// Sound in the browser: a Web Audio context fed from the main thread with what the main mixer's
-// voices sound like, in short buffers scheduled back to back, about AHEAD_SECONDS ahead of what
-// is playing. Browsers let a page start sound only from a touch, a click or a key, so the
+// Sound in the browser: what the main mixer's voices sound like, rendered on the main thread in
+// short blocks and posted to an AudioWorklet's queue (prelude.js), kept about AHEAD_SECONDS ahead
+// of what is playing: a frame may come that late before the sound runs dry. Browsers let a page start sound only from a touch, a click or a key, so the
 // context is made on the first of those (see prelude.js); until then the game plays in silence.
 #include <optional>
 #include <vector>
@@ -12,9 +12,9 @@ namespace engine {
 
 class WebAudio {
 public:
-    static constexpr float AHEAD_SECONDS = 0.1f;
+    static constexpr float AHEAD_SECONDS = 0.15f;
     // One buffer holds at most this much; a longer gap is filled by several.
-    static constexpr float CHUNK_SECONDS = 0.1f;
+    static constexpr float CHUNK_SECONDS = 0.05f;
 
     // Once per frame, after the frame advanced the main mixer by `frameSeconds`.
     void Render(float frameSeconds);

@@ -213,7 +213,9 @@ std::string WebPlatform::Description() const { return _renderer->Description() +
 void WebPlatform::UpdateScreenSize() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(CANVAS, &cssWidth, &cssHeight);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    double ratio = std::min(emscripten_get_device_pixel_ratio(), _maxRatio);
+    const double area = std::max(1.0, cssWidth * cssHeight);
+    ratio = std::min(ratio, std::sqrt(_pixelBudget / area)) * _scale;
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
     if (width != _width || height != _height) {
@@ -226,6 +228,13 @@ void WebPlatform::UpdateScreenSize() {
         Screen::Insets({side(0), side(1), side(2), side(3)});
     }
     Screen::Size(_width, _height);
+}
+
+void WebPlatform::SetResolution(double maxRatio, double pixelBudget, double scale) {
+    _maxRatio = maxRatio;
+    _pixelBudget = pixelBudget;
+    _scale = scale;
+    UpdateScreenSize();
 }
 
 void WebPlatform::PumpEvents(Input& input) {

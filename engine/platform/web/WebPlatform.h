@@ -5,7 +5,7 @@
 // window, the events and the loop are the browser's.
 //
 // The canvas fills what the page gives it (a portrait column, see index.html) at the device's
-// pixel ratio and is resized with the page; touches are in canvas pixels with the origin at the
+// pixel ratio, within the cap and scale of SetResolution, and is resized with the page; touches are in canvas pixels with the origin at the
 // bottom left, fingers count from 1 and the mouse is finger 0, as on the desktop.
 #include <cstdint>
 #include <functional>
@@ -39,6 +39,10 @@ public:
     // Moves the events that arrived since the last call into `input` and keeps engine::Screen at
     // the canvas's size in pixels.
     void PumpEvents(Input& input);
+    // The drawing buffer's pixels per CSS pixel: the device's ratio, at most `maxRatio` and what
+    // keeps the buffer within `pixelBudget` pixels, times `scale`. The page stretches the buffer
+    // over the canvas.
+    void SetResolution(double maxRatio, double pixelBudget, double scale);
     int Width() const { return _width; }
     int Height() const { return _height; }
 
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<GlRenderer> _renderer;
     std::string _notice;
     int _width = 1, _height = 1;
+    double _maxRatio = 2.0, _pixelBudget = 1.2e6, _scale = 1.0;
     bool _drawn = false;  // the page is told once when the first frame is on the canvas
     Pending _pending;
 };
