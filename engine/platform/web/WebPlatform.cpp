@@ -146,6 +146,11 @@ Key ToKey(const char* key) {
     return Key::None;
 }
 
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* data) {
+    static_cast<Pending*>(data)->resized = true;
+    return EM_FALSE;
+}
+
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
     if (e->repeat) return EM_FALSE;
     const Key key = ToKey(e->key);
@@ -198,6 +203,7 @@ std::unique_ptr<WebPlatform> WebPlatform::Open(const LookLibrary& looks, std::st
     emscripten_set_mouseleave_callback(CANVAS, pending, EM_TRUE, &OnMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, pending, EM_TRUE, &OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, pending, EM_TRUE, &OnKey);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, pending, EM_TRUE, &OnResize);
     platform->UpdateScreenSize();
     return platform;
 }
@@ -238,8 +244,14 @@ void WebPlatform::SetResolution(double maxRatio, double pixelBudget, double scal
 }
 
 void WebPlatform::PumpEvents(Input& input) {
-    // Asked every frame: the page may have been resized or turned, or moved to another screen.
-    UpdateScreenSize();
+    // Reading the canvas's size makes the browser lay the page out, dearer than a step of the
+    // game: it is read after a resize (or a turn) and otherwise every SIZE_CHECK_FRAMES, which
+    // also catches a move to a screen of another pixel ratio.
+    if (_pending.resized || ++_sinceSizeCheck >= SIZE_CHECK_FRAMES) {
+        _pending.resized = false;
+        _sinceSizeCheck = 0;
+        UpdateScreenSize();
+    }
     for (const InputEvent& e : _pending.events) input.Push(e);
     _pending.events.clear();
 }

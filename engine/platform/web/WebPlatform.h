@@ -61,6 +61,7 @@ public:
         std::vector<InputEvent> events;
         std::vector<long> fingers;  // browser touch ids, by the small id the engine sees (minus one)
         bool mouseTouching = false;
+        bool resized = false;  // the window changed size since the canvas's size was read
     };
 
 private:
@@ -74,6 +75,8 @@ private:
     std::unique_ptr<GlRenderer> _renderer;
     std::string _notice;
     int _width = 1, _height = 1;
+    static constexpr int SIZE_CHECK_FRAMES = 30;
+    int _sinceSizeCheck = 0;
     double _maxRatio = 2.0, _pixelBudget = 1.2e6, _scale = 1.0;
     bool _drawn = false;  // the page is told once when the first frame is on the canvas
     Pending _pending;
