@@ -10,7 +10,7 @@ PACKAGES := build-essential cmake pkg-config \
             libsqlite3-dev nlohmann-json3-dev libcereal-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libsdl2-dev libstb-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 \
-            emscripten nodejs chromium fonttools brotli
+            emscripten nodejs chromium fonttools brotli python3-pil
 
 # The fuzzers' compiler and libFuzzer's runtime for it, installed only by `make fuzz`.
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
@@ -36,14 +36,16 @@ play: configure
 	@echo "hatchvale: playing"
 	@./$(BUILD)/hatchvale --demo-dir $(BUILD)/demo
 
-# The browser build: SQLite's pinned amalgamation, the module, and the browser test's driver.
+# The browser build: SQLite's pinned amalgamation, the module, its icons drawn by the desktop
+# build, the service worker, compressed copies of every file, and the browser test's driver.
 # Emscripten's tools find their JavaScript helpers through NODE_PATH.
-web: deps
+web: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target hatchvale
 	@scripts/fetch-sqlite.sh $(WEB)/third_party/sqlite
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB)/cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DHATCHVALE_SQLITE_DIR=$(abspath $(WEB))/third_party/sqlite -DHATCHVALE_WEB_SITE=$(abspath $(WEB)) >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB)/cmake -j$(JOBS)
-	@scripts/compress-web.sh $(WEB)
+	@scripts/finish-web.sh $(WEB) $(BUILD)/hatchvale
 	@scripts/install-web-tools.sh $(WEB)/tools
 	@echo "hatchvale: the browser build is in $(WEB)/ (index.html, hatchvale.js, hatchvale.wasm, hatchvale.data);"
 	@echo "  serve that folder over HTTP, e.g. make web-play, and open the address it prints"

@@ -4,12 +4,13 @@
 // Prints the first frame's time and what the page downloaded; asserts on behaviour, not speed.
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { serveSite } from './site_server.mjs';
 
 const [site, tools, shots] = process.argv.slice(2);
 if (!site || !tools) { console.error('usage: web_test.mjs SITE_DIR TOOLS_DIR [SHOTS_DIR]'); process.exit(2); }
-for (const file of ['index.html', 'hatchvale.js', 'hatchvale.wasm', 'hatchvale.data'])
+for (const file of ['index.html', 'hatchvale.js', 'hatchvale.wasm', 'hatchvale.data', 'sw.js', 'icon-512.png'])
   if (!fs.existsSync(path.join(site, file))) { console.error(`web test: ${path.join(site, file)} is missing; run make web first`); process.exit(1); }
 const { chromium } = createRequire(path.join(path.resolve(tools), 'package.json'))('playwright-core');
 
@@ -17,6 +18,13 @@ const site$ = await serveSite(site);
 const { base, served } = site$;
 
 let browser;
+const LAUNCH = {
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: false,  // the new headless mode is asked for by name below
+  args: ['--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
+  timeout: 60000,
+};
+const PHONE = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 1.5, hasTouch: true, isMobile: true };
 let failures = 0, passes = 0;
 function check(ok, what, detail = '') {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
@@ -84,6 +92,39 @@ async function storage(context, fn, arg) {
   const result = await page.evaluate(fn, arg);
   await page.close();
   return result;
+}
+
+// In a profile of its own, as a player's browser keeps one: installable, and after one visit the
+// game starts with the network cut.
+async function offline() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchvale-web-profile-'));
+  const context = await chromium.launchPersistentContext(profile, { ...LAUNCH, ...PHONE });
+  try {
+    let page = await open(context, '?seed=1');
+    await page.waitForFunction(async () => {
+      if (!navigator.serviceWorker.controller) return false;
+      const keys = await caches.keys();
+      const cache = keys.find(k => k.startsWith('hatchvale-'));
+      return cache && (await (await caches.open(cache)).keys()).length >= 7;
+    }, null, { timeout: 60000, polling: 200 });
+    const cdp = await context.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, 'Chromium finds the page installable',
+          installabilityErrors.map(e => e.errorId).join(', ') || 'no errors');
+    site$.offline = true;
+    await context.setOffline(true);
+    const asked = site$.requests;
+    await page.reload({ timeout: 60000 });
+    let started = true;
+    await page.waitForFunction(() => { const s = window.hatchvale && window.hatchvale.firstFrameMs !== null && window.hatchvale.state(); return s && s.lands > 0; },
+                               null, { timeout: 60000 }).catch(() => { started = false; });
+    check(started && site$.requests === asked, 'after one visit the game starts with the network cut',
+          started ? `${(await state(page)).lands} lands` : 'it did not start');
+  } finally {
+    site$.offline = false;
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
 }
 
 async function saves(context, page, opened) {
@@ -214,15 +255,9 @@ async function open(context, query) {
 }
 
 try {
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: false,  // the new headless mode is asked for by name below
-    args: ['--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-           '--ignore-gpu-blocklist'],
-    timeout: 60000,
-  });
+  browser = await chromium.launch(LAUNCH);
   // A phone held upright: 360 x 640 CSS pixels at a ratio of 1.5, so the canvas is 540 x 960.
-  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 1.5, hasTouch: true, isMobile: true });
+  const context = await browser.newContext(PHONE);
   let page = await open(context, '?seed=1');
   const first = await page.evaluate(() => window.hatchvale.firstFrameMs);
   console.log(`first frame ${first.toFixed(0)} ms after the page began loading`);
@@ -288,6 +323,8 @@ try {
     check(false, 'the autoplayer opens a land within 180 s', (await state(page)) && JSON.stringify(await state(page)));
   }
   if (opening) await saves(context, page, opened);
+  await context.close();
+  await offline();
   const total = [...served.values()].reduce((a, b) => a + b, 0);
   console.log('downloaded: ' + [...served].map(([f, n]) => `${f} ${(n / 1024).toFixed(0)} KiB`).join(', ') + `; total ${(total / 1048576).toFixed(2)} MiB`);
 } catch (e) {
