@@ -24,11 +24,13 @@
 #include "engine/assets/AssetsRoot.h"
 #include "engine/core/Random.h"
 #include "engine/files/DataFolder.h"
+#include "engine/files/SaveTransfer.h"
 #include "engine/platform/web/WebAudio.h"
 #include "engine/platform/web/WebHaptics.h"
 #include "engine/platform/web/WebPacing.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/platform/web/WebSave.h"
+#include "engine/platform/web/WebSaveFile.h"
 #include "engine/render/LookLibrary.h"
 #include "game/core/Debugger.h"
 
@@ -160,6 +162,7 @@ int Start(const std::vector<std::string>& args) {
         store = engine::PreferencesStore::OpenFile(engine::DataFolder::File(STORE_FILE), &notice);
         if (!notice.empty()) std::cerr << "hatchvale: " << notice << "\n";
         game->save.Attach(*store);
+        engine::WebSaveFile::Install(store->File());
     } catch (const std::exception& e) {
         // Without a store that lasts, the game still plays; it only forgets on reload.
         std::cerr << "hatchvale: cannot keep the save in this browser (" << e.what() << "); playing without one\n";
@@ -189,6 +192,13 @@ extern "C" const char* hatchvale_state() {
     text.pop_back();
     text += timing;
     return text.c_str();
+}
+
+// The settings' "Save to a file" (0) and "Open a save file" (1), as their buttons press them.
+extern "C" void hatchvale_transfer(int which) {
+    const engine::SaveTransfer& transfer = engine::SaveTransfer::Main();
+    if (!transfer.Offered()) return;
+    which == 0 ? transfer.saveToFile() : transfer.openFile();
 }
 
 extern "C" void hatchvale_pause(int on) {

@@ -7,6 +7,7 @@
 #include "content/UiParts.h"
 #include "game/core/DeltaTime.h"
 #include "engine/core/Time.h"
+#include "engine/files/SaveTransfer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,8 @@ namespace Hatchvale::Content {
 using engine::SceneObject;
 
 namespace {
+
+constexpr engine::Rgba SAVE_FILE_COLOR{0.32f, 0.52f, 0.8f, 1};
 
 // One switch of the panel: its caption and a box whose check shows it on.
 template <class Response>
@@ -58,14 +61,23 @@ UI_Settings& BuildSettingsPanel(ContentLibrary& content, engine::Scene& scene, S
     SceneObject& visuals = scene.CreateObject("Visuals", &root);
     UiFill(visuals);
     UiPicture(visuals, "White", UI_SHADE, true);
+    // Where the platform keeps the save out of the player's reach, two buttons move it as a file.
+    const engine::SaveTransfer& transfer = engine::SaveTransfer::Main();
     SceneObject& panel = scene.CreateObject("Panel", &visuals);
-    UiRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 440});
+    UiRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, transfer.Offered() ? 640.0f : 440.0f});
     UiPicture(panel, "PriceTag", UI_PANEL, true);
     SceneObject& title = scene.CreateObject("Title", &panel);
     UiRect(title, {0.5f, 1}, {0.5f, 1}, {360, 70}, {0, -55});
     UiLabel(title, "Settings", 46, UI_GOLD);
     BuildSwitch<UI_VolumeToggleResponse>(scene, panel, "Sound", "Sound", -150);
     BuildSwitch<UI_VibrationToggleResponse>(scene, panel, "Vibration", "Vibration", -245);
+    const DeltaTime* realTime = content.Assets().Find<DeltaTime>("UnscaledDeltaTime");
+    if (transfer.Offered()) {
+        UiButton(content, scene, panel, "SaveToFile", {0.5f, 1}, {340, 84}, {0, -350}, "Button", SAVE_FILE_COLOR, "Save to a file", realTime)
+            .OnPressed.Subscribe([] { engine::SaveTransfer::Main().saveToFile(); });
+        UiButton(content, scene, panel, "OpenSaveFile", {0.5f, 1}, {340, 84}, {0, -450}, "Button", SAVE_FILE_COLOR, "Open a save file", realTime)
+            .OnPressed.Subscribe([] { engine::SaveTransfer::Main().openFile(); });
+    }
     // The game is paused while the panel is open: its close button runs on real time.
     UI_Button& close = UiButton(content, scene, panel, "Close", {0.5f, 0}, {240, 84}, {0, 70}, "Button", UI_GREEN, "Close",
                                 content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));

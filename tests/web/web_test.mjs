@@ -3,13 +3,14 @@
 // brings back the balances and the lands. Usage: node web_test.mjs SITE_DIR TOOLS_DIR [SHOTS_DIR]
 // Prints the first frame's time and what the page downloaded; asserts on behaviour, not speed.
 import { createRequire } from 'node:module';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { serveSite } from './site_server.mjs';
 
-const [site, tools, shots] = process.argv.slice(2);
-if (!site || !tools) { console.error('usage: web_test.mjs SITE_DIR TOOLS_DIR [SHOTS_DIR]'); process.exit(2); }
+const [site, tools, shots, desktop] = process.argv.slice(2);
+if (!site || !tools) { console.error('usage: web_test.mjs SITE_DIR TOOLS_DIR [SHOTS_DIR [DESKTOP_EXECUTABLE]]'); process.exit(2); }
 for (const file of ['index.html', 'hatchvale.js', 'hatchvale.wasm', 'hatchvale.data', 'sw.js', 'icon-512.png'])
   if (!fs.existsSync(path.join(site, file))) { console.error(`web test: ${path.join(site, file)} is missing; run make web first`); process.exit(1); }
 const { chromium } = createRequire(path.join(path.resolve(tools), 'package.json'))('playwright-core');
@@ -92,6 +93,64 @@ async function storage(context, fn, arg) {
   const result = await page.evaluate(fn, arg);
   await page.close();
   return result;
+}
+
+// The desktop's last statistics row of a run on `dir`: level, lands and balances.
+function desktopRun(dir, args) {
+  const stats = path.join(dir, 'stats.csv');
+  execFileSync(desktop, ['--headless', '--data-dir', dir, '--stats', stats, ...args], { encoding: 'utf8' });
+  const rows = fs.readFileSync(stats, 'utf8').trim().split('\n'), columns = rows[0].split(','), last = rows[rows.length - 1].split(',');
+  const at = name => Number(last[columns.indexOf(name)]);
+  return { level: at('level'), balances: { Crystal: at('Crystal'), Gold: at('Gold'), Stone: at('Stone'), Wood: at('Wood') } };
+}
+const same = (a, b) => a.level === b.level && JSON.stringify(a.balances) === JSON.stringify(b.balances);
+const short = s => JSON.stringify({ level: s.level, balances: s.balances });
+
+// A desktop's store opens in the page with "Open a save file", a file the desktop would set aside
+// is refused with the save kept, and "Save to a file" plays on in the desktop build.
+async function transfer(context) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchvale-web-transfer-'));
+  try {
+    let page = await reopen(context, '?seed=1');
+    fs.mkdirSync(path.join(work, 'desktop'));
+    const made = desktopRun(path.join(work, 'desktop'), ['--bot', '--seed', '3', '--seconds', '90']);
+    const file = fs.readFileSync(path.join(work, 'desktop', 'preferences.sqlite'));
+    const reloaded = page.waitForEvent('load', { timeout: 60000 });
+    check(await page.evaluate(b64 => Module.hvSave.open(Uint8Array.from(atob(b64), c => c.charCodeAt(0))), file.toString('base64')),
+          'the page takes a desktop store from "Open a save file"');
+    await reloaded;
+    await page.waitForFunction(() => { const s = window.hatchvale && window.hatchvale.firstFrameMs !== null && window.hatchvale.state(); return s && s.lands > 0; }, null, { timeout: 60000 });
+    await page.evaluate(() => window.hatchvale.pause(true));
+    const opened = await state(page);
+    check(same(opened, made), 'the desktop\'s save plays on in the page', `desktop ${short(made)}, page ${short(opened)}`);
+
+    const foreign = path.join(work, 'foreign.sqlite');
+    execFileSync('python3', ['-c', 'import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); c.execute("create table notes(t text)"); c.commit()', foreign]);
+    const refused = [
+      ['not a save at all', Buffer.from('these are not the bytes of a store')],
+      ['a store cut short', file.subarray(0, 3000)],
+      ["another program's database", fs.readFileSync(foreign)],
+    ];
+    for (const [name, bytes] of refused) {
+      const from = consoleLines.length;
+      const taken = await page.evaluate(b64 => Module.hvSave.open(Uint8Array.from(atob(b64), c => c.charCodeAt(0))), bytes.toString('base64'));
+      const said = consoleLines.slice(from).filter(l => /cannot be opened as a Hatchvale save.*your game is kept as it was/.test(l));
+      const after = await state(page);
+      check(!taken && said.length === 1 && same(after, opened), `${name} is refused with one message and the save kept`, said[0] || 'nothing said');
+    }
+    // Back the other way: the save the page plays on, downloaded, plays on in the desktop build.
+    const held = await state(page);
+    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 30000 }), page.evaluate(() => Module._hatchvale_transfer(0))]);
+    fs.mkdirSync(path.join(work, 'from-browser'));
+    await download.saveAs(path.join(work, 'from-browser', 'preferences.sqlite'));
+    const onDesktop = desktopRun(path.join(work, 'from-browser'), ['--seconds', '1']);
+    check(same(onDesktop, held), 'a save from "Save to a file" plays on in the desktop build with --data-dir',
+          `browser ${short(held)}, desktop ${short(onDesktop)}`);
+
+    await page.close();
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
 }
 
 // In a profile of its own, as a player's browser keeps one: installable, and after one visit the
@@ -323,6 +382,7 @@ try {
     check(false, 'the autoplayer opens a land within 180 s', (await state(page)) && JSON.stringify(await state(page)));
   }
   if (opening) await saves(context, page, opened);
+  if (desktop) await transfer(context);
   await context.close();
   await offline();
   const total = [...served.values()].reduce((a, b) => a + b, 0);

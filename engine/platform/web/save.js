@@ -126,6 +126,57 @@ Module.hvSave = (function () {
     else if (tx.commit) tx.commit();
   };
 
+  // "Save to a file": the copy the game made at `path`, downloaded.
+  save.download = function (path) {
+    var url = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'application/vnd.sqlite3' }));
+    var link = document.createElement('a');
+    link.href = url;
+    link.download = 'hatchvale-save.sqlite';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+  };
+  // "Open a save file": the player picks one; save.open() takes it from there.
+  save.pick = function () {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.sqlite,application/vnd.sqlite3,application/x-sqlite3,application/octet-stream';
+    input.onchange = function () {
+      if (input.files && input.files[0]) input.files[0].arrayBuffer().then(function (b) { save.open(new Uint8Array(b)); });
+    };
+    input.click();
+  };
+  // A chosen file, checked by the game as the desktop checks a store; one that passes replaces
+  // the copy in IndexedDB, the journal goes, and the page starts again on it.
+  save.open = function (file) {
+    try { FS.mkdirTree('/transfer/in'); } catch (e) {}
+    ['', '-wal', '-shm', '.lock'].forEach(function (s) { try { FS.unlink('/transfer/in/preferences.sqlite' + s); } catch (e) {} });
+    FS.writeFile('/transfer/in/preferences.sqlite', file);
+    if (!Module._hatchvale_check_save_file()) return false;
+    if (!save.db) { save.say('This browser keeps no save, so the file cannot be opened here.'); return false; }
+    save.keeping = false;  // nothing of the game in play may land on top of the file
+    var tx = save.db.transaction(['save', 'journal'], 'readwrite');
+    tx.objectStore('save').put({ db: file, wal: new Uint8Array(0), seq: save.seq, frame: 0 }, 'snapshot');
+    tx.objectStore('journal').clear();
+    tx.oncomplete = function () { location.reload(); };
+    tx.onabort = function () {
+      save.keeping = true;
+      save.say('The save file could not be stored in this browser (' + why(tx.error) + '); your game is kept as it was.');
+    };
+    return true;
+  };
+  // One line for the player, on the page for a few seconds, and in the console.
+  save.say = function (text) {
+    warn(text);
+    var note = document.createElement('div');
+    note.textContent = text;
+    note.style.cssText = 'position:fixed;left:8%;right:8%;bottom:12%;padding:12px 16px;border-radius:12px;' +
+      'background:rgba(20,28,36,0.92);color:#f4f7f9;font:600 16px/1.35 system-ui,sans-serif;text-align:center;pointer-events:none';
+    document.body.appendChild(note);
+    setTimeout(function () { note.remove(); }, 6000);
+  };
+
   function open(done) {
     var request;
     try { request = indexedDB.open(NAME, 1); } catch (e) { done(null, e); return; }
