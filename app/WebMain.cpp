@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameState.h"
 #include "app/Game.h"
 #include "app/Playthrough.h"
+#include "app/Replay.h"
 #include "content/CheckContent.h"
 #include "content/ContentLibrary.h"
 #include "content/looks/Looks.h"
@@ -32,6 +34,7 @@
 #include "engine/platform/web/WebSave.h"
 #include "engine/platform/web/WebSaveFile.h"
 #include "engine/render/LookLibrary.h"
+#include "engine/render/Screen.h"
 #include "game/core/Debugger.h"
 
 namespace {
@@ -40,6 +43,10 @@ using namespace Hatchvale;
 using namespace Hatchvale::App;
 
 constexpr double MAX_CATCH_UP_SECONDS = 0.25;
+// Where the page puts the file of ?replay=FILE (prelude.js), and the replay's own save.
+constexpr const char* REPLAY_FILE = "/replay.txt";
+constexpr const char* REPLAY_SAVE = "/replay-save";
+constexpr int REPLAY_WIDTH = 540, REPLAY_HEIGHT = 960;
 constexpr double STEP_BUDGET_MS = 40.0;
 
 struct WebGame {
@@ -53,6 +60,7 @@ struct WebGame {
     int fast = 0;          // fixed frames per animation frame regardless of the clock; 0: real time
     bool measure = false;  // each frame waits for its drawing, so its time includes the drawing
     bool paused = false;
+    bool replaying = false, replayDone = false;  // ?replay=FILE: a recorded run's input, to its end
     bool overlay = false;
     double lastMs = -1;
     double owedSeconds = 0;
@@ -73,7 +81,7 @@ void WebGame::Frame(double nowMs) {
     lastMs = nowMs;
     // A frame changes the save only while at most two frames of changes are unconfirmed; its time
     // is owed and caught up on once the browser's storage confirms them.
-    const bool stepping = !paused && save.MayStep();
+    const bool stepping = !paused && !replayDone && save.MayStep();
     int budget = 0;
     if (fast > 0) {
         budget = fast;
@@ -86,7 +94,8 @@ void WebGame::Frame(double nowMs) {
     engine::Input& input = playthrough->GetEngine().GetInput();
     const double stepStart = Now();
     // Events wait for a frame that runs, so a touch is never dropped between two animation frames.
-    if (budget > 0) platform->PumpEvents(input);
+    // A replay's input is the recording's alone.
+    if (budget > 0 && !replaying) platform->PumpEvents(input);
     const double eventsEnd = Now();
     eventsMs += eventsEnd - stepStart;
     int count = 0;
@@ -94,7 +103,10 @@ void WebGame::Frame(double nowMs) {
     // slow device the game keeps real time with fewer, dearer frames (and a lower drawing
     // resolution, see pacing) and only slows down past that.
     while (count < budget && (count == 0 || Now() - eventsEnd < STEP_BUDGET_MS)) {
-        playthrough->Step(HEADLESS_FRAME_TIME);
+        if (!playthrough->Step(HEADLESS_FRAME_TIME)) {
+            replayDone = true;
+            break;
+        }
         if (input.GetKeyDown(engine::Key::F1)) overlay = !overlay;
         ++count;
     }
@@ -103,8 +115,8 @@ void WebGame::Frame(double nowMs) {
     const double audioStart = Now();
     audio.Render(static_cast<float>(static_cast<double>(count) * HEADLESS_FRAME_TIME));
     audioMs += Now() - audioStart;
-    // Measuring wants every frame drawn alike.
-    if (!measure) pacing.Frame(elapsed, *platform);
+    // Measuring wants every frame drawn alike, and a replay the screen it was recorded on.
+    if (!measure && !replaying) pacing.Frame(elapsed, *platform);
     const double drawStart = Now();
     stepMs += drawStart - stepStart;
     lines.clear();
@@ -134,6 +146,7 @@ int Start(const std::vector<std::string>& args) {
         else if (key == "seed") seed = std::strtoull(value.c_str(), nullptr, 10);
         else if (key == "fast") game->fast = std::max(0, std::atoi(value.c_str()));
         else if (key == "measure") game->measure = true;
+        else if (key == "replay") game->replaying = true;
         else std::cerr << "hatchvale: the page's switch '" << a << "' means nothing; it is left alone\n";
     }
     Debugger::HandOutNamedLoggers(false);
@@ -155,8 +168,28 @@ int Start(const std::vector<std::string>& args) {
         return 1;
     }
     if (!game->platform->Notice().empty()) std::cerr << "hatchvale: " << game->platform->Notice() << "\n";
+    // A replay starts from a fresh save of its own, never the player's, and keeps it in memory's
+    // folder only (its store file is what "Save to a file" hands out).
+    std::optional<ReplayPlayer> replay;
+    if (game->replaying) {
+        replay.emplace();
+        if (const std::string problem = replay->Load(REPLAY_FILE); !problem.empty()) {
+            std::cerr << "hatchvale: " << problem << "\n";
+            return 1;
+        }
+        seed = replay->Seed();
+        engine::Random::SeedMain(seed);
+    }
     std::unique_ptr<engine::PreferencesStore> store;
-    try {
+    if (replay) try {
+        store = engine::PreferencesStore::OpenFile(std::string(REPLAY_SAVE) + "/" + STORE_FILE, nullptr,
+                                                   engine::PreferencesStore::Writer::Caller);
+        engine::WebSaveFile::Install(store->File());
+    } catch (const std::exception& e) {
+        std::cerr << "hatchvale: cannot start the replay's save (" << e.what() << ")\n";
+        return 1;
+    }
+    else try {
         engine::DataFolder::Set(engine::WebSave::FOLDER);
         std::string notice;
         store = engine::PreferencesStore::OpenFile(engine::DataFolder::File(STORE_FILE), &notice);
@@ -170,6 +203,11 @@ int Start(const std::vector<std::string>& args) {
     }
     ForgetRun();
     game->playthrough = std::make_unique<Playthrough>(std::move(store), game->content, options, seed, std::cout);
+    if (replay) {
+        game->playthrough->Replay(std::move(*replay));
+        // Recordings are made headless, where the screen is engine::Screen's own default.
+        engine::Screen::Size(REPLAY_WIDTH, REPLAY_HEIGHT);
+    }
     std::cout << "hatchvale: " << game->platform->Description() << ", seed " << seed << "\n";
     // The game lives as long as the page: its vibration stays installed.
     engine::HapticDevice::Install(&game->haptics);
@@ -186,8 +224,8 @@ extern "C" const char* hatchvale_state() {
     if (!g_game) return "null";
     text = GameStateJson();
     char timing[300];
-    std::snprintf(timing, sizeof timing, ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"saveMs\":%.3f,\"eventsMs\":%.3f,\"audioMs\":%.3f,\"width\":%d,\"height\":%d}",
-                  g_game->drawn, g_game->steps, g_game->stepMs, g_game->drawMs, g_game->saveMs, g_game->eventsMs, g_game->audioMs, g_game->platform->Width(),
+    std::snprintf(timing, sizeof timing, ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"saveMs\":%.3f,\"eventsMs\":%.3f,\"audioMs\":%.3f,\"replayDone\":%s,\"width\":%d,\"height\":%d}",
+                  g_game->drawn, g_game->steps, g_game->stepMs, g_game->drawMs, g_game->saveMs, g_game->eventsMs, g_game->audioMs, g_game->replayDone ? "true" : "false", g_game->platform->Width(),
                   g_game->platform->Height());
     text.pop_back();
     text += timing;

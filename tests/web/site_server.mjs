@@ -11,13 +11,15 @@ const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
 
 export async function serveSite(site) {
   const served = new Map();  // file -> bytes sent, last time it was asked for
-  const state = { offline: false, served, requests: 0 };
+  // Files a test serves beside the page (a recording), by name.
+  const state = { offline: false, served, requests: 0, extra: new Map() };
   const server = http.createServer((req, res) => {
     if (state.offline) { req.socket.destroy(); return; }
     ++state.requests;
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
     // A page of the game's origin that runs no game, for looking into its storage.
     if (name === 'no-game') { res.writeHead(200, { 'Content-Type': 'text/html' }); res.end('<!doctype html><title>-</title>'); return; }
+    if (state.extra.has(name)) { res.writeHead(200, { 'Content-Type': 'text/plain' }); res.end(state.extra.get(name)); return; }
     const file = path.join(site, name);
     if (name.includes('..') || !TYPES[path.extname(file)] || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
     const accepted = String(req.headers['accept-encoding'] || '').split(',').map(e => e.split(';')[0].trim());

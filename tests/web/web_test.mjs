@@ -153,6 +153,35 @@ async function transfer(context) {
   }
 }
 
+// A run the desktop recorded over two levels, replayed in the page, ends in the same store row
+// for row: the simulation is the same on x86-64 and WebAssembly.
+async function replayAcross() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchvale-web-replay-'));
+  const context = await browser.newContext(PHONE);
+  try {
+    const recording = path.join(work, 'run.txt');
+    execFileSync(desktop, ['--headless', '--bot', '--seed', '5', '--levels', '2', '--record', recording, '--data-dir', path.join(work, 'desktop')]);
+    site$.extra.set('replay.txt', fs.readFileSync(recording));
+    const page = await context.newPage();
+    page.on('console', m => consoleLines.push(`[${m.type()}] ${m.text()}`));
+    await page.goto(base + '?replay=replay.txt&fast=40', { timeout: 60000 });
+    await page.waitForFunction(() => window.hatchvale.firstFrameMs !== null && window.hatchvale.state().replayDone, null, { timeout: 400000, polling: 500 });
+    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 30000 }), page.evaluate(() => Module._hatchvale_transfer(0))]);
+    await download.saveAs(path.join(work, 'browser.sqlite'));
+    const rows = file => JSON.parse(execFileSync('python3', ['-c',
+      'import sqlite3,sys,json; print(json.dumps(sqlite3.connect(sys.argv[1]).execute("select key,type,ivalue,fvalue,svalue from prefs order by key").fetchall()))', file], { encoding: 'utf8' }));
+    const a = rows(path.join(work, 'desktop', 'preferences.sqlite')), b = rows(path.join(work, 'browser.sqlite'));
+    const differ = a.map((r, i) => [r, b[i]]).filter(([x, y]) => JSON.stringify(x) !== JSON.stringify(y));
+    const level = a.find(r => r[0] === 'CurrentLevelNumber');
+    check(a.length > 0 && a.length === b.length && differ.length === 0, 'a desktop recording over two levels replays in the page to the same store, row for row',
+          `${a.length} rows on the desktop, ${b.length} in the page, level ${level ? level[2] : '?'}` +
+          (differ.length ? `; first difference ${JSON.stringify(differ[0])}` : ''));
+  } finally {
+    await context.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
 // In a profile of its own, as a player's browser keeps one: installable, and after one visit the
 // game starts with the network cut.
 async function offline() {
@@ -383,6 +412,7 @@ try {
   }
   if (opening) await saves(context, page, opened);
   if (desktop) await transfer(context);
+  if (desktop) await replayAcross();
   await context.close();
   await offline();
   const total = [...served.values()].reduce((a, b) => a + b, 0);

@@ -1,6 +1,20 @@
 // Runs inside the module before the game starts (linked with --pre-js, after save.js): the sound
 // context that browsers let a page start only from a gesture.
 
+// ?replay=FILE: the recording, fetched beside the page before the game starts.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  var asked = (Module.arguments || []).filter(function (a) { return a.indexOf('replay=') === 0; })[0];
+  if (!asked) return;
+  addRunDependency('hatchvale-replay');
+  fetch(asked.slice(7)).then(function (r) {
+    if (!r.ok) throw new Error('HTTP ' + r.status);
+    return r.arrayBuffer();
+  }).then(function (b) { FS.writeFile('/replay.txt', new Uint8Array(b)); }, function (e) {
+    console.warn('hatchvale: the replay ' + asked.slice(7) + ' could not be fetched (' + e.message + ')');
+  }).then(function () { removeRunDependency('hatchvale-replay'); });
+});
+
 // Sound: one AudioContext, made (or resumed) on the first touch, click or key, playing what the
 // game's mixer renders through an AudioWorklet. The game posts blocks of samples to the worklet's
 // own queue (WebAudio.h), which the audio thread drains at its own pace: a late frame only eats
