@@ -363,7 +363,12 @@ try {
   // A finger down in the lower middle, dragged up and held: the character walks away from the camera.
   const cdp = await context.newCDPSession(page);
   const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
-  const before = start.player;
+  // A fresh profile gets the day's key, announced over the lower middle: thank it away first (a
+  // tap there on the map, had it not shown, only skips the camera's tour).
+  await touch('touchStart', 180, 477);
+  await touch('touchEnd');
+  await page.waitForTimeout(300);
+  const before = (await state(page)).player;
   await touch('touchStart', 180, 450);
   for (let i = 1; i <= 10; ++i) { await touch('touchMove', 180, 450 - i * 8); await page.waitForTimeout(30); }
   for (let i = 0; i < 20; ++i) { await touch('touchMove', 180 + (i % 2), 370); await page.waitForTimeout(50); }
