@@ -8,39 +8,91 @@
 
 namespace engine {
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 p = _localRotation * Vec3::Scale(_localScale, local) + _localPosition;
-    return _parent ? _parent->TransformPoint(p) : p;
+namespace {
+
+float SafeDivide(float v, float s) { return std::fabs(s) > 1e-12f ? v / s : 0.0f; }
+
+bool Uniform(Vec3 s) { return s.x == s.y && s.y == s.z; }
+
+}  // namespace
+
+void Transform::MarkWorldStale() {
+    _worldStale = true;
+    for (Transform* child : _children)
+        if (!child->_worldStale) child->MarkWorldStale();
 }
 
+void Transform::RefreshWorld() const {
+    if (!_parent) {
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+        _worldScale = _localScale;
+        _worldUnsheared = true;
+    } else {
+        const Transform& parent = _parent->World();
+        _worldPosition = parent.KeptTransformPoint(_localPosition);
+        _worldRotation = parent._worldRotation * _localRotation;
+        _worldScale = Vec3::Scale(parent._worldScale, _localScale);
+        // A rotation commutes with the scale above it only when that scale is the same on every
+        // axis (or there is no rotation): otherwise the chain shears what it maps.
+        _worldUnsheared = parent._worldUnsheared && (Uniform(parent._worldScale) || _localRotation == Quat::Identity());
+    }
+    _worldUnrotated = _worldRotation == Quat::Identity();
+    _worldStale = false;
+}
+
+Vec3 Transform::KeptTransformPoint(Vec3 local) const {
+    if (!_worldUnsheared) return ChainTransformPoint(local);
+    const Vec3 scaled = Vec3::Scale(_worldScale, local);
+    return (_worldUnrotated ? scaled : _worldRotation * scaled) + _worldPosition;
+}
+
+Vec3 Transform::ChainTransformPoint(Vec3 local) const {
+    Vec3 p = _localRotation * Vec3::Scale(_localScale, local) + _localPosition;
+    return _parent ? _parent->ChainTransformPoint(p) : p;
+}
+
+Vec3 Transform::ChainInverseTransformPoint(Vec3 world) const {
+    Vec3 p = _parent ? _parent->ChainInverseTransformPoint(world) : world;
+    p = _localRotation.Inverse() * (p - _localPosition);
+    return {SafeDivide(p.x, _localScale.x), SafeDivide(p.y, _localScale.y), SafeDivide(p.z, _localScale.z)};
+}
+
+Vec3 Transform::Position() const { return World()._worldPosition; }
+
+Quat Transform::Rotation() const { return World()._worldRotation; }
+
+Vec3 Transform::LossyScale() const { return World()._worldScale; }
+
+Vec3 Transform::TransformPoint(Vec3 local) const { return World().KeptTransformPoint(local); }
+
 void Transform::TransformPoints(Vec3* points, int count) const {
-    for (const Transform* t = this; t; t = t->_parent)
-        for (int i = 0; i < count; ++i) points[i] = t->_localRotation * Vec3::Scale(t->_localScale, points[i]) + t->_localPosition;
+    const Transform& w = World();
+    if (!w._worldUnsheared) {
+        for (int i = 0; i < count; ++i) points[i] = ChainTransformPoint(points[i]);
+    } else if (w._worldUnrotated) {
+        for (int i = 0; i < count; ++i) points[i] = Vec3::Scale(w._worldScale, points[i]) + w._worldPosition;
+    } else {
+        for (int i = 0; i < count; ++i) points[i] = w._worldRotation * Vec3::Scale(w._worldScale, points[i]) + w._worldPosition;
+    }
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 p = _parent ? _parent->InverseTransformPoint(world) : world;
-    p = _localRotation.Inverse() * (p - _localPosition);
-    auto safe = [](float v, float s) { return std::fabs(s) > 1e-12f ? v / s : 0.0f; };
-    return {safe(p.x, _localScale.x), safe(p.y, _localScale.y), safe(p.z, _localScale.z)};
+    const Transform& w = World();
+    const Vec3 s = w._worldScale;
+    // A scale of zero on some axis loses that axis at the level where it sits: the chain says what
+    // survives.
+    if (!w._worldUnsheared || !(std::fabs(s.x) > 1e-12f && std::fabs(s.y) > 1e-12f && std::fabs(s.z) > 1e-12f))
+        return ChainInverseTransformPoint(world);
+    const Vec3 moved = world - w._worldPosition;
+    const Vec3 p = w._worldUnrotated ? moved : w._worldRotation.Inverse() * moved;
+    return {p.x / s.x, p.y / s.y, p.z / s.z};
 }
 
-Vec3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
-
-void Transform::Position(Vec3 world) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
-    Changed(false);
-}
-
-Quat Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+void Transform::Position(Vec3 world) { Write(_localPosition, _parent ? _parent->InverseTransformPoint(world) : world); }
 
 void Transform::Rotation(Quat world) {
-    _localRotation = _parent ? (_parent->Rotation().Inverse() * world).Normalized() : world;
-    Changed(false);
-}
-
-Vec3 Transform::LossyScale() const {
-    return _parent ? Vec3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+    Write(_localRotation, _parent ? (_parent->Rotation().Inverse() * world).Normalized() : world);
 }
 
 void Transform::LookAt(Vec3 target, Vec3 up) { Rotation(Quat::LookRotation(target - Position(), up)); }
@@ -104,9 +156,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Position(worldPosition);
         Rotation(worldRotation);
         Vec3 parentScale = parent ? parent->LossyScale() : Vec3::One();
-        auto safe = [](float v, float s) { return std::fabs(s) > 1e-12f ? v / s : 0.0f; };
-        _localScale = {safe(worldScale.x, parentScale.x), safe(worldScale.y, parentScale.y),
-                       safe(worldScale.z, parentScale.z)};
+        _localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)};
     }
     Changed(true);
     scene.OnParentChanged(*_object, wasActive);

@@ -1,6 +1,16 @@
 #pragma once
-// Position, rotation and scale of a scene object relative to its parent; world values are
-// derived on demand by walking up the parent chain.
+// Position, rotation and scale of a scene object relative to its parent, with the world values
+// kept beside them.
+//
+// World cache: the world position, rotation and scale are worked out the first time they are
+// asked for after a change and kept until the next change of this transform or an ancestor. A
+// change marks the transform's subtree stale, stopping at transforms already stale (a fresh
+// transform always has a fresh parent, so a stale one's subtree is stale already); asking brings
+// the parents up to date first. Rotation and scale are the products up the chain; a point (the
+// position too) goes through the parent's kept three, one rotation and no walk, which may round
+// the last bit differently from mapping it level by level. Where a rotation sits below a scale
+// that is not the same on every axis (a shear, which those three cannot express) points walk the
+// chain.
 //
 // Change tracking: a transform can be watched (the physics world watches the transforms that
 // carry colliders). Every change of a local value or of the parent tells the watchers of the
@@ -11,6 +21,7 @@
 // something worked out from a world placement can ask later, without a watcher to keep alive,
 // whether anything up the parent chain has changed since.
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -44,13 +55,15 @@ public:
     SceneObject& Object() const { return *_object; }
 
     Vec3 LocalPosition() const { return _localPosition; }
-    void LocalPosition(Vec3 p) { _localPosition = p; Changed(false); }
+    // Every write counts as a change for stamps and watchers; one that leaves the value as it was,
+    // bit for bit, keeps the world values (layouts write their results again every time they run).
+    void LocalPosition(Vec3 p) { Write(_localPosition, p); }
     Quat LocalRotation() const { return _localRotation; }
-    void LocalRotation(Quat q) { _localRotation = q; Changed(false); }
+    void LocalRotation(Quat q) { Write(_localRotation, q); }
     Vec3 LocalScale() const { return _localScale; }
-    void LocalScale(Vec3 s) { _localScale = s; Changed(false); }
+    void LocalScale(Vec3 s) { Write(_localScale, s); }
     Vec3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void LocalEulerAngles(Vec3 degrees) { _localRotation = Quat::Euler(degrees); Changed(false); }
+    void LocalEulerAngles(Vec3 degrees) { Write(_localRotation, Quat::Euler(degrees)); }
 
     Vec3 Position() const;
     void Position(Vec3 world);
@@ -104,10 +117,27 @@ public:
 private:
     friend class Scene;
     friend class SceneObject;
-    void Changed(bool parentChanged) {
+    template <class T>
+    void Write(T& local, const T& value) {
+        const bool moved = std::memcmp(&local, &value, sizeof(T)) != 0;
+        local = value;
+        Changed(false, moved);
+    }
+    void Changed(bool parentChanged, bool moved = true) {
         _changedAt = ++_changes;
+        if (moved && !_worldStale) MarkWorldStale();
         if (_watchedBelow != 0) NotifyChanged(parentChanged);
     }
+    void MarkWorldStale();
+    const Transform& World() const {
+        if (_worldStale) RefreshWorld();
+        return *this;
+    }
+    void RefreshWorld() const;
+    Vec3 KeptTransformPoint(Vec3 local) const;  // on fresh world values
+    // The chain walked point by point: what the kept values stand for.
+    Vec3 ChainTransformPoint(Vec3 local) const;
+    Vec3 ChainInverseTransformPoint(Vec3 world) const;
     void NotifyChanged(bool parentChanged);
     void AddWatchedBelow(std::int64_t delta);  // this transform and its ancestors
     void AddWatchedAbove(std::int64_t delta);  // its ancestors only
@@ -121,6 +151,12 @@ private:
     Vec3 _localScale{1, 1, 1};
     TransformWatcher* _watchers = nullptr;
     std::uint32_t _watchedBelow = 0;  // watchers on this transform and its descendants
+    mutable bool _worldStale = true;
+    mutable bool _worldUnsheared = true;  // the kept three give every point of this transform
+    mutable bool _worldUnrotated = true;
+    mutable Vec3 _worldPosition{};
+    mutable Quat _worldRotation{};
+    mutable Vec3 _worldScale{1, 1, 1};
     static inline std::uint64_t _changes = 0;
 };
 
