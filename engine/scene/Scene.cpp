@@ -38,7 +38,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     ++_liveObjects;
     if (parent) {
         object._transform._parent = &parent->_transform;
-        parent->_transform._children.push_back(&object._transform);
+        parent->_transform.AddChild(object._transform);
         object._activeInHierarchy = parent->_activeInHierarchy;
         object._prototype = parent->_prototype;
     } else {
@@ -193,8 +193,8 @@ void Scene::ActivateTree(SceneObject& object) {
             Wake(c);
         }
     }
-    for (std::size_t i = 0; i < object._transform._children.size(); ++i) {
-        SceneObject& child = object._transform._children[i]->Object();
+    for (std::size_t i = 0; i < object._transform.ChildCount(); ++i) {
+        SceneObject& child = object._transform.Child(i).Object();
         Propagate(child, object._activeInHierarchy);
     }
 }
@@ -205,8 +205,8 @@ void Scene::DeactivateTree(SceneObject& object) {
         _routines.StopAll(&c);
         DisableComponent(c);
     }
-    for (std::size_t i = 0; i < object._transform._children.size(); ++i) {
-        SceneObject& child = object._transform._children[i]->Object();
+    for (std::size_t i = 0; i < object._transform.ChildCount(); ++i) {
+        SceneObject& child = object._transform.Child(i).Object();
         Propagate(child, false);
     }
 }
@@ -285,7 +285,7 @@ void Scene::Destroy(SceneObject& object) {
         o._destroyed = true;
         ObjectRegistry::Kill(o._slot);
         for (auto& c : o._components) _routines.StopAll(c.get());
-        for (Transform* child : o._transform._children) self(self, child->Object());
+        for (Transform* child : o._transform.Children()) self(self, child->Object());
     };
     mark(mark, object);
     _destroyQueue.push_back(&object);
@@ -312,8 +312,7 @@ void Scene::TearDownTree(SceneObject& object) {
             c._pending = false;
         }
     }
-    for (std::size_t i = 0; i < object._transform._children.size(); ++i)
-        TearDownTree(object._transform._children[i]->Object());
+    for (std::size_t i = 0; i < object._transform.ChildCount(); ++i) TearDownTree(object._transform.Child(i).Object());
 }
 
 void Scene::RemoveRoot(SceneObject& object) {
@@ -332,10 +331,10 @@ void Scene::FreeTree(SceneObject& root) {
     doomed.clear();
     auto collect = [&](auto& self, SceneObject& o) -> void {
         doomed.push_back(&o);
-        for (Transform* child : o._transform._children) self(self, child->Object());
+        for (Transform* child : o._transform.Children()) self(self, child->Object());
     };
     collect(collect, root);
-    for (SceneObject* o : doomed) o->_transform._children.clear();
+    for (SceneObject* o : doomed) o->_transform.ClearChildren();
     std::sort(doomed.begin(), doomed.end());
     std::erase_if(_objects, [&](const std::unique_ptr<SceneObject>& p) {
         return std::binary_search(doomed.begin(), doomed.end(), p.get());
@@ -354,7 +353,7 @@ void Scene::EndOfFrame() {
         for (SceneObject* root : batch) {
             // A root may sit inside another root of the same batch: detach only from live parents.
             Transform* parent = root->_transform._parent;
-            if (parent && !parent->Object()._destroyed) std::erase(parent->_children, &root->_transform);
+            if (parent && !parent->Object()._destroyed) parent->RemoveChild(root->_transform);
             if (!parent) RemoveRoot(*root);
         }
         for (SceneObject* root : batch) {

@@ -19,7 +19,7 @@ bool Uniform(Vec3 s) { return s.x == s.y && s.y == s.z; }
 void Transform::MarkWorldStale() {
     _worldStale = true;
     for (Transform* child : _children)
-        if (!child->_worldStale) child->MarkWorldStale();
+        if (child && !child->_worldStale) child->MarkWorldStale();
 }
 
 void Transform::RefreshWorld() const {
@@ -103,20 +103,53 @@ Mat4 Transform::LocalToWorld() const {
 }
 
 int Transform::SiblingIndex() const {
-    const auto& siblings = _parent ? _parent->_children : std::vector<Transform*>{};
-    auto it = std::find(siblings.begin(), siblings.end(), this);
-    return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
+    if (!_parent) return 0;
+    if (_parent->_childHoles != 0) _parent->CloseChildHoles();
+    return static_cast<int>(_siblingIndex);
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!_parent) return;
     auto& siblings = _parent->_children;
-    auto it = std::find(siblings.begin(), siblings.end(), this);
-    if (it == siblings.end()) return;
-    siblings.erase(it);
+    if (_parent->_childHoles != 0) _parent->CloseChildHoles();
+    const std::size_t from = _siblingIndex;
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+    for (std::size_t i = std::min(from, at); i <= std::max(from, at); ++i)
+        siblings[i]->_siblingIndex = static_cast<std::uint32_t>(i);
     Changed(false);
+}
+
+const std::vector<Transform*>& Transform::Children() const {
+    if (_childHoles != 0) CloseChildHoles();
+    return _children;
+}
+
+void Transform::AddChild(Transform& child) {
+    child._siblingIndex = static_cast<std::uint32_t>(_children.size());
+    _children.push_back(&child);
+}
+
+void Transform::RemoveChild(Transform& child) {
+    const std::size_t at = child._siblingIndex;
+    if (at + 1 == _children.size()) {
+        _children.pop_back();
+    } else {
+        _children[at] = nullptr;
+        ++_childHoles;
+    }
+}
+
+void Transform::ClearChildren() {
+    _children.clear();
+    _childHoles = 0;
+}
+
+void Transform::CloseChildHoles() const {
+    std::erase(_children, nullptr);
+    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->_siblingIndex = static_cast<std::uint32_t>(i);
+    _childHoles = 0;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -141,13 +174,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     // The old parent's tree loses this one; the new one's gain is counted below.
     if (_parent) scene.TreeChanged(&_parent->Object());
     if (_parent) {
-        std::erase(_parent->_children, this);
+        _parent->RemoveChild(*this);
     } else {
         scene.RemoveRoot(*_object);
     }
     _parent = parent;
     if (parent) {
-        parent->_children.push_back(this);
+        parent->AddChild(*this);
     } else {
         scene._roots.push_back(_object);
     }
@@ -196,7 +229,7 @@ void Transform::NotifyChanged(bool parentChanged) {
         w = next;
     }
     for (Transform* child : _children)
-        if (child->_watchedBelow != 0) child->NotifyChanged(parentChanged);
+        if (child && child->_watchedBelow != 0) child->NotifyChanged(parentChanged);
 }
 
 }  // namespace engine

@@ -89,9 +89,9 @@ public:
     // Re-parents (nullptr: to the scene root). With worldPositionStays the world position,
     // rotation and scale are kept; otherwise the local values are.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    const std::vector<Transform*>& Children() const { return _children; }
-    std::size_t ChildCount() const { return _children.size(); }
-    Transform& Child(std::size_t i) const { return *_children[i]; }
+    const std::vector<Transform*>& Children() const;
+    std::size_t ChildCount() const { return Children().size(); }
+    Transform& Child(std::size_t i) const { return *Children()[i]; }
     int SiblingIndex() const;
     // Moves this transform to `index` among its parent's children (clamped); order is what
     // hierarchy walks and layouts follow. Nothing happens at the scene root.
@@ -138,6 +138,12 @@ private:
     // The chain walked point by point: what the kept values stand for.
     Vec3 ChainTransformPoint(Vec3 local) const;
     Vec3 ChainInverseTransformPoint(Vec3 world) const;
+    // A child that leaves leaves a hole where it stood, closed at the next look at the list, so
+    // that emptying a parent of many children one by one costs no more than emptying it at once.
+    void AddChild(Transform& child);
+    void RemoveChild(Transform& child);
+    void CloseChildHoles() const;
+    void ClearChildren();
     void NotifyChanged(bool parentChanged);
     void AddWatchedBelow(std::int64_t delta);  // this transform and its ancestors
     void AddWatchedAbove(std::int64_t delta);  // its ancestors only
@@ -145,12 +151,14 @@ private:
     Transform* _parent = nullptr;
     // Beside the parent link, so that a walk up the chain mostly reads one cache line a transform.
     std::uint64_t _changedAt = 0;  // the shared count at this transform's last change
-    std::vector<Transform*> _children;
+    mutable std::vector<Transform*> _children;  // may hold holes (nullptr); see RemoveChild
     Vec3 _localPosition{};
     Quat _localRotation{};
     Vec3 _localScale{1, 1, 1};
     TransformWatcher* _watchers = nullptr;
     std::uint32_t _watchedBelow = 0;  // watchers on this transform and its descendants
+    std::uint32_t _siblingIndex = 0;  // where this one stands in its parent's list, holes counted
+    mutable std::uint32_t _childHoles = 0;
     mutable bool _worldStale = true;
     mutable bool _worldUnsheared = true;  // the kept three give every point of this transform
     mutable bool _worldUnrotated = true;

@@ -64,8 +64,11 @@ TEST_F(LevelTour, EachLevelBeginsWithOneTourOverThePortalNotRepeatedByTheScreens
     Portal::OnEntered.Raise();
     Frame();
     auto* flow = MonoServices::Get<InGameStateManager>();
-    ASSERT_EQ(flow->Current(), flow->State<ReportState>());
-    flow->State<ReportState>()->Continue();
+    ASSERT_NE(flow, nullptr);
+    ReportState* report = flow->State<ReportState>();
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(flow->Current(), report);
+    report->Continue();
     ASSERT_TRUE(FramesUntil([&] { return Playing(); }, 5));
     ExpectATourOverThePortal();
 }
