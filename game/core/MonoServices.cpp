@@ -4,26 +4,15 @@
 
 namespace Hatchvale {
 
-std::unordered_map<std::type_index, MonoServices::Entry>& MonoServices::Dictionary() {
-    static std::unordered_map<std::type_index, Entry> dictionary;
-    return dictionary;
-}
-
-IService* MonoServices::FindService(std::type_index type) {
-    auto& dictionary = Dictionary();
-    auto it = dictionary.find(type);
-    return it == dictionary.end() ? nullptr : it->second.service;
-}
-
-void* MonoServices::FindObject(std::type_index type) {
-    auto& dictionary = Dictionary();
-    auto it = dictionary.find(type);
-    return it == dictionary.end() ? nullptr : it->second.object;
-}
-
-void MonoServices::Add(std::type_index type, IService* service, void* object) {
-    if (!Dictionary().try_emplace(type, Entry{service, object}).second)
+void MonoServices::Add(int key, std::type_index type, IService* service, void* object) {
+    std::vector<Entry>& entries = _entries;
+    const auto at = static_cast<std::size_t>(key);
+    if (at >= entries.size()) entries.resize(at + 1);
+    if (entries[at].service) {
         Debugger::Logger<WarningLogger>().Log("Service Already Registered :: " + engine::TypeName(type));
+        return;
+    }
+    entries[at] = Entry{service, object};
 }
 
 void MonoServices::Register(IService* service) {
@@ -31,21 +20,30 @@ void MonoServices::Register(IService* service) {
         Debugger::Logger<WarningLogger>().Log("Registering Null. Exiting. Must Fix");
         return;
     }
-    Add(typeid(*service), service, nullptr);
+    // A service on a scene object already carries its class's id.
+    const auto* component = dynamic_cast<const engine::Component*>(service);
+    const std::type_index type = typeid(*service);
+    Add(TypeKeyOf(type, component ? component->TypeId() : -1), type, service, nullptr);
 }
 
 void MonoServices::Unregister(IService* service) {
     if (!service) return;
     // A second service of a registered class never joined; it must not take the first one out.
-    if (std::erase_if(Dictionary(), [service](const auto& entry) { return entry.second.service == service; }) > 0)
-        return;
+    bool removed = false;
+    for (Entry& entry : _entries)
+        if (entry.service == service) {
+            entry = Entry{};
+            removed = true;
+        }
+    if (removed) return;
     Debugger::Logger<WarningLogger>().Log("Service Can't Unregister :: " + engine::TypeName(typeid(*service)));
 }
 
-void MonoServices::Clear() { Dictionary().clear(); }
+void MonoServices::Clear() { _entries.clear(); }
 
 void MonoServices::Forget(const IService* service) {
-    std::erase_if(Dictionary(), [service](const auto& entry) { return entry.second.service == service; });
+    for (Entry& entry : _entries)
+        if (entry.service == service) entry = Entry{};
 }
 
 void MonoServices::ReportSearching(const std::string& name) {

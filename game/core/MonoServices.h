@@ -4,16 +4,18 @@
 // find it by what it offers rather than by its class.
 // A lookup that comes before a service has woken finds it in the active scene and sets it up on
 // the spot, so the order in which the engine wakes services never matters.
+// Keys are the small integers of TypeKey, so a lookup is an index into a list.
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/core/TypeName.h"
 #include "engine/scene/Scene.h"
 #include "game/core/IService.h"
 #include "game/core/MonoService.h"
+#include "game/core/TypeKey.h"
 
 namespace Hatchvale {
 
@@ -38,7 +40,7 @@ public:
             Register(nullptr);
             return;
         }
-        Add(typeid(I), service, static_cast<I*>(service));
+        Add(TypeKey<I>(), typeid(I), service, static_cast<I*>(service));
     }
     // Removes the entries of this very service (its class's and its interfaces'); another
     // service's entries stay.
@@ -50,18 +52,19 @@ private:
     friend class MonoService;
 
     struct Entry {
-        IService* service;
-        void* object;  // the service as the interface of its key; unused for a class's key
+        IService* service = nullptr;  // none: nothing registered under this key
+        void* object = nullptr;  // the service as the interface of its key; unused for a class's key
     };
 
     template <class T>
     static T* Registered() {
-        if constexpr (std::is_base_of_v<IService, T>) {
-            if (IService* service = FindService(typeid(T))) return static_cast<T*>(service);
-        } else {
-            if (void* object = FindObject(typeid(T))) return static_cast<T*>(object);
-        }
-        return nullptr;
+        const auto key = static_cast<std::size_t>(TypeKey<T>());
+        const std::vector<Entry>& entries = _entries;
+        if (key >= entries.size()) return nullptr;
+        if constexpr (std::is_base_of_v<IService, T>)
+            return static_cast<T*>(entries[key].service);
+        else
+            return static_cast<T*>(entries[key].object);
     }
 
     template <class T>
@@ -86,14 +89,12 @@ private:
         return found;
     }
 
-    static IService* FindService(std::type_index type);
-    static void* FindObject(std::type_index type);
-    static void Add(std::type_index type, IService* service, void* object);
+    static void Add(int key, std::type_index type, IService* service, void* object);
     static void ReportSearching(const std::string& name);
     static void ReportMissing(const std::string& name);
     // A service being destroyed leaves the registry, so no lookup hands out a dead object.
     static void Forget(const IService* service);
-    static std::unordered_map<std::type_index, Entry>& Dictionary();
+    static inline std::vector<Entry> _entries;
 };
 
 }  // namespace Hatchvale
