@@ -6,6 +6,7 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <thread>
 #include <ostream>
 
 #include "app/OutOfMemory.h"
@@ -201,6 +202,10 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     }
     std::unique_ptr<engine::PreferencesStore> store = OpenSave(err);
     if (!store) return 1;
+    // A window plays sound: its samples are made beside the first frames, not before them. A
+    // headless run only times its voices and makes none.
+    std::jthread sounds;
+    if (window) sounds = std::jthread([&content] { content.PrepareSounds(); });
 
     ForgetRun();
     const int code = Play(play, std::move(store), content, std::move(replay), seed, window.get(), out, err);

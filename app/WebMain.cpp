@@ -155,6 +155,7 @@ int Start(const std::vector<std::string>& args) {
     try {
         game->content.Load(engine::AssetsRoot());
         Content::CheckAssets(game->content);  // play refuses what the content check refuses
+        game->content.PrepareSounds();  // now, not in the first frame that plays one
     } catch (const std::exception& e) {
         std::cerr << "hatchvale: " << e.what() << "\n";
         return 1;

@@ -94,7 +94,7 @@ void ContentLibrary::Load(const std::filesystem::path& root) {
     Require<DiscludeResources>("Discludes", "ResourceStrip");
     for (const char* harvest : {"Tree", "Rock", "Crystal", "GoldVein"}) Require<HarvestSettings>("Harvests", harvest);
 
-    // Made once: the sound templates hold on to the clips for the library's lifetime.
+    // Measured once: the sound templates hold on to the clips for the library's lifetime.
     if (_clips.empty()) MakeSounds(_clips);
     RegisterTemplates();
 
@@ -205,6 +205,10 @@ engine::Material* ContentLibrary::Material(std::string_view name) {
     for (engine::Material& m : _materials)
         if (m.Name() == name) return &m;
     return &_materials.emplace_back(std::string(name));
+}
+
+void ContentLibrary::PrepareSounds() const {
+    for (const engine::AudioClip& c : _clips) c.Prepare();
 }
 
 const engine::AudioClip* ContentLibrary::Clip(std::string_view name) const {

@@ -91,6 +91,8 @@ public:
     // The generated sounds: Unlock, Report, Collect, Pickup, Hit, Pop, Portal, Music, Hatch and
     // Evolve; null for any other name.
     const engine::AudioClip* Clip(std::string_view name) const;
+    // Makes every sound's samples now (they are otherwise made when first heard).
+    void PrepareSounds() const;
 
 private:
     template <class T>

@@ -1,22 +1,23 @@
 #pragma once
-// The clip makers, one per sound, each returning its samples at SAMPLE_RATE.
-#include <vector>
+// The clip makers, one per sound, each adding its samples at SAMPLE_RATE to an empty track.
 
 namespace Hatchvale::Content {
 
+class Track;
+
 // Effects of the map and the interface.
-std::vector<float> MakeUnlock();
-std::vector<float> MakeReport();
-std::vector<float> MakeFanfare();
-std::vector<float> MakeCollect();
-std::vector<float> MakePickup();
-std::vector<float> MakeHit();
-std::vector<float> MakePop();
-std::vector<float> MakePortal();
+void MakeUnlock(Track& track);
+void MakeReport(Track& track);
+void MakeFanfare(Track& track);
+void MakeCollect(Track& track);
+void MakePickup(Track& track);
+void MakeHit(Track& track);
+void MakePop(Track& track);
+void MakePortal(Track& track);
 // Effects of the dragons.
-std::vector<float> MakeHatch();
-std::vector<float> MakeEvolve();
+void MakeHatch(Track& track);
+void MakeEvolve(Track& track);
 // The background music, a loop whose end runs into its start.
-std::vector<float> MakeMusic();
+void MakeMusic(Track& track);
 
 }  // namespace Hatchvale::Content

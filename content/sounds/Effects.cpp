@@ -7,55 +7,44 @@
 namespace Hatchvale::Content {
 
 // The last coins land (E, B), the land pops up, and it opens: C, E, G.
-std::vector<float> MakeUnlock() {
-    std::vector<float> unlock;
+void MakeUnlock(Track& unlock) {
     AddPing(unlock, 0.00f, 1318.5f, 0.22f);
     AddPing(unlock, 0.07f, 1975.5f, 0.2f);
     AddPop(unlock, 0.12f, 0.3f);
     AddTone(unlock, 0.18f, 0.35f, 523.25f, 0.3f);
     AddTone(unlock, 0.26f, 0.35f, 659.25f, 0.3f);
     AddTone(unlock, 0.34f, 0.45f, 783.99f, 0.3f);
-    return unlock;
 }
 
 // A bright major chord, struck at once: G, B, D, G.
-std::vector<float> MakeReport() {
-    std::vector<float> report;
+void MakeReport(Track& report) {
     for (float f : {392.0f, 493.88f, 587.33f, 783.99f}) AddTone(report, 0, 0.9f, f, 0.2f);
-    return report;
 }
 
 // The level's cheer: a quick rising run to a held major chord, with sparkling pings over it.
-std::vector<float> MakeFanfare() {
-    std::vector<float> fanfare;
+void MakeFanfare(Track& fanfare) {
     const float run[] = {523.25f, 659.25f, 783.99f, 1046.5f};
     for (int k = 0; k < 4; ++k) AddTone(fanfare, 0.08f * static_cast<float>(k), 0.25f, run[k], 0.22f);
     for (float f : {523.25f, 659.25f, 783.99f, 1046.5f}) AddTone(fanfare, 0.34f, 1.0f, f, 0.16f);
     AddPing(fanfare, 0.40f, 2093.0f, 0.12f);
     AddPing(fanfare, 0.55f, 2637.0f, 0.1f);
     AddPing(fanfare, 0.70f, 3136.0f, 0.08f);
-    return fanfare;
 }
 
 // A high blip as a burst reaches the strip.
-std::vector<float> MakeCollect() {
-    std::vector<float> collect;
+void MakeCollect(Track& collect) {
     AddTone(collect, 0, 0.12f, 1046.5f, 0.25f);
-    return collect;
 }
 
 // A then E: something picked up.
-std::vector<float> MakePickup() {
-    std::vector<float> pickup;
+void MakePickup(Track& pickup) {
     AddTone(pickup, 0.00f, 0.2f, 880.0f, 0.3f);
     AddTone(pickup, 0.06f, 0.3f, 1318.5f, 0.3f);
-    return pickup;
 }
 
 // The woody thock of a swing landing: a short burst of dull noise over a low knock that drops
 // in pitch.
-std::vector<float> MakeHit() {
-    std::vector<float> hit;
+void MakeHit(Track& hit) {
     Noise noise;
     float dull = 0;
     AddGlide(hit, 0, 0.2f, 230, 125, 30, [&](float t, float phase) {
@@ -64,13 +53,11 @@ std::vector<float> MakeHit() {
         return attack * (0.45f * dull * std::exp(-t * 70) + 0.6f * std::exp(-t * 24) * std::sin(phase) +
                          0.15f * std::exp(-t * 50) * std::sin(phase * 2.7f));
     });
-    return hit;
 }
 
 // A rising shimmer: an open fifth gliding up with a tremolo, sprinkled with high glints.
-std::vector<float> MakePortal() {
+void MakePortal(Track& portal) {
     constexpr float LENGTH = 1.5f;
-    std::vector<float> portal;
     AddGlide(portal, 0, LENGTH, 330, 1100, 1.2f, [](float t, float phase) {
         const float in = std::min(1.0f, t / 0.3f);
         const float out = std::min(1.0f, (LENGTH - t) / 0.5f);
@@ -81,14 +68,11 @@ std::vector<float> MakePortal() {
     });
     for (int k = 0; k < 10; ++k)
         AddPing(portal, 0.1f + 0.11f * static_cast<float>(k), 1800 + 160 * static_cast<float>(k), 0.05f);
-    return portal;
 }
 
 // A button pressed.
-std::vector<float> MakePop() {
-    std::vector<float> pop;
+void MakePop(Track& pop) {
     AddPop(pop, 0, 0.45f);
-    return pop;
 }
 
 }  // namespace Hatchvale::Content

@@ -4,11 +4,11 @@
 namespace Hatchvale::Content {
 
 // Twelve seconds of soft pads over a slow bass, with a quiet arpeggio: C, Am, F, G, then again.
-std::vector<float> MakeMusic() {
+void MakeMusic(Track& music) {
     constexpr float CHORD = 3.0f;
     const int chords[4][4] = {{48, 52, 55, 59}, {45, 48, 52, 55}, {41, 45, 48, 52}, {43, 47, 50, 52}};
     const int pattern[8] = {0, 1, 2, 3, 2, 1, 2, 3};
-    std::vector<float> music(SamplesOf(4 * CHORD), 0.0f);
+    music.Reach(SamplesOf(4 * CHORD));
     for (int c = 0; c < 4; ++c) {
         const float at = static_cast<float>(c) * CHORD;
         for (int note : chords[c]) AddNote(music, at, CHORD, Midi(note), 0.09f, 0.9f, 1.6f, 0.05f);
@@ -18,7 +18,6 @@ std::vector<float> MakeMusic() {
                     0.006f, 0.9f, 3.0f);
     }
     Normalise(music, 0.6f);
-    return music;
 }
 
 }  // namespace Hatchvale::Content

@@ -5,18 +5,33 @@
 
 namespace Hatchvale::Content {
 
+namespace {
+
+// Measured now, made when first heard.
+void Add(std::deque<engine::AudioClip>& clips, const char* name, void (*make)(Track&)) {
+    Track measured = Track::Measuring();
+    make(measured);
+    clips.emplace_back(name, measured.Size(), SAMPLE_RATE, [make] {
+        Track track;
+        make(track);
+        return track.Take();
+    });
+}
+
+}  // namespace
+
 void MakeSounds(std::deque<engine::AudioClip>& clips) {
-    clips.emplace_back("Unlock", MakeUnlock(), SAMPLE_RATE);
-    clips.emplace_back("Report", MakeReport(), SAMPLE_RATE);
-    clips.emplace_back("Fanfare", MakeFanfare(), SAMPLE_RATE);
-    clips.emplace_back("Collect", MakeCollect(), SAMPLE_RATE);
-    clips.emplace_back("Pickup", MakePickup(), SAMPLE_RATE);
-    clips.emplace_back("Hit", MakeHit(), SAMPLE_RATE);
-    clips.emplace_back("Pop", MakePop(), SAMPLE_RATE);
-    clips.emplace_back("Portal", MakePortal(), SAMPLE_RATE);
-    clips.emplace_back("Music", MakeMusic(), SAMPLE_RATE);
-    clips.emplace_back("Hatch", MakeHatch(), SAMPLE_RATE);
-    clips.emplace_back("Evolve", MakeEvolve(), SAMPLE_RATE);
+    Add(clips, "Unlock", MakeUnlock);
+    Add(clips, "Report", MakeReport);
+    Add(clips, "Fanfare", MakeFanfare);
+    Add(clips, "Collect", MakeCollect);
+    Add(clips, "Pickup", MakePickup);
+    Add(clips, "Hit", MakeHit);
+    Add(clips, "Pop", MakePop);
+    Add(clips, "Portal", MakePortal);
+    Add(clips, "Music", MakeMusic);
+    Add(clips, "Hatch", MakeHatch);
+    Add(clips, "Evolve", MakeEvolve);
 }
 
 }  // namespace Hatchvale::Content

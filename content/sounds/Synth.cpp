@@ -28,10 +28,10 @@ private:
 
 }  // namespace
 
-void AddTone(std::vector<float>& samples, float start, float seconds, float frequency, float volume) {
+void AddTone(Track& samples, float start, float seconds, float frequency, float volume) {
     const auto first = static_cast<std::size_t>(start * SAMPLE_RATE);
     const auto count = static_cast<std::size_t>(seconds * SAMPLE_RATE);
-    if (samples.size() < first + count) samples.resize(first + count, 0.0f);
+    if (!samples.Reach(first + count)) return;
     for (std::size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / SAMPLE_RATE;
         const float left = static_cast<float>(count - i) / SAMPLE_RATE;
@@ -41,22 +41,24 @@ void AddTone(std::vector<float>& samples, float start, float seconds, float freq
     }
 }
 
-void AddPing(std::vector<float>& samples, float start, float frequency, float volume) {
+void AddPing(Track& samples, float start, float frequency, float volume) {
     AddGlide(samples, start, 0.3f, frequency, frequency, 1, [volume](float t, float phase) {
         const float attack = std::min(1.0f, t / 0.002f);
         return volume * attack * (std::sin(phase) * std::exp(-t * 14) + 0.3f * std::sin(phase * 2.76f) * std::exp(-t * 40));
     });
 }
 
-void AddPop(std::vector<float>& samples, float start, float volume) {
+void AddPop(Track& samples, float start, float volume) {
     AddGlide(samples, start, 0.14f, 280, 820, 40, [volume](float t, float phase) {
         const float attack = std::min(1.0f, t / 0.003f);
         return volume * attack * std::exp(-t * 32) * std::sin(phase);
     });
 }
 
-void AddNote(std::vector<float>& loop, float start, float held, float frequency, float volume, float attack,
+void AddNote(Track& loop, float start, float held, float frequency, float volume, float attack,
              float release, float decay) {
+    // A loop keeps its length: measuring, a note adds nothing.
+    if (loop.Measured() || loop.Size() == 0) return;
     Sine low(frequency * 0.9985), high(frequency * 1.0015);
     const std::size_t first = SamplesOf(start);
     const std::size_t count = SamplesOf(held + release);
@@ -74,13 +76,14 @@ void AddNote(std::vector<float>& loop, float start, float held, float frequency,
             fall *= releaseStep;
             envelope *= 1 - (t - held) / release;  // down to nothing, not just nearly
         }
-        loop[(first + i) % loop.size()] += volume * envelope * 0.5f * (low.Next() + high.Next());
+        loop[(first + i) % loop.Size()] += volume * envelope * 0.5f * (low.Next() + high.Next());
     }
 }
 
 float Midi(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
 
-void Normalise(std::vector<float>& samples, float peak) {
+void Normalise(Track& track, float peak) {
+    std::vector<float>& samples = track.Samples();
     float loudest = 0;
     for (float s : samples) loudest = std::max(loudest, std::fabs(s));
     if (loudest > 0)

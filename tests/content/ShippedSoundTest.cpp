@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/ContentLibrary.h"
+#include "content/sounds/Clips.h"
+#include "content/sounds/Synth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioRender.h"
 #include "engine/audio/NullAudioMixer.h"
@@ -49,6 +51,26 @@ TEST(ShippedSounds, EveryClipIsCleanAndTheMusicLoopsWithoutASeam) {
     float steepest = 0;
     for (std::size_t i = 1; i < samples.size(); ++i) steepest = std::max(steepest, std::fabs(samples[i] - samples[i - 1]));
     EXPECT_LE(std::fabs(samples.front() - samples.back()), steepest);
+}
+
+// A sound is measured at start and made when first heard: the two must agree on its length.
+TEST(ShippedSounds, EachSoundMeasuresAsLongAsItIsMade) {
+    const struct {
+        const char* name;
+        void (*make)(Content::Track&);
+    } sounds[] = {{"Unlock", Content::MakeUnlock}, {"Report", Content::MakeReport}, {"Fanfare", Content::MakeFanfare}, {"Collect", Content::MakeCollect},
+                  {"Pickup", Content::MakePickup}, {"Hit", Content::MakeHit},       {"Pop", Content::MakePop},
+                  {"Portal", Content::MakePortal}, {"Music", Content::MakeMusic},   {"Hatch", Content::MakeHatch},
+                  {"Evolve", Content::MakeEvolve}};
+    for (const auto& sound : sounds) {
+        SCOPED_TRACE(sound.name);
+        Content::Track measured = Content::Track::Measuring();
+        sound.make(measured);
+        Content::Track made;
+        sound.make(made);
+        EXPECT_GT(measured.Size(), 0u);
+        EXPECT_EQ(measured.Size(), made.Samples().size());
+    }
 }
 
 struct ShippedSound : Testing::MainSceneGame {
@@ -110,6 +132,11 @@ TEST_F(ShippedSound, ASwingThatLandsOnATreeSoundsTheHit) {
     ASSERT_NE(PlayerAtTheTree(), nullptr);
     ASSERT_TRUE(FramesUntil([&] { return Playing("Hit") != nullptr; }, 5));
     EXPECT_GT(VolumeOf("Hit"), VolumeOf("Music"));
+    // Timing a voice needs only the clip's length: its samples are made when it is heard.
+    const engine::AudioClip& hit = *content.Clip("Hit");
+    EXPECT_FALSE(hit.Made());
+    EXPECT_GT(Peak(Heard()), 0.0f);
+    EXPECT_TRUE(hit.Made());
 }
 
 }  // namespace
