@@ -30,7 +30,7 @@ struct PreferenceRow {
 
 class PreferencesDatabase {
 public:
-    // The log is handed to the storage thread once it holds this many pages (4 KiB each; a
+    // The log is handed to the storage thread once it holds this many pages (of 512 bytes; a
     // frame's commit adds a few). Kept small so that the log, which only starts over once a
     // checkpoint has copied all of it, never needs much room: a nearly full disk (a few hundred
     // KB free) must still take every save.

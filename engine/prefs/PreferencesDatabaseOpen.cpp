@@ -49,6 +49,26 @@ void CheckFiles(const fs::path& file) {
     }
 }
 
+// A frame's commit writes each page it changed to the log, whole, and most frames change a row
+// or two: small pages keep that near what changed. The store is a few KB, so the B-tree stays
+// shallow.
+constexpr int PAGE_BYTES = 512;
+
+// Gives a new file small pages, or rebuilds a store kept with larger ones. A rebuild that fails (a
+// full disk) leaves the store as it was: the page size only decides how much a commit writes.
+void UseSmallPages(sqlite3* db, bool existing, const fs::path& file) {
+    const std::string small = std::to_string(PAGE_BYTES);
+    if (!existing) {
+        Exec(db, ("PRAGMA page_size=" + small).c_str(), file);
+        return;
+    }
+    if (QueryText(db, "PRAGMA page_size", file) == small) return;
+    // The page size of a write-ahead log's database is fixed; the rebuild runs under a rollback
+    // journal, so a crash halfway leaves the old file.
+    const std::string rebuild = "PRAGMA journal_mode=DELETE; PRAGMA page_size=" + small + "; VACUUM;";
+    sqlite3_exec(db, rebuild.c_str(), nullptr, nullptr, nullptr);
+}
+
 void CreateParentFolder(const fs::path& file) {
     fs::path parent = file.parent_path();
     if (parent.empty()) return;
@@ -200,6 +220,7 @@ std::unique_ptr<PreferencesDatabase> PreferencesDatabase::OpenAndLoad(const fs::
         LoadRows(db, file, rows);
     }
 
+    UseSmallPages(db, existing, file);
     std::string mode = QueryText(db, "PRAGMA journal_mode=WAL", file);
     if (mode != "wal")
         throw std::runtime_error("Cannot use the preferences store " + file.string() +
