@@ -121,11 +121,6 @@ void Transform::SetSiblingIndex(int index) {
     Changed(false);
 }
 
-const std::vector<Transform*>& Transform::Children() const {
-    if (_childHoles != 0) CloseChildHoles();
-    return _children;
-}
-
 void Transform::AddChild(Transform& child) {
     child._siblingIndex = static_cast<std::uint32_t>(_children.size());
     _children.push_back(&child);

@@ -89,7 +89,10 @@ public:
     // Re-parents (nullptr: to the scene root). With worldPositionStays the world position,
     // rotation and scale are kept; otherwise the local values are.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    const std::vector<Transform*>& Children() const;
+    const std::vector<Transform*>& Children() const {
+        if (_childHoles != 0) CloseChildHoles();
+        return _children;
+    }
     std::size_t ChildCount() const { return Children().size(); }
     Transform& Child(std::size_t i) const { return *Children()[i]; }
     int SiblingIndex() const;
