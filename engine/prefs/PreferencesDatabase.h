@@ -31,10 +31,11 @@ struct PreferenceRow {
 class PreferencesDatabase {
 public:
     // The log is handed to the storage thread once it holds this many pages (of 512 bytes; a
-    // frame's commit adds a few). Kept small so that the log, which only starts over once a
-    // checkpoint has copied all of it, never needs much room: a nearly full disk (a few hundred
-    // KB free) must still take every save.
-    static constexpr int CHECKPOINT_PAGES = 24;
+    // frame's commit adds one or two). Kept small so that the log, which only starts over once a
+    // checkpoint has copied all of it, never needs much room (about 50 KB): a nearly full disk (a
+    // few hundred KB free) must still take every save. Each checkpoint syncs both files, so not
+    // smaller: the syncs are what the disk is asked to write.
+    static constexpr int CHECKPOINT_PAGES = 96;
 
     // Opens or creates `file` and reads every row into `rows`. See PreferencesStore::OpenFile.
     static std::unique_ptr<PreferencesDatabase> Open(const std::filesystem::path& file,
