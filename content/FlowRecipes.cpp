@@ -8,6 +8,7 @@
 #include "content/ScreenRecipes.h"
 #include "content/SoundRecipes.h"
 #include "content/UiParts.h"
+#include "engine/ui/LandscapeLayout.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -88,18 +89,24 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
 
     SceneObject& title = scene.CreateObject("Title", &visuals);
     UiRect(title, {0.5f, 1}, {0.5f, 1}, {480, 80}, {0, -75});
+    // On a screen held sideways the report stands in two columns: the figures and the buttons on
+    // the left, the dragons' grid and the note on the right.
+    title.AddComponent<engine::LandscapeLayout>().Landscape({{REPORT_LEFT, 1}, {REPORT_LEFT, 1}, {0.5f, 0.5f}, {480, 70}, {0, -50}});
     report.SetTitle(&UiLabel(title, "Level complete!", 48, {1, 0.93f, 0.6f, 1}));
     SceneObject& figures = scene.CreateObject("Figures", &visuals);
     UiRect(figures, {0.5f, 1}, {0.5f, 1}, {260, 76}, {0, -152});
+    figures.AddComponent<engine::LandscapeLayout>().Landscape({{REPORT_LEFT, 1}, {REPORT_LEFT, 1}, {0.5f, 0.5f}, {260, 76}, {0, -122}});
     report.SetFigures(&UiLabel(figures, "", 28, {1, 1, 1, 1}));
     report.SetLands(content.UnlockedLands());
     // Said plainly, so that a player does not take the reset balances for a fault.
     SceneObject& note = scene.CreateObject("Note", &visuals);
     UiRect(note, {0.5f, 0}, {0.5f, 0}, {500, 80}, {0, 290});
+    note.AddComponent<engine::LandscapeLayout>().Landscape({{REPORT_RIGHT, 0}, {REPORT_RIGHT, 0}, {0.5f, 0.5f}, {500, 80}, {0, 50}});
     UiLabel(note, "Resources start afresh on the next level.\nYour gems, keys and chests stay yours.", 26, {0.85f, 0.9f, 1, 1});
 
     SceneObject& buttonObject = scene.CreateObject("Continue", &visuals);
     UiRect(buttonObject, {0.5f, 0}, {0.5f, 0}, {300, 96}, {0, 180});
+    buttonObject.AddComponent<engine::LandscapeLayout>().Landscape({{REPORT_LEFT, 0}, {REPORT_LEFT, 0}, {0.5f, 0.5f}, {300, 96}, {0, 150}});
     auto& face = buttonObject.AddComponent<engine::Image>();
     face.Sprite("Button");
     face.Color({0.35f, 0.75f, 0.35f, 1});

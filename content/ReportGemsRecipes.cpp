@@ -2,6 +2,7 @@
 
 #include "content/ContentLibrary.h"
 #include "content/UiParts.h"
+#include "engine/ui/LandscapeLayout.h"
 #include "engine/scene/Scene.h"
 #include "game/flow/UI_LevelGems.h"
 
@@ -14,6 +15,7 @@ void BuildReportGems(ContentLibrary& content, engine::Scene& scene, SceneObject&
     gems.SetLands(content.UnlockedLands());
     SceneObject& counter = scene.CreateObject("GemCounter", &visuals);
     UiRect(counter, {0.5f, 1}, {0.5f, 1}, {170, 56}, {0, -226});
+    counter.AddComponent<engine::LandscapeLayout>().Landscape({{REPORT_LEFT, 1}, {REPORT_LEFT, 1}, {0.5f, 0.5f}, {170, 56}, {0, -192}});
     UiPicture(counter, "PriceTag", UI_PANEL);
     SceneObject& icon = scene.CreateObject("Icon", &counter);
     UiRect(icon, {0, 0.5f}, {0, 0.5f}, {40, 40}, {30, 0});
@@ -23,6 +25,7 @@ void BuildReportGems(ContentLibrary& content, engine::Scene& scene, SceneObject&
     gems.SetCounter(&UiLabel(count, "", 32, UI_WHITE, engine::TextAlignment::MiddleLeft));
     SceneObject& line = scene.CreateObject("GemReward", &visuals);
     UiRect(line, {0.5f, 1}, {0.5f, 1}, {480, 34}, {0, -276});
+    line.AddComponent<engine::LandscapeLayout>().Landscape({{REPORT_LEFT, 1}, {REPORT_LEFT, 1}, {0.5f, 0.5f}, {480, 34}, {0, -240}});
     gems.SetReward(&UiLabel(line, "", 24, UI_GOLD));
 }
 

@@ -6,6 +6,7 @@
 #include "content/ContentLibrary.h"
 #include "content/DragonScreenParts.h"
 #include "content/UiParts.h"
+#include "engine/ui/LandscapeLayout.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +42,8 @@ SceneObject& BuildUnlockCell(ContentLibrary& content, engine::Scene& scene, Scen
 UI_UnlocksHolder& BuildUnlocksGrid(ContentLibrary& content, engine::Scene& scene, SceneObject& visuals) {
     SceneObject& area = scene.CreateObject("Unlocks", &visuals);
     UiRect(area, {0.5f, 0.5f}, {0.5f, 0.5f}, {GRID_COLUMNS * 200 + 3 * 12, 2 * 200 + 12}, {0, 40});
+    area.AddComponent<engine::LandscapeLayout>().Landscape(
+        {{REPORT_RIGHT, 0.5f}, {REPORT_RIGHT, 0.5f}, {0.5f, 0.5f}, {GRID_COLUMNS * 200 + 3 * 12, 2 * 200 + 12}, {0, 40}});
     area.AddComponent<UI_Unlocks>();
     area.GetTransform().LocalScale({GRID_SCALE, GRID_SCALE, 1});
     auto& grid = area.AddComponent<engine::GridLayoutGroup>();
