@@ -12,6 +12,9 @@ page="$here/../engine/platform/web/page"
 if [ ! -f "$site/icon-512.png" ] || [ "$game" -nt "$site/icon-512.png" ]; then
   data="$(mktemp -d)"
   trap 'rm -rf "$data"' EXIT
+  # A sanitizer build of the game draws them too; the system's OpenGL driver keeps allocations
+  # its leak checker cannot even name (the window tests turn it off for the same reason).
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --seed 1 --seconds 3 --window 1800x1800 \
     --screenshot "$data/level.png" --data-dir "$data/save" >/dev/null
   # The starting land with the character on it, the middle of the picture.
