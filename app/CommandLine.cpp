@@ -1,19 +1,12 @@
 #include "app/CommandLine.h"
 
 #include "app/KillAfter.h"
-#include "engine/files/PathProblem.h"
-#include "engine/prefs/StoreFileLock.h"
-
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <string_view>
@@ -56,6 +49,11 @@ Number ParseSeconds(std::string_view text, double& out) {
     return InSecondsRange(out) ? Number::Good : Number::OutOfRange;
 }
 
+// The one name of a flag that has two spellings.
+std::string_view FlagName(std::string_view arg) { return arg == "-h" ? std::string_view("--help") : arg; }
+
+}  // namespace
+
 // A message quotes what was typed; a control character in it (a newline, an escape sequence)
 // is shown as an escape, so the message stays one line and cannot restyle the terminal.
 std::string Printable(std::string_view text) {
@@ -72,37 +70,6 @@ std::string Printable(std::string_view text) {
     }
     return shown;
 }
-
-// The one name of a flag that has two spellings.
-std::string_view FlagName(std::string_view arg) { return arg == "-h" ? std::string_view("--help") : arg; }
-
-// Makes `folder` when it is missing and proves that a file can be written into it, by writing
-// one and removing it: a picture that cannot be written should stop the run before it starts,
-// not after it has been played.
-std::string CheckFolderWritable(const std::filesystem::path& folder, const std::string& flag) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) return flag + ": cannot create the folder " + folder.string() + ": " + ec.message();
-    if (!std::filesystem::is_directory(folder, ec))
-        return flag + ": " + folder.string() + " is not a folder";
-    const std::filesystem::path probe = folder / (".hatchvale-write-test-" + std::to_string(::getpid()));
-    errno = 0;
-    {
-        std::ofstream file(probe, std::ios::binary | std::ios::trunc);
-        if (file) file << 'x';
-        if (file) file.flush();
-        if (!file) {
-            const int saved = errno;
-            std::filesystem::remove(probe, ec);
-            return flag + ": cannot write into the folder " + folder.string() + ": " +
-                   (saved ? std::strerror(saved) : "the file cannot be created");
-        }
-    }
-    std::filesystem::remove(probe, ec);
-    return {};
-}
-
-}  // namespace
 
 const char* Usage() {
     return "Usage: hatchvale [options]\n"
@@ -381,69 +348,6 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
     }
     if (std::string error = CheckCombination(result.options); !error.empty()) return fail(error);
     return result;
-}
-
-std::string CheckOutputFolders(const Options& options) {
-    // Only a regular file is written: a device, a FIFO or a socket at the path is refused before
-    // the run rather than written into, waited on or renamed over at its end.
-    const std::pair<const char*, const std::optional<std::string>*> files[] = {
-        {"--record", &options.record}, {"--stats", &options.stats}, {"--screenshot", &options.screenshot}};
-    for (const auto& [flag, path] : files)
-        if (*path)
-            if (std::string what = engine::NotAFile(**path); !what.empty())
-                return std::string(flag) + ": " + Printable(**path) + " is " + what + ", not a file";
-    if (options.screenshot) {
-        std::filesystem::path folder = std::filesystem::path(*options.screenshot).parent_path();
-        if (folder.empty()) folder = ".";
-        if (std::string error = CheckFolderWritable(folder, "--screenshot"); !error.empty()) return error;
-    }
-    if (options.screenshotDir)
-        if (std::string error = CheckFolderWritable(*options.screenshotDir, "--screenshot-every"); !error.empty()) return error;
-    return {};
-}
-
-namespace {
-
-namespace fs = std::filesystem;
-
-// Whether `inner` is `folder` or lies under it; both resolved.
-bool Within(const fs::path& inner, const fs::path& folder) {
-    const fs::path relative = inner.lexically_relative(folder);
-    return !relative.empty() && *relative.begin() != "..";
-}
-
-bool SameFile(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    return fs::equivalent(a, b, ec) && !ec;
-}
-
-}  // namespace
-
-std::string CheckOutputPaths(const Options& options, const fs::path& store, const fs::path& assets) {
-    const fs::path resolvedStore = engine::StoreFileLock::Resolve(store);
-    const fs::path resolvedAssets = engine::StoreFileLock::Resolve(assets);
-    auto refuse = [&](std::string_view flag, const std::string& path, bool folder) -> std::string {
-        const fs::path resolved = engine::StoreFileLock::Resolve(path);
-        if (Within(resolved, resolvedAssets))
-            return std::string(flag) + ": " + Printable(path) + " is in the game's asset folder " + assets.string() +
-                   "; choose a " + (folder ? "folder" : "file") + " outside it";
-        if (folder) return {};
-        for (const char* suffix : {"", "-wal", "-shm", ".lock"}) {
-            const fs::path part = resolvedStore.string() + suffix;
-            if (resolved == part || SameFile(resolved, part))
-                return std::string(flag) + ": " + Printable(path) + " is " + (*suffix ? "part of " : "") + "the save " +
-                       store.string() + "; choose another file";
-        }
-        return {};
-    };
-    const std::pair<const char*, const std::optional<std::string>*> files[] = {
-        {"--record", &options.record}, {"--stats", &options.stats}, {"--screenshot", &options.screenshot}};
-    for (const auto& [flag, path] : files)
-        if (*path)
-            if (std::string error = refuse(flag, **path, false); !error.empty()) return error;
-    if (options.screenshotDir)
-        if (std::string error = refuse("--screenshot-every", *options.screenshotDir, true); !error.empty()) return error;
-    return {};
 }
 
 }  // namespace Hatchvale::App

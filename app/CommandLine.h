@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace Hatchvale::App {
 
@@ -60,13 +61,9 @@ inline constexpr int MAX_KILL_AFTER_FRAMES = 600;
 inline constexpr int MAX_PIXEL_RATIO = 4;
 
 ParseResult ParseCommandLine(std::span<const char* const> args);
-// Run before the first frame: makes the folders the pictures go into and proves each can be
-// written. Returns one line naming the flag and the folder, or nothing when all is well.
-std::string CheckOutputFolders(const Options& options);
-// Run once the save and the assets are known: refuses an output (--record, --stats, --screenshot,
-// --screenshot-every) that would write over the save (the store, its log, its index or its lock
-// file, by any path to them) or into the asset folder. One line naming the flag, or nothing.
-std::string CheckOutputPaths(const Options& options, const std::filesystem::path& store, const std::filesystem::path& assets);
+// What was typed, quoted for a message: control characters shown as escapes, so a message stays
+// one line and cannot restyle the terminal.
+std::string Printable(std::string_view text);
 const char* Usage();
 inline constexpr const char* USAGE_HINT = "Run 'hatchvale --help' for the options.";
 

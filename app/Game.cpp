@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "app/OutOfMemory.h"
+#include "app/OutputChecks.h"
 #include "app/Playthrough.h"
 #include "app/Window.h"
 #include "content/CheckContent.h"

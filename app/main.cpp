@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/OutputChecks.h"
 #include "app/Game.h"
 #include "app/OutOfMemory.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/OutputChecks.h"
 #include "tests/kit/TempFolder.h"
 
 using namespace Hatchvale::App;
