@@ -282,7 +282,8 @@ async function saves(context, page, opened) {
   await page.waitForFunction(n => Module.hvSave.seq > n + 120, entries, { timeout: 120000 });
   await cdp.send('Storage.overrideQuotaForOrigin', { origin });
   await page.waitForFunction(() => !Module.hvSave.failing, null, { timeout: 60000 });
-  await page.waitForTimeout(200);
+  // The recovery's line reaches this side through the console: wait for it, not for a while.
+  for (const until = Date.now() + 60000; again() === againBefore && Date.now() < until;) await new Promise(r => setTimeout(r, 20));
   check(said() - saidBefore === 1 && again() - againBefore === 1, 'storage over quota is said once, and its recovery once',
         `${said() - saidBefore} warnings, ${again() - againBefore} recoveries`);
   await page.evaluate(() => window.hatchvale.pause(true));
@@ -367,7 +368,9 @@ try {
   // tap there on the map, had it not shown, only skips the camera's tour).
   await touch('touchStart', 180, 477);
   await touch('touchEnd');
-  await page.waitForTimeout(300);
+  // The tap is handled in the frames after it: wait for a few to be drawn.
+  const tapped = (await state(page)).drawn;
+  await page.waitForFunction(n => window.hatchvale.state().drawn > n + 5, tapped, { timeout: 60000 });
   const before = (await state(page)).player;
   await touch('touchStart', 180, 450);
   for (let i = 1; i <= 10; ++i) { await touch('touchMove', 180, 450 - i * 8); await page.waitForTimeout(30); }
