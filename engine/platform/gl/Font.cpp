@@ -14,6 +14,24 @@
 
 namespace engine {
 
+namespace {
+
+// A glyph as stb baked it, at (x, y) of the atlas; whether the font has it is the caller's to say.
+Glyph BakedGlyph(const stbtt_bakedchar& b, int x, int y, float texel) {
+    Glyph g;
+    g.width = static_cast<float>(b.x1 - b.x0);
+    g.height = static_cast<float>(b.y1 - b.y0);
+    g.left = b.xoff;
+    g.top = -b.yoff;
+    g.advance = b.xadvance;
+    g.region = AtlasRegion{static_cast<float>(x + b.x0) * texel, static_cast<float>(y + b.y0) * texel,
+                           static_cast<float>(x + b.x1) * texel, static_cast<float>(y + b.y1) * texel,
+                           x + b.x0, y + b.y0, b.x1 - b.x0, b.y1 - b.y0};
+    return g;
+}
+
+}  // namespace
+
 std::vector<std::filesystem::path> Font::Candidates() {
     std::vector<std::filesystem::path> out;
     if (const char* custom = std::getenv("HATCHVALE_FONT"); custom && *custom) out.emplace_back(custom);
@@ -60,14 +78,7 @@ bool Font::LoadTrueType(TextureAtlas& atlas, const std::filesystem::path& file) 
     for (int i = 0; i < COUNT; ++i) {
         const stbtt_bakedchar& b = baked[static_cast<std::size_t>(i)];
         Glyph& g = _glyphs[static_cast<std::size_t>(i)];
-        g.width = static_cast<float>(b.x1 - b.x0);
-        g.height = static_cast<float>(b.y1 - b.y0);
-        g.left = b.xoff;
-        g.top = -b.yoff;
-        g.advance = b.xadvance;
-        g.region = AtlasRegion{static_cast<float>(sheet->x + b.x0) * texel, static_cast<float>(sheet->y + b.y0) * texel,
-                               static_cast<float>(sheet->x + b.x1) * texel, static_cast<float>(sheet->y + b.y1) * texel,
-                               sheet->x + b.x0, sheet->y + b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        g = BakedGlyph(b, sheet->x, sheet->y, texel);
         // Code points the font lacks bake as empty boxes of zero advance; '?' stands in.
         g.present = g.advance > 0 || (FIRST + static_cast<char32_t>(i)) == ' ';
     }
@@ -83,14 +94,7 @@ bool Font::LoadTrueType(TextureAtlas& atlas, const std::filesystem::path& file) 
             continue;
         const AtlasRegion* region = atlas.AddAlpha("__font_extra_" + std::to_string(e), cell.data(), CELL, CELL);
         if (!region) continue;
-        g.width = static_cast<float>(b.x1 - b.x0);
-        g.height = static_cast<float>(b.y1 - b.y0);
-        g.left = b.xoff;
-        g.top = -b.yoff;
-        g.advance = b.xadvance;
-        g.region = AtlasRegion{static_cast<float>(region->x + b.x0) * texel, static_cast<float>(region->y + b.y0) * texel,
-                               static_cast<float>(region->x + b.x1) * texel, static_cast<float>(region->y + b.y1) * texel,
-                               region->x + b.x0, region->y + b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        g = BakedGlyph(b, region->x, region->y, texel);
         g.present = g.advance > 0;
     }
     _file = file;
