@@ -28,12 +28,6 @@
 namespace Hatchvale::Testing {
 namespace {
 
-template <class T>
-T& Need(T* found) {
-    if (!found) throw std::logic_error("a part of the main scene is missing");
-    return *found;
-}
-
 struct BackKey : MainSceneGame {
     template <class T>
     T& Find() const {

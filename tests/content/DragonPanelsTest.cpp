@@ -23,13 +23,9 @@
 
 namespace {
 
-using namespace Hatchvale;
+using Hatchvale::Testing::Need;
 
-template <class T>
-T& Need(T* found) {
-    if (!found) throw std::logic_error("a part of the scene is missing");
-    return *found;
-}
+using namespace Hatchvale;
 
 std::string TextOf(engine::SceneObject& root, const char* child) {
     for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))

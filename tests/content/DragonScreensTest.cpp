@@ -39,15 +39,10 @@
 
 namespace {
 
+using Hatchvale::Testing::Need;
+
 namespace fs = std::filesystem;
 using namespace Hatchvale;
-
-// What a test cannot go on without.
-template <class T>
-T& Need(T* found) {
-    if (!found) throw std::logic_error("a part of the main scene is missing");
-    return *found;
-}
 
 // The main scene over levels whose lists are emptied first, so each test names what the screens
 // list, whatever the shipped levels say.

@@ -35,6 +35,13 @@
 
 namespace Hatchvale::Testing {
 
+// What a test cannot go on without: a part of the main scene it looked up.
+template <class T>
+T& Need(T* found) {
+    if (!found) throw std::logic_error("a part of the main scene is missing");
+    return *found;
+}
+
 struct MainSceneGame : ::testing::Test {
     static constexpr float FRAME = 1.0f / 60;
 

@@ -26,12 +26,6 @@
 namespace Hatchvale::Testing {
 namespace {
 
-template <class T>
-T& Need(T* found) {
-    if (!found) throw std::logic_error("a part of the main scene is missing");
-    return *found;
-}
-
 struct ReportScreen : MainSceneGame {
     UI_Report& Report() const { return Need(engine->GetScene().FindFirstActive<UI_Report>()); }
     void EndTheLevel() {
