@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/platform/gl/VertexMath.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/scene/SceneObject.h"
@@ -74,8 +75,7 @@ FrameBatcher::FrameBatcher(const LookLibrary& looks, const TextureAtlas& atlas, 
       _shadowRegion(atlas.Find("__blob")),
       _particleRegion(atlas.Find("__particle")),
       _id(g_nextBatcher++) {
-    const Vec3 toLight = Normalized({-0.35f, 1.0f, -0.55f});
-    _lightDirection = toLight;
+    _lightDirection = SunDirection();
 }
 
 void AppendLocalMesh(const MeshData& mesh, std::vector<DrawVertex>& out) {

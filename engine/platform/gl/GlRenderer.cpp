@@ -20,8 +20,9 @@ namespace engine {
 
 namespace {
 
-// Lighting: a sky/ground ambient plus one directional light; unlit vertices (a zero normal:
-// the user interface, particles, shadows) keep their colour.
+// Lighting: a sky/ground ambient plus one directional light, the sum of engine::Brightness (the
+// portraits use it); unlit vertices (a zero normal: the user interface, particles, shadows) keep
+// their colour.
 constexpr const char* VERTEX_BODY = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;

@@ -1,0 +1,144 @@
+#include "engine/render/MeshPortrait.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/render/Lighting.h"
+
+namespace engine {
+
+namespace {
+
+// The texel a face reads: its first corner's coordinate, as faces are flat in one palette cell.
+Rgba Texel(const TextureData* texture, Vec2 uv) {
+    if (!texture || !texture->Valid()) return {1, 1, 1, 1};
+    const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(texture->width)), 0, texture->width - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(texture->height)), 0, texture->height - 1);
+    const std::uint8_t* p = &texture->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->width) + static_cast<std::size_t>(x)) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+struct Corner {
+    float x, y, depth;
+};
+
+// Whether any of a row's samples within `radius` of each sample is set, for the outline.
+void WidenRows(const std::vector<std::uint8_t>& in, std::vector<std::uint8_t>& out, int side, int radius, bool alongRows) {
+    std::vector<int> prefix(static_cast<std::size_t>(side) + 1);
+    for (int line = 0; line < side; ++line) {
+        auto at = [&](int i) -> std::size_t {
+            return alongRows ? static_cast<std::size_t>(line) * static_cast<std::size_t>(side) + static_cast<std::size_t>(i)
+                             : static_cast<std::size_t>(i) * static_cast<std::size_t>(side) + static_cast<std::size_t>(line);
+        };
+        prefix[0] = 0;
+        for (int i = 0; i < side; ++i) prefix[static_cast<std::size_t>(i) + 1] = prefix[static_cast<std::size_t>(i)] + in[at(i)];
+        for (int i = 0; i < side; ++i) {
+            const int from = std::max(0, i - radius), to = std::min(side, i + radius + 1);
+            out[at(i)] = prefix[static_cast<std::size_t>(to)] > prefix[static_cast<std::size_t>(from)] ? 1 : 0;
+        }
+    }
+}
+
+}  // namespace
+
+TextureData RenderPortrait(const MeshData& mesh, const PortraitView& view, const TextureData* texture) {
+    const int samples = std::max(1, view.samples);
+    const int side = std::max(1, view.size) * samples;
+    const std::size_t count = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
+
+    // The view: the model turned about Y, seen along `forward` looking down by the pitch.
+    const Quat turn = Quat::AngleAxis(view.turnDegrees, Vec3::Up());
+    const float pitch = view.pitchDegrees * DEG2RAD;
+    const Vec3 forward{0, -std::sin(pitch), std::cos(pitch)};
+    const Vec3 right = Vec3::Cross(Vec3::Up(), forward).Normalized();
+    const Vec3 up = Vec3::Cross(forward, right).Normalized();
+    const Vec3 toSun = SunDirection();
+
+    // Fit the model's projected bounds into the picture inside the margin.
+    float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
+    for (const MeshVertex& v : mesh.vertices) {
+        const Vec3 p = turn * v.position;
+        const float x = Vec3::Dot(p, right), y = Vec3::Dot(p, up);
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    TextureData picture;
+    picture.width = picture.height = side / samples;
+    picture.rgba.assign(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4, 0);
+    if (mesh.vertices.size() < 3 || maxX <= minX || maxY <= minY) return picture;
+    const float usable = static_cast<float>(side) * (1 - 2 * std::clamp(view.margin, 0.0f, 0.45f));
+    const float scale = usable / std::max(maxX - minX, maxY - minY);
+    const float centreX = (minX + maxX) * 0.5f, centreY = (minY + maxY) * 0.5f, half = static_cast<float>(side) * 0.5f;
+
+    std::vector<float> depth(count, std::numeric_limits<float>::max());
+    std::vector<Rgba> color(count, Rgba{0, 0, 0, 0});
+    for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+        const MeshVertex& first = mesh.vertices[i];
+        const Vec3 normal = turn * first.normal;
+        // Faces turned away are hidden behind the front ones: a panel's back and front are two faces.
+        if (Vec3::Dot(normal, forward) >= 0) continue;
+        Corner c[3];
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 p = turn * mesh.vertices[i + static_cast<std::size_t>(k)].position;
+            c[k] = {half + (Vec3::Dot(p, right) - centreX) * scale, half - (Vec3::Dot(p, up) - centreY) * scale, Vec3::Dot(p, forward)};
+        }
+        const float area = (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[1].y - c[0].y) * (c[2].x - c[0].x);
+        if (std::fabs(area) < 1e-9f) continue;
+        const Rgba texel = Texel(texture, first.uv);
+        const float lit = Vec3::Dot(normal, normal) > 0.01f ? Brightness(normal.Normalized(), toSun) : 1.0f;
+        const Rgba face{first.color.r * texel.r * lit, first.color.g * texel.g * lit, first.color.b * texel.b * lit, 1};
+
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min({c[0].x, c[1].x, c[2].x}))));
+        const int x1 = std::min(side - 1, static_cast<int>(std::ceil(std::max({c[0].x, c[1].x, c[2].x}))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min({c[0].y, c[1].y, c[2].y}))));
+        const int y1 = std::min(side - 1, static_cast<int>(std::ceil(std::max({c[0].y, c[1].y, c[2].y}))));
+        const float inverse = 1.0f / area;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                // Barycentric weights; all of one sign inside, whichever way the face winds on screen.
+                const float w0 = ((c[1].x - px) * (c[2].y - py) - (c[1].y - py) * (c[2].x - px)) * inverse;
+                const float w1 = ((c[2].x - px) * (c[0].y - py) - (c[2].y - py) * (c[0].x - px)) * inverse;
+                const float w2 = 1 - w0 - w1;
+                if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+                const float z = w0 * c[0].depth + w1 * c[1].depth + w2 * c[2].depth;
+                const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x);
+                if (z >= depth[at]) continue;
+                depth[at] = z;
+                color[at] = face;
+            }
+    }
+
+    // The rim: every empty sample within the outline's width of a drawn one.
+    std::vector<std::uint8_t> drawn(count), rim(count, 0);
+    for (std::size_t i = 0; i < count; ++i) drawn[i] = color[i].a > 0 ? 1 : 0;
+    const int radius = static_cast<int>(std::lround(view.outline * static_cast<float>(samples)));
+    if (radius > 0) {
+        std::vector<std::uint8_t> across(count);
+        WidenRows(drawn, across, side, radius, true);
+        WidenRows(across, rim, side, radius, false);
+    }
+
+    // Each pixel: the mean of its samples, alpha the share of them covered.
+    const float share = 1.0f / static_cast<float>(samples * samples);
+    for (int py = 0; py < picture.height; ++py)
+        for (int px = 0; px < picture.width; ++px) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int sy = 0; sy < samples; ++sy)
+                for (int sx = 0; sx < samples; ++sx) {
+                    const std::size_t at = static_cast<std::size_t>(py * samples + sy) * static_cast<std::size_t>(side) +
+                                           static_cast<std::size_t>(px * samples + sx);
+                    const Rgba s = drawn[at] ? color[at] : rim[at] ? view.outlineColor : Rgba{0, 0, 0, 0};
+                    r += s.r * s.a, g += s.g * s.a, b += s.b * s.a, a += s.a;
+                }
+            std::uint8_t* out = &picture.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(px)) * 4];
+            auto byte = [](float v) { return static_cast<std::uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); };
+            if (a > 0) out[0] = byte(r / a), out[1] = byte(g / a), out[2] = byte(b / a);
+            out[3] = byte(a * share);
+        }
+    return picture;
+}
+
+}  // namespace engine
