@@ -1,5 +1,7 @@
 #pragma once
 // The mesh makers, one per family of models, each adding its meshes under their renderer names.
+#include <array>
+
 #include "engine/render/LookLibrary.h"
 
 namespace Hatchvale::Content {
@@ -10,8 +12,9 @@ void MakeEnvironmentMeshes(engine::LookLibrary& library);
 void MakePickupMeshes(engine::LookLibrary& library);
 // The player's character.
 void MakePlayerMesh(engine::LookLibrary& library);
-// Eggs, nests and one model per dragon kind.
+// Eggs, nests and one model per dragon kind, named as the kinds are.
 void MakeDragonMeshes(engine::LookLibrary& library);
+inline constexpr std::array<const char*, 8> DRAGON_MODELS = {"Pebble", "Boulder", "Sprout", "Grove", "Glimmer", "Prism", "Ember", "Inferno"};
 // The exchange station.
 void MakeExchangerMesh(engine::LookLibrary& library);
 
