@@ -7,6 +7,7 @@
 #include "content/ContentLibrary.h"
 #include "content/DragonScreenParts.h"
 #include "content/UiParts.h"
+#include "content/looks/DragonPortraits.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -53,7 +54,7 @@ SceneObject& BuildBookPage(ContentLibrary& content, engine::Scene& scene, SceneO
     page.Limit(2);
     SceneObject& picture = scene.CreateObject("Picture", &root);
     UiRect(picture, {0.5f, 1}, {0.5f, 1}, {190, 190}, {0, -105});
-    UiPicture(picture, "DragonPortrait", KindColor(kind.Name()));
+    page.SetPicture(&UiPicture(picture, PortraitName(kind.Name())), DRAGON_SILHOUETTE);
     SceneObject& name = scene.CreateObject("Name", &root);
     UiRect(name, {0, 1}, {1, 1}, {0, 50}, {0, -228});
     UiLabel(name, kind.Name(), 40, UI_GOLD);

@@ -1,6 +1,7 @@
 #include "content/DragonScreenParts.h"
 
 #include "content/UiParts.h"
+#include "content/looks/DragonPortraits.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -20,16 +21,15 @@ namespace {
 
 constexpr Rgba SHADE{0.04f, 0.06f, 0.1f, 0.8f};
 constexpr Rgba PANEL{0.13f, 0.16f, 0.22f, 0.97f};
-constexpr Rgba LOCKED{0.07f, 0.08f, 0.1f, 1};
 
 // One side of a dragon's picture: the portrait over the upper part, a caption below it.
-SceneObject& LookSide(engine::Scene& scene, SceneObject& parent, const char* name, const char* pictureName, Rgba pictureColor,
-                      const char* captionName, std::string_view caption, int captionSize, Rgba captionColor) {
+SceneObject& LookSide(engine::Scene& scene, SceneObject& parent, const char* name, const char* pictureName, const std::string& portrait,
+                      Rgba pictureColor, const char* captionName, std::string_view caption, int captionSize, Rgba captionColor) {
     SceneObject& side = scene.CreateObject(name, &parent);
     UiFill(side);
     SceneObject& picture = scene.CreateObject(pictureName, &side);
     UiRect(picture, {0.5f, 1}, {0.5f, 1}, {0, 0}).Anchors({0.15f, 0.25f}, {0.85f, 0.98f});
-    UiPicture(picture, "DragonPortrait", pictureColor);
+    UiPicture(picture, portrait, pictureColor);
     SceneObject& label = scene.CreateObject(captionName, &side);
     UiRect(label, {0, 0}, {1, 0.3f}, {0, 0});
     UiLabel(label, caption, captionSize, captionColor);
@@ -38,20 +38,12 @@ SceneObject& LookSide(engine::Scene& scene, SceneObject& parent, const char* nam
 
 }  // namespace
 
-Rgba KindColor(const std::string& name) {
-    static const std::pair<const char*, Rgba> COLORS[] = {
-        {"Ember", {1, 0.45f, 0.25f, 1}},   {"Inferno", {0.9f, 0.2f, 0.15f, 1}}, {"Sprout", {0.5f, 0.9f, 0.35f, 1}},
-        {"Grove", {0.2f, 0.65f, 0.3f, 1}}, {"Pebble", {0.7f, 0.7f, 0.72f, 1}},  {"Boulder", {0.55f, 0.5f, 0.45f, 1}},
-        {"Glimmer", {0.45f, 0.9f, 1, 1}},  {"Prism", {0.75f, 0.5f, 1, 1}}};
-    for (const auto& [kind, color] : COLORS)
-        if (name == kind) return color;
-    return UI_WHITE;
-}
-
 DragonLook BuildDragonLook(engine::Scene& scene, SceneObject& parent, const DragonType* kind, int nameSize) {
     const std::string name = kind ? kind->Name() : std::string("?");
-    SceneObject& locked = LookSide(scene, parent, "Locked", "Shape", LOCKED, "Mark", "?", nameSize, {0.6f, 0.62f, 0.7f, 1});
-    SceneObject& unlocked = LookSide(scene, parent, "Unlocked", "Picture", KindColor(name), "Name", name, nameSize, UI_GOLD);
+    const std::string portrait = PortraitName(kind ? kind->Name() : "Egg");
+    SceneObject& locked =
+        LookSide(scene, parent, "Locked", "Shape", portrait, DRAGON_SILHOUETTE, "Mark", "?", nameSize, {0.6f, 0.62f, 0.7f, 1});
+    SceneObject& unlocked = LookSide(scene, parent, "Unlocked", "Picture", portrait, UI_WHITE, "Name", name, nameSize, UI_GOLD);
     return {&locked, &unlocked};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the dragon screens share: a kind's colour, a dragon's picture that pops up when it is first
+// What the dragon screens share: a dragon's picture that pops up when it is first
 // unlocked, the shaded panel of a screen, its single-column lists, its buttons, and the providers
 // that hand a list the templates of its entries.
 #include <string>
@@ -34,11 +34,11 @@ namespace Hatchvale::Content {
 // The face of a page's line, of an evolution's slot and of an unlock cell.
 inline constexpr engine::Rgba DRAGON_SLOT{0.2f, 0.24f, 0.32f, 1};
 
-// Each kind's colour on the screens, by name; an unknown kind is drawn white.
-engine::Rgba KindColor(const std::string& name);
+// The tint of a picture whose kind is not raised yet: its dark silhouette.
+inline constexpr engine::Rgba DRAGON_SILHOUETTE{0.07f, 0.08f, 0.1f, 1};
 
-// A dragon's picture: its kind's colour when unlocked, a dark shape with a question mark when not.
-// A null kind is drawn as an unknown one.
+// A dragon's picture: its kind drawn from its model when unlocked, the model's dark silhouette
+// with a question mark when not. A null kind is drawn as an egg.
 struct DragonLook {
     engine::SceneObject* locked;
     engine::SceneObject* unlocked;

@@ -1,5 +1,6 @@
 #include "content/looks/Looks.h"
 
+#include "content/looks/DragonPortraits.h"
 #include "content/looks/Meshes.h"
 #include "engine/assets/AssetLibrary.h"
 #include "content/looks/Palette.h"
@@ -18,6 +19,7 @@ void MakeLooks(engine::LookLibrary& library) {
     MakeExchangerMesh(library);
     for (const ThemePalette& palette : ThemePalettes()) library.textures.Add(palette.texture, MakePaletteTexture(palette));
     MakeSprites(library);
+    MakeDragonPortraits(library);
     MakeRewardLooks(library);
     MakePoses(library);
     // The skins are data: their looks follow the assets the game plays with, once loaded.

@@ -136,35 +136,6 @@ TextureData Key() {
     return painter.Take();
 }
 
-// A dragon's head in profile, facing right.
-TextureData Dragon() {
-    SpritePainter painter(SIZE, SIZE);
-    const Rgba horn{0.92f, 0.86f, 0.7f, 1};
-    Outlined(painter, P::Polygon({{17, 24}, {9, 7}, {27, 19}}), horn, 2);
-    Outlined(painter, P::Polygon({{29, 20}, {31, 4}, {38, 20}}), horn, 2);
-    Outlined(painter, P::Union({P::Circle({27, 36}, 16), P::RoundedBox({45, 40}, {13, 9}, 7)}), {0.38f, 0.72f, 0.3f, 1});
-    painter.Fill(P::RoundedBox({44, 46}, {12, 3}, 3), Rgba{0.86f, 0.9f, 0.58f, 1});
-    painter.Fill(P::Circle({34, 31}, 4), Rgba{0.08f, 0.07f, 0.1f, 1});
-    painter.Fill(P::Circle({35.5f, 29.5f}, 1.4f), WHITE);
-    painter.Fill(P::Circle({53, 36}, 1.6f), Rgba{0.08f, 0.07f, 0.1f, 1});
-    return painter.Take();
-}
-
-// The dragon of the book and the evolutions screen: the same head drawn pale, so that each kind's
-// colour tints it cleanly.
-TextureData DragonPortrait() {
-    SpritePainter painter(SIZE, SIZE);
-    const Rgba horn{0.8f, 0.8f, 0.8f, 1};
-    Outlined(painter, P::Polygon({{17, 24}, {9, 7}, {27, 19}}), horn, 2);
-    Outlined(painter, P::Polygon({{29, 20}, {31, 4}, {38, 20}}), horn, 2);
-    Outlined(painter, P::Union({P::Circle({27, 36}, 16), P::RoundedBox({45, 40}, {13, 9}, 7)}), WHITE);
-    painter.Fill(P::RoundedBox({44, 46}, {12, 3}, 3), Rgba{0.72f, 0.72f, 0.72f, 1});
-    painter.Fill(P::Circle({34, 31}, 4), Rgba{0.08f, 0.07f, 0.1f, 1});
-    painter.Fill(P::Circle({35.5f, 29.5f}, 1.4f), WHITE);
-    painter.Fill(P::Circle({53, 36}, 1.6f), Rgba{0.08f, 0.07f, 0.1f, 1});
-    return painter.Take();
-}
-
 }  // namespace
 
 void MakeSprites(engine::LookLibrary& library) {
@@ -181,8 +152,6 @@ void MakeSprites(engine::LookLibrary& library) {
     library.textures.Add("UnlockedLands", UnlockedLands());
     library.textures.Add("Gem", Gem());
     library.textures.Add("Key", Key());
-    library.textures.Add("Dragon", Dragon());
-    library.textures.Add("DragonPortrait", DragonPortrait());
 }
 
 }  // namespace Hatchvale::Content

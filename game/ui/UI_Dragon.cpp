@@ -1,6 +1,7 @@
 #include "game/ui/UI_Dragon.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/dragons/Dragon.h"
@@ -27,6 +28,7 @@ void UI_Dragon::Initialize(Dragon& dragon) {
 }
 
 void UI_Dragon::SetCount(int count) {
+    if (_picture) _picture->Color(count > 0 ? engine::Rgba{1, 1, 1, 1} : _silhouette);
     if (!_text) return;
     _value = "You Have: ";
     NumberText::Append(_value, count);

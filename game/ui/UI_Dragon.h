@@ -1,13 +1,17 @@
 #pragma once
 // One page of the dragon book: how many dragons of the kind the player has, kept up to date while
-// the page shows, and what the kind produces.
+// the page shows, and what the kind produces. While the player has none, the kind's picture
+// shows as its silhouette.
 #include <string>
+
+#include "engine/core/Math.h"
 
 #include "game/core/Poolable.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace Hatchvale {
 
@@ -26,6 +30,11 @@ public:
     // Authored.
     void SetText(engine::Text* text) { _text = text; }
     void SetHolder(UI_AccumulationHolder* holder) { _holder = holder; }
+    // The kind's picture, drawn in its own colours once one is held and tinted `silhouette` before.
+    void SetPicture(engine::Image* picture, engine::Rgba silhouette) {
+        _picture = picture;
+        _silhouette = silhouette;
+    }
 
 protected:
     void OnDisable() override;
@@ -36,6 +45,8 @@ private:
     void StopFollowing();
 
     engine::Text* _text = nullptr;
+    engine::Image* _picture = nullptr;
+    engine::Rgba _silhouette{};
     UI_AccumulationHolder* _holder = nullptr;
     Dragon* _dragon = nullptr;
     std::string _value;
