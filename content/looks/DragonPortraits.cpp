@@ -13,7 +13,7 @@ namespace {
 engine::PortraitView View(int size) {
     engine::PortraitView view;
     view.size = size;
-    view.samples = 3;
+    view.samples = 2;
     view.turnDegrees = 125;
     view.pitchDegrees = 18;
     view.margin = 0.04f;

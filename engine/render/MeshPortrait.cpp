@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Lighting.h"
@@ -24,23 +25,6 @@ Rgba Texel(const TextureData* texture, Vec2 uv) {
 struct Corner {
     float x, y, depth;
 };
-
-// Whether any of a row's samples within `radius` of each sample is set, for the outline.
-void WidenRows(const std::vector<std::uint8_t>& in, std::vector<std::uint8_t>& out, int side, int radius, bool alongRows) {
-    std::vector<int> prefix(static_cast<std::size_t>(side) + 1);
-    for (int line = 0; line < side; ++line) {
-        auto at = [&](int i) -> std::size_t {
-            return alongRows ? static_cast<std::size_t>(line) * static_cast<std::size_t>(side) + static_cast<std::size_t>(i)
-                             : static_cast<std::size_t>(i) * static_cast<std::size_t>(side) + static_cast<std::size_t>(line);
-        };
-        prefix[0] = 0;
-        for (int i = 0; i < side; ++i) prefix[static_cast<std::size_t>(i) + 1] = prefix[static_cast<std::size_t>(i)] + in[at(i)];
-        for (int i = 0; i < side; ++i) {
-            const int from = std::max(0, i - radius), to = std::min(side, i + radius + 1);
-            out[at(i)] = prefix[static_cast<std::size_t>(to)] > prefix[static_cast<std::size_t>(from)] ? 1 : 0;
-        }
-    }
-}
 
 }  // namespace
 
@@ -72,8 +56,12 @@ TextureData RenderPortrait(const MeshData& mesh, const PortraitView& view, const
     const float scale = usable / std::max(maxX - minX, maxY - minY);
     const float centreX = (minX + maxX) * 0.5f, centreY = (minY + maxY) * 0.5f, half = static_cast<float>(side) * 0.5f;
 
+    // Each sample keeps the nearest face's number; NONE where nothing is drawn.
+    constexpr std::uint32_t NONE = 0xffffffffu;
     std::vector<float> depth(count, std::numeric_limits<float>::max());
-    std::vector<Rgba> color(count, Rgba{0, 0, 0, 0});
+    std::vector<std::uint32_t> nearest(count, NONE);
+    std::vector<Rgba> faces;
+    faces.reserve(mesh.vertices.size() / 3);
     for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
         const MeshVertex& first = mesh.vertices[i];
         const Vec3 normal = turn * first.normal;
@@ -88,55 +76,77 @@ TextureData RenderPortrait(const MeshData& mesh, const PortraitView& view, const
         if (std::fabs(area) < 1e-9f) continue;
         const Rgba texel = Texel(texture, first.uv);
         const float lit = Vec3::Dot(normal, normal) > 0.01f ? Brightness(normal.Normalized(), toSun) : 1.0f;
-        const Rgba face{first.color.r * texel.r * lit, first.color.g * texel.g * lit, first.color.b * texel.b * lit, 1};
+        const auto face = static_cast<std::uint32_t>(faces.size());
+        faces.push_back({first.color.r * texel.r * lit, first.color.g * texel.g * lit, first.color.b * texel.b * lit, 1});
 
         const int x0 = std::max(0, static_cast<int>(std::floor(std::min({c[0].x, c[1].x, c[2].x}))));
         const int x1 = std::min(side - 1, static_cast<int>(std::ceil(std::max({c[0].x, c[1].x, c[2].x}))));
         const int y0 = std::max(0, static_cast<int>(std::floor(std::min({c[0].y, c[1].y, c[2].y}))));
         const int y1 = std::min(side - 1, static_cast<int>(std::ceil(std::max({c[0].y, c[1].y, c[2].y}))));
+        // Barycentric weights, stepped along each row; all of one sign inside, whichever way the
+        // face winds on screen.
         const float inverse = 1.0f / area;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-                // Barycentric weights; all of one sign inside, whichever way the face winds on screen.
-                const float w0 = ((c[1].x - px) * (c[2].y - py) - (c[1].y - py) * (c[2].x - px)) * inverse;
-                const float w1 = ((c[2].x - px) * (c[0].y - py) - (c[2].y - py) * (c[0].x - px)) * inverse;
+        const float step0 = (c[1].y - c[2].y) * inverse, step1 = (c[2].y - c[0].y) * inverse;
+        for (int y = y0; y <= y1; ++y) {
+            const float px = static_cast<float>(x0) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            float w0 = ((c[1].x - px) * (c[2].y - py) - (c[1].y - py) * (c[2].x - px)) * inverse;
+            float w1 = ((c[2].x - px) * (c[0].y - py) - (c[2].y - py) * (c[0].x - px)) * inverse;
+            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(side);
+            for (int x = x0; x <= x1; ++x, w0 += step0, w1 += step1) {
                 const float w2 = 1 - w0 - w1;
                 if (w0 < 0 || w1 < 0 || w2 < 0) continue;
                 const float z = w0 * c[0].depth + w1 * c[1].depth + w2 * c[2].depth;
-                const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x);
+                const std::size_t at = row + static_cast<std::size_t>(x);
                 if (z >= depth[at]) continue;
                 depth[at] = z;
-                color[at] = face;
+                nearest[at] = face;
             }
+        }
     }
 
-    // The rim: every empty sample within the outline's width of a drawn one.
-    std::vector<std::uint8_t> drawn(count), rim(count, 0);
-    for (std::size_t i = 0; i < count; ++i) drawn[i] = color[i].a > 0 ? 1 : 0;
-    const int radius = static_cast<int>(std::lround(view.outline * static_cast<float>(samples)));
-    if (radius > 0) {
-        std::vector<std::uint8_t> across(count);
-        WidenRows(drawn, across, side, radius, true);
-        WidenRows(across, rim, side, radius, false);
-    }
-
-    // Each pixel: the mean of its samples, alpha the share of them covered.
+    // Each pixel: the mean of its samples, its coverage the share of them drawn.
+    const std::size_t pixels = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+    std::vector<Rgba> shade(pixels, Rgba{0, 0, 0, 0});
     const float share = 1.0f / static_cast<float>(samples * samples);
     for (int py = 0; py < picture.height; ++py)
         for (int px = 0; px < picture.width; ++px) {
-            float r = 0, g = 0, b = 0, a = 0;
+            Rgba sum{0, 0, 0, 0};
             for (int sy = 0; sy < samples; ++sy)
                 for (int sx = 0; sx < samples; ++sx) {
-                    const std::size_t at = static_cast<std::size_t>(py * samples + sy) * static_cast<std::size_t>(side) +
-                                           static_cast<std::size_t>(px * samples + sx);
-                    const Rgba s = drawn[at] ? color[at] : rim[at] ? view.outlineColor : Rgba{0, 0, 0, 0};
-                    r += s.r * s.a, g += s.g * s.a, b += s.b * s.a, a += s.a;
+                    const std::uint32_t face = nearest[static_cast<std::size_t>(py * samples + sy) * static_cast<std::size_t>(side) +
+                                                       static_cast<std::size_t>(px * samples + sx)];
+                    if (face == NONE) continue;
+                    sum.r += faces[face].r, sum.g += faces[face].g, sum.b += faces[face].b, sum.a += 1;
                 }
+            if (sum.a > 0) shade[static_cast<std::size_t>(py * picture.width + px)] = {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a * share};
+        }
+
+    // The rim: a pixel is as much rim as the most covered pixel within the outline's width, laid
+    // under the model.
+    std::vector<std::pair<int, int>> reach;
+    const int radius = static_cast<int>(std::ceil(view.outline));
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (static_cast<float>(dx * dx + dy * dy) <= view.outline * view.outline + 0.25f) reach.emplace_back(dx, dy);
+    auto byte = [](float v) { return static_cast<std::uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); };
+    for (int py = 0; py < picture.height; ++py)
+        for (int px = 0; px < picture.width; ++px) {
+            const Rgba& s = shade[static_cast<std::size_t>(py * picture.width + px)];
+            float rim = 0;
+            if (view.outline > 0 && s.a < 1)
+                for (auto [dx, dy] : reach) {
+                    const int x = px + dx, y = py + dy;
+                    if (x >= 0 && y >= 0 && x < picture.width && y < picture.height)
+                        rim = std::max(rim, shade[static_cast<std::size_t>(y * picture.width + x)].a);
+                }
+            const float under = rim * view.outlineColor.a * (1 - s.a), a = s.a + under;
             std::uint8_t* out = &picture.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(px)) * 4];
-            auto byte = [](float v) { return static_cast<std::uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); };
-            if (a > 0) out[0] = byte(r / a), out[1] = byte(g / a), out[2] = byte(b / a);
-            out[3] = byte(a * share);
+            if (a > 0) {
+                out[0] = byte((s.r * s.a + view.outlineColor.r * under) / a);
+                out[1] = byte((s.g * s.a + view.outlineColor.g * under) / a);
+                out[2] = byte((s.b * s.a + view.outlineColor.b * under) / a);
+            }
+            out[3] = byte(a);
         }
     return picture;
 }

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "content/DragonScreenParts.h"
 #include "content/ScreenRecipes.h"
+#include "content/looks/DragonPortraits.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/dragons/Dragon.h"
@@ -135,11 +138,20 @@ TEST_F(DragonScreens, TheBookPagesWrapBothWaysAndItsPagesFollowTheCounts) {
     book.Next();
     EXPECT_EQ(book.Page(), 1);
 
-    // The page on show counts its kind as it changes.
+    // The page on show counts its kind as it changes, and shows the kind's picture: its
+    // silhouette while none is held.
     Dragon& shown = *book.Shown()->Shown();
     EXPECT_EQ(TextOf(book.Shown()->Object(), "Count"), "You Have: " + std::to_string(shown.Count()));
+    engine::Image* picture = nullptr;
+    for (engine::Image* image : book.Shown()->Object().GetComponentsInChildren<engine::Image>(true))
+        if (image->Object().Name() == "Picture") picture = image;
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Sprite(), Content::PortraitName(shown.Type->Name()));
+    shown.Count(0);
+    EXPECT_TRUE(picture->Color() == Content::DRAGON_SILHOUETTE);
     shown.Count(5);
     EXPECT_EQ(TextOf(book.Shown()->Object(), "Count"), "You Have: 5");
+    EXPECT_TRUE(picture->Color() == (engine::Rgba{1, 1, 1, 1}));
 
     // A later level keeps the pages and turns to its own kind.
     book.Init({Lines()[1]}, Lines());

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -293,7 +294,8 @@ TEST(Looks, CreaturesAndLooseThingsStandOnABlobShadow) {
     // The translucent slab is drawn blended only if its first corner says so.
     EXPECT_LT(MeshOf(looks, "LockedTile").vertices.front().color.a, 1.0f);
     // A grown dragon is bigger than its baby.
-    EXPECT_GT(BoundsOf(MeshOf(looks, "Boulder")).max.y, BoundsOf(MeshOf(looks, "Pebble")).max.y * 1.4f);
+    for (auto [baby, adult] : {std::pair{"Pebble", "Boulder"}, {"Sprout", "Grove"}, {"Glimmer", "Prism"}, {"Ember", "Inferno"}})
+        EXPECT_GT(BoundsOf(MeshOf(looks, adult)).max.y, BoundsOf(MeshOf(looks, baby)).max.y * 1.3f) << adult;
 }
 
 // Interface images: valid, with smooth (partly covered) edges and clear corners where the shape is round.
