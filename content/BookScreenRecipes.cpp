@@ -10,6 +10,7 @@
 #include "content/looks/DragonPortraits.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
@@ -54,7 +55,9 @@ SceneObject& BuildBookPage(ContentLibrary& content, engine::Scene& scene, SceneO
     page.Limit(2);
     SceneObject& picture = scene.CreateObject("Picture", &root);
     UiRect(picture, {0.5f, 1}, {0.5f, 1}, {190, 190}, {0, -105});
-    page.SetPicture(&UiPicture(picture, PortraitName(kind.Name())), DRAGON_SILHOUETTE);
+    engine::Image& portrait = UiPicture(picture, PortraitName(kind.Name()));
+    portrait.PreserveAspect(true);
+    page.SetPicture(&portrait, DRAGON_SILHOUETTE);
     SceneObject& name = scene.CreateObject("Name", &root);
     UiRect(name, {0, 1}, {1, 1}, {0, 50}, {0, -228});
     UiLabel(name, kind.Name(), 40, UI_GOLD);

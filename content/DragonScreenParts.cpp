@@ -4,6 +4,7 @@
 #include "content/looks/DragonPortraits.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/dragons/DragonType.h"
@@ -29,7 +30,7 @@ SceneObject& LookSide(engine::Scene& scene, SceneObject& parent, const char* nam
     UiFill(side);
     SceneObject& picture = scene.CreateObject(pictureName, &side);
     UiRect(picture, {0.5f, 1}, {0.5f, 1}, {0, 0}).Anchors({0.15f, 0.25f}, {0.85f, 0.98f});
-    UiPicture(picture, portrait, pictureColor);
+    UiPicture(picture, portrait, pictureColor).PreserveAspect(true);
     SceneObject& label = scene.CreateObject(captionName, &side);
     UiRect(label, {0, 0}, {1, 0.3f}, {0, 0});
     UiLabel(label, caption, captionSize, captionColor);

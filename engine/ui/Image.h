@@ -17,8 +17,14 @@ public:
     const std::string& Sprite() const { return _sprite; }
     void Sprite(std::string sprite) { _sprite = std::move(sprite); }
 
+    // Set: the sprite keeps its own shape, as large as fits and centred in the rectangle (a
+    // picture); otherwise it is stretched over the whole rectangle (a panel, a bar).
+    bool PreserveAspect() const { return _preserveAspect; }
+    void PreserveAspect(bool preserve) { _preserveAspect = preserve; }
+
 private:
     float _fillAmount = 1;
+    bool _preserveAspect = false;
     std::string _sprite;
 };
 

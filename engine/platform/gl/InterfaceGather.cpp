@@ -59,6 +59,19 @@ void FrameBatcher::DrawImage(Image& image, float alpha) {
     rect->GetWorldCorners(c);
     const AtlasRegion* region = image.Sprite().empty() ? nullptr : _atlas.Find(image.Sprite());
     if (!region) region = &_atlas.WhiteRegion();
+    if (image.PreserveAspect() && region->width > 0 && region->height > 0) {
+        // Corners: bottom-left, top-left, top-right, bottom-right.
+        const Vec3 across = c[3] - c[0], up = c[1] - c[0];
+        const float w = across.Length(), h = up.Length();
+        const float aspect = static_cast<float>(region->width) / static_cast<float>(region->height);
+        if (w > h * aspect && w > 0) {
+            const Vec3 cut = across * ((1 - h * aspect / w) * 0.5f);
+            c[0] += cut, c[1] += cut, c[2] -= cut, c[3] -= cut;
+        } else if (h > 0) {
+            const Vec3 cut = up * ((1 - w / aspect / h) * 0.5f);
+            c[0] += cut, c[3] += cut, c[1] -= cut, c[2] -= cut;
+        }
+    }
     // A partial fill cuts the image from the right, as bars and timers fill left to right.
     const float fill = image.FillAmount();
     if (fill < 1) {

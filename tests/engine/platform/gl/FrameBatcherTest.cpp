@@ -155,22 +155,36 @@ TEST_F(BatcherScene, HiddenAndDisabledThingsAreNotDrawn) {
     EXPECT_EQ(batcher.DrawCalls(), 0);
 }
 
-TEST_F(BatcherScene, ImagesAreQuadsAtTheirScreenRectangleCutByTheirFill) {
-    Image& bar = Ui("Bar", {10, 20}, {100, 30}).Object().AddComponent<Image>();
-    bar.Sprite("Icon");
-    bar.FillAmount(0.25f);
-    FrameBatcher batcher(looks, atlas, font);
-    batcher.Build(540, 960);
-    ASSERT_EQ(batcher.Interface().size(), 6u);
-    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    for (const DrawVertex& v : batcher.Interface()) {
-        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+// An image is a quad over its rectangle, cut from the right by its fill; one that keeps its
+// sprite's shape (the square "Icon") is as large as fits, centred.
+TEST_F(BatcherScene, ImagesAreQuadsAtTheirScreenRectangleCutByTheirFillOrKeepingTheirShape) {
+    struct Case {
+        Vec2 size;
+        float fill;
+        bool keepShape;
+        Rect drawn;
+    };
+    for (const Case& c : {Case{{100, 30}, 0.25f, false, {10, 20, 25, 30}}, Case{{100, 30}, 1, true, {45, 20, 30, 30}},
+                          Case{{30, 100}, 1, true, {10, 55, 30, 30}}}) {
+        RectTransform& rect = Ui("Bar", {10, 20}, c.size);
+        Image& bar = rect.Object().AddComponent<Image>();
+        bar.Sprite("Icon");
+        bar.FillAmount(c.fill);
+        bar.PreserveAspect(c.keepShape);
+        FrameBatcher batcher(looks, atlas, font);
+        batcher.Build(540, 960);
+        ASSERT_EQ(batcher.Interface().size(), 6u);
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (const DrawVertex& v : batcher.Interface()) {
+            minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+            minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+        }
+        EXPECT_FLOAT_EQ(minX, c.drawn.x) << c.keepShape;
+        EXPECT_FLOAT_EQ(maxX, c.drawn.x + c.drawn.width) << c.keepShape;
+        EXPECT_FLOAT_EQ(minY, c.drawn.y) << c.keepShape;
+        EXPECT_FLOAT_EQ(maxY, c.drawn.y + c.drawn.height) << c.keepShape;
+        scene.Destroy(rect.Object());
     }
-    EXPECT_FLOAT_EQ(minX, 10);
-    EXPECT_FLOAT_EQ(maxX, 35);
-    EXPECT_FLOAT_EQ(minY, 20);
-    EXPECT_FLOAT_EQ(maxY, 50);
 }
 
 TEST_F(BatcherScene, TextIsLaidOutInsideItsBoxByAlignment) {
