@@ -92,7 +92,19 @@ TextureData RenderPortrait(const MeshData& mesh, const PortraitView& view, const
             float w0 = ((c[1].x - px) * (c[2].y - py) - (c[1].y - py) * (c[2].x - px)) * inverse;
             float w1 = ((c[2].x - px) * (c[0].y - py) - (c[2].y - py) * (c[0].x - px)) * inverse;
             const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(side);
-            for (int x = x0; x <= x1; ++x, w0 += step0, w1 += step1) {
+            // Only the span of the row where every weight can be positive, a sample wider each
+            // way against rounding: a thin face's box is mostly empty.
+            float from = 0, to = static_cast<float>(x1 - x0);
+            const float weights[3] = {w0, w1, 1 - w0 - w1}, steps[3] = {step0, step1, -step0 - step1};
+            for (int k = 0; k < 3; ++k) {
+                if (steps[k] > 0) from = std::max(from, -weights[k] / steps[k] - 1);
+                else if (steps[k] < 0) to = std::min(to, weights[k] / -steps[k] + 1);
+                else if (weights[k] < 0) to = -1;
+            }
+            if (to < from) continue;
+            const int start = x0 + static_cast<int>(from), end = std::min(x1, x0 + static_cast<int>(to));
+            w0 += step0 * static_cast<float>(start - x0), w1 += step1 * static_cast<float>(start - x0);
+            for (int x = start; x <= end; ++x, w0 += step0, w1 += step1) {
                 const float w2 = 1 - w0 - w1;
                 if (w0 < 0 || w1 < 0 || w2 < 0) continue;
                 const float z = w0 * c[0].depth + w1 * c[1].depth + w2 * c[2].depth;
