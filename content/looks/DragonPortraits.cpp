@@ -7,15 +7,16 @@ namespace Hatchvale::Content {
 
 namespace {
 
-// Three-quarters from the front, head to the right, a little from above: the horns, the wings,
-// the tail and the crest all stand clear of the body. 128 pixels keep the book's picture sharp
+// Three-quarters from the front, head to the left, from a little above: the horns, the wings,
+// the tail and the crest all stand clear of the body, and the side seen is the sunlit one, as
+// the game's camera sees a dragon walking towards it. 128 pixels keep the book's picture sharp
 // on a phone and cost a few milliseconds for all of them.
 engine::PortraitView View(int size) {
     engine::PortraitView view;
     view.size = size;
     view.samples = 2;
-    view.turnDegrees = 125;
-    view.pitchDegrees = 18;
+    view.turnDegrees = 235;
+    view.pitchDegrees = 26;
     view.margin = 0.04f;
     view.outline = size >= 96 ? 2.0f : 1.5f;
     return view;
