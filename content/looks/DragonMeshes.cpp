@@ -1,4 +1,6 @@
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include "content/looks/DragonParts.h"
 #include "content/looks/MeshBuilder.h"
@@ -243,6 +245,15 @@ constexpr Kind KINDS[] = {{"Pebble", Element::Stone, false, 0.78f, 0.45f, Pebble
                           {"Sprout", Element::Leaf, false, 0.75f, 0.4f, Sprout},       {"Grove", Element::Leaf, true, 1.3f, 0.85f, Grove},
                           {"Glimmer", Element::Crystal, false, 0.75f, 0.42f, Glimmer}, {"Prism", Element::Crystal, true, 1.3f, 0.8f, Prism},
                           {"Ember", Element::Fire, false, 0.75f, 0.45f, Ember},        {"Inferno", Element::Fire, true, 1.3f, 0.9f, Inferno}};
+
+// The portraits are drawn for the kinds the header lists: the same names, in the same order.
+constexpr bool ListedAsModelled() {
+    if (std::size(KINDS) != DRAGON_MODELS.size()) return false;
+    for (std::size_t i = 0; i < DRAGON_MODELS.size(); ++i)
+        if (std::string_view(KINDS[i].name) != DRAGON_MODELS[i]) return false;
+    return true;
+}
+static_assert(ListedAsModelled());
 
 MeshData Dragon(const Kind& kind, const DragonColouring* colouring = nullptr) {
     MeshData mesh;
