@@ -93,6 +93,8 @@ const char* Usage() {
            "  --insets T,R,B,L  the screen's edges a notch or a home bar hides, in points (default: 0,0,0,0)\n"
            "  --pixel-ratio N   pixels to a point, 1 to 4: the window is N times --window, the insets N times\n"
            "                    --insets (a phone at ratio 3: --window 390x844 --pixel-ratio 3 --insets 47,0,34,0)\n"
+           "  --world-scale F   draw the world at F (0.25 to 1) of the window's pixels each way and stretch it\n"
+           "                    over the window, as a slow phone does; the HUD stays at full resolution\n"
            "  --fullscreen      start in full screen (F11 toggles)\n"
            "  --screenshot FILE write a PNG of the frame after --seconds S of play, then exit\n"
            "  --screenshot-every S DIR  write a PNG every S seconds of play into DIR\n"
@@ -232,6 +234,16 @@ std::string ReadPixelRatio(Options& o, Arguments& a) {
     return {};
 }
 
+std::string ReadWorldScale(Options& o, Arguments& a) {
+    std::string_view v;
+    double f = 0;
+    if (!a.Next(v)) return "--world-scale needs a fraction of the window's pixels";
+    if (!ParseNumber(v, f) || !(f >= MIN_WORLD_SCALE && f <= 1))
+        return "--world-scale: '" + std::string(v) + "' is not a number from 0.25 to 1";
+    o.worldScale = f;
+    return {};
+}
+
 std::string ReadScreenshotEvery(Options& o, Arguments& a) {
     std::string_view v;
     double s = 0;
@@ -284,6 +296,7 @@ const Flag FLAGS[] = {
     {.name = "--window", .read = ReadWindow},
     {.name = "--insets", .read = ReadInsets},
     {.name = "--pixel-ratio", .read = ReadPixelRatio},
+    {.name = "--world-scale", .read = ReadWorldScale},
     {.name = "--fullscreen", .on = &Options::fullscreen},
     {.name = "--screenshot", .text = &Options::screenshot, .needs = "--screenshot needs a file name"},
     {.name = "--screenshot-every", .read = ReadScreenshotEvery},
@@ -325,6 +338,7 @@ std::string CheckCombination(const Options& o) {
     if (o.headless && (o.windowWidth || o.fullscreen || o.screenshot || o.screenshotEvery))
         return "--headless draws nothing: --window, --fullscreen and --screenshot need the window";
     if (o.headless && (o.insets || o.pixelRatio)) return "--headless draws nothing: --insets and --pixel-ratio need the window";
+    if (o.headless && o.worldScale) return "--headless draws nothing: --world-scale needs the window";
     if (o.pixelRatio && o.windowWidth &&
         (*o.windowWidth * *o.pixelRatio > 16384 || *o.windowHeight * *o.pixelRatio > 16384))
         return "--pixel-ratio: the window would be more than 16384 pixels a side";

@@ -30,6 +30,7 @@ struct Options {
     // points: the pixel ratio scales them with the window's size.
     std::optional<std::array<int, 4>> insets;
     std::optional<int> pixelRatio;
+    std::optional<double> worldScale;            // the world drawn at this fraction of the window's pixels
     bool fullscreen = false;
     std::optional<std::string> screenshot;       // one picture after --seconds of play
     std::optional<double> screenshotEvery;       // seconds between pictures
@@ -58,6 +59,8 @@ inline constexpr double MAX_SECONDS = 1e6;
 inline constexpr long long MAX_FRAMES = 60'000'000;
 // How many frames after its moment --kill-after may wait.
 inline constexpr int MAX_KILL_AFTER_FRAMES = 600;
+// The least fraction of the window's pixels --world-scale draws the world at (a slow phone's floor).
+inline constexpr double MIN_WORLD_SCALE = 0.25;
 inline constexpr int MAX_PIXEL_RATIO = 4;
 
 ParseResult ParseCommandLine(std::span<const char* const> args);

@@ -7,6 +7,7 @@
 // fixed frames as the page's clock has moved on (at most MAX_CATCH_UP_SECONDS of them, so a tab
 // that was hidden does not make the game leap), so the game plays at the same pace on a 60 Hz and
 // a 120 Hz screen, and on a slow phone as on a fast one.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -62,6 +63,7 @@ struct WebGame {
     bool paused = false;
     bool replaying = false, replayDone = false;  // ?replay=FILE: a recorded run's input, to its end
     bool overlay = false;
+    double worldScale = 0;  // ?worldscale=F: the world always drawn at F of the canvas; 0: as the frames ask
     double lastMs = -1;
     double owedSeconds = 0;
     // Totals since the start, for measuring: frames drawn, game steps, and their times.
@@ -116,7 +118,7 @@ void WebGame::Frame(double nowMs) {
     audio.Render(static_cast<float>(static_cast<double>(count) * HEADLESS_FRAME_TIME));
     audioMs += Now() - audioStart;
     // Measuring wants every frame drawn alike, and a replay the screen it was recorded on.
-    if (!measure && !replaying) pacing.Frame(elapsed, *platform);
+    if (!measure && !replaying && worldScale <= 0) pacing.Frame(elapsed, *platform);
     const double drawStart = Now();
     stepMs += drawStart - stepStart;
     lines.clear();
@@ -147,6 +149,7 @@ int Start(const std::vector<std::string>& args) {
         else if (key == "fast") game->fast = std::max(0, std::atoi(value.c_str()));
         else if (key == "measure") game->measure = true;
         else if (key == "replay") game->replaying = true;
+        else if (key == "worldscale") game->worldScale = std::clamp(std::atof(value.c_str()), MIN_WORLD_SCALE, 1.0);
         else std::cerr << "hatchvale: the page's switch '" << a << "' means nothing; it is left alone\n";
     }
     Debugger::HandOutNamedLoggers(false);
@@ -169,6 +172,7 @@ int Start(const std::vector<std::string>& args) {
         return 1;
     }
     if (!game->platform->Notice().empty()) std::cerr << "hatchvale: " << game->platform->Notice() << "\n";
+    if (game->worldScale > 0) game->platform->SetResolution(engine::WebPacing::MAX_RATIO, engine::WebPacing::PIXEL_BUDGET, game->worldScale);
     // A replay starts from a fresh save of its own, never the player's, and keeps it in memory's
     // folder only (its store file is what "Save to a file" hands out).
     std::optional<ReplayPlayer> replay;
@@ -224,10 +228,10 @@ extern "C" const char* hatchvale_state() {
     static std::string text;
     if (!g_game) return "null";
     text = GameStateJson();
-    char timing[300];
-    std::snprintf(timing, sizeof timing, ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"saveMs\":%.3f,\"eventsMs\":%.3f,\"audioMs\":%.3f,\"replayDone\":%s,\"width\":%d,\"height\":%d}",
+    char timing[340];
+    std::snprintf(timing, sizeof timing, ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"saveMs\":%.3f,\"eventsMs\":%.3f,\"audioMs\":%.3f,\"replayDone\":%s,\"width\":%d,\"height\":%d,\"worldScale\":%.3f}",
                   g_game->drawn, g_game->steps, g_game->stepMs, g_game->drawMs, g_game->saveMs, g_game->eventsMs, g_game->audioMs, g_game->replayDone ? "true" : "false", g_game->platform->Width(),
-                  g_game->platform->Height());
+                  g_game->platform->Height(), static_cast<double>(g_game->platform->WorldScale()));
     text.pop_back();
     text += timing;
     return text.c_str();

@@ -67,6 +67,7 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out
         window = engine::SdlPlatform::Open(SettingsOf(play), engine::LookLibrary::Main(), error);
         if (window && (!window->Offscreen() || askedOffscreen)) {
             if (!window->Notice().empty()) err << "hatchvale: " << window->Notice() << "\n";
+            if (play.worldScale) window->WorldScale(static_cast<float>(*play.worldScale));
             return window;
         }
         if (window) error = "no display to open a window on";

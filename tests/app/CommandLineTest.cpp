@@ -87,6 +87,10 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {{"--pixel-ratio", "2.5"}, "is not a whole number from 1 to 4"},
         {{"--headless", "--insets", "1,2,3,4"}, "--insets and --pixel-ratio need the window"},
         {{"--window", "8000x8000", "--pixel-ratio", "3"}, "more than 16384 pixels a side"},
+        {{"--world-scale", "0.2"}, "--world-scale: '0.2' is not a number from 0.25 to 1"},
+        {{"--world-scale", "1.5"}, "is not a number from 0.25 to 1"},
+        {{"--world-scale", "nan"}, "is not a number from 0.25 to 1"},
+        {{"--headless", "--world-scale", "0.5"}, "--world-scale needs the window"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);

@@ -401,9 +401,19 @@ try {
   const sharp = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
   const sharpPage = await open(sharp, '?seed=1');
   const capped = await state(sharpPage);
-  await sharp.close();
+  await sharpPage.close();
   check(capped.width <= 780 && capped.height <= 1688 && capped.width >= 390, 'the drawing resolution is capped at twice the CSS pixels',
         `${capped.width}x${capped.height} for 390x844 CSS pixels at a ratio of 3`);
+  // A lowered world keeps the canvas (and the HUD drawn on it) at its full size, and the world,
+  // drawn into a multisampled target of its own and stretched, still shows.
+  const lowPage = await open(sharp, '?seed=1&worldscale=0.5');
+  const low = await state(lowPage);
+  const lowPicture = await picture(lowPage, 'web-world-half');
+  await sharp.close();
+  check(low.worldScale === 0.5 && low.width === capped.width && low.height === capped.height && lowPicture.green > 0.08 &&
+        lowPicture.panel > 0.003 && lowPicture.light > 0.0003, 'a world at half resolution is stretched under a HUD at the full canvas size',
+        `world at ${low.worldScale} of ${low.width}x${low.height}; ${(lowPicture.green * 100).toFixed(1)}% land green, ` +
+        `panel ${(lowPicture.panel * 100).toFixed(2)}%, figures ${(lowPicture.light * 100).toFixed(3)}%`);
 
   // The autoplayer earns and opens a land, fast; the save then survives a failed copy and a
   // killed tab, a kill mid-payment loses at most two frames, and a second tab waits its turn.

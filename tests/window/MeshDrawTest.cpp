@@ -64,6 +64,9 @@ struct MeshDraws : ::testing::Test {
     }
     std::vector<unsigned char> Picture(const std::string& name) {
         window->Draw({});
+        return Taken(name);
+    }
+    std::vector<unsigned char> Taken(const std::string& name) {
         const fs::path png = temp.Path() / (name + ".png");
         std::string error;
         EXPECT_TRUE(window->Screenshot(png, error)) << error;
@@ -112,6 +115,59 @@ TEST_F(MeshDraws, AMeshDrawLooksLikeTheStaticBatchOfTheSameObject) {
     }
     EXPECT_GT(covered, 5000u) << "the wedge fills a good part of the picture";
     EXPECT_LT(apart, covered / 200) << "the two pictures differ in more than a few edge pixels";
+}
+
+// A world drawn at a fraction of the window's pixels is stretched over the window, and the
+// interface over it is drawn at full size: a panel with text comes out pixel for pixel as at full
+// scale, while the world is the same picture, only softer.
+TEST_F(MeshDraws, ALoweredWorldLeavesTheInterfaceAsSharpAsAtFullScale) {
+    SceneObject& object = scene.CreateObject("Wedge");
+    object.GetTransform().Rotation(Quat::Euler({0, 35, 0}));
+    object.GetTransform().LocalScale({2.5f, 1.5f, 2.5f});
+    object.AddComponent<Renderer>().Mesh("Wedge");
+    const int px = 30, py = 40, pw = 300, ph = 90;
+    const Rect panel{px, py, pw, ph};
+    auto frame = [&](float scale) {
+        window->WorldScale(scale);
+        window->Gather({});
+        window->Batcher().AddScreenRect(panel, Rgba{0.1f, 0.12f, 0.2f, 1});
+        window->Batcher().AddScreenText("Wood 1234 +5", Vec2{42, 70}, 40, Rgba{1, 0.9f, 0.5f, 1});
+        window->Render();
+        return Taken("scale");
+    };
+    const std::vector<unsigned char> full = frame(1);
+    ASSERT_FALSE(full.empty());
+    const int width = window->Width(), height = window->Height();
+    const auto at = [&](int x, int yUp) { return (static_cast<std::size_t>(height - 1 - yUp) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4; };
+    for (const float scale : {0.5f, 0.25f}) {
+        SCOPED_TRACE(scale);
+        const std::vector<unsigned char> lowered = frame(scale);
+        ASSERT_EQ(lowered.size(), full.size());
+        std::size_t panelApart = 0;
+        for (int y = py; y < py + ph; ++y)
+            for (int x = px; x < px + pw; ++x)
+                for (std::size_t c = 0; c < 3; ++c) panelApart += full[at(x, y) + c] != lowered[at(x, y) + c];
+        EXPECT_EQ(panelApart, 0u) << "the panel and its text differ from the full-scale frame";
+        // Over the world, blocks of 16 x 16 pixels average alike (the stretch is neither moved
+        // nor turned), while single pixels tell the lowered frame from the full one.
+        std::size_t pixelsApart = 0, blocks = 0, blocksApart = 0;
+        for (int by = 0; by + 16 <= height; by += 16)
+            for (int bx = 0; bx + 16 <= width; bx += 16) {
+                if (bx < px + pw + 16 && by < py + ph + 16) continue;
+                double sum[2] = {0, 0};
+                for (int y = by; y < by + 16; ++y)
+                    for (int x = bx; x < bx + 16; ++x)
+                        for (std::size_t c = 0; c < 3; ++c) {
+                            sum[0] += full[at(x, y) + c];
+                            sum[1] += lowered[at(x, y) + c];
+                            pixelsApart += std::abs(full[at(x, y) + c] - lowered[at(x, y) + c]) > 24;
+                        }
+                ++blocks;
+                blocksApart += std::abs(sum[0] - sum[1]) / (16 * 16 * 3) > 12;
+            }
+        EXPECT_LT(blocksApart, blocks / 50) << "the stretched world is not where the full-scale world was";
+        EXPECT_GT(pixelsApart, 100u) << "the world was not drawn lowered";
+    }
 }
 
 }  // namespace

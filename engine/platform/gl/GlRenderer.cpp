@@ -15,6 +15,7 @@
 
 #include "engine/platform/gl/FrameBatcher.h"
 #include "engine/platform/gl/TextureAtlas.h"
+#include "engine/platform/gl/WorldTarget.h"
 
 namespace engine {
 
@@ -130,7 +131,7 @@ struct GlRenderer::Impl {
     HV_GL_OPTIONAL(HV_GL_DECLARE)
 #undef HV_GL_DECLARE
 
-    static constexpr int STREAMS = 3;  // shadows, particles, interface
+    static constexpr int STREAMS = 4;  // shadows, particles, interface, the lowered world stretched
     GLuint program = 0;
     GLint matrix = -1, light = -1, atlasUniform = -1, posed = -1, model = -1, tint = -1, region = -1, flat = -1, flatColor = -1,
           nearer = -1;
@@ -152,6 +153,8 @@ struct GlRenderer::Impl {
     std::unordered_map<const MeshData*, Uploaded> meshes;
     std::vector<DrawVertex> scratch;
     GLsync queued = nullptr;  // the end of the last frame handed to the driver by Bound()
+    Loader loader = nullptr;
+    std::unique_ptr<WorldTarget> world;  // made the first time the world is drawn smaller
 
     const Uploaded& UploadedMesh(const MeshData& mesh) {
         Uploaded& up = meshes[&mesh];
@@ -185,7 +188,7 @@ struct GlRenderer::Impl {
         BindVertexArray(0);
     }
 
-    explicit Impl(Loader loader) {
+    explicit Impl(Loader load) : loader(load) {
 #define HV_GL_LOAD(type, name)                                                        \
     name = reinterpret_cast<type>(loader("gl" #name));                                \
     if (!name) throw std::runtime_error("OpenGL has no entry point gl" #name);
@@ -269,6 +272,7 @@ GlRenderer::GlRenderer(Loader loader, const TextureAtlas& atlas, bool es) : _imp
 
 GlRenderer::~GlRenderer() {
     Impl& gl = *_impl;
+    gl.world.reset();
     if (gl.queued) gl.DeleteSync(gl.queued);
     gl.DeleteBuffers(Impl::STREAMS, gl.buffers);
     gl.DeleteVertexArrays(Impl::STREAMS, gl.arrays);
@@ -287,7 +291,10 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
     Impl& gl = *_impl;
     _stats = {};
-    gl.Viewport(0, 0, width, height);
+    // A lowered world goes into a target of its own; the interface is drawn at full size.
+    if (frame.HasCamera() && _worldScale < 1 && !gl.world) gl.world = std::make_unique<WorldTarget>(gl.loader);
+    const bool lowered = frame.HasCamera() && _worldScale < 1 && gl.world->Begin(width, height, _worldScale);
+    if (!lowered) gl.Viewport(0, 0, width, height);
     const Rgba clear = frame.ClearColor();
     gl.ClearColor(clear.r, clear.g, clear.b, 1);
     gl.DepthMask(GL_TRUE);
@@ -391,6 +398,7 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
         stream(1, frame.Particles());
         gl.DepthMask(GL_TRUE);
     }
+    if (lowered) gl.world->End(width, height);
     // Screen pixels, origin at the bottom left.
     Mat4 screen;
     screen.At(0, 0) = 2.0f / static_cast<float>(width > 0 ? width : 1);
@@ -399,9 +407,28 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
     screen.At(1, 3) = -1;
     gl.UniformMatrix4fv(gl.matrix, 1, GL_FALSE, screen.m);
     gl.Disable(GL_DEPTH_TEST);
+    if (lowered) StretchWorld(width, height);
     gl.Enable(GL_BLEND);
     stream(2, frame.Interface());
     gl.BindVertexArray(0);
+}
+
+void GlRenderer::StretchWorld(int width, int height) {
+    Impl& gl = *_impl;
+    // Unlit white corners with the target's whole texture: the stretch shows it as drawn.
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    const DrawVertex corners[4] = {{0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0}, {w, 0, 0, 0, 0, 0, 255, 255, 255, 255, 1, 0},
+                                   {w, h, 0, 0, 0, 0, 255, 255, 255, 255, 1, 1}, {0, h, 0, 0, 0, 0, 255, 255, 255, 255, 0, 1}};
+    const DrawVertex quad[6] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+    gl.Disable(GL_BLEND);
+    gl.BindTexture(GL_TEXTURE_2D, gl.world->Texture());
+    gl.BindVertexArray(gl.arrays[3]);
+    gl.BindBuffer(GL_ARRAY_BUFFER, gl.buffers[3]);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof quad), quad, GL_STREAM_DRAW);
+    gl.DrawArrays(GL_TRIANGLES, 0, 6);
+    ++_stats.drawCalls;
+    _stats.triangles += 2;
+    gl.BindTexture(GL_TEXTURE_2D, gl.texture);
 }
 
 void GlRenderer::ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) const {

@@ -28,6 +28,10 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void Draw(const FrameBatcher& frame, int width, int height);
+    // Below 1, the world is drawn at that fraction of the screen's pixels each way and stretched
+    // over the screen, while the interface is still drawn at full size (a slow device's frame).
+    void WorldScale(float scale) { _worldScale = scale; }
+    float WorldScale() const { return _worldScale; }
     // Waits until everything drawn so far is done, so a measured frame includes the drawing.
     void Finish() const;
     // Call once a frame after presenting where presenting does not pace the driver (an offscreen
@@ -46,9 +50,12 @@ public:
     static std::string FragmentSource(bool es);
 
 private:
+    // Draws the lowered world's texture over the whole screen.
+    void StretchWorld(int width, int height);
     struct Impl;
     std::unique_ptr<Impl> _impl;
     GlFrameStats _stats;
+    float _worldScale = 1;
 };
 
 }  // namespace engine

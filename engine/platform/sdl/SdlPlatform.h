@@ -66,6 +66,8 @@ public:
     bool Screenshot(const std::filesystem::path& file, std::string& error);
     void Present();
 
+    // Draws the world at `scale` (at most 1) of the window's pixels, stretched; the interface at full size.
+    void WorldScale(float scale) { _renderer->WorldScale(scale); }
     const GlFrameStats& LastFrame() const { return _renderer->LastFrame(); }
     FrameBatcher& Batcher() { return *_batcher; }
 

@@ -221,7 +221,7 @@ void WebPlatform::UpdateScreenSize() {
     emscripten_get_element_css_size(CANVAS, &cssWidth, &cssHeight);
     double ratio = std::min(emscripten_get_device_pixel_ratio(), _maxRatio);
     const double area = std::max(1.0, cssWidth * cssHeight);
-    ratio = std::min(ratio, std::sqrt(_pixelBudget / area)) * _scale;
+    ratio = std::min(ratio, std::sqrt(_pixelBudget / area));
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
     if (width != _width || height != _height) {
@@ -239,7 +239,8 @@ void WebPlatform::UpdateScreenSize() {
 void WebPlatform::SetResolution(double maxRatio, double pixelBudget, double scale) {
     _maxRatio = maxRatio;
     _pixelBudget = pixelBudget;
-    _scale = scale;
+    // The canvas (and with it the interface) keeps its pixels; only the world is drawn smaller.
+    _renderer->WorldScale(static_cast<float>(scale));
     UpdateScreenSize();
 }
 

@@ -40,11 +40,13 @@ public:
     // the canvas's size in pixels.
     void PumpEvents(Input& input);
     // The drawing buffer's pixels per CSS pixel: the device's ratio, at most `maxRatio` and what
-    // keeps the buffer within `pixelBudget` pixels, times `scale`. The page stretches the buffer
-    // over the canvas.
+    // keeps the buffer within `pixelBudget` pixels; the page stretches the buffer over the canvas.
+    // The world is drawn at `scale` of that each way and stretched over the buffer, under an
+    // interface drawn at the buffer's full size, so text and icons stay sharp.
     void SetResolution(double maxRatio, double pixelBudget, double scale);
     int Width() const { return _width; }
     int Height() const { return _height; }
+    float WorldScale() const { return _renderer->WorldScale(); }
 
     // Gathers and draws the scene; `overlay` lines go at the top left. With `finish`, waits for
     // the drawing to be done (for measuring what a frame costs); the browser presents the canvas
@@ -77,7 +79,7 @@ private:
     int _width = 1, _height = 1;
     static constexpr int SIZE_CHECK_FRAMES = 30;
     int _sinceSizeCheck = 0;
-    double _maxRatio = 2.0, _pixelBudget = 1.2e6, _scale = 1.0;
+    double _maxRatio = 2.0, _pixelBudget = 1.2e6;
     bool _drawn = false;  // the page is told once when the first frame is on the canvas
     Pending _pending;
 };
