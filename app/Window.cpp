@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -26,6 +27,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+double ThreadSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 engine::WindowSettings SettingsOf(const Options& o) {
     engine::WindowSettings s;
@@ -184,11 +191,12 @@ Screenshot TakeScreenshot(engine::SdlPlatform& window, const Options& options, b
     return Screenshot::Written;
 }
 
-void SayHowItRan(const Options& options, int pictures, long long frames, double realSeconds, std::ostream& out) {
+void SayHowItRan(const Options& options, int pictures, long long frames, double realSeconds, double stepSeconds, std::ostream& out) {
     if (pictures > 0) out << "hatchvale: wrote " << pictures << " picture(s) into " << *options.screenshotDir << "\n";
     if (frames > 0)
         out << "hatchvale: " << frames << " frames drawn in " << realSeconds << " s of real time ("
-            << realSeconds * 1000.0 / static_cast<double>(frames) << " ms a frame)\n";
+            << realSeconds * 1000.0 / static_cast<double>(frames) << " ms a frame, the game's step "
+            << stepSeconds * 1e6 / static_cast<double>(frames) << " us of CPU time)\n";
 }
 
 }  // namespace
@@ -209,13 +217,18 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
     std::vector<std::string> lines;
     auto last = Clock::now();
     const auto started = last;
+    // The game's steps alone, between frames drawn as in play, in this thread's CPU time: the
+    // driver's own threads and a loaded machine take cores from it without counting here.
+    double stepped = 0;
     for (;;) {
         const auto frameStart = Clock::now();
         if (!window.PumpEvents(input)) break;
         const float delta = NextDelta(offscreen, last);
         const auto stepStart = Clock::now();
+        const double stepCpu = ThreadSeconds();
         const bool going = playthrough.Step(delta);
         cost.stepSeconds = Since(stepStart);
+        stepped += ThreadSeconds() - stepCpu;
         played += delta;
         devices.audio.Render(delta, !offscreen);
         if (input.GetKeyDown(engine::Key::F1)) overlay = !overlay;
@@ -234,7 +247,7 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
         // about 60 frames a second instead of spinning a core.
         if (!offscreen) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16000));
     }
-    SayHowItRan(options, series.taken, playthrough.Frames(), Since(started), out);
+    SayHowItRan(options, series.taken, playthrough.Frames(), Since(started), stepped, out);
     return 0;
 }
 

@@ -32,6 +32,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         # The page checks with the server on every start (a new build is picked up at once);
         # the service worker keeps the copy that starts it offline.
         self.send_header("Cache-Control", "no-cache")
+        # Cross-origin isolated (the page loads nothing from elsewhere): the browser then gives
+        # it its precise timer, fine enough to time one frame.
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         if self.encoding:
             self.send_header("Content-Encoding", self.encoding)
             self.send_header("Vary", "Accept-Encoding")
