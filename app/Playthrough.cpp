@@ -9,6 +9,7 @@
 #include "engine/core/HeapInUse.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Screen.h"
 #include "game/audio/Haptics.h"
 #include "game/audio/Moments.h"
 #include "game/audio/Volume.h"
@@ -60,6 +61,13 @@ std::string Playthrough::Record(const std::filesystem::path& file) {
     return error;
 }
 
+std::string Playthrough::EndRecording() {
+    std::string error;
+    if (_recorder && !_recorder->Close(_frames, error)) error = "the replay could not be written in full: " + error;
+    _recorder.reset();
+    return error;
+}
+
 std::string Playthrough::Stats(const std::filesystem::path& file) {
     _stats.emplace();
     std::string error = _stats->Open(file);
@@ -76,9 +84,16 @@ bool Playthrough::Step(float deltaTime) {
     if (_replay)
         if (const std::optional<engine::WallTime> recorded = _replay->Clock(_frames)) now = *recorded;
     engine::WallClock::Set(now);
+    // A recording's touches were made on its screen: the replay lays the game out for it too.
+    if (_replay)
+        if (const auto screen = _replay->Screen(_frames)) {
+            engine::Screen::Size(screen->width, screen->height);
+            engine::Screen::Insets(screen->insets);
+        }
     if (_bot) _bot->Step();
     if (_recorder) {
         _recorder->Clock(_frames, now);
+        _recorder->Screen(_frames, engine::Screen::Width(), engine::Screen::Height(), engine::Screen::Insets());
         _recorder->Frame(_frames, deltaTime, _engine.GetInput().Pushed());
     }
     _engine.Frame(deltaTime);

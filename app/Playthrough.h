@@ -42,6 +42,9 @@ public:
     bool Step(float deltaTime);
     // Keeps this run's input in `file`; an empty string, or what went wrong.
     std::string Record(const std::filesystem::path& file);
+    // Closes the recording here, at the frames run so far (play goes on unrecorded); an empty
+    // string, or why the file could not be written in full.
+    std::string EndRecording();
     // Writes the run's state to `file` once a simulated second; an empty string, or what went wrong.
     std::string Stats(const std::filesystem::path& file);
     // Plays a recording's input in place of the player's.

@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* HEAD = "hatchvale replay 1";
 constexpr int LAST_TYPE = static_cast<int>(engine::InputEventType::KeyUp);
+constexpr int MAX_SCREEN_SIDE = 16384;
+using engine::ScreenInsets;
 
 }  // namespace
 
@@ -50,6 +52,14 @@ void ReplayRecorder::Clock(long long frame, engine::WallTime now) {
     if (!_file.IsOpen() || (_clock && *_clock == now)) return;
     _clock = now;
     _file.Printf("w %lld %lld %d\n", frame, now.seconds, now.utcOffset);
+}
+
+void ReplayRecorder::Screen(long long frame, int width, int height, engine::ScreenInsets insets) {
+    const Shape shape{width, height, insets};
+    if (!_file.IsOpen() || (_screen && *_screen == shape)) return;
+    _screen = shape;
+    _file.Printf("s %lld %d %d %.9g %.9g %.9g %.9g\n", frame, width, height, static_cast<double>(insets.top), static_cast<double>(insets.right),
+                 static_cast<double>(insets.bottom), static_cast<double>(insets.left));
 }
 
 bool ReplayRecorder::Close(long long frames, std::string& error) {
@@ -174,6 +184,17 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
             if (!Reachable(clock.frame)) return fault(line, BeyondReach(clock.frame));
             last = clock.frame;
             _clocks.push_back(clock);
+        } else if (kind == "s") {
+            ScreenRecord screen;
+            ScreenInsets& in = screen.shape.insets;
+            const auto inset = [&](float v) { return v >= 0 && v <= MAX_SCREEN_SIDE; };
+            if (!(fields >> screen.frame >> screen.shape.width >> screen.shape.height >> in.top >> in.right >> in.bottom >> in.left) ||
+                screen.frame < last || screen.shape.width < 1 || screen.shape.height < 1 || screen.shape.width > MAX_SCREEN_SIDE ||
+                screen.shape.height > MAX_SCREEN_SIDE || !inset(in.top) || !inset(in.right) || !inset(in.bottom) || !inset(in.left))
+                return fault(line, "a screen needs a frame in order, a size of 1 to 16384 pixels a side and four insets within it");
+            if (!Reachable(screen.frame)) return fault(line, BeyondReach(screen.frame));
+            last = screen.frame;
+            _screens.push_back(screen);
         } else if (kind == "end") {
             long long frames = 0;
             if (!(fields >> frames) || frames < last + 1) return fault(line, "the end record needs the number of frames played");
@@ -199,6 +220,11 @@ std::string ReplayPlayer::BeyondReach(long long frame) {
 std::optional<engine::WallTime> ReplayPlayer::Clock(long long frame) {
     while (_nextClock < _clocks.size() && _clocks[_nextClock].frame <= frame) _clock = _clocks[_nextClock++].time;
     return _clock;
+}
+
+std::optional<ReplayPlayer::Shape> ReplayPlayer::Screen(long long frame) {
+    while (_nextScreen < _screens.size() && _screens[_nextScreen].frame <= frame) _screen = _screens[_nextScreen++].shape;
+    return _screen;
 }
 
 float ReplayPlayer::Frame(long long frame, engine::Input& input) {

@@ -9,6 +9,8 @@
 //   dt T            the time step of this and the following frames
 //   e F TYPE ID X Y an event pushed before frame F
 //   w F S O         the wall clock from frame F on: S seconds since 1970 UTC, O seconds of UTC offset
+//   s F W H T R B L the screen from frame F on: W x H pixels, insets top, right, bottom, left
+//                   (absent in older recordings: the headless screen, 540 x 960 without insets)
 //   end N           the run stopped after N frames (absent when it was killed)
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/files/OutputFile.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 
 namespace Hatchvale::App {
 
@@ -36,6 +39,9 @@ public:
     void Frame(long long frame, float deltaTime, std::span<const engine::InputEvent> events);
     // The wall clock frame `frame` sees; written only when it changed.
     void Clock(long long frame, engine::WallTime now);
+    // The screen frame `frame` is laid out for (a phone's, in the browser); written only when it
+    // changed, since touches only mean something on the screen they were made on.
+    void Screen(long long frame, int width, int height, engine::ScreenInsets insets);
     // Writes the closing record; false when the file could not be written in full, with `error`
     // saying why.
     bool Close(long long frames, std::string& error);
@@ -46,6 +52,12 @@ private:
     std::filesystem::path _path;
     std::optional<float> _deltaTime;
     std::optional<engine::WallTime> _clock;
+    struct Shape {
+        int width = 0, height = 0;
+        engine::ScreenInsets insets;
+        bool operator==(const Shape&) const = default;
+    };
+    std::optional<Shape> _screen;
 };
 
 class ReplayPlayer {
@@ -74,6 +86,13 @@ public:
     float Frame(long long frame, engine::Input& input);
     // The recorded wall clock of frame `frame` (call after Frame), or none in a recording that has none.
     std::optional<engine::WallTime> Clock(long long frame);
+    // The recorded screen of frame `frame` (call after Frame): its size and insets, or none in a
+    // recording that has none.
+    struct Shape {
+        int width = 0, height = 0;
+        engine::ScreenInsets insets;
+    };
+    std::optional<Shape> Screen(long long frame);
 
 private:
     static std::string BeyondReach(long long frame);
@@ -89,6 +108,13 @@ private:
     std::vector<ClockRecord> _clocks;
     std::size_t _nextClock = 0;
     std::optional<engine::WallTime> _clock;
+    struct ScreenRecord {
+        long long frame = 0;
+        Shape shape;
+    };
+    std::vector<ScreenRecord> _screens;
+    std::size_t _nextScreen = 0;
+    std::optional<Shape> _screen;
     std::size_t _nextEvent = 0;
     std::size_t _nextStep = 0;
     float _deltaTime = 0;

@@ -48,6 +48,8 @@ constexpr double MAX_CATCH_UP_SECONDS = 0.25;
 constexpr const char* REPLAY_FILE = "/replay.txt";
 constexpr const char* REPLAY_SAVE = "/replay-save";
 constexpr int REPLAY_WIDTH = 540, REPLAY_HEIGHT = 960;
+// Where ?record keeps the run's input until the page asks for it (hatchvale_recording).
+constexpr const char* RECORD_FILE = "/recording.txt";
 constexpr double STEP_BUDGET_MS = 40.0;
 
 struct WebGame {
@@ -62,6 +64,7 @@ struct WebGame {
     bool measure = false;  // each frame waits for its drawing, so its time includes the drawing
     bool paused = false;
     bool replaying = false, replayDone = false;  // ?replay=FILE: a recorded run's input, to its end
+    bool recording = false;                      // ?record: the run's input kept, as --record keeps it
     bool overlay = false;
     double worldScale = 0;  // ?worldscale=F: the world always drawn at F of the canvas; 0: as the frames ask
     double lastMs = -1;
@@ -69,6 +72,9 @@ struct WebGame {
     // Totals since the start, for measuring: frames drawn, game steps, and their times.
     long long drawn = 0, steps = 0;
     double stepMs = 0, drawMs = 0, saveMs = 0, eventsMs = 0, audioMs = 0;
+    // The first step of each frame alone: it follows the drawing, which has taken the processor's
+    // caches, and costs several times a step that follows another.
+    double firstStepMs = 0;
     std::vector<std::string> lines;
 
     void Frame(double nowMs);
@@ -109,6 +115,7 @@ void WebGame::Frame(double nowMs) {
             replayDone = true;
             break;
         }
+        if (count == 0) firstStepMs += Now() - eventsEnd;
         if (input.GetKeyDown(engine::Key::F1)) overlay = !overlay;
         ++count;
     }
@@ -149,6 +156,7 @@ int Start(const std::vector<std::string>& args) {
         else if (key == "fast") game->fast = std::max(0, std::atoi(value.c_str()));
         else if (key == "measure") game->measure = true;
         else if (key == "replay") game->replaying = true;
+        else if (key == "record") game->recording = true;
         else if (key == "worldscale") game->worldScale = std::clamp(std::atof(value.c_str()), MIN_WORLD_SCALE, 1.0);
         else std::cerr << "hatchvale: the page's switch '" << a << "' means nothing; it is left alone\n";
     }
@@ -208,6 +216,11 @@ int Start(const std::vector<std::string>& args) {
     }
     ForgetRun();
     game->playthrough = std::make_unique<Playthrough>(std::move(store), game->content, options, seed, std::cout);
+    if (game->recording && !replay)
+        if (const std::string problem = game->playthrough->Record(RECORD_FILE); !problem.empty()) {
+            std::cerr << "hatchvale: " << problem << "; playing without recording\n";
+            game->recording = false;
+        }
     if (replay) {
         game->playthrough->Replay(std::move(*replay));
         // Recordings are made headless, where the screen is engine::Screen's own default.
@@ -228,9 +241,9 @@ extern "C" const char* hatchvale_state() {
     static std::string text;
     if (!g_game) return "null";
     text = GameStateJson();
-    char timing[340];
-    std::snprintf(timing, sizeof timing, ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"saveMs\":%.3f,\"eventsMs\":%.3f,\"audioMs\":%.3f,\"replayDone\":%s,\"width\":%d,\"height\":%d,\"worldScale\":%.3f}",
-                  g_game->drawn, g_game->steps, g_game->stepMs, g_game->drawMs, g_game->saveMs, g_game->eventsMs, g_game->audioMs, g_game->replayDone ? "true" : "false", g_game->platform->Width(),
+    char timing[400];
+    std::snprintf(timing, sizeof timing, ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"saveMs\":%.3f,\"eventsMs\":%.3f,\"audioMs\":%.3f,\"firstStepMs\":%.3f,\"replayDone\":%s,\"width\":%d,\"height\":%d,\"worldScale\":%.3f}",
+                  g_game->drawn, g_game->steps, g_game->stepMs, g_game->drawMs, g_game->saveMs, g_game->eventsMs, g_game->audioMs, g_game->firstStepMs, g_game->replayDone ? "true" : "false", g_game->platform->Width(),
                   g_game->platform->Height(), static_cast<double>(g_game->platform->WorldScale()));
     text.pop_back();
     text += timing;
@@ -242,6 +255,18 @@ extern "C" void hatchvale_transfer(int which) {
     const engine::SaveTransfer& transfer = engine::SaveTransfer::Main();
     if (!transfer.Offered()) return;
     which == 0 ? transfer.saveToFile() : transfer.openFile();
+}
+
+// ?record: ends the recording at the frames played so far and hands it to the player as a
+// download, a file the desktop plays with --replay. Play goes on, no longer recorded.
+extern "C" void hatchvale_recording() {
+    if (!g_game || !g_game->recording) return;
+    g_game->recording = false;
+    if (const std::string problem = g_game->playthrough->EndRecording(); !problem.empty()) {
+        std::cerr << "hatchvale: " << problem << "\n";
+        return;
+    }
+    engine::WebSaveFile::Download(RECORD_FILE, "hatchvale-recording.txt", "text/plain");
 }
 
 extern "C" void hatchvale_pause(int on) {

@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/Replay.h"
 #include "engine/files/DataFolder.h"
+#include "engine/render/Screen.h"
 #include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -73,6 +74,40 @@ TEST_F(ReplayRun, ARecordedRunPlayedAgainEndsInTheSameSave) {
     EXPECT_EQ(first, second);
 }
 
+// Touches mean something only on the screen they were made on: a run played on a tall phone's
+// screen with its notch, replayed where the screen is another, is laid out for the phone's again.
+TEST_F(ReplayRun, TheScreenIsRecordedAndPlayedBack) {
+    const fs::path recording = dir / "phone.replay";
+    Options record;
+    record.bot = true;
+    record.seed = 9;
+    record.seconds = 40.0;
+    record.record = recording.string();
+    std::string out;
+    engine::Screen::Size(1170, 2532);
+    engine::Screen::Insets({141, 0, 102, 0});
+    const int played = Play(record, "first", out);
+    engine::Screen::Size(540, 960);
+    engine::Screen::Insets({});
+    ASSERT_EQ(played, 0) << out;
+    std::ifstream in(recording);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("s 0 1170 2532 141 0 102 0\n"), std::string::npos);
+
+    Options replay;
+    replay.replay = recording.string();
+    const int replayed = Play(replay, "second", out);
+    const int width = engine::Screen::Width();
+    engine::Screen::Size(540, 960);
+    engine::Screen::Insets({});
+    ASSERT_EQ(replayed, 0) << out;
+    EXPECT_EQ(width, 1170);
+    const std::string first = Dump(dir / "first" / STORE_FILE), second = Dump(dir / "second" / STORE_FILE);
+    EXPECT_NE(first.find("Land_"), std::string::npos);
+    EXPECT_EQ(first, second);
+}
+
 // The wall clock is part of the input: a run that crosses midnight takes the next day's key at
 // midnight, and its replay, on a clock of its own, still takes it at the same frame.
 TEST_F(ReplayRun, TheWallClockIsRecordedAndPlayedBack) {
@@ -113,6 +148,9 @@ TEST_F(ReplayRun, ABadRecordingIsNamedWithItsLineAndNothingRuns) {
                           Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\nend 10\ne 1 0 0 1 1\n", "line 5: something follows the end"},
                           Case{"hatchvale replay 1\nseed 1\ndt 0 0.016 7\n", "line 3: more fields"},
                           Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\nw 0 5 90000\n", "line 4: a wall clock needs"},
+                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ns 0 0 960 0 0 0 0\n", "line 4: a screen needs a frame in order, a size"},
+                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ns 0 540 960 0 -1 0 0\n", "line 4: a screen needs"},
+                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ns 0 540 960 0 0 0\n", "line 4: a screen needs"},
                           Case{"hatchvale replay 1\nseed 1\n", "no time step for the first frame"},
                           Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ne 9223372036854775807 0 0 1 1\n",
                                "line 4: frame 9223372036854775807 is beyond the longest run a recording can hold (60000000 frames)"},

@@ -30,7 +30,7 @@ set_target_properties(hatchvale PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${HATCHVALE
 target_link_options(hatchvale PRIVATE
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_FUNCTIONS=_main,_hatchvale_state,_hatchvale_pause,_hatchvale_check_save_file,_hatchvale_transfer,_malloc,_free"
+  "-sEXPORTED_FUNCTIONS=_main,_hatchvale_state,_hatchvale_pause,_hatchvale_check_save_file,_hatchvale_transfer,_hatchvale_recording,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString"
   "--pre-js=${web_dir}/save.js" "--pre-js=${web_dir}/prelude.js"
   "--preload-file=${PROJECT_SOURCE_DIR}/assets@/assets"

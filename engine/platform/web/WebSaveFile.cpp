@@ -22,6 +22,8 @@ const char* const INCOMING = "/transfer/in/preferences.sqlite";
 fs::path g_store;
 
 EM_JS(void, hv_save_download, (const char* path), { Module.hvSave.download(UTF8ToString(path)); });
+EM_JS(void, hv_file_download, (const char* path, const char* name, const char* type),
+      { Module.hvSave.download(UTF8ToString(path), UTF8ToString(name), UTF8ToString(type)); });
 EM_JS(void, hv_save_pick, (), { Module.hvSave.pick(); });
 EM_JS(void, hv_save_say, (const char* text), { Module.hvSave.say(UTF8ToString(text)); });
 
@@ -59,6 +61,10 @@ void WebSaveFile::Install(const fs::path& storeFile) {
     g_store = storeFile;
     SaveTransfer::Main().saveToFile = &SaveToFile;
     SaveTransfer::Main().openFile = [] { hv_save_pick(); };
+}
+
+void WebSaveFile::Download(const fs::path& file, const std::string& name, const std::string& type) {
+    hv_file_download(file.string().c_str(), name.c_str(), type.c_str());
 }
 
 }  // namespace engine

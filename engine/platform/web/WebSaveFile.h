@@ -7,6 +7,7 @@
 // becomes the save: the page puts it in place of the copy in IndexedDB, drops the journal, and
 // starts again on it.
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -14,6 +15,9 @@ class WebSaveFile {
 public:
     // Offers both through SaveTransfer::Main(), for the store at `storeFile`.
     static void Install(const std::filesystem::path& storeFile);
+    // Hands the player `file`, one the game wrote in the module's file system, as a download
+    // named `name` of the media type `type`.
+    static void Download(const std::filesystem::path& file, const std::string& name, const std::string& type);
 };
 
 }  // namespace engine

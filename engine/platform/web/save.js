@@ -126,12 +126,13 @@ Module.hvSave = (function () {
     else if (tx.commit) tx.commit();
   };
 
-  // "Save to a file": the copy the game made at `path`, downloaded.
-  save.download = function (path) {
-    var url = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'application/vnd.sqlite3' }));
+  // "Save to a file": the copy the game made at `path`, downloaded (as `name` of `type`, another
+  // file the game wrote for the player, such as a recording).
+  save.download = function (path, name, type) {
+    var url = URL.createObjectURL(new Blob([FS.readFile(path)], { type: type || 'application/vnd.sqlite3' }));
     var link = document.createElement('a');
     link.href = url;
-    link.download = 'hatchvale-save.sqlite';
+    link.download = name || 'hatchvale-save.sqlite';
     document.body.appendChild(link);
     link.click();
     link.remove();
