@@ -168,14 +168,47 @@ async function replayAcross() {
     await page.waitForFunction(() => window.hatchvale.firstFrameMs !== null && window.hatchvale.state().replayDone, null, { timeout: 400000, polling: 500 });
     const [download] = await Promise.all([page.waitForEvent('download', { timeout: 30000 }), page.evaluate(() => Module._hatchvale_transfer(0))]);
     await download.saveAs(path.join(work, 'browser.sqlite'));
-    const rows = file => JSON.parse(execFileSync('python3', ['-c',
-      'import sqlite3,sys,json; print(json.dumps(sqlite3.connect(sys.argv[1]).execute("select key,type,ivalue,fvalue,svalue from prefs order by key").fetchall()))', file], { encoding: 'utf8' }));
-    const a = rows(path.join(work, 'desktop', 'preferences.sqlite')), b = rows(path.join(work, 'browser.sqlite'));
-    const differ = a.map((r, i) => [r, b[i]]).filter(([x, y]) => JSON.stringify(x) !== JSON.stringify(y));
-    const level = a.find(r => r[0] === 'CurrentLevelNumber');
-    check(a.length > 0 && a.length === b.length && differ.length === 0, 'a desktop recording over two levels replays in the page to the same store, row for row',
-          `${a.length} rows on the desktop, ${b.length} in the page, level ${level ? level[2] : '?'}` +
-          (differ.length ? `; first difference ${JSON.stringify(differ[0])}` : ''));
+    sameStores(path.join(work, 'desktop', 'preferences.sqlite'), path.join(work, 'browser.sqlite'),
+               'a desktop recording over two levels replays in the page to the same store, row for row', 'on the desktop', 'in the page');
+  } finally {
+    await context.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// Two store files hold the same rows, in full.
+function sameStores(first, second, what, firstName, secondName) {
+  const rows = file => JSON.parse(execFileSync('python3', ['-c',
+    'import sqlite3,sys,json; print(json.dumps(sqlite3.connect(sys.argv[1]).execute("select key,type,ivalue,fvalue,svalue from prefs order by key").fetchall()))', file], { encoding: 'utf8' }));
+  const a = rows(first), b = rows(second);
+  const differ = a.map((r, i) => [r, b[i]]).filter(([x, y]) => JSON.stringify(x) !== JSON.stringify(y));
+  const level = a.find(r => r[0] === 'CurrentLevelNumber');
+  check(a.length > 0 && a.length === b.length && differ.length === 0, what,
+        `${a.length} rows ${firstName}, ${b.length} ${secondName}, level ${level ? level[2] : '?'}` +
+        (differ.length ? `; first difference ${JSON.stringify(differ[0])}` : ''));
+}
+
+// The other way: the autoplayer's run recorded in the page over two levels (on the device's own
+// clock, which the recording carries) replays on the desktop to the store the page ended on.
+async function recordAcross() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchvale-web-record-'));
+  const context = await browser.newContext(PHONE);
+  try {
+    const page = await context.newPage();
+    page.on('console', m => consoleLines.push(`[${m.type()}] ${m.text()}`));
+    await page.goto(base + '?record&bot&seed=5&fast=40', { timeout: 60000 });
+    await page.waitForFunction(() => window.hatchvale.firstFrameMs !== null && window.hatchvale.state().level >= 3, null, { timeout: 400000, polling: 500 });
+    await page.evaluate(() => window.hatchvale.pause(true));
+    // The paused frame's rows are in the store once a frame has been drawn after it.
+    const paused = (await state(page)).drawn;
+    await page.waitForFunction(n => window.hatchvale.state().drawn > n + 2, paused, { timeout: 60000 });
+    const [recording] = await Promise.all([page.waitForEvent('download', { timeout: 30000 }), page.evaluate(() => window.hatchvale.recording())]);
+    await recording.saveAs(path.join(work, 'run.txt'));
+    const [store] = await Promise.all([page.waitForEvent('download', { timeout: 30000 }), page.evaluate(() => Module._hatchvale_transfer(0))]);
+    await store.saveAs(path.join(work, 'browser.sqlite'));
+    execFileSync(desktop, ['--headless', '--replay', path.join(work, 'run.txt'), '--data-dir', path.join(work, 'desktop')]);
+    sameStores(path.join(work, 'browser.sqlite'), path.join(work, 'desktop', 'preferences.sqlite'),
+               'a recording made in the page over two levels replays on the desktop to the same store, row for row', 'in the page', 'on the desktop');
   } finally {
     await context.close();
     fs.rmSync(work, { recursive: true, force: true });
@@ -189,12 +222,12 @@ async function offline() {
   const context = await chromium.launchPersistentContext(profile, { ...LAUNCH, ...PHONE });
   try {
     let page = await open(context, '?seed=1');
-    await page.waitForFunction(async () => {
+    await until(page, async () => {
       if (!navigator.serviceWorker.controller) return false;
       const keys = await caches.keys();
       const cache = keys.find(k => k.startsWith('hatchvale-'));
-      return cache && (await (await caches.open(cache)).keys()).length >= 7;
-    }, null, { timeout: 60000, polling: 200 });
+      return !!cache && (await (await caches.open(cache)).keys()).length >= 7;
+    }, null, 60000, 'the worker keeps the build');
     const cdp = await context.newCDPSession(page);
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     check(installabilityErrors.length === 0, 'Chromium finds the page installable',
@@ -212,6 +245,72 @@ async function offline() {
     site$.offline = false;
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// A player who has opened the game once gets the next build served without doing anything: the
+// first load after it still plays the kept build while the new one is fetched whole; a later load
+// plays the new build, and the old build's files are dropped.
+async function updates() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchvale-web-update-profile-'));
+  const next = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchvale-web-next-build-'));
+  const context = await chromium.launchPersistentContext(profile, { ...LAUNCH, ...PHONE });
+  const caches$ = page => page.evaluate(async () => {
+    const keys = (await caches.keys()).filter(k => k.startsWith('hatchvale-'));
+    return Promise.all(keys.map(async k => ({ name: k, files: (await (await caches.open(k)).keys()).length })));
+  });
+  try {
+    let page = await open(context, '?seed=1');
+    await until(page, async () => {
+      if (!navigator.serviceWorker.controller) return false;
+      const keys = (await caches.keys()).filter(k => k.startsWith('hatchvale-'));
+      return keys.length === 1 && (await (await caches.open(keys[0])).keys()).length >= 7;
+    }, null, 60000, 'the worker keeps the build');
+    const [old] = await caches$(page);
+    // The next build: this one with another page and another digest in its worker.
+    fs.cpSync(site, next, { recursive: true, filter: f => !/(^|\/)(shots|tools)$/.test(f) });
+    for (const f of ['index.html', 'sw.js']) for (const z of ['.br', '.gz']) fs.rmSync(path.join(next, f + z), { force: true });
+    fs.writeFileSync(path.join(next, 'index.html'), fs.readFileSync(path.join(site, 'index.html'), 'utf8')
+      .replace('<title>Hatchvale</title>', '<title>Hatchvale</title><meta name="hatchvale-build" content="next">'));
+    const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+    const digest = worker.match(/const BUILD = '([^']+)'/)[1];
+    fs.writeFileSync(path.join(next, 'sw.js'), worker.replace(`const BUILD = '${digest}'`, `const BUILD = '${digest}-next'`));
+    site$.site = next;
+    const isNext = p => p.evaluate(() => !!document.querySelector('meta[name="hatchvale-build"]'));
+    const loads = [];
+    // Each load waits until the new worker holds its whole build before the next; a few loads at most.
+    const holdsNext = async name => {
+      const keys = (await caches.keys()).filter(k => k.startsWith('hatchvale-'));
+      const registration = await navigator.serviceWorker.getRegistration();
+      return keys.length === 1 && keys[0] === name && !!registration && !!registration.active && registration.active.state === 'activated' &&
+             !registration.installing && !registration.waiting && (await (await caches.open(name)).keys()).length >= 7;
+    };
+    for (let load = 1; load <= 3 && !(loads.length && loads[loads.length - 1].next); ++load) {
+      await page.reload({ timeout: 60000 });
+      await page.waitForFunction(() => window.hatchvale && window.hatchvale.firstFrameMs !== null, null, { timeout: 60000 });
+      const plays = await isNext(page);
+      loads.push({ next: plays });
+      if (plays) break;
+      // The next load waits until the new worker has the whole new build and has taken over.
+      await until(page, holdsNext, 'hatchvale-' + digest + '-next', 120000, 'the new build is kept whole').catch(() => {});
+    }
+    const after = await caches$(page);
+    check(loads.length >= 2 && !loads[0].next && loads[loads.length - 1].next && after.length === 1 && after[0].name === `hatchvale-${digest}-next` && after[0].files >= 7,
+          'a new build served replaces the kept one: the next load plays the kept build, a later one the new build, and the old files go',
+          `loads ${loads.map(l => (l.next ? 'new' : 'kept')).join(', ')}; caches before ${old.name}, after ${after.map(c => `${c.name} (${c.files} files)`).join(', ')}`);
+    // The new build is the one kept for playing offline.
+    site$.offline = true;
+    await context.setOffline(true);
+    await page.reload({ timeout: 60000 });
+    let started = true;
+    await page.waitForFunction(() => window.hatchvale && window.hatchvale.firstFrameMs !== null, null, { timeout: 60000 }).catch(() => { started = false; });
+    check(started && await isNext(page), 'offline, the game starts on the new build', started ? 'started' : 'it did not start');
+  } finally {
+    site$.offline = false;
+    site$.site = site;
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(next, { recursive: true, force: true });
   }
 }
 
@@ -332,6 +431,16 @@ async function saves(context, page, opened) {
 
 async function state(page) { return page.evaluate(() => window.hatchvale.state()); }
 
+// Polls `fn` in the page until it gives true. Unlike waitForFunction, an async `fn` is waited
+// for (waitForFunction takes its promise for a true answer at once).
+async function until(page, fn, arg, ms, what) {
+  for (const end = Date.now() + ms; ;) {
+    if (await page.evaluate(fn, arg) === true) return;
+    if (Date.now() > end) throw new Error(`timed out waiting until ${what}`);
+    await new Promise(r => setTimeout(r, 200));
+  }
+}
+
 async function open(context, query) {
   const page = await context.newPage();
   page.on('console', m => consoleLines.push(`[${m.type()}] ${m.text()}`));
@@ -431,8 +540,10 @@ try {
   if (opening) await saves(context, page, opened);
   if (desktop) await transfer(context);
   if (desktop) await replayAcross();
+  if (desktop) await recordAcross();
   await context.close();
   await offline();
+  await updates();
   const total = [...served.values()].reduce((a, b) => a + b, 0);
   console.log('downloaded: ' + [...served].map(([f, n]) => `${f} ${(n / 1024).toFixed(0)} KiB`).join(', ') + `; total ${(total / 1048576).toFixed(2)} MiB`);
 } catch (e) {
