@@ -257,6 +257,9 @@ GlRenderer::GlRenderer(Loader loader, const TextureAtlas& atlas, bool es) : _imp
     gl.flatColor = gl.GetUniformLocation(gl.program, "uFlatColor");
     gl.nearer = gl.GetUniformLocation(gl.program, "uNearer");
 
+    // The atlas is always on the first texture unit.
+    gl.UseProgram(gl.program);
+    gl.Uniform1i(gl.atlasUniform, 0);
     gl.GenTextures(1, &gl.texture);
     gl.BindTexture(GL_TEXTURE_2D, gl.texture);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -302,7 +305,6 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
     gl.UseProgram(gl.program);
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, gl.texture);
-    gl.Uniform1i(gl.atlasUniform, 0);
     gl.Uniform1i(gl.posed, 0);
     const Vec3 light = frame.LightDirection();
     gl.Uniform3f(gl.light, light.x, light.y, light.z);
@@ -320,7 +322,9 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
         _stats.triangles += vertices.size() / 3;
     };
 
-    // Each mesh whole, placed by its model matrix.
+    // Each mesh whole, placed by its model matrix. Most share their tint and atlas region with
+    // the one before, and in a browser every uniform set is a checked call: only changes are set.
+    const MeshDraw* previous = nullptr;
     auto meshes = [&](const std::vector<MeshDraw>& draws) {
         if (draws.empty()) return;
         gl.Uniform1i(gl.posed, 1);
@@ -328,8 +332,13 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
             const Impl::Uploaded& up = gl.UploadedMesh(*draw.mesh);
             const AtlasRegion& r = draw.region;
             gl.UniformMatrix4fv(gl.model, 1, GL_FALSE, draw.model.m);
-            gl.Uniform4f(gl.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
-            gl.Uniform4f(gl.region, r.u0, r.v0, r.u1 - r.u0, r.v1 - r.v0);
+            const Rgba& t = draw.tint;
+            if (!previous || t.r != previous->tint.r || t.g != previous->tint.g || t.b != previous->tint.b || t.a != previous->tint.a)
+                gl.Uniform4f(gl.tint, t.r, t.g, t.b, t.a);
+            const AtlasRegion& before = previous ? previous->region : AtlasRegion{};
+            if (!previous || r.u0 != before.u0 || r.v0 != before.v0 || r.u1 != before.u1 || r.v1 != before.v1)
+                gl.Uniform4f(gl.region, r.u0, r.v0, r.u1 - r.u0, r.v1 - r.v0);
+            previous = &draw;
             gl.BindVertexArray(up.array);
             gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(up.vertices));
             ++_stats.drawCalls;
