@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/KillAfter.h"
+#include "app/PanelOpener.h"
 
 #include <algorithm>
 #include <charconv>
@@ -104,6 +105,8 @@ const char* Usage() {
            "  --stats FILE      write the run's state (level, lands, balances, pets) to FILE, a CSV row a second\n"
            "  --kill-after WHAT N  for crash tests: kill the game (SIGKILL) N frames after the first land,\n"
            "                    egg, evolution or level completed in play\n"
+           "  --panel NAME      open a panel once play begins, for a picture of it: book, evolutions, upgrades,\n"
+           "                    chests, settings, wardrobe, report or daily-key (shown on a new day's start)\n"
            "\n"
            "Without --headless the game opens a window; with SDL_VIDEODRIVER=offscreen it draws real\n"
            "frames without a display, as fast as they can be drawn.\n";
@@ -255,6 +258,14 @@ std::string ReadScreenshotEvery(Options& o, Arguments& a) {
     return {};
 }
 
+std::string ReadPanel(Options& o, Arguments& a) {
+    std::string_view v;
+    if (!a.Next(v)) return std::string("--panel needs a panel's name (") + PANEL_NAMES + ")";
+    if (!IsPanelName(v)) return "--panel: '" + Printable(v) + "' is not a panel: give " + PANEL_NAMES;
+    o.panel = std::string(v);
+    return {};
+}
+
 std::string ReadKillAfter(Options& o, Arguments& a) {
     std::string_view v;
     if (!a.Next(v)) return "--kill-after needs a moment (" + std::string(KillAfter::NAMES) + ") and a number of frames";
@@ -305,6 +316,7 @@ const Flag FLAGS[] = {
     {.name = "--replay", .text = &Options::replay, .needs = "--replay needs a file name"},
     {.name = "--stats", .text = &Options::stats, .needs = "--stats needs a file name"},
     {.name = "--kill-after", .read = ReadKillAfter},
+    {.name = "--panel", .read = ReadPanel},
 };
 
 std::string ReadFlag(std::string_view arg, Options& o, Arguments& a) {

@@ -43,6 +43,7 @@ struct Options {
     // Crash tests: SIGKILL this many frames after the first such completion in play.
     std::optional<std::string> killAfter;        // land, egg, evolution or level
     int killAfterFrames = 0;
+    std::optional<std::string> panel;            // a panel opened once play begins, for its picture
     std::optional<long long> wallClock;          // the device's date and time at the start, seconds since 1970 UTC
 };
 

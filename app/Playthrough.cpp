@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/Game.h"
+#include "app/PanelOpener.h"
 #include "content/ContentLibrary.h"
 #include "content/MainScene.h"
 #include "engine/core/HeapInUse.h"
@@ -17,7 +18,9 @@
 #include "game/core/ObjectPools.h"
 #include "game/debug/GameDebugger.h"
 #include "game/economy/Wallet.h"
+#include "game/flow/InGameStateManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/PlayingState.h"
 #include "game/persistence/IIncrementalNumber.h"
 
 namespace Hatchvale::App {
@@ -34,7 +37,7 @@ void ForgetRun() {
 
 Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
                  std::uint64_t seed, std::ostream& out)
-    : _engine(std::move(store)), _levels(options.levels), _seed(seed), _out(out), _reportHeap(options.headless) {
+    : _engine(std::move(store)), _content(content), _panel(options.panel), _levels(options.levels), _seed(seed), _out(out), _reportHeap(options.headless) {
     // A run that must come out the same every time sees a clock that does too.
     if (options.wallClock) _clock = WallClockSource(*options.wallClock);
     else if (options.headless || options.seed || options.replay) _clock = WallClockSource(FIXED_WALL_CLOCK);
@@ -48,6 +51,11 @@ Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Conten
 }
 
 Playthrough::~Playthrough() { _engine.RemoveFixedStepSystem(&_physics); }
+
+bool Playthrough::Playing() const {
+    auto* flow = MonoServices::Get<InGameStateManager>();
+    return flow && flow->Current() == flow->State<PlayingState>();
+}
 
 int Playthrough::Level() const {
     const LevelManager* levels = MonoServices::Get<LevelManager>();
@@ -100,6 +108,11 @@ bool Playthrough::Step(float deltaTime) {
     ++_frames;
     if (_stats) _stats->Sample(engine::Time::Now());
     if (_killAfter) _killAfter->Frame(_engine.Preferences());
+    // Half a second into play, once the day's key has had its moment to show.
+    if (_panel && Playing() && ++_playingFrames > PANEL_AFTER_FRAMES) {
+        OpenPanel(_engine.GetScene(), _content, *_panel);
+        _panel.reset();
+    }
     const int current = Level();
     if (_firstLevel < 0) _firstLevel = current;
     if (_bot) {

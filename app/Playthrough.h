@@ -57,6 +57,8 @@ public:
     engine::Engine& GetEngine() { return _engine; }
     long long Frames() const { return _frames; }
     int Level() const;
+    // Whether a level is being played (not built, not reported).
+    bool Playing() const;
     bool BotPlays() const { return _bot.has_value(); }
     static std::string VibrationSummary();
 
@@ -68,6 +70,10 @@ private:
     std::optional<ReplayPlayer> _replay;
     std::optional<RunStats> _stats;
     std::optional<KillAfter> _killAfter;
+    Content::ContentLibrary& _content;
+    std::optional<std::string> _panel;  // to open once play begins
+    static constexpr int PANEL_AFTER_FRAMES = 30;
+    int _playingFrames = 0;
     WallClockSource _clock;
     std::optional<int> _levels;
     std::uint64_t _seed;

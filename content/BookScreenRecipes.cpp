@@ -9,8 +9,10 @@
 #include "content/UiParts.h"
 #include "content/looks/DragonPortraits.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelFit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
@@ -34,6 +36,9 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 BOOK_LINE{320, 52};
+// The book without its page's lines: the title and count, the picture, name and count of the
+// page, and the buttons below.
+constexpr float BOOK_AROUND = 112 + 342 + 20 + 114;
 constexpr Rgba TURN{0.3f, 0.45f, 0.8f, 1};
 
 // How much of a resource the page's kind produces.
@@ -93,16 +98,23 @@ SceneObject& BuildBookScreen(ContentLibrary& content, engine::Scene& scene, Scen
     open.Object().SetActive(false);
     // A badge on the button: how many dragon kinds the player has raised so far.
     SceneObject& badge = scene.CreateObject("Unlocked", &open.Object());
-    UiRect(badge, {0, 1}, {0, 1}, {40, 40}, {4, -4});
+    // Inside its top left corner, the caption beside it: over the edge the badge would touch the
+    // keys counter above, the goal to the left or the chest below.
+    UiRect(badge, {0, 1}, {0, 1}, {32, 32}, {18, -18});
+    for (engine::Transform* child : open.Object().GetTransform().Children())
+        if (child->Object().Name() == "Caption")
+            if (auto* caption = child->Object().GetComponent<engine::RectTransform>()) caption->OffsetMin({30, 0});
     UiPicture(badge, "Button", UI_GOLD);
     SceneObject& badgeCount = scene.CreateObject("Count", &badge);
     UiFill(badgeCount);
     auto& unlocked = badgeCount.AddComponent<UI_CurrentlyUnlocked>();
-    unlocked.SetText(&UiLabel(badgeCount, "0", 24, {0.25f, 0.12f, 0.05f, 1}));
+    unlocked.SetText(&UiLabel(badgeCount, "0", 22, {0.25f, 0.12f, 0.05f, 1}));
     unlocked.SetShowTotal(false);
 
-    auto [visuals, panel, counter] = BuildScreenPanel(scene, root, {480, 760}, false, "Dragon Book", 44, 90);
+    auto [visuals, panel, counter, fit] = BuildScreenPanel(scene, root, {480 - BOOK_LINE.x, BOOK_AROUND}, {480, 560}, {480, 760}, false, "Dragon Book", 44, 90);
     auto& pages = HangFromTop(scene.CreateObject("Pages", &panel), {420, 520}, 112);
+    // As tall as the page shown needs for the resources its kind produces.
+    fit.ListUnder(&pages.GetTransform());
 
     UI_Button& previous = ScreenButton(content, scene, panel, "Previous", "<", {0, 0}, {90, 88}, {70, 70}, TURN);
     UI_Button& next = ScreenButton(content, scene, panel, "Next", ">", {1, 0}, {90, 88}, {-70, 70}, TURN);

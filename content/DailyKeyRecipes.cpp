@@ -4,6 +4,9 @@
 #include "content/UiParts.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LandscapeLayout.h"
+#include "engine/ui/PanelFit.h"
+#include "engine/ui/RectTransform.h"
 #include "game/rewards/DailyKey.h"
 #include "game/ui/UI_Button.h"
 
@@ -11,26 +14,33 @@ namespace Hatchvale::Content {
 
 using engine::SceneObject;
 
+namespace {
+constexpr engine::Vec2 SIZE{380, 190};
+}  // namespace
+
 SceneObject& BuildDailyKey(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
     SceneObject& root = scene.CreateObject("DailyKey", parent);
     UiFill(root);
     auto& daily = root.AddComponent<DailyKey>();
 
-    // Small, below the player at the screen's middle and above where the joystick hint sits, clear
-    // of the counters and the buttons along the top.
-    SceneObject& panel = scene.CreateObject("Panel", &root);
-    UiRect(panel, {0.5f, 0}, {0.5f, 0}, {400, 250}, {0, 330});
+    // Small and clear of the counters and buttons: upright, below the player at the screen's
+    // middle and above where the joystick hint sits; sideways, at the top between the resource
+    // strip and the buttons, above the player.
+    SceneObject& panel = scene.CreateObject("Panel", &UiSafeRoom(scene, root));
+    UiRect(panel, {0.5f, 0}, {0.5f, 0}, SIZE, {0, 300});
+    panel.AddComponent<engine::LandscapeLayout>().Landscape({{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, SIZE, {100, -12}});
     UiPicture(panel, "PriceTag", UI_PANEL, true);
+    UiFitPanel(panel, SIZE, SIZE, SIZE);
     SceneObject& title = scene.CreateObject("Title", &panel);
-    UiRect(title, {0.5f, 1}, {0.5f, 1}, {380, 50}, {0, -34});
+    UiRect(title, {0.5f, 1}, {0.5f, 1}, {380, 44}, {0, -32});
     UiLabel(title, "A key for today!", 34, UI_GOLD);
     SceneObject& icon = scene.CreateObject("Key", &panel);
-    UiRect(icon, {0.5f, 1}, {0.5f, 1}, {56, 56}, {0, -90});
+    UiRect(icon, {0, 1}, {0, 1}, {56, 56}, {44, -90});
     UiPicture(icon, "Key");
     SceneObject& line = scene.CreateObject("Line", &panel);
-    UiRect(line, {0.5f, 1}, {0.5f, 1}, {380, 56}, {0, -148});
-    UiLabel(line, "Keys open chests. Come back\ntomorrow for another.", 22, UI_WHITE);
-    UI_Button& button = UiButton(content, scene, panel, "Thanks", {0.5f, 0}, {180, 56}, {0, 40}, "Button", UI_GREEN,
+    UiRect(line, {1, 1}, {1, 1}, {300, 56}, {-166, -90});
+    UiLabel(line, "Keys open chests. Come back\ntomorrow for another.", 21, UI_WHITE);
+    UI_Button& button = UiButton(content, scene, panel, "Thanks", {0.5f, 0}, {240, 56}, {0, 40}, "Button", UI_GREEN,
                                  "Thanks", content.GameClock());
 
     daily.SetVisuals(&panel);

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelFit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/dragons/DragonType.h"
@@ -61,20 +62,21 @@ void AddDragonPopUp(ContentLibrary& content, engine::Scene& scene, SceneObject& 
     look.SetFromTo(content.PopUpScale());
 }
 
-ScreenPanel BuildScreenPanel(engine::Scene& scene, SceneObject& root, Vec2 size, bool blocking, std::string_view title,
-                             float titleTop, float counterTop) {
+ScreenPanel BuildScreenPanel(engine::Scene& scene, SceneObject& root, Vec2 around, Vec2 least, Vec2 most, bool blocking,
+                             std::string_view title, float titleTop, float counterTop) {
     SceneObject& visuals = scene.CreateObject("Visuals", &root);
     UiFill(visuals);
     UiPicture(visuals, "White", SHADE, blocking);
-    SceneObject& panel = scene.CreateObject("Panel", &visuals);
-    UiRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
-    UiPicture(panel, "PriceTag", PANEL);
+    SceneObject& panel = scene.CreateObject("Panel", &UiSafeRoom(scene, visuals));
+    UiRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, around);
+    UiPicture(panel, "PriceTag", PANEL, blocking);
+    engine::PanelFit& fit = UiFitPanel(panel, around, least, most);
     SceneObject& heading = scene.CreateObject("Title", &panel);
     UiRect(heading, {0, 1}, {1, 1}, {0, 60}, {0, -titleTop});
     UiLabel(heading, title, 44, UI_GOLD);
     SceneObject& counter = scene.CreateObject("Counter", &panel);
     UiRect(counter, {0, 1}, {1, 1}, {0, 36}, {0, -counterTop});
-    return {visuals, panel, UiLabel(counter, "0/0 Dragons Unlocked", 26)};
+    return {visuals, panel, UiLabel(counter, "0/0 Dragons Unlocked", 26), fit};
 }
 
 engine::RectTransform& HangFromTop(SceneObject& object, Vec2 size, float top) {

@@ -17,6 +17,7 @@
 
 namespace engine {
 class GridLayoutGroup;
+class PanelFit;
 class RectTransform;
 class Scene;
 class Text;
@@ -51,16 +52,18 @@ void AddDragonPopUp(ContentLibrary& content, engine::Scene& scene, engine::Scene
                     const DragonType* kind, int nameSize);
 
 // The part of a dragon screen under `root` that shows while it is open: a dark shade over the
-// game, the panel, its title, and the count of dragons unlocked that the screen keeps current. A
-// blocking shade keeps touches off the game; the book's does not, since walking away from the book
-// building is what closes it.
+// game, the panel in the screen's safe area, its title, and the count of dragons unlocked that the
+// screen keeps current. The panel is `around` plus any list its fit is given, between `least` and
+// `most`. A blocking shade keeps touches off the game; the book's does not, since walking away
+// from the book building is what closes it.
 struct ScreenPanel {
     engine::SceneObject& visuals;
     engine::SceneObject& panel;
     engine::Text& counter;
+    engine::PanelFit& fit;
 };
-ScreenPanel BuildScreenPanel(engine::Scene& scene, engine::SceneObject& root, engine::Vec2 size, bool blocking,
-                             std::string_view title, float titleTop, float counterTop);
+ScreenPanel BuildScreenPanel(engine::Scene& scene, engine::SceneObject& root, engine::Vec2 around, engine::Vec2 least,
+                             engine::Vec2 most, bool blocking, std::string_view title, float titleTop, float counterTop);
 
 // A rectangle of `size` hung from the middle of its parent's top edge, `top` below it.
 engine::RectTransform& HangFromTop(engine::SceneObject& object, engine::Vec2 size, float top);

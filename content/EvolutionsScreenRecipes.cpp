@@ -12,6 +12,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/PanelFit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/Audio.h"
@@ -31,7 +32,12 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 EVOLUTION_ENTRY{440, 120};
+constexpr Vec2 EVOLUTION_ENTRY{430, 116};
+constexpr float ENTRY_GAP = 10;
+// The title and the count above the list, the close button below it, and the panel's edges.
+constexpr float LIST_TOP = 108;
+constexpr float BELOW_LIST = 112;
+constexpr float SIDES = 32;
 
 const std::vector<const DragonEvolutionSettings*>& EvolutionLines(ContentLibrary& content) {
     return content.Assets().Folder<DragonEvolutionSettings>("Evolutions");
@@ -80,17 +86,22 @@ SceneObject& BuildEvolutionsScreen(ContentLibrary& content, engine::Scene& scene
     SceneObject& root = scene.CreateObject(EVOLUTIONS_SCREEN, parent);
     UiFill(root);
     auto& screen = root.AddComponent<UI_Evolutions>();
-    auto [visuals, panel, counter] = BuildScreenPanel(scene, root, {480, 780}, true, "New Dragon!", 48, 96);
+    // As tall as the level's lines need: two columns where a screen held sideways has no room
+    // for them one under the other.
+    auto [visuals, panel, counter, fit] = BuildScreenPanel(scene, root, {SIDES, LIST_TOP + BELOW_LIST}, {460, 300}, {960, 900},
+                                                           true, "New Dragon!", 40, 84);
 
     SceneObject& list = scene.CreateObject("List", &panel);
-    HangFromTop(list, {EVOLUTION_ENTRY.x, 4 * EVOLUTION_ENTRY.y + 30}, 124);
-    AddColumn(list, EVOLUTION_ENTRY, 10);
+    HangFromTop(list, {EVOLUTION_ENTRY.x, EVOLUTION_ENTRY.y}, LIST_TOP);
+    auto& column = AddColumn(list, EVOLUTION_ENTRY, ENTRY_GAP);
+    column.Spacing({ENTRY_GAP, ENTRY_GAP});
+    fit.List(&column, 2);
     auto& holder = list.AddComponent<UI_EvolutionsHolder>();
     holder.SetText(&counter);
     holder.SetProvider(
         ProviderOf<UI_EvolutionProvider, UI_Evolution>(content, "EvolutionEntries", EvolutionLines(content), EVOLUTION_ENTRY_PREFIX));
 
-    UI_Button& close = ScreenButton(content, scene, panel, "Close", "Close", {0.5f, 0}, {260, 88}, {0, 70}, UI_GREEN);
+    UI_Button& close = ScreenButton(content, scene, panel, "Close", "Close", {0.5f, 0}, {260, 80}, {0, 56}, UI_GREEN);
     screen.SetHolder(&holder);
     screen.SetVisuals(&visuals);
     screen.SetButton(&close);

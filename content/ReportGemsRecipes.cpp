@@ -10,7 +10,8 @@ namespace Hatchvale::Content {
 
 using engine::SceneObject;
 
-void BuildReportGems(ContentLibrary& content, engine::Scene& scene, SceneObject& report, SceneObject& visuals) {
+void BuildReportGems(ContentLibrary& content, engine::Scene& scene, SceneObject& report, SceneObject& shown) {
+    SceneObject& visuals = UiSafeRoomOf(shown);
     auto& gems = report.AddComponent<UI_LevelGems>();
     gems.SetLands(content.UnlockedLands());
     SceneObject& counter = scene.CreateObject("GemCounter", &visuals);

@@ -14,6 +14,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LandscapeLayout.h"
+#include "engine/ui/PanelFit.h"
 #include "engine/ui/RectTransform.h"
 #include "game/animation/RectTransformScalePopup.h"
 #include "game/animation/Vector3AnimationSettings.h"
@@ -50,6 +52,21 @@ constexpr int CHESTS_IN_PLAY = 12;  // nine slots, the best reward and the revea
 constexpr float REVEAL_DELAY = 0.45f;
 constexpr float POPUP_STEP = 0.06f;
 constexpr int GEM_FLYERS = 12;
+// The board's panel upright and held sideways, the centre of its left column sideways, and its
+// edges.
+constexpr float BOARD = 3 * SLOT + 2 * SLOT_SPACING;
+constexpr float EDGE = 16;
+constexpr float LEFT_COLUMN = EDGE + 240;
+constexpr float BUTTONS_UP = EDGE + 48;
+constexpr Vec2 UPRIGHT{BOARD + 44, 912};
+constexpr Vec2 SIDEWAYS{2 * LEFT_COLUMN + BOARD + EDGE, 520};
+constexpr engine::Rgba UI_SLOT{0.16f, 0.19f, 0.25f, 1};
+
+// Where a rectangle of the board's panel stands on a screen held sideways: anchored at `anchor`
+// of the panel, `position` from it, its size as authored.
+void Place(engine::RectTransform& rect, Vec2 anchor, Vec2 position) {
+    rect.Object().AddComponent<engine::LandscapeLayout>().Landscape({anchor, anchor, rect.Pivot(), rect.SizeDelta(), position});
+}
 
 // Closed, shaking at a locked tap, and thrown open. The looks follow the chest and reward objects;
 // the graph keeps the triggers so a chest reacts the same way on every screen.
@@ -125,14 +142,20 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     SceneObject& visuals = scene.CreateObject("Visuals", &root);
     UiFill(visuals);
     UiPicture(visuals, "White", UI_SHADE, true);  // catches taps: nothing behind it is pressed
-    SceneObject& title = scene.CreateObject("Title", &visuals);
-    UiRect(title, {0.5f, 1}, {0.5f, 1}, {480, 70}, {0, -90});
+    // The board's panel, in the safe area: upright, everything in one column; held sideways, the
+    // title, the best chest and the buttons on the left and the nine chests on the right.
+    SceneObject& panel = scene.CreateObject("Panel", &UiSafeRoom(scene, visuals));
+    UiRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, UPRIGHT);
+    UiPicture(panel, "PriceTag", UI_PANEL, true);
+    UiFitPanel(panel, UPRIGHT, {480, 480}, {SIDEWAYS.x, UPRIGHT.y + 120}).Around(UPRIGHT, SIDEWAYS);
+    SceneObject& title = scene.CreateObject("Title", &panel);
+    Place(UiRect(title, {0.5f, 1}, {0.5f, 1}, {480, 60}, {0, -104}), {0, 1}, {LEFT_COLUMN, -104});
     UiLabel(title, "Open the chests!", 44, UI_GOLD);
 
     // The best chest of the board, shown open above the board.
-    SceneObject& bestFrame = scene.CreateObject("BestFrame", &visuals);
-    UiRect(bestFrame, {0.5f, 1}, {0.5f, 1}, {300, 170}, {0, -215});
-    UiPicture(bestFrame, "PriceTag", UI_PANEL);
+    SceneObject& bestFrame = scene.CreateObject("BestFrame", &panel);
+    Place(UiRect(bestFrame, {0.5f, 1}, {0.5f, 1}, {300, 170}, {0, -228}), {0, 1}, {LEFT_COLUMN, -222});
+    UiPicture(bestFrame, "PriceTag", UI_SLOT);
     SceneObject& bestLabel = scene.CreateObject("BestLabel", &bestFrame);
     UiRect(bestLabel, {0, 0.5f}, {0, 0.5f}, {120, 40}, {70, 0});
     UiLabel(bestLabel, "Best", 32, UI_GOLD);
@@ -141,8 +164,8 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     auto& best = bestSlot.AddComponent<UI_BestReward>();
     best.SetTransform(&bestRect);
 
-    SceneObject& board = scene.CreateObject("Board", &visuals);
-    UiRect(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {3 * SLOT + 2 * SLOT_SPACING, 3 * SLOT + 2 * SLOT_SPACING}, {0, -40});
+    SceneObject& board = scene.CreateObject("Board", &panel);
+    Place(UiRect(board, {0.5f, 1}, {0.5f, 1}, {BOARD, BOARD}, {0, -556}), {1, 0.5f}, {-EDGE - BOARD / 2, 0});
     auto& grid = board.AddComponent<engine::GridLayoutGroup>();
     grid.CellSize({SLOT, SLOT});
     grid.Spacing({SLOT_SPACING, SLOT_SPACING});
@@ -164,9 +187,9 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     holder.SetVisuals(std::move(kinds));
 
     // The keys left, and the buttons that lead on.
-    SceneObject& keys = scene.CreateObject("Keys", &visuals);
-    UiRect(keys, {0.5f, 0}, {0.5f, 0}, {200, 64}, {0, 150});
-    UiPicture(keys, "PriceTag", UI_PANEL);
+    SceneObject& keys = scene.CreateObject("Keys", &panel);
+    Place(UiRect(keys, {0.5f, 0}, {0.5f, 0}, {200, 64}, {0, BUTTONS_UP}), {0, 0}, {LEFT_COLUMN, BUTTONS_UP});
+    UiPicture(keys, "PriceTag", UI_SLOT);
     SceneObject& keyIcon = scene.CreateObject("Icon", &keys);
     UiRect(keyIcon, {0, 0.5f}, {0, 0.5f}, {44, 44}, {36, 0});
     UiPicture(keyIcon, "Key");
@@ -176,13 +199,15 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     keyLabel.SetText(&UiLabel(keyCount, "", 34, UI_WHITE, engine::TextAlignment::MiddleLeft));
     keyLabel.SetExtra("x ");
     keys.AddComponent<UI_Keys>().SetLabel(&keyLabel);
-    UI_Button& next = UiButton(content, scene, visuals, "Next", {0.5f, 0}, {300, 96}, {0, 150}, "Button", UI_GREEN, "Continue", unscaled);
-    UI_Button& close = UiButton(content, scene, visuals, "Close", {1, 1}, {72, 72}, {-50, -50}, "Button", {0.8f, 0.3f, 0.3f, 1}, "X", unscaled);
+    UI_Button& next = UiButton(content, scene, panel, "Next", {0.5f, 0}, {300, 96}, {0, BUTTONS_UP}, "Button", UI_GREEN, "Continue", unscaled);
+    Place(*next.GetComponent<engine::RectTransform>(), {0, 0}, {LEFT_COLUMN, BUTTONS_UP});
+    UI_Button& close = UiButton(content, scene, panel, "Close", {1, 1}, {72, 72}, {-50, -50}, "Button", {0.8f, 0.3f, 0.3f, 1}, "X", unscaled);
+    Place(*close.GetComponent<engine::RectTransform>(), {0, 1}, {LEFT_COLUMN + 190, -50});
 
     // The gems held, above the shade, and the layer an opened chest's gems fly on into it.
-    SceneObject& held = scene.CreateObject("Gems", &visuals);
-    UiRect(held, {0, 1}, {0, 1}, {150, 56}, {95, -44});
-    UiPicture(held, "PriceTag", UI_PANEL);
+    SceneObject& held = scene.CreateObject("Gems", &panel);
+    UiRect(held, {0, 1}, {0, 1}, {150, 56}, {95, -48});
+    UiPicture(held, "PriceTag", UI_SLOT);
     SceneObject& gemIcon = scene.CreateObject("Icon", &held);
     auto& gemIconRect = UiRect(gemIcon, {0, 0.5f}, {0, 0.5f}, {40, 40}, {30, 0});
     UiPicture(gemIcon, "Gem");
@@ -206,8 +231,9 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     screen.SetFlight(&flight);
 
     // Out of keys, once a board: one more key for gems, or on without it.
-    UI_Button& offer = UiButton(content, scene, visuals, "KeyOffer", {0.5f, 0}, {300, 84}, {80, 150}, "Button", UI_GREEN, "",
+    UI_Button& offer = UiButton(content, scene, panel, "KeyOffer", {0.5f, 0}, {300, 84}, {80, BUTTONS_UP}, "Button", UI_GREEN, "",
                                 unscaled);
+    Place(*offer.GetComponent<engine::RectTransform>(), {0, 0}, {LEFT_COLUMN + 80, BUTTONS_UP});
     SceneObject& offerCaption = scene.CreateObject("Caption", &offer.Object());
     UiFill(offerCaption);
     UiLabel(offerCaption, "Key for " + std::to_string(UI_KeyUsedProcessor::KEY_PRICE), 32, UI_WHITE);
@@ -221,8 +247,9 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     UiFill(questionText);
     UiLabel(questionText, "Out of keys!\nOpen one more chest for " + std::to_string(UI_KeyUsedProcessor::KEY_PRICE) + " gems?",
             28, UI_GOLD);
-    UI_Button& decline = UiButton(content, scene, visuals, "NoThanks", {0.5f, 0}, {140, 84}, {-170, 150}, "Button",
+    UI_Button& decline = UiButton(content, scene, panel, "NoThanks", {0.5f, 0}, {140, 84}, {-170, BUTTONS_UP}, "Button",
                                   {0.5f, 0.52f, 0.58f, 1}, "No", unscaled);
+    Place(*decline.GetComponent<engine::RectTransform>(), {0, 0}, {LEFT_COLUMN - 170, BUTTONS_UP});
 
     auto& processor = root.AddComponent<UI_KeyUsedProcessor>();
     offer.OnPressed.Subscribe(&processor, &UI_KeyUsedProcessor::Accept);

@@ -35,7 +35,7 @@ void BuildSwitch(engine::Scene& scene, SceneObject& parent, const char* name, co
     SceneObject& row = scene.CreateObject(name, &parent);
     UiRect(row, {0.5f, 1}, {0.5f, 1}, {340, 80}, {0, y});
     SceneObject& label = scene.CreateObject("Caption", &row);
-    UiRect(label, {0, 0}, {0.6f, 1}, {0, 0});
+    UiRect(label, {0, 0}, {1, 1}, {-80, 0}, {-40, 0});
     UiLabel(label, caption, 36, UI_WHITE, engine::TextAlignment::MiddleLeft);
     SceneObject& box = scene.CreateObject("Switch", &row);
     UiRect(box, {1, 0.5f}, {1, 0.5f}, {72, 72}, {-36, 0});
@@ -63,23 +63,26 @@ UI_Settings& BuildSettingsPanel(ContentLibrary& content, engine::Scene& scene, S
     UiPicture(visuals, "White", UI_SHADE, true);
     // Where the platform keeps the save out of the player's reach, two buttons move it as a file.
     const engine::SaveTransfer& transfer = engine::SaveTransfer::Main();
-    SceneObject& panel = scene.CreateObject("Panel", &visuals);
-    UiRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, transfer.Offered() ? 640.0f : 440.0f});
+    SceneObject& panel = scene.CreateObject("Panel", &UiSafeRoom(scene, visuals));
+    // As tall as its rows: the two switches, the save file's buttons where they are offered.
+    const engine::Vec2 size{380, transfer.Offered() ? 556.0f : 368.0f};
+    UiRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
     UiPicture(panel, "PriceTag", UI_PANEL, true);
+    UiFitPanel(panel, size, size, size);
     SceneObject& title = scene.CreateObject("Title", &panel);
-    UiRect(title, {0.5f, 1}, {0.5f, 1}, {360, 70}, {0, -55});
+    UiRect(title, {0.5f, 1}, {0.5f, 1}, {340, 64}, {0, -46});
     UiLabel(title, "Settings", 46, UI_GOLD);
-    BuildSwitch<UI_VolumeToggleResponse>(scene, panel, "Sound", "Sound", -150);
-    BuildSwitch<UI_VibrationToggleResponse>(scene, panel, "Vibration", "Vibration", -245);
+    BuildSwitch<UI_VolumeToggleResponse>(scene, panel, "Sound", "Sound", -126);
+    BuildSwitch<UI_VibrationToggleResponse>(scene, panel, "Vibration", "Vibration", -216);
     const DeltaTime* realTime = content.Assets().Find<DeltaTime>("UnscaledDeltaTime");
     if (transfer.Offered()) {
-        UiButton(content, scene, panel, "SaveToFile", {0.5f, 1}, {340, 84}, {0, -350}, "Button", SAVE_FILE_COLOR, "Save to a file", realTime)
+        UiButton(content, scene, panel, "SaveToFile", {0.5f, 1}, {340, 84}, {0, -306}, "Button", SAVE_FILE_COLOR, "Save to a file", realTime)
             .OnPressed.Subscribe([] { engine::SaveTransfer::Main().saveToFile(); });
-        UiButton(content, scene, panel, "OpenSaveFile", {0.5f, 1}, {340, 84}, {0, -450}, "Button", SAVE_FILE_COLOR, "Open a save file", realTime)
+        UiButton(content, scene, panel, "OpenSaveFile", {0.5f, 1}, {340, 84}, {0, -400}, "Button", SAVE_FILE_COLOR, "Open a save file", realTime)
             .OnPressed.Subscribe([] { engine::SaveTransfer::Main().openFile(); });
     }
     // The game is paused while the panel is open: its close button runs on real time.
-    UI_Button& close = UiButton(content, scene, panel, "Close", {0.5f, 0}, {240, 84}, {0, 70}, "Button", UI_GREEN, "Close",
+    UI_Button& close = UiButton(content, scene, panel, "Close", {0.5f, 0}, {300, 80}, {0, 56}, "Button", UI_GREEN, "Close",
                                 content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
     close.OnPressed.Subscribe(&settings, &UI_Settings::Close);
     settings.SetVisuals(&visuals);

@@ -3,8 +3,11 @@
 #include "content/ContentLibrary.h"
 #include "content/SoundRecipes.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelFit.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/ScreenKeepOut.h"
 #include "game/animation/DurationCurve.h"
 #include "game/animation/PercentageAnimation.h"
@@ -49,6 +52,29 @@ engine::Text& UiLabel(engine::SceneObject& object, std::string_view value, int s
     text.Alignment(alignment);
     text.RaycastTarget(false);
     return text;
+}
+
+engine::SceneObject& UiSafeRoom(engine::Scene& scene, engine::SceneObject& parent) {
+    engine::SceneObject& room = scene.CreateObject("SafeArea", &parent);
+    UiFill(room);
+    room.AddComponent<engine::SafeArea>();
+    return room;
+}
+
+engine::SceneObject& UiSafeRoomOf(engine::SceneObject& parent) {
+    for (engine::Transform* child : parent.GetTransform().Children())
+        if (child->Object().Name() == "SafeArea" && child->Object().GetComponent<engine::SafeArea>()) return child->Object();
+    return parent;
+}
+
+engine::PanelFit& UiFitPanel(engine::SceneObject& panel, engine::Vec2 around, engine::Vec2 least, engine::Vec2 most) {
+    // A finger's width of the screen shows round a panel at its largest.
+    constexpr float MARGIN = 12;
+    auto& fit = panel.AddComponent<engine::PanelFit>();
+    fit.Around(around);
+    fit.Limits(least, most);
+    fit.Margin(MARGIN);
+    return fit;
 }
 
 UI_Button& UiButton(ContentLibrary& content, engine::Scene& scene, engine::SceneObject& parent, const char* name,

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Image;
+class PanelFit;
 class RectTransform;
 class Scene;
 class SceneObject;
@@ -39,6 +40,14 @@ engine::Image& UiPicture(engine::SceneObject& object, std::string_view sprite, e
                          bool raycast = false);
 engine::Text& UiLabel(engine::SceneObject& object, std::string_view value, int size, engine::Rgba color = UI_WHITE,
                       engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+// A rectangle over the screen's safe area, under a `parent` that covers the whole screen: what
+// stands in it stays clear of a notch, rounded corners and a home bar.
+engine::SceneObject& UiSafeRoom(engine::Scene& scene, engine::SceneObject& parent);
+// The safe-area rectangle made under `parent`, or `parent` itself where it has none.
+engine::SceneObject& UiSafeRoomOf(engine::SceneObject& parent);
+// Sizes `panel` from what it holds: `around` beyond its list (engine::PanelFit::List), at least
+// `least` and at most `most`, and inside its parent less a small margin.
+engine::PanelFit& UiFitPanel(engine::SceneObject& panel, engine::Vec2 around, engine::Vec2 least, engine::Vec2 most);
 // A button with a face of `sprite` in `color` and an optional caption, pressed down and up along
 // the game's press curve on `clock` (the unscaled clock for anything used while the game is
 // paused), with the press sound. Tags and arrows over the world keep clear of it while it shows.

@@ -15,6 +15,8 @@
 #include "engine/ui/ScreenKeepOut.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LandscapeLayout.h"
+#include "engine/ui/PanelFit.h"
 #include "engine/ui/RectTransform.h"
 #include "content/Recipes.h"
 #include "game/economy/UpgradeManager.h"
@@ -35,6 +37,13 @@ using engine::Vec2;
 namespace {
 constexpr Vec2 CARD{480, 116};
 constexpr int CARDS = 4;  // the most a building sells
+constexpr float CARD_GAP = 10;
+constexpr float CARDS_TOP = 72;  // below the title and the close button
+// The room the HUD leaves the panel: below the button column on the right of a phone held
+// upright; beside the player and below the resource strip and goal on one held sideways.
+constexpr float BELOW_BUTTONS = 488;
+constexpr float BELOW_STRIP = 228;
+constexpr float BESIDE_PLAYER = 60;
 // A card that can be bought glows green; one that cannot is greyed.
 constexpr Rgba BUY_FORE{0.35f, 0.75f, 0.35f, 1}, BUY_BACK{0.14f, 0.2f, 0.16f, 0.95f};
 constexpr Rgba WAIT_FORE{0.42f, 0.42f, 0.45f, 1}, WAIT_BACK{0.12f, 0.12f, 0.14f, 0.9f};
@@ -98,24 +107,33 @@ SceneObject& BuildUpgradesPanel(ContentLibrary& content, engine::Scene& scene, S
     SceneObject& root = scene.CreateObject("UpgradesPanel", parent);
     UiFill(root);
     auto& panel = root.AddComponent<UI_Upgrades>();
-    SceneObject& visuals = scene.CreateObject("Visuals", &root);
-    UiRect(visuals, {0.5f, 0}, {0.5f, 0}, {520, 480}, {0, 290});
+    // The world goes on round the panel, so it keeps to the room the counters and buttons leave:
+    // below the buttons down the right of a phone held upright; on one held sideways, the left
+    // half below the resource strip, so the player in the middle stays in sight.
+    SceneObject& room = scene.CreateObject("Room", &UiSafeRoom(scene, root));
+    auto& roomRect = UiRect(room, {0, 0}, {1, 1}, {0, -BELOW_BUTTONS});
+    roomRect.Pivot({0.5f, 0});
+    room.AddComponent<engine::LandscapeLayout>().Landscape({{0, 0}, {0.5f, 1}, {0, 0}, {-BESIDE_PLAYER, -BELOW_STRIP}, {0, 0}});
+    SceneObject& visuals = scene.CreateObject("Visuals", &room);
+    UiRect(visuals, {0.5f, 0}, {0.5f, 0}, {CARD.x + 40, 200}, {0, 12}).Pivot({0.5f, 0});
     UiPicture(visuals, "PriceTag", UI_PANEL, true);
     visuals.AddComponent<engine::ScreenKeepOut>();  // the world shows above it: tags fade rather than slip under
     SceneObject& title = scene.CreateObject("Title", &visuals);
-    UiRect(title, {0.5f, 1}, {0.5f, 1}, {400, 60}, {0, -40});
+    UiRect(title, {0.5f, 1}, {0.5f, 1}, {360, 60}, {0, -38});
     UiLabel(title, "Upgrades", 40, UI_GOLD);
     SceneObject& cards = scene.CreateObject("Cards", &visuals);
-    auto& holderRect = UiRect(cards, {0.5f, 1}, {0.5f, 1}, {CARD.x, 3 * CARD.y + 20}, {0, -80});
+    auto& holderRect = UiRect(cards, {0.5f, 1}, {0.5f, 1}, CARD, {0, -CARDS_TOP});
     holderRect.Pivot({0.5f, 1});
     auto& grid = cards.AddComponent<engine::GridLayoutGroup>();
     grid.CellSize(CARD);
-    grid.Spacing({0, 10});
+    grid.Spacing({CARD_GAP, CARD_GAP});
     grid.Constraint(engine::GridConstraint::FixedColumnCount);
     grid.ConstraintCount(1);
+    UiFitPanel(visuals, {40, CARDS_TOP + 16}, {CARD.x + 40, 200}, {CARD.x + 40, CARDS * (CARD.y + CARD_GAP) + CARDS_TOP + 16})
+        .List(&grid, 1);
     auto& holder = cards.AddComponent<UI_UpgradesHolder>();
     holder.SetProvider(content.UpgradeList().Cards(content.Template(UPGRADE_CARD).PrototypeComponent<UI_Upgrade>()));
-    UI_Button& close = UiButton(content, scene, visuals, "Close", {1, 1}, {64, 64}, {-40, -40}, "Button", {0.8f, 0.3f, 0.3f, 1}, "X", nullptr);
+    UI_Button& close = UiButton(content, scene, visuals, "Close", {1, 1}, {56, 56}, {-38, -38}, "Button", {0.8f, 0.3f, 0.3f, 1}, "X", nullptr);
     panel.SetVisuals(&visuals);
     panel.SetHolder(&holder);
     panel.SetClose(&close);

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "content/ContentLibrary.h"
+#include "content/DragonScreenParts.h"
 #include "content/UiParts.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelFit.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/DeltaTime.h"
 #include "game/dragons/Skins.h"
@@ -25,15 +28,16 @@ namespace {
 constexpr Vec2 CARD{236, 178};
 constexpr float CARD_GAP = 8;
 constexpr int COLUMNS = 2;
+constexpr int MOST_COLUMNS = 4;
+constexpr float SIDES = 24;
+constexpr float CARDS_TOP = 80;     // below the title and the gems
+constexpr float BELOW_CARDS = 104;  // the close button
 constexpr engine::Rgba CARD_FACE{0.17f, 0.2f, 0.26f, 1};
 constexpr engine::Rgba WARDROBE_FACE{0.62f, 0.36f, 0.82f, 1};
 
 UI_SkinCard& BuildCard(ContentLibrary& content, engine::Scene& scene, SceneObject& parent, int index) {
-    const int column = index % COLUMNS, row = index / COLUMNS;
     SceneObject& card = scene.CreateObject("Card" + std::to_string(index), &parent);
-    const float x = (static_cast<float>(column) - 0.5f) * (CARD.x + CARD_GAP);
-    const float y = -static_cast<float>(row) * (CARD.y + CARD_GAP) - CARD.y * 0.5f;
-    UiRect(card, {0.5f, 1}, {0.5f, 1}, CARD, {x, y});
+    UiRect(card, {0.5f, 0.5f}, {0.5f, 0.5f}, CARD);
     UiPicture(card, "PriceTag", CARD_FACE);
     auto& shown = card.AddComponent<UI_SkinCard>();
 
@@ -78,11 +82,11 @@ UI_Wardrobe& BuildWardrobe(ContentLibrary& content, engine::Scene& scene, SceneO
     UiPicture(visuals, "White", UI_SHADE, true);
     const std::size_t skins =
         content.Assets().HasFolder(Skins::FOLDER) ? content.Assets().Folder<Skin>(Skins::FOLDER).size() : 0;
-    const int rows = static_cast<int>((skins + COLUMNS - 1) / COLUMNS);
-    const float gridHeight = static_cast<float>(rows) * (CARD.y + CARD_GAP);
-    SceneObject& panel = scene.CreateObject("Panel", &visuals);
-    UiRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {COLUMNS * (CARD.x + CARD_GAP) + 24, gridHeight + 190});
+    SceneObject& panel = scene.CreateObject("Panel", &UiSafeRoom(scene, visuals));
+    UiRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {COLUMNS * (CARD.x + CARD_GAP) + 24, 400});
     UiPicture(panel, "PriceTag", UI_PANEL, true);
+    // Two cards across on a phone held upright, four on one held sideways.
+    auto& fit = UiFitPanel(panel, {SIDES, CARDS_TOP + BELOW_CARDS}, {400, 300}, {1100, 1100});
     SceneObject& title = scene.CreateObject("Title", &panel);
     UiRect(title, {0.5f, 1}, {0.5f, 1}, {400, 60}, {0, -44});
     UiLabel(title, "Wardrobe", 44, UI_GOLD);
@@ -93,7 +97,13 @@ UI_Wardrobe& BuildWardrobe(ContentLibrary& content, engine::Scene& scene, SceneO
     UiRect(gems, {1, 1}, {1, 1}, {80, 40}, {-48, -44});
     wardrobe.SetGems(&UiLabel(gems, "", 30, UI_WHITE, engine::TextAlignment::MiddleLeft));
     SceneObject& grid = scene.CreateObject("Cards", &panel);
-    UiRect(grid, {0.5f, 1}, {0.5f, 1}, {COLUMNS * (CARD.x + CARD_GAP), gridHeight}, {0, -84 - gridHeight * 0.5f});
+    HangFromTop(grid, CARD, CARDS_TOP);
+    auto& cards = grid.AddComponent<engine::GridLayoutGroup>();
+    cards.CellSize(CARD);
+    cards.Spacing({CARD_GAP, CARD_GAP});
+    cards.Constraint(engine::GridConstraint::FixedColumnCount);
+    cards.ConstraintCount(COLUMNS);
+    fit.List(&cards, MOST_COLUMNS);
     for (std::size_t i = 0; i < skins; ++i) wardrobe.AddCard(&BuildCard(content, scene, grid, static_cast<int>(i)));
     // The game stands still while the wardrobe is open: its buttons run on real time.
     UI_Button& close = UiButton(content, scene, panel, "Close", {0.5f, 0}, {240, 76}, {0, 56}, "Button", UI_GREEN, "Close",
@@ -120,8 +130,9 @@ SceneObject& BuildWardrobeButton(ContentLibrary& content, engine::Scene& scene, 
     return root;
 }
 
-void BuildReportWardrobeButton(ContentLibrary& content, engine::Scene& scene, SceneObject& visuals, UI_Wardrobe& wardrobe) {
+void BuildReportWardrobeButton(ContentLibrary& content, engine::Scene& scene, SceneObject& shown, UI_Wardrobe& wardrobe) {
     // Under the continue button, and shown with it once the report's celebration is over.
+    SceneObject& visuals = UiSafeRoomOf(shown);
     SceneObject* parent = &visuals;
     for (engine::Transform* child : visuals.GetTransform().Children())
         if (child->Object().Name() == "Continue") parent = &child->Object();

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/dragons/Dragon.h"
@@ -203,7 +204,8 @@ TEST_F(DragonScreens, TheReportGridHoldsEveryKindAndAnimatesThisLevelsUnlocks) {
     Evolutions().Init(Lines());  // a first unlock opens its slot there too
     Dragon& prism = Record("Prism");
     prism.Unlock();
-    grid.Object().GetTransform().Parent()->Object().SetActive(true);
+    for (engine::Transform* shown = grid.Object().GetTransform().Parent(); shown; shown = shown->Parent())
+        if (shown->Object().Name() == "Visuals") shown->Object().SetActive(true);
     Frame();
     grid.UnlockAnimation();
     for (UI_Unlock* cell : grid.Cells()) {
