@@ -20,7 +20,9 @@
 #include "game/rewards/DailyKey.h"
 #include "game/rewards/UI_Rewards.h"
 #include "game/ui/UI_Book.h"
+#include "game/ui/UI_Evolution.h"
 #include "game/ui/UI_Evolutions.h"
+#include "game/ui/UI_EvolutionsHolder.h"
 #include "game/ui/UI_Settings.h"
 #include "game/ui/UI_Upgrades.h"
 #include "game/ui/UI_Wardrobe.h"
@@ -68,8 +70,14 @@ bool OpenPanel(engine::Scene& scene, Content::ContentLibrary& content, std::stri
     } else if (name == "evolutions") {
         auto* screen = MonoServices::Get<UI_Evolutions>();
         auto* dragons = MonoServices::Get<Dragons>();
-        if (!screen || !dragons || dragons->Current().empty()) return false;
-        screen->Open(*dragons->Current().front());
+        if (!screen || !screen->Holder() || !dragons) return false;
+        // On a kind of this level's lines, as a hatch opens it.
+        Dragon* kind = nullptr;
+        for (Dragon* dragon : dragons->Current())
+            for (const UI_Evolution* line : screen->Holder()->Entries())
+                if (!kind && line->Contains(*dragon)) kind = dragon;
+        if (!kind) return false;
+        screen->Open(*kind);
     } else if (name == "upgrades") {
         auto* panel = scene.FindFirstActive<UI_Upgrades>();
         Upgrades* building = panel ? UpgradesBuildingFor(scene, content) : nullptr;

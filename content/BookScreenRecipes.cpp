@@ -35,10 +35,12 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 BOOK_LINE{320, 52};
+constexpr Vec2 BOOK_LINE{400, 52};
 // The book without its page's lines: the title and count, the picture, name and count of the
 // page, and the buttons below.
-constexpr float BOOK_AROUND = 112 + 342 + 20 + 114;
+constexpr float BOOK_WIDTH = 440;
+constexpr float LINES_TOP = 362;
+constexpr float BOOK_AROUND = 112 + LINES_TOP + 20 + 114;
 constexpr Rgba TURN{0.3f, 0.45f, 0.8f, 1};
 
 // How much of a resource the page's kind produces.
@@ -58,22 +60,26 @@ SceneObject& BuildBookPage(ContentLibrary& content, engine::Scene& scene, SceneO
     UiFill(root);
     auto& page = root.AddComponent<UI_Dragon>();
     page.Limit(2);
+    // The portrait on a card of its own, as on the evolutions screen.
+    SceneObject& frame = scene.CreateObject("Frame", &root);
+    UiRect(frame, {0.5f, 1}, {0.5f, 1}, {300, 220}, {0, -115});
+    UiPicture(frame, "PriceTag", DRAGON_SLOT);
     SceneObject& picture = scene.CreateObject("Picture", &root);
-    UiRect(picture, {0.5f, 1}, {0.5f, 1}, {190, 190}, {0, -105});
+    UiRect(picture, {0.5f, 1}, {0.5f, 1}, {210, 210}, {0, -115});
     engine::Image& portrait = UiPicture(picture, PortraitName(kind.Name()));
     portrait.PreserveAspect(true);
     page.SetPicture(&portrait, DRAGON_SILHOUETTE);
     SceneObject& name = scene.CreateObject("Name", &root);
-    UiRect(name, {0, 1}, {1, 1}, {0, 50}, {0, -228});
+    UiRect(name, {0, 1}, {1, 1}, {0, 50}, {0, -248});
     UiLabel(name, kind.Name(), 40, UI_GOLD);
     SceneObject& count = scene.CreateObject("Count", &root);
-    UiRect(count, {0, 1}, {1, 1}, {0, 40}, {0, -274});
+    UiRect(count, {0, 1}, {1, 1}, {0, 40}, {0, -294});
     page.SetText(&UiLabel(count, "You Have: 0", 30));
     SceneObject& produces = scene.CreateObject("Produces", &root);
-    UiRect(produces, {0, 1}, {1, 1}, {0, 34}, {0, -316});
+    UiRect(produces, {0, 1}, {1, 1}, {0, 34}, {0, -336});
     UiLabel(produces, "Produces", 26, {0.7f, 0.75f, 0.85f, 1});
     SceneObject& lines = scene.CreateObject("Lines", &root);
-    HangFromTop(lines, {BOOK_LINE.x, 3 * BOOK_LINE.y + 16}, 342);
+    HangFromTop(lines, {BOOK_LINE.x, 3 * BOOK_LINE.y + 16}, LINES_TOP);
     AddColumn(lines, BOOK_LINE, 8);
     auto& holder = lines.AddComponent<UI_AccumulationHolder>();
     holder.SetProvider(ProviderOf<UI_AccumulationProvider, UI_Accumulation>(content, "BookLines", ResourceKinds(content),
@@ -111,8 +117,8 @@ SceneObject& BuildBookScreen(ContentLibrary& content, engine::Scene& scene, Scen
     unlocked.SetText(&UiLabel(badgeCount, "0", 22, {0.25f, 0.12f, 0.05f, 1}));
     unlocked.SetShowTotal(false);
 
-    auto [visuals, panel, counter, fit] = BuildScreenPanel(scene, root, {480 - BOOK_LINE.x, BOOK_AROUND}, {480, 560}, {480, 760}, false, "Dragon Book", 44, 90);
-    auto& pages = HangFromTop(scene.CreateObject("Pages", &panel), {420, 520}, 112);
+    auto [visuals, panel, counter, fit] = BuildScreenPanel(scene, root, {BOOK_WIDTH - BOOK_LINE.x, BOOK_AROUND}, {BOOK_WIDTH, 560}, {BOOK_WIDTH, 780}, false, "Dragon Book", 44, 90);
+    auto& pages = HangFromTop(scene.CreateObject("Pages", &panel), {420, 540}, 112);
     // As tall as the page shown needs for the resources its kind produces.
     fit.ListUnder(&pages.GetTransform());
 

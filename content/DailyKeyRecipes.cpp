@@ -15,7 +15,7 @@ namespace Hatchvale::Content {
 using engine::SceneObject;
 
 namespace {
-constexpr engine::Vec2 SIZE{380, 190};
+constexpr engine::Vec2 SIZE{380, 176};
 }  // namespace
 
 SceneObject& BuildDailyKey(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
@@ -32,15 +32,15 @@ SceneObject& BuildDailyKey(ContentLibrary& content, engine::Scene& scene, SceneO
     UiPicture(panel, "PriceTag", UI_PANEL, true);
     UiFitPanel(panel, SIZE, SIZE, SIZE);
     SceneObject& title = scene.CreateObject("Title", &panel);
-    UiRect(title, {0.5f, 1}, {0.5f, 1}, {380, 44}, {0, -32});
+    UiRect(title, {0.5f, 1}, {0.5f, 1}, {380, 44}, {0, -30});
     UiLabel(title, "A key for today!", 34, UI_GOLD);
     SceneObject& icon = scene.CreateObject("Key", &panel);
-    UiRect(icon, {0, 1}, {0, 1}, {56, 56}, {44, -90});
+    UiRect(icon, {0, 1}, {0, 1}, {56, 56}, {44, -84});
     UiPicture(icon, "Key");
     SceneObject& line = scene.CreateObject("Line", &panel);
-    UiRect(line, {1, 1}, {1, 1}, {300, 56}, {-166, -90});
+    UiRect(line, {1, 1}, {1, 1}, {300, 56}, {-166, -84});
     UiLabel(line, "Keys open chests. Come back\ntomorrow for another.", 21, UI_WHITE);
-    UI_Button& button = UiButton(content, scene, panel, "Thanks", {0.5f, 0}, {240, 56}, {0, 40}, "Button", UI_GREEN,
+    UI_Button& button = UiButton(content, scene, panel, "Thanks", {0.5f, 0}, {240, 56}, {0, 36}, "Button", UI_GREEN,
                                  "Thanks", content.GameClock());
 
     daily.SetVisuals(&panel);

@@ -34,9 +34,10 @@ namespace {
 
 constexpr Vec2 EVOLUTION_ENTRY{430, 116};
 constexpr float ENTRY_GAP = 10;
+constexpr engine::Rgba ENTRY_FACE{0.16f, 0.19f, 0.26f, 1};
 // The title and the count above the list, the close button below it, and the panel's edges.
-constexpr float LIST_TOP = 108;
-constexpr float BELOW_LIST = 112;
+constexpr float LIST_TOP = 92;
+constexpr float BELOW_LIST = 100;
 constexpr float SIDES = 32;
 
 const std::vector<const DragonEvolutionSettings*>& EvolutionLines(ContentLibrary& content) {
@@ -70,6 +71,7 @@ SceneObject& BuildEvolutionEntry(ContentLibrary& content, engine::Scene& scene, 
                                  const DragonEvolutionSettings& line) {
     SceneObject& root = scene.CreateObject(EVOLUTION_ENTRY_PREFIX + line.engine::DataAsset::Name(), parent);
     UiRect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, EVOLUTION_ENTRY);
+    UiPicture(root, "PriceTag", ENTRY_FACE);  // one card a line, its baby and adult on it
     auto& entry = root.AddComponent<UI_Evolution>();
     entry.Limit(8);
     entry.SetBaby(&EvolutionSlot(content, scene, root, "Baby", line.Baby, 0.02f, 0.42f));
@@ -89,7 +91,7 @@ SceneObject& BuildEvolutionsScreen(ContentLibrary& content, engine::Scene& scene
     // As tall as the level's lines need: two columns where a screen held sideways has no room
     // for them one under the other.
     auto [visuals, panel, counter, fit] = BuildScreenPanel(scene, root, {SIDES, LIST_TOP + BELOW_LIST}, {460, 300}, {960, 900},
-                                                           true, "New Dragon!", 40, 84);
+                                                           true, "New Dragon!", 34, 72);
 
     SceneObject& list = scene.CreateObject("List", &panel);
     HangFromTop(list, {EVOLUTION_ENTRY.x, EVOLUTION_ENTRY.y}, LIST_TOP);
@@ -101,7 +103,12 @@ SceneObject& BuildEvolutionsScreen(ContentLibrary& content, engine::Scene& scene
     holder.SetProvider(
         ProviderOf<UI_EvolutionProvider, UI_Evolution>(content, "EvolutionEntries", EvolutionLines(content), EVOLUTION_ENTRY_PREFIX));
 
-    UI_Button& close = ScreenButton(content, scene, panel, "Close", "Close", {0.5f, 0}, {260, 80}, {0, 56}, UI_GREEN);
+    UI_Button& close = ScreenButton(content, scene, panel, "Close", "Close", {0.5f, 0}, {260, 72}, {0, 48}, UI_GREEN);
+    // As wide as the list, so it grows with a list spread over two columns.
+    if (auto* rect = close.GetComponent<engine::RectTransform>()) {
+        rect->Anchors({0, 0}, {1, 0});
+        rect->SizeDelta({-SIDES, 72});
+    }
     screen.SetHolder(&holder);
     screen.SetVisuals(&visuals);
     screen.SetButton(&close);

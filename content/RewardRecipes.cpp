@@ -1,5 +1,6 @@
 #include "content/RewardRecipes.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,19 +54,19 @@ constexpr float REVEAL_DELAY = 0.45f;
 constexpr float POPUP_STEP = 0.06f;
 constexpr int GEM_FLYERS = 12;
 // The board's panel upright and held sideways, the centre of its left column sideways, and its
-// edges.
+// edges. Its best chest's frame is wider sideways, where the column has the room.
 constexpr float BOARD = 3 * SLOT + 2 * SLOT_SPACING;
 constexpr float EDGE = 16;
 constexpr float LEFT_COLUMN = EDGE + 240;
 constexpr float BUTTONS_UP = EDGE + 48;
-constexpr Vec2 UPRIGHT{BOARD + 44, 912};
+constexpr Vec2 UPRIGHT{BOARD + 24, 912};
 constexpr Vec2 SIDEWAYS{2 * LEFT_COLUMN + BOARD + EDGE, 520};
 constexpr engine::Rgba UI_SLOT{0.16f, 0.19f, 0.25f, 1};
 
 // Where a rectangle of the board's panel stands on a screen held sideways: anchored at `anchor`
 // of the panel, `position` from it, its size as authored.
-void Place(engine::RectTransform& rect, Vec2 anchor, Vec2 position) {
-    rect.Object().AddComponent<engine::LandscapeLayout>().Landscape({anchor, anchor, rect.Pivot(), rect.SizeDelta(), position});
+void Place(engine::RectTransform& rect, Vec2 anchor, Vec2 position, std::optional<Vec2> size = {}) {
+    rect.Object().AddComponent<engine::LandscapeLayout>().Landscape({anchor, anchor, rect.Pivot(), size.value_or(rect.SizeDelta()), position});
 }
 
 // Closed, shaking at a locked tap, and thrown open. The looks follow the chest and reward objects;
@@ -149,12 +150,12 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     UiPicture(panel, "PriceTag", UI_PANEL, true);
     UiFitPanel(panel, UPRIGHT, {480, 480}, {SIDEWAYS.x, UPRIGHT.y + 120}).Around(UPRIGHT, SIDEWAYS);
     SceneObject& title = scene.CreateObject("Title", &panel);
-    Place(UiRect(title, {0.5f, 1}, {0.5f, 1}, {480, 60}, {0, -104}), {0, 1}, {LEFT_COLUMN, -104});
+    Place(UiRect(title, {0.5f, 1}, {0.5f, 1}, {480, 60}, {0, -104}), {0, 1}, {LEFT_COLUMN, -100});
     UiLabel(title, "Open the chests!", 44, UI_GOLD);
 
     // The best chest of the board, shown open above the board.
     SceneObject& bestFrame = scene.CreateObject("BestFrame", &panel);
-    Place(UiRect(bestFrame, {0.5f, 1}, {0.5f, 1}, {300, 170}, {0, -228}), {0, 1}, {LEFT_COLUMN, -222});
+    Place(UiRect(bestFrame, {0.5f, 1}, {0.5f, 1}, {300, 170}, {0, -228}), {0, 1}, {LEFT_COLUMN, -224}, Vec2{440, 186});
     UiPicture(bestFrame, "PriceTag", UI_SLOT);
     SceneObject& bestLabel = scene.CreateObject("BestLabel", &bestFrame);
     UiRect(bestLabel, {0, 0.5f}, {0, 0.5f}, {120, 40}, {70, 0});
@@ -166,6 +167,7 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
 
     SceneObject& board = scene.CreateObject("Board", &panel);
     Place(UiRect(board, {0.5f, 1}, {0.5f, 1}, {BOARD, BOARD}, {0, -556}), {1, 0.5f}, {-EDGE - BOARD / 2, 0});
+    UiPicture(board, "PriceTag", UI_SLOT);
     auto& grid = board.AddComponent<engine::GridLayoutGroup>();
     grid.CellSize({SLOT, SLOT});
     grid.Spacing({SLOT_SPACING, SLOT_SPACING});
