@@ -26,7 +26,7 @@ void BuildReportGems(ContentLibrary& content, engine::Scene& scene, SceneObject&
     gems.SetCounter(&UiLabel(count, "", 32, UI_WHITE, engine::TextAlignment::MiddleLeft));
     SceneObject& line = scene.CreateObject("GemReward", &visuals);
     UiRect(line, {0.5f, 1}, {0.5f, 1}, {480, 34}, {0, -276});
-    line.AddComponent<engine::LandscapeLayout>().Landscape({{REPORT_LEFT, 1}, {REPORT_LEFT, 1}, {0.5f, 0.5f}, {480, 34}, {0, -240}});
+    line.AddComponent<engine::LandscapeLayout>().Landscape({{REPORT_LEFT, 1}, {REPORT_LEFT, 1}, {0.5f, 0.5f}, {420, 34}, {0, -240}});
     gems.SetReward(&UiLabel(line, "", 24, UI_GOLD));
 }
 

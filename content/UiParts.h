@@ -27,9 +27,9 @@ inline constexpr engine::Rgba UI_WHITE{1, 1, 1, 1};
 inline constexpr engine::Rgba UI_SHADE{0.04f, 0.06f, 0.1f, 0.9f};
 inline constexpr engine::Rgba UI_PANEL{0.1f, 0.12f, 0.16f, 1};
 inline constexpr engine::Rgba UI_GOLD{1, 0.93f, 0.6f, 1};
-// Where the report's two columns stand across a screen held sideways.
-inline constexpr float REPORT_LEFT = 0.27f;
-inline constexpr float REPORT_RIGHT = 0.73f;
+// Where the report's two columns stand across the safe area of a screen held sideways.
+inline constexpr float REPORT_LEFT = 0.26f;
+inline constexpr float REPORT_RIGHT = 0.74f;
 inline constexpr engine::Rgba UI_GREEN{0.35f, 0.75f, 0.35f, 1};
 
 engine::RectTransform& UiRect(engine::SceneObject& object, engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Vec2 size,

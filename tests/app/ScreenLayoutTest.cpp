@@ -22,6 +22,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -207,6 +208,29 @@ void CheckPanels(const std::string& where, std::vector<std::string>& faults) {
     }
 }
 
+// The report covers the screen with its shade; what it says and offers stays in the safe area,
+// each piece clear of the others.
+void CheckReport(engine::Scene& scene, const std::string& where, std::vector<std::string>& faults) {
+    auto* report = scene.FindFirstActive<Hatchvale::UI_Report>();
+    if (!report || !report->Showing()) return;
+    const Rect safe = engine::Screen::SafeArea();
+    std::vector<std::pair<Rect, std::string>> pieces;
+    for (engine::Transform* visuals : report->Object().GetTransform().Children())
+        for (engine::Transform* room : visuals->Children())
+            if (room->Object().Name() == "SafeArea")
+                for (engine::Transform* piece : room->Children())
+                    if (auto* rect = piece->Object().GetComponent<engine::RectTransform>(); rect && piece->Object().ActiveInHierarchy())
+                        pieces.emplace_back(rect->WorldRect(), piece->Object().Name());
+    if (pieces.empty()) Fault(faults, where, "the report shows nothing in the safe area");
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!Inside(pieces[i].first, safe))
+            Fault(faults, where, pieces[i].second + " " + Describe(pieces[i].first) + " outside the safe area " + Describe(safe));
+        for (std::size_t j = i + 1; j < pieces.size(); ++j)
+            if (Overlap(pieces[i].first, pieces[j].first))
+                Fault(faults, where, pieces[i].second + " " + Describe(pieces[i].first) + " over " + pieces[j].second);
+    }
+}
+
 // The counters and buttons keep clear of one another, badges and all.
 void CheckHud(const std::string& where, std::vector<std::string>& faults) {
     const auto hud = Hud();
@@ -327,6 +351,7 @@ TEST_P(PanelLayout, EachPanelFitsWhatItHoldsInsideTheSafeAreaAndClearOfTheHud) {
         for (int i = 0; i < 30; ++i) run.Step(Hatchvale::App::HEADLESS_FRAME_TIME);
         ASSERT_TRUE(Hatchvale::App::PanelShowing(scene, panel));
         CheckPanels(where, faults);
+        CheckReport(scene, where, faults);
         if (std::string_view(panel) == "book") {
             // Opened once, the book leaves its button among the others.
             if (auto* book = Hatchvale::MonoServices::Get<Hatchvale::UI_Book>()) book->Close();
