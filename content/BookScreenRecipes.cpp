@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LandscapeLayout.h"
 #include "engine/ui/PanelFit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -41,9 +42,21 @@ constexpr Vec2 BOOK_LINE{400, 52};
 constexpr float BOOK_WIDTH = 440;
 constexpr float LINES_TOP = 362;
 constexpr float BOOK_AROUND = 112 + LINES_TOP + 20 + 114;
+constexpr float BOOK_WIDTH_SIDEWAYS = 800;
+constexpr float LINES_TOP_SIDEWAYS = 134;
+constexpr float BOOK_AROUND_SIDEWAYS = 112 + LINES_TOP_SIDEWAYS + 16 + 114;
 constexpr Rgba TURN{0.3f, 0.45f, 0.8f, 1};
 
 // How much of a resource the page's kind produces.
+// A screen held sideways has no height for the page one piece under another: the portrait stands
+// on the left, what the kind is and produces on the right.
+void Sideways(engine::RectTransform& rect, const engine::RectPlacement& placement) {
+    rect.Object().AddComponent<engine::LandscapeLayout>().Landscape(placement);
+}
+engine::RectPlacement RightColumn(float height, float top) {
+    return {{0.5f, 1}, {1, 1}, {0.5f, 0.5f}, {0, height}, {0, -top}};
+}
+
 SceneObject& BuildBookLine(ContentLibrary&, engine::Scene& scene, SceneObject* parent, const ResourceType& kind) {
     const std::string& name = kind.engine::DataAsset::Name();
     SceneObject& root = scene.CreateObject(BOOK_LINE_PREFIX + name, parent);
@@ -62,24 +75,25 @@ SceneObject& BuildBookPage(ContentLibrary& content, engine::Scene& scene, SceneO
     page.Limit(2);
     // The portrait on a card of its own, as on the evolutions screen.
     SceneObject& frame = scene.CreateObject("Frame", &root);
-    UiRect(frame, {0.5f, 1}, {0.5f, 1}, {300, 220}, {0, -115});
+    Sideways(UiRect(frame, {0.5f, 1}, {0.5f, 1}, {300, 220}, {0, -115}), {{0.25f, 1}, {0.25f, 1}, {0.5f, 0.5f}, {340, 180}, {0, -93}});
     UiPicture(frame, "PriceTag", DRAGON_SLOT);
     SceneObject& picture = scene.CreateObject("Picture", &root);
-    UiRect(picture, {0.5f, 1}, {0.5f, 1}, {210, 210}, {0, -115});
+    Sideways(UiRect(picture, {0.5f, 1}, {0.5f, 1}, {210, 210}, {0, -115}), {{0.25f, 1}, {0.25f, 1}, {0.5f, 0.5f}, {170, 170}, {0, -93}});
     engine::Image& portrait = UiPicture(picture, PortraitName(kind.Name()));
     portrait.PreserveAspect(true);
     page.SetPicture(&portrait, DRAGON_SILHOUETTE);
     SceneObject& name = scene.CreateObject("Name", &root);
-    UiRect(name, {0, 1}, {1, 1}, {0, 50}, {0, -248});
+    Sideways(UiRect(name, {0, 1}, {1, 1}, {0, 50}, {0, -248}), RightColumn(50, 25));
     UiLabel(name, kind.Name(), 40, UI_GOLD);
     SceneObject& count = scene.CreateObject("Count", &root);
-    UiRect(count, {0, 1}, {1, 1}, {0, 40}, {0, -294});
+    Sideways(UiRect(count, {0, 1}, {1, 1}, {0, 40}, {0, -294}), RightColumn(40, 70));
     page.SetText(&UiLabel(count, "You Have: 0", 30));
     SceneObject& produces = scene.CreateObject("Produces", &root);
-    UiRect(produces, {0, 1}, {1, 1}, {0, 34}, {0, -336});
+    Sideways(UiRect(produces, {0, 1}, {1, 1}, {0, 34}, {0, -336}), RightColumn(34, 107));
     UiLabel(produces, "Produces", 26, {0.7f, 0.75f, 0.85f, 1});
     SceneObject& lines = scene.CreateObject("Lines", &root);
-    HangFromTop(lines, {BOOK_LINE.x, 3 * BOOK_LINE.y + 16}, LINES_TOP);
+    Sideways(HangFromTop(lines, {BOOK_LINE.x, 3 * BOOK_LINE.y + 16}, LINES_TOP),
+             {{0.73f, 1}, {0.73f, 1}, {0.5f, 1}, {BOOK_LINE.x, 3 * BOOK_LINE.y + 16}, {0, -LINES_TOP_SIDEWAYS}});
     AddColumn(lines, BOOK_LINE, 8);
     auto& holder = lines.AddComponent<UI_AccumulationHolder>();
     holder.SetProvider(ProviderOf<UI_AccumulationProvider, UI_Accumulation>(content, "BookLines", ResourceKinds(content),
@@ -117,8 +131,10 @@ SceneObject& BuildBookScreen(ContentLibrary& content, engine::Scene& scene, Scen
     unlocked.SetText(&UiLabel(badgeCount, "0", 22, {0.25f, 0.12f, 0.05f, 1}));
     unlocked.SetShowTotal(false);
 
-    auto [visuals, panel, counter, fit] = BuildScreenPanel(scene, root, {BOOK_WIDTH - BOOK_LINE.x, BOOK_AROUND}, {BOOK_WIDTH, 560}, {BOOK_WIDTH, 780}, false, "Dragon Book", 44, 90);
+    auto [visuals, panel, counter, fit] = BuildScreenPanel(scene, root, {BOOK_WIDTH - BOOK_LINE.x, BOOK_AROUND}, {BOOK_WIDTH, 400}, {BOOK_WIDTH_SIDEWAYS, 780}, false, "Dragon Book", 44, 90);
     auto& pages = HangFromTop(scene.CreateObject("Pages", &panel), {420, 540}, 112);
+    Sideways(pages, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {BOOK_WIDTH_SIDEWAYS - 40, 320}, {0, -112}});
+    fit.Around({BOOK_WIDTH - BOOK_LINE.x, BOOK_AROUND}, {BOOK_WIDTH_SIDEWAYS - BOOK_LINE.x, BOOK_AROUND_SIDEWAYS});
     // As tall as the page shown needs for the resources its kind produces.
     fit.ListUnder(&pages.GetTransform());
 

@@ -4,6 +4,7 @@
 // panel that shows fits what it holds. Each panel is also opened on each screen and checked so.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -199,7 +200,13 @@ void CheckPanels(const std::string& where, std::vector<std::string>& faults) {
         const auto drawn = Drawn(panel);
         for (const auto& [r, piece] : drawn)
             if (!Inside(r, shown)) Fault(faults, where, name + ": " + piece + " " + Describe(r) + " cut off by " + Describe(shown));
-        if (const float empty = Empty(shown, drawn); empty > 1.0f / 3)
+        // The same rectangles are as empty on every frame a panel stands still: worked out once.
+        static std::map<std::string, float> emptiness;
+        std::string layout = Describe(shown);
+        for (const auto& [r, piece] : drawn) layout += Describe(r);
+        const auto known = emptiness.find(layout);
+        const float empty = known != emptiness.end() ? known->second : emptiness[layout] = Empty(shown, drawn);
+        if (empty > 1.0f / 3)
             Fault(faults, where, name + " " + Describe(shown) + " is " + std::to_string(static_cast<int>(empty * 100)) + " % empty");
         if (Shaded(panel)) continue;
         for (const auto& [area, piece] : Hud())
