@@ -4,6 +4,7 @@
 // panel that shows fits what it holds. Each panel is also opened on each screen and checked so.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -120,19 +121,21 @@ bool Within(const engine::SceneObject& object, const engine::SceneObject& ancest
 }
 
 // What a panel draws, its own face aside: each picture and label that shows.
-std::vector<std::pair<Rect, std::string>> Drawn(const engine::SceneObject& panel) {
-    std::vector<std::pair<Rect, std::string>> drawn;
+using Pieces = std::vector<std::pair<Rect, const engine::SceneObject*>>;
+
+Pieces Drawn(const engine::SceneObject& panel) {
+    Pieces drawn;
     for (engine::Graphic* graphic : panel.GetComponentsInChildren<engine::Graphic>()) {
         auto* rect = graphic->GetComponent<engine::RectTransform>();
         if (&graphic->Object() == &panel || !rect || !graphic->Enabled() || graphic->Color().a <= 0) continue;
         if (auto* text = dynamic_cast<engine::Text*>(graphic); text && text->Value().empty()) continue;
-        drawn.emplace_back(rect->WorldRect(), graphic->Object().Name());
+        drawn.emplace_back(rect->WorldRect(), &graphic->Object());
     }
     return drawn;
 }
 
 // The share of `area` no drawn rectangle covers, sampled on a fine grid.
-float Empty(const Rect& area, const std::vector<std::pair<Rect, std::string>>& drawn) {
+float Empty(const Rect& area, const Pieces& drawn) {
     constexpr int STEPS = 64;
     int empty = 0;
     for (int i = 0; i < STEPS; ++i)
@@ -180,38 +183,41 @@ void Fault(std::vector<std::string>& faults, const std::string& where, const std
 // Every fitted panel that shows: inside the safe area, between its least and most size, what it
 // draws inside it, no more than a third of it empty, and clear of the counters and buttons that
 // stay in play beside it.
-void CheckPanels(const std::string& where, std::vector<std::string>& faults) {
+void CheckPanels(const std::function<std::string()>& where, std::vector<std::string>& faults) {
     const Rect safe = engine::Screen::SafeArea();
     for (engine::PanelFit* fit : engine::PanelFit::All()) {
         auto* rect = fit->GetComponent<engine::RectTransform>();
         if (!rect || !fit->Object().ActiveInHierarchy()) continue;
         const engine::SceneObject& panel = fit->Object();
+        const Rect shown = rect->WorldRect();
+        const Pieces drawn = Drawn(panel);
+        const bool shaded = Shaded(panel);
+        const Pieces hud = shaded ? Pieces{} : Hud();
+        // A panel that stands still over a HUD that does too is checked once, not on every frame.
+        static std::map<const engine::PanelFit*, std::vector<float>> checked;
+        std::vector<float> layout{safe.width, safe.height, rect->SizeDelta().x, rect->SizeDelta().y};
+        for (const Pieces* pieces : {&drawn, &hud})
+            for (const auto& [r, piece] : *pieces) layout.insert(layout.end(), {r.x, r.y, r.width, r.height});
+        layout.insert(layout.end(), {shown.x, shown.y, shown.width, shown.height});
+        if (checked[fit] == layout) continue;
+        checked[fit] = layout;
         const std::string name = panel.GetTransform().Parent() && panel.GetTransform().Parent()->Parent()
                                      ? panel.GetTransform().Parent()->Parent()->Object().Name() + "/" + panel.Name()
                                      : panel.Name();
-        const Rect shown = rect->WorldRect();
-        if (!Inside(shown, safe)) Fault(faults, where, name + " " + Describe(shown) + " outside the safe area " + Describe(safe));
+        if (!Inside(shown, safe)) Fault(faults, where(), name + " " + Describe(shown) + " outside the safe area " + Describe(safe));
         // The canvas's units: the most is in them, and the panel's own scale may only shrink it.
         const float units = panel.GetTransform().Parent() ? panel.GetTransform().Parent()->LossyScale().x : 1;
         const engine::Vec2 size = rect->SizeDelta();
         if (shown.width > fit->Most().x * units + 1 || shown.height > fit->Most().y * units + 1)
-            Fault(faults, where, name + " " + Describe(shown) + " larger than its most");
-        if (size.x < fit->Least().x - 0.5f || size.y < fit->Least().y - 0.5f) Fault(faults, where, name + " smaller than its least");
-        const auto drawn = Drawn(panel);
+            Fault(faults, where(), name + " " + Describe(shown) + " larger than its most");
+        if (size.x < fit->Least().x - 0.5f || size.y < fit->Least().y - 0.5f) Fault(faults, where(), name + " smaller than its least");
         for (const auto& [r, piece] : drawn)
-            if (!Inside(r, shown)) Fault(faults, where, name + ": " + piece + " " + Describe(r) + " cut off by " + Describe(shown));
-        // The same rectangles are as empty on every frame a panel stands still: worked out once.
-        static std::map<std::string, float> emptiness;
-        std::string layout = Describe(shown);
-        for (const auto& [r, piece] : drawn) layout += Describe(r);
-        const auto known = emptiness.find(layout);
-        const float empty = known != emptiness.end() ? known->second : emptiness[layout] = Empty(shown, drawn);
-        if (empty > 1.0f / 3)
-            Fault(faults, where, name + " " + Describe(shown) + " is " + std::to_string(static_cast<int>(empty * 100)) + " % empty");
-        if (Shaded(panel)) continue;
-        for (const auto& [area, piece] : Hud())
+            if (!Inside(r, shown)) Fault(faults, where(), name + ": " + piece->Name() + " " + Describe(r) + " cut off by " + Describe(shown));
+        if (const float empty = Empty(shown, drawn); empty > 1.0f / 3)
+            Fault(faults, where(), name + " " + Describe(shown) + " is " + std::to_string(static_cast<int>(empty * 100)) + " % empty");
+        for (const auto& [area, piece] : hud)
             if (!Within(*piece, panel) && Overlap(shown, area))
-                Fault(faults, where, name + " " + Describe(shown) + " over " + piece->Name() + " " + Describe(area));
+                Fault(faults, where(), name + " " + Describe(shown) + " over " + piece->Name() + " " + Describe(area));
     }
 }
 
@@ -244,11 +250,11 @@ void CheckHud(const std::string& where, std::vector<std::string>& faults) {
     for (const auto& [area, piece] : hud)
         for (const auto& [other, otherPiece] : hud) {
             if (piece == otherPiece || Within(*piece, *otherPiece) || Within(*otherPiece, *piece)) continue;
-            auto parts = Drawn(*piece);
-            parts.emplace_back(area, "");
+            Pieces parts = Drawn(*piece);
+            parts.emplace_back(area, piece);
             for (const auto& [r, part] : parts)
                 if (Overlap(r, other))
-                    Fault(faults, where, piece->Name() + "/" + part + " " + Describe(r) + " touches " + otherPiece->Name() + " " + Describe(other));
+                    Fault(faults, where, piece->Name() + "/" + part->Name() + " " + Describe(r) + " touches " + otherPiece->Name() + " " + Describe(other));
         }
 }
 
@@ -299,7 +305,8 @@ TEST_P(ScreenLayout, NoTagIsDrawnOverTheHudOrThePlayerThroughTheShippedLevels) {
         while (run.Frames() < most && run.Step(Hatchvale::App::HEADLESS_FRAME_TIME))
             if (Playing()) {
                 CheckFrame(run.Level(), faults);
-                CheckPanels("level " + std::to_string(run.Level()) + " at " + std::to_string(engine::Time::Now()) + " s", faults);
+                CheckPanels([&] { return "level " + std::to_string(run.Level()) + " at " + std::to_string(engine::Time::Now()) + " s"; },
+                            faults);
             }
         finished = run.Level() - first;
     }
@@ -357,7 +364,7 @@ TEST_P(PanelLayout, EachPanelFitsWhatItHoldsInsideTheSafeAreaAndClearOfTheHud) {
         // A few frames for what lays itself out at the late tick, and for a pop-up to settle.
         for (int i = 0; i < 30; ++i) run.Step(Hatchvale::App::HEADLESS_FRAME_TIME);
         ASSERT_TRUE(Hatchvale::App::PanelShowing(scene, panel));
-        CheckPanels(where, faults);
+        CheckPanels([&] { return where; }, faults);
         CheckReport(scene, where, faults);
         if (std::string_view(panel) == "book") {
             // Opened once, the book leaves its button among the others.
