@@ -1,5 +1,5 @@
-// Physics costs: one fixed step with a walking body on a level's worth of colliders and on a
-// 100 x 100-land stress map, and a box overlap query; reports heap allocations per step, which
+// Physics costs: one fixed step with a walking body on a level's worth of colliders, on a
+// 100 x 100-land stress map and among 1,000 triggers, and a box overlap query; reports heap allocations per step, which
 // must be zero in steady play.
 #include <benchmark/benchmark.h>
 
@@ -99,6 +99,34 @@ BENCHMARK(BM_StepOneBodyAmongALevel);
 
 void BM_StepOneBodyAmongAStressMap(benchmark::State& state) { RunSteps(state, 100, 4); }
 BENCHMARK(BM_StepOneBodyAmongAStressMap);
+
+// The side-by-side probe (bench/godot_side_by_side.sh builds the same scene in Godot): 1,000 unit
+// box triggers on a 40 x 25 grid two units apart and one body walking through them at 60 steps a
+// second, nothing else in the world.
+void BM_StepOneBodyAmong1000Triggers(benchmark::State& state) {
+    PhysicsWorld world;
+    Scene scene;
+    auto& root = scene.CreateObject("triggers");
+    for (int i = 0; i < 1000; ++i) {
+        auto& box = scene.CreateObject("trigger", &root);
+        box.GetTransform().LocalPosition({static_cast<float>(i % 40) * 2, 0.5f, static_cast<float>(i / 40) * 2});
+        box.AddComponent<BoxCollider>(Vec3{1, 1, 1}).IsTrigger(true);
+    }
+    Player player = AddPlayer(scene, {39.1f, 0.5f, 24.2f});
+    long long step = 0;
+    for (; step < 600; ++step) {
+        Walk(*player.body, step);
+        world.Step(1.0f / 60);
+    }
+    const long long entersBefore = player.counter->enters;
+    for (auto _ : state) {
+        Walk(*player.body, step++);
+        world.Step(1.0f / 60);
+    }
+    state.counters["enters_per_step"] =
+        static_cast<double>(player.counter->enters - entersBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StepOneBodyAmong1000Triggers);
 
 void BM_OverlapBoxOnAStressMap(benchmark::State& state) {
     PhysicsWorld world;
