@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SmallBlocks.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Routine.h"
 
@@ -37,6 +38,7 @@ public:
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    HATCHVALE_SMALL_BLOCKS
 
     SceneObject& Object() const { return *_object; }
     Transform& GetTransform() const;

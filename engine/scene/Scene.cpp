@@ -334,11 +334,11 @@ void Scene::FreeTree(SceneObject& root) {
         for (Transform* child : o._transform.Children()) self(self, child->Object());
     };
     collect(collect, root);
-    for (SceneObject* o : doomed) o->_transform.ClearChildren();
-    std::sort(doomed.begin(), doomed.end());
-    std::erase_if(_objects, [&](const std::unique_ptr<SceneObject>& p) {
-        return std::binary_search(doomed.begin(), doomed.end(), p.get());
-    });
+    for (SceneObject* o : doomed) {
+        o->_transform.ClearChildren();
+        o->_freeing = true;
+    }
+    std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& p) { return p->_freeing; });
     _liveObjects -= doomed.size();
 }
 

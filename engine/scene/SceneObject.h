@@ -20,6 +20,7 @@ public:
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
+    HATCHVALE_SMALL_BLOCKS
 
     const std::string& Name() const { return _name; }
     void Name(std::string name) { _name = std::move(name); }
@@ -86,7 +87,7 @@ public:
         GetComponentsInChildren(out, includeInactive);
         return out;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    const small_blocks::Vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
     template <class T>
     static constexpr std::uint8_t TicksOf() {
@@ -105,7 +106,7 @@ private:
     Scene* _scene;
     std::string _name;
     Transform _transform;
-    std::vector<std::unique_ptr<Component>> _components;
+    small_blocks::Vector<std::unique_ptr<Component>> _components;
     const Template* _template = nullptr;
     std::uint32_t _slot = 0;
     std::uint64_t _treeVersion = 0;
@@ -114,6 +115,7 @@ private:
     bool _destroyed = false;
     bool _prototype = false;
     bool _tornDown = false;
+    bool _freeing = false;  // in the subtree being freed
 };
 
 template <class T>

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SmallBlocks.h"
 
 namespace engine {
 
@@ -89,7 +90,7 @@ public:
     // Re-parents (nullptr: to the scene root). With worldPositionStays the world position,
     // rotation and scale are kept; otherwise the local values are.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    const std::vector<Transform*>& Children() const {
+    const small_blocks::Vector<Transform*>& Children() const {
         if (_childHoles != 0) CloseChildHoles();
         return _children;
     }
@@ -154,7 +155,7 @@ private:
     Transform* _parent = nullptr;
     // Beside the parent link, so that a walk up the chain mostly reads one cache line a transform.
     std::uint64_t _changedAt = 0;  // the shared count at this transform's last change
-    mutable std::vector<Transform*> _children;  // may hold holes (nullptr); see RemoveChild
+    mutable small_blocks::Vector<Transform*> _children;  // may hold holes (nullptr); see RemoveChild
     Vec3 _localPosition{};
     Quat _localRotation{};
     Vec3 _localScale{1, 1, 1};

@@ -1,0 +1,81 @@
+#include "engine/core/SmallBlocks.h"
+
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HATCHVALE_PLAIN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define HATCHVALE_PLAIN_HEAP 1
+#endif
+#endif
+
+namespace engine::small_blocks {
+
+#ifdef HATCHVALE_PLAIN_HEAP
+
+void* Take(std::size_t size) { return ::operator new(size); }
+void Give(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
+
+#else
+
+namespace {
+
+constexpr std::size_t CLASSES = LARGEST / GRAIN;
+constexpr std::size_t SLAB = 64 * 1024;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct SizeClass {
+    FreeBlock* free = nullptr;
+    char* fresh = nullptr;  // the untouched rest of this size's newest slab
+    char* end = nullptr;
+};
+
+// Never destroyed: a block given back while the program exits must still find its list.
+SizeClass* Classes() {
+    static SizeClass* classes = new SizeClass[CLASSES];
+    return classes;
+}
+
+std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / GRAIN; }
+
+}  // namespace
+
+void* Take(std::size_t size) {
+    if (size > LARGEST) return ::operator new(size);
+    SizeClass& c = Classes()[ClassOf(size)];
+    if (FreeBlock* block = c.free) {
+        c.free = block->next;
+        return block;
+    }
+    const std::size_t step = (ClassOf(size) + 1) * GRAIN;
+    if (c.fresh == nullptr || c.end - c.fresh < static_cast<std::ptrdiff_t>(step)) {
+        // Slabs are handed out a block at a time, so only what is used is ever touched.
+        // Through operator new, so running out of memory goes where every other allocation's does.
+        static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= GRAIN);
+        c.fresh = static_cast<char*>(::operator new(SLAB));
+        c.end = c.fresh + SLAB;
+    }
+    void* block = c.fresh;
+    c.fresh += step;
+    return block;
+}
+
+void Give(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size > LARGEST) {
+        ::operator delete(block, size);
+        return;
+    }
+    SizeClass& c = Classes()[ClassOf(size)];
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->next = c.free;
+    c.free = freed;
+}
+
+#endif
+
+}  // namespace engine::small_blocks

@@ -1,0 +1,43 @@
+#include "engine/core/SmallBlocks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+// Blocks of every size the lists keep, and past them, are aligned, apart, and keep what is
+// written into them while others are taken and given back around them.
+TEST(SmallBlocks, BlocksAreAlignedApartAndKeepTheirContents) {
+    struct Held {
+        unsigned char* block;
+        std::size_t size;
+    };
+    std::vector<Held> held;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t size = 1; size <= small_blocks::LARGEST + 64; size += 7) {
+            auto* block = static_cast<unsigned char*>(small_blocks::Take(size));
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % small_blocks::GRAIN, 0u) << size;
+            std::memset(block, static_cast<int>(size & 0xff), size);
+            held.push_back({block, size});
+        }
+        // Give back every other block, so the next round reuses them among live ones.
+        std::vector<Held> kept;
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            if (i % 2 == 0)
+                small_blocks::Give(held[i].block, held[i].size);
+            else
+                kept.push_back(held[i]);
+        }
+        held.swap(kept);
+    }
+    for (const Held& h : held)
+        for (std::size_t i = 0; i < h.size; ++i) ASSERT_EQ(h.block[i], static_cast<unsigned char>(h.size & 0xff)) << h.size;
+    for (const Held& h : held) small_blocks::Give(h.block, h.size);
+}
+
+}  // namespace
