@@ -5,24 +5,40 @@ namespace engine {
 // Copy assignment keeps the destination's storage, so re-applying a block of the same shape
 // each frame does not allocate.
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
-    _block = block;
+    // A block shared with other renderers stays as they were given it.
+    if (!_block || _block.use_count() > 1)
+        _block = std::make_shared<MaterialPropertyBlock>(block);
+    else
+        *_block = block;
     ++_drawVersion;
 }
 
-void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const { block = _block; }
+void Renderer::SharePropertyBlock(std::shared_ptr<MaterialPropertyBlock> block) {
+    _block = std::move(block);
+    ++_drawVersion;
+}
+
+namespace {
+const MaterialPropertyBlock NO_BLOCK;
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const { block = _block ? *_block : NO_BLOCK; }
 
 Rgba Renderer::GetColor(int id) const {
-    if (_block.HasColor(id) || !_sharedMaterial) return _block.GetColor(id);
+    const MaterialPropertyBlock& own = _block ? *_block : NO_BLOCK;
+    if (own.HasColor(id) || !_sharedMaterial) return own.GetColor(id);
     return _sharedMaterial->GetColor(id);
 }
 
 float Renderer::GetFloat(int id) const {
-    if (_block.HasFloat(id) || !_sharedMaterial) return _block.GetFloat(id);
+    const MaterialPropertyBlock& own = _block ? *_block : NO_BLOCK;
+    if (own.HasFloat(id) || !_sharedMaterial) return own.GetFloat(id);
     return _sharedMaterial->GetFloat(id);
 }
 
 const std::string& Renderer::GetTexture(int id) const {
-    if (_block.HasTexture(id) || !_sharedMaterial) return _block.GetTexture(id);
+    const MaterialPropertyBlock& own = _block ? *_block : NO_BLOCK;
+    if (own.HasTexture(id) || !_sharedMaterial) return own.GetTexture(id);
     return _sharedMaterial->GetTexture(id);
 }
 

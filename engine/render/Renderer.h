@@ -1,6 +1,7 @@
 #pragma once
 // Draws its object with a shared material. Per-renderer changes go into a property block that
 // overrides the material's values for this renderer only, so the material itself stays shared.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,12 @@ public:
 
     // Replaces this renderer's overrides with a copy of `block` (an empty block removes them).
     void SetPropertyBlock(const MaterialPropertyBlock& block);
+    // Shows `block` without a copy of its own: the caller changes it no more once handed over (a
+    // theme gives one block to every renderer of the map). Setting a block later copies again.
+    void SharePropertyBlock(std::shared_ptr<MaterialPropertyBlock> block);
     // Fills `block` with this renderer's overrides (empty when there are none).
     void GetPropertyBlock(MaterialPropertyBlock& block) const;
-    bool HasPropertyBlock() const { return !_block.IsEmpty(); }
+    bool HasPropertyBlock() const { return _block && !_block->IsEmpty(); }
 
     // What this renderer draws with: its override, else its material's value.
     Rgba GetColor(int id) const;
@@ -74,7 +78,9 @@ private:
     std::size_t _slot = EnabledList<Renderer>::NO_SLOT;
     std::string _mesh;
     Material* _sharedMaterial = nullptr;
-    MaterialPropertyBlock _block;
+    // None until one is set, so a renderer without one does not carry an empty block; shared
+    // between renderers when handed out by SharePropertyBlock.
+    std::shared_ptr<MaterialPropertyBlock> _block;
     std::uint32_t _drawVersion = 0;
     bool _showsThrough = false;
 };

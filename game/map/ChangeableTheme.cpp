@@ -1,5 +1,7 @@
 #include "game/map/ChangeableTheme.h"
 
+#include <memory>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/scene/SceneObject.h"
@@ -23,13 +25,18 @@ void ChangeableTheme::UpdateTheme(const Theme* theme) {
         return;
     }
     static const int TEXTURE = engine::ShaderProperty::ToId(TEXTURE_PROPERTY);
+    // One block for all of them: a map has hundreds of thousands of renderers at its largest.
+    std::shared_ptr<engine::MaterialPropertyBlock> block;
     for (const engine::Ref<engine::Renderer>& ref : _renderers) {
         engine::Renderer* renderer = ref.Get();
         if (!renderer) continue;
         const engine::Material* material = renderer->SharedMaterial();
         if (!material || material->Name() != MATERIAL) continue;
-        _propertyBlock.SetTexture(TEXTURE, theme->Texture);
-        renderer->SetPropertyBlock(_propertyBlock);
+        if (!block) {
+            block = std::make_shared<engine::MaterialPropertyBlock>();
+            block->SetTexture(TEXTURE, theme->Texture);
+        }
+        renderer->SharePropertyBlock(block);
     }
     OnUpdated.Raise();
 }

@@ -34,7 +34,6 @@ protected:
 
 private:
     std::vector<engine::Ref<engine::Renderer>> _renderers;
-    engine::MaterialPropertyBlock _propertyBlock;
 };
 
 }  // namespace Hatchvale

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProperty.h"
@@ -60,6 +62,40 @@ TEST(Renderer, ABlockOverridesItsRendererOnlyAndIsReplacedAsAWhole) {
     a.SetPropertyBlock(MaterialPropertyBlock());
     EXPECT_FALSE(a.HasPropertyBlock());
     EXPECT_EQ(a.GetColor(color), shared.GetColor(color));
+}
+
+// A block handed to several renderers shows on each; a block set later on one of them is its own
+// and leaves the others as they were.
+TEST(Renderer, ASharedBlockShowsOnEachUntilOneIsGivenItsOwn) {
+    Scene scene;
+    const int main = ShaderProperty::ToId("_MainTex");
+    Material shared("Ground");
+    shared.SetTexture(main, "plain");
+    auto& a = scene.CreateObject("a").AddComponent<Renderer>();
+    auto& b = scene.CreateObject("b").AddComponent<Renderer>();
+    auto& c = scene.CreateObject("c").AddComponent<Renderer>();
+    for (Renderer* r : {&a, &b, &c}) r->SharedMaterial(&shared);
+    EXPECT_FALSE(a.HasPropertyBlock());
+    EXPECT_EQ(a.GetTexture(main), "plain");
+
+    auto meadow = std::make_shared<MaterialPropertyBlock>();
+    meadow->SetTexture(main, "meadow");
+    a.SharePropertyBlock(meadow);
+    b.SharePropertyBlock(meadow);
+    meadow.reset();
+    EXPECT_EQ(a.GetTexture(main), "meadow");
+    EXPECT_EQ(b.GetTexture(main), "meadow");
+
+    MaterialPropertyBlock lava;
+    lava.SetTexture(main, "lava");
+    a.SetPropertyBlock(lava);
+    a.SetPropertyBlock(lava);  // now its own: written in place
+    EXPECT_EQ(a.GetTexture(main), "lava");
+    EXPECT_EQ(b.GetTexture(main), "meadow");
+    EXPECT_EQ(c.GetTexture(main), "plain");
+    b.SetPropertyBlock(MaterialPropertyBlock());  // the last holder of the shared one
+    EXPECT_FALSE(b.HasPropertyBlock());
+    EXPECT_EQ(a.GetTexture(main), "lava");
 }
 
 }  // namespace
