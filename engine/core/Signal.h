@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/SmallBlocks.h"
+
 namespace engine {
 
 // Identifies a lambda subscription so that it can be removed again.
@@ -143,7 +145,7 @@ private:
         _dirty = false;
     }
 
-    std::vector<Slot> _slots;
+    small_blocks::Vector<Slot> _slots;
     int _raising = 0;
     bool _dirty = false;
 };

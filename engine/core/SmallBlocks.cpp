@@ -34,11 +34,11 @@ struct SizeClass {
     char* end = nullptr;
 };
 
-// Never destroyed: a block given back while the program exits must still find its list.
-SizeClass* Classes() {
-    static SizeClass* classes = new SizeClass[CLASSES];
-    return classes;
-}
+// Each thread keeps its own lists, so none is ever locked: a block given back on another thread
+// than took it joins that thread's list, and slabs are never freed, so it stays good memory. Plain
+// data with no destructor, so a block given back while the program exits still finds its list.
+thread_local SizeClass t_classes[CLASSES];
+SizeClass* Classes() { return t_classes; }
 
 std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / GRAIN; }
 

@@ -5,7 +5,7 @@
 // up to LARGEST, keeps a list of free blocks carved from large slabs: taking and giving back are a
 // few instructions, and the slabs stay to be used again by the next level.
 //
-// Scene objects are made and freed on the thread that runs the scene, so the lists are not locked.
+// Each thread has lists of its own, so nothing is locked.
 // Under the sanitizers every block comes from the general heap, so a use after free is still caught.
 #include <cstddef>
 #include <vector>

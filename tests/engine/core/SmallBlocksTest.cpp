@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -38,6 +39,24 @@ TEST(SmallBlocks, BlocksAreAlignedApartAndKeepTheirContents) {
     for (const Held& h : held)
         for (std::size_t i = 0; i < h.size; ++i) ASSERT_EQ(h.block[i], static_cast<unsigned char>(h.size & 0xff)) << h.size;
     for (const Held& h : held) small_blocks::Give(h.block, h.size);
+}
+
+// Each thread keeps lists of its own; a block may still be given back on another thread than took
+// it, and a thread's blocks outlive it.
+TEST(SmallBlocks, ABlockTakenOnOneThreadIsGivenBackOnAnother) {
+    std::vector<unsigned char*> taken;
+    std::thread([&] {
+        for (int i = 0; i < 100; ++i) {
+            auto* block = static_cast<unsigned char*>(small_blocks::Take(48));
+            std::memset(block, i, 48);
+            taken.push_back(block);
+        }
+    }).join();
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(taken[static_cast<std::size_t>(i)][47], i);
+    for (unsigned char* block : taken) small_blocks::Give(block, 48);
+    void* again = small_blocks::Take(48);
+    std::memset(again, 1, 48);
+    small_blocks::Give(again, 48);
 }
 
 }  // namespace
