@@ -152,8 +152,28 @@ void ContentLibrary::CheckLayout(const MapLayout& layout) const {
 
 void ContentLibrary::RegisterTemplates() { RegisterRecipes(*this); }
 
+namespace {
+
+// Every land of a map asks for the tables, so one is made again only when a prototype in it has
+// gone with its scene. An empty one is always made again.
+bool Stands(const std::vector<engine::Ref<engine::Component>>& madeOf) {
+    if (madeOf.empty()) return false;
+    for (const auto& prototype : madeOf)
+        if (!prototype.Alive()) return false;
+    return true;
+}
+
+template <class Group>
+void Remember(std::vector<engine::Ref<engine::Component>>& madeOf, const std::vector<Group>& groups) {
+    madeOf.clear();
+    for (const Group& g : groups) madeOf.emplace_back(g.Value);
+}
+
+}  // namespace
+
 const UI_AcquireProvider* ContentLibrary::PriceTags() {
-    // The tags are prototypes of the active scene, so the table is made again for each build.
+    // The tags are prototypes of the active scene, so the table is made again for each scene.
+    if (Stands(_priceTagsMadeOf)) return _priceTags.get();
     std::vector<UI_AcquireProvider::Group> groups;
     for (const ResourceType* resource : _assets.Folder<ResourceType>("Resources")) {
         UI_AcquireProvider::Group g;
@@ -161,6 +181,7 @@ const UI_AcquireProvider* ContentLibrary::PriceTags() {
         g.Value = Template(PRICE_TAG_PREFIX + resource->engine::DataAsset::Name()).PrototypeComponent<UI_Buy>();
         groups.push_back(g);
     }
+    Remember(_priceTagsMadeOf, groups);
     _priceTags->Groups(std::move(groups));
     return _priceTags.get();
 }
@@ -180,6 +201,7 @@ const UI_ResourceProvider* ContentLibrary::ResourceEntries() {
 }
 
 const ResourceParticleProvider* ContentLibrary::ResourceParticles() {
+    if (Stands(_resourceParticlesMadeOf)) return _resourceParticles.get();
     std::vector<ResourceParticleProvider::Group> groups;
     for (const ResourceType* resource : _assets.Folder<ResourceType>("Resources")) {
         const engine::Template* burst = _templates.Find(RESOURCE_PARTICLE_PREFIX + resource->engine::DataAsset::Name());
@@ -189,6 +211,7 @@ const ResourceParticleProvider* ContentLibrary::ResourceParticles() {
         g.Value = burst->PrototypeComponent<ResourceParticle>();
         groups.push_back(g);
     }
+    Remember(_resourceParticlesMadeOf, groups);
     _resourceParticles->Groups(std::move(groups));
     return _resourceParticles.get();
 }

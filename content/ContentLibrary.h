@@ -13,6 +13,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/TemplateLibrary.h"
 
 namespace Hatchvale {
@@ -107,6 +108,10 @@ private:
     std::unique_ptr<UI_AcquireProvider> _priceTags;
     std::unique_ptr<UI_ResourceProvider> _resourceEntries;
     std::unique_ptr<ResourceParticleProvider> _resourceParticles;
+    // The prototypes the last price-tag and particle tables were made of: a table stands while
+    // they all live, since making it again would find the same ones.
+    std::vector<engine::Ref<engine::Component>> _priceTagsMadeOf;
+    std::vector<engine::Ref<engine::Component>> _resourceParticlesMadeOf;
     std::unique_ptr<UpgradeCatalog> _upgradeList;
     std::filesystem::path _root;
     std::unordered_map<std::string, std::shared_ptr<void>> _kept;
