@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -135,6 +136,17 @@ void Canvas::Fit() {
     if (RectTransform* rect = Rect()) Fit(*rect);
 }
 
+namespace {
+
+// Every layout refresh fits its canvas again; a write of what is already there would still count as
+// a change of the canvas's whole tree and make everything placed under it be placed again.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 void Canvas::Fit(RectTransform& rect) {
     Transform& transform = GetTransform();
     if (_mode == RenderMode::ScreenSpace) {
@@ -142,14 +154,15 @@ void Canvas::Fit(RectTransform& rect) {
         const auto height = static_cast<float>(Screen::Height());
         rect._sizeDelta = {width / _scaleFactor, height / _scaleFactor};
         rect._pivot = {0.5f, 0.5f};
-        transform.Position({width * 0.5f, height * 0.5f, 0});
-        transform.Rotation(Quat::Identity());
+        const Vec3 centre{width * 0.5f, height * 0.5f, 0};
+        if (!Same(transform.Position(), centre)) transform.Position(centre);
+        if (!Same(transform.Rotation(), Quat::Identity())) transform.Rotation(Quat::Identity());
     }
     // The tree's units are screen pixels times the factor, whatever the canvas hangs under.
     const Vec3 parentScale = transform.Parent() ? transform.Parent()->LossyScale() : Vec3::One();
     auto over = [](float s, float p) { return std::fabs(p) > 1e-12f ? s / p : s; };
-    transform.LocalScale({over(_scaleFactor, parentScale.x), over(_scaleFactor, parentScale.y),
-                          over(_scaleFactor, parentScale.z)});
+    const Vec3 scale{over(_scaleFactor, parentScale.x), over(_scaleFactor, parentScale.y), over(_scaleFactor, parentScale.z)};
+    if (!Same(transform.LocalScale(), scale)) transform.LocalScale(scale);
 }
 
 }  // namespace engine

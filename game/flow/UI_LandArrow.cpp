@@ -42,14 +42,14 @@ void UI_LandArrow::Index(const Map& map) {
 bool UI_LandArrow::Shown() const { return _arrow && _arrow->Object().ActiveInHierarchy(); }
 
 engine::Vec2 UI_LandArrow::ClearOfKeepOuts(engine::Vec2 at, engine::Vec2 direction, engine::Vec2 size) {
+    // Measured once, not at every step: nothing moves while the arrow slides.
+    _keepOuts.clear();
+    for (const engine::ScreenKeepOut* area : engine::ScreenKeepOut::All())
+        if (engine::RectTransform* rect = area->Rect()) _keepOuts.push_back(rect->WorldRect());
     auto covers = [&](engine::Vec2 p) {
         const engine::Rect box{p.x - size.x * 0.5f, p.y - size.y * 0.5f, size.x, size.y};
-        for (const engine::ScreenKeepOut* area : engine::ScreenKeepOut::All()) {
-            engine::RectTransform* rect = area->Rect();
-            if (!rect) continue;
-            const engine::Rect r = rect->WorldRect();
+        for (const engine::Rect& r : _keepOuts)
             if (box.x < r.x + r.width && r.x < box.x + box.width && box.y < r.y + r.height && r.y < box.y + box.height) return true;
-        }
         return false;
     };
     // In steps of a quarter of the arrow, at most a screen's worth: keep-out areas hug the edges.

@@ -69,7 +69,7 @@ private:
     // cheapest in the map's order; null when there is none.
     const LandLockedState* Choose() const;
     // Moves `at` back along `direction` until an arrow of `size` there covers no keep-out area.
-    static engine::Vec2 ClearOfKeepOuts(engine::Vec2 at, engine::Vec2 direction, engine::Vec2 size);
+    engine::Vec2 ClearOfKeepOuts(engine::Vec2 at, engine::Vec2 direction, engine::Vec2 size);
 
     engine::RectTransform* _arrow = nullptr;
     Placement _placement = Placement::AroundPlayer;
@@ -82,6 +82,7 @@ private:
     std::vector<LandLockedState*> _locked;
     Inputs _choiceInputs;
     std::vector<int> _choiceBalances;  // read only when only affordable lands count
+    std::vector<engine::Rect> _keepOuts;  // measured once for each slide off them
     bool _chosen = false;              // whether _choice is up to date
     const LandLockedState* _choice = nullptr;
     bool _hasTarget = false;

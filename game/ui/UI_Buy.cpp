@@ -1,5 +1,7 @@
 #include "game/ui/UI_Buy.h"
 
+#include <cstring>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -41,7 +43,11 @@ bool UI_Buy::Showing() const { return _visuals && _visuals->ActiveInHierarchy();
 void UI_Buy::LateUpdate() {
     engine::Transform& transform = GetTransform();
     if (!_lookAt) {
-        transform.Rotation(engine::Quat::Identity());
+        // Written only when it differs: a write counts as a change even when nothing turns, and
+        // makes the panel the tag stands on be placed again every frame.
+        const engine::Quat upright = engine::Quat::Identity();
+        const engine::Quat now = transform.Rotation();
+        if (std::memcmp(&now, &upright, sizeof now) != 0) transform.Rotation(upright);
         return;
     }
     const engine::Camera* camera = engine::Camera::Main();
@@ -50,7 +56,10 @@ void UI_Buy::LateUpdate() {
     const engine::Vec3 p = transform.Position();
     const engine::Vec3 c = camera->GetTransform().Position();
     const engine::Vec3 along{0, p.y - c.y, p.z - c.z};
-    if (along.SqrLength() > 0) transform.Rotation(engine::Quat::LookRotation(along));
+    if (!(along.SqrLength() > 0)) return;
+    const engine::Quat facing = engine::Quat::LookRotation(along);
+    const engine::Quat now = transform.Rotation();
+    if (std::memcmp(&now, &facing, sizeof now) != 0) transform.Rotation(facing);
 }
 
 void UI_Buy::OnDestroy() {
