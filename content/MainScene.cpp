@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "content/CoachMarkRecipes.h"
 #include "content/ContentLibrary.h"
 #include "content/DailyKeyRecipes.h"
 #include "content/HudRecipes.h"
@@ -37,7 +38,9 @@
 #include "game/economy/Resources.h"
 #include "game/flow/UI_LandArrow.h"
 #include "game/flow/UI_Report.h"
+#include "game/rewards/DailyKey.h"
 #include "game/rewards/UI_Rewards.h"
+#include "game/rewards/UI_RewardsButton.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_Book.h"
@@ -237,10 +240,10 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         // report never shows with them).
         auto* book = scene.Instantiate(content.Template(BOOK_SCREEN), &ui).GetComponent<UI_Book>();
         auto* evolutions = scene.Instantiate(content.Template(EVOLUTIONS_SCREEN), &ui).GetComponent<UI_Evolutions>();
-        BuildDailyKey(content, scene, &ui);
+        SceneObject& daily = BuildDailyKey(content, scene, &ui);
         UI_Rewards& chests = BuildRewardScreen(content, scene, &ui);
         UI_Settings& settings = BuildSettingsPanel(content, scene, &ui);
-        BuildChestButton(content, scene, &buttons, chests, rewards);
+        SceneObject& chestButton = BuildChestButton(content, scene, &buttons, chests, rewards);
         BuildSettingsButton(content, scene, &buttons, settings);
         UI_Wardrobe& wardrobe = BuildWardrobe(content, scene, &ui);
         BuildWardrobeButton(content, scene, &buttons, wardrobe);
@@ -271,6 +274,10 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         auto& marker = cursor.AddComponent<UI_Cursor>();
         marker.SetVisuals(&cursorLook);
         marker.SetMouseOnly(true);
+        // The first hour's coach marks, over the screen's panels.
+        BuildCoachMarks(content, scene, root,
+                        {upgrades, report, book, evolutions, &chests, chestButton.GetComponent<UI_RewardsButton>(), &settings, &wardrobe,
+                         daily.GetComponent<DailyKey>()});
     }
     // The settings and the currencies write themselves back after every save wipe from their first
     // use on: use them from the start, so a run's save does not depend on what it happened to

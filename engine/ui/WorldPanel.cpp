@@ -31,6 +31,18 @@ struct KeepOuts {
     std::uint64_t version = 0;
 };
 
+void Measure(const Scene& scene, std::vector<Rect>& rects, std::size_t& world) {
+    rects.clear();
+    for (const ScreenKeepOut* area : ScreenKeepOut::All())
+        if (RectTransform* rect = area->Rect(); rect && &area->GetScene() == &scene) rects.push_back(rect->WorldRect());
+    world = rects.size();
+    if (const Camera* camera = Camera::Main())
+        for (const WorldKeepOut* area : WorldKeepOut::All()) {
+            Rect covered;
+            if (&area->GetScene() == &scene && area->ScreenRect(*camera, covered)) rects.push_back(covered);
+        }
+}
+
 const KeepOuts& KeepOutsThisFrame(const Scene& scene) {
     static KeepOuts now;
     static std::vector<Rect> before;
@@ -40,15 +52,7 @@ const KeepOuts& KeepOutsThisFrame(const Scene& scene) {
     if (frame != Time::FrameCount() || measured != &scene) {
         before.swap(now.rects);
         worldBefore = now.world;
-        now.rects.clear();
-        for (const ScreenKeepOut* area : ScreenKeepOut::All())
-            if (RectTransform* rect = area->Rect(); rect && &area->GetScene() == &scene) now.rects.push_back(rect->WorldRect());
-        now.world = now.rects.size();
-        if (const Camera* camera = Camera::Main())
-            for (const WorldKeepOut* area : WorldKeepOut::All()) {
-                Rect covered;
-                if (&area->GetScene() == &scene && area->ScreenRect(*camera, covered)) now.rects.push_back(covered);
-            }
+        Measure(scene, now.rects, now.world);
         if (now.version == 0 || now.rects.size() != before.size() || now.world != worldBefore ||
             (!now.rects.empty() && std::memcmp(now.rects.data(), before.data(), now.rects.size() * sizeof(Rect)) != 0))
             ++now.version;
@@ -93,6 +97,8 @@ void WorldPanel::OnDisable() {
     all.pop_back();
     _slot = static_cast<std::size_t>(-1);
 }
+
+void WorldPanel::MeasureKeepOuts(const Scene& scene, std::vector<Rect>& rects, std::size_t& world) { Measure(scene, rects, world); }
 
 void WorldPanel::Place() {
     if (!_canvas) _canvas = GetComponent<Canvas>();

@@ -27,6 +27,7 @@
 namespace engine {
 
 class Camera;
+class Scene;
 class Canvas;
 class RectTransform;
 class Transform;
@@ -75,6 +76,11 @@ public:
     // Fades out, a little each frame, every panel that keeps clear and overlaps a nearer one (see
     // above), and fades back in those that are clear; run once a frame after the late tick.
     static void Separate();
+    // What panels keep clear of, measured now into `rects`, in screen pixels: the screen's areas
+    // (counters, buttons, captions) first, then, from index `world` on, what the world's
+    // keep-outs (the player) cover. The panels themselves measure once a frame, after the late
+    // tick has moved the camera; this leaves their measure alone, so it may be called at any time.
+    static void MeasureKeepOuts(const Scene& scene, std::vector<Rect>& rects, std::size_t& world);
 
     // Places the canvas now; also runs at every late tick.
     void Place();

@@ -1,7 +1,8 @@
 // The autoplayer plays the shipped levels on the screens players use, and every frame the layout
 // is checked over the frame's own rectangles: no tag over the world is drawn over a counter, the
-// goal line, a button that shows or the hint caption, nor over the player's character; and every
-// panel that shows fits what it holds. Each panel is also opened on each screen and checked so.
+// goal line, a button that shows or the hint caption, nor over the player's character, nor is a
+// coach mark's caption; and every panel that shows fits what it holds. Each panel is also opened
+// on each screen and checked so.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,6 +42,8 @@
 #include "game/flow/UI_Report.h"
 #include "game/ui/UI_Book.h"
 #include "game/ui/UI_Button.h"
+#include "game/ui/UI_CoachMarks.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -76,8 +79,12 @@ std::string Describe(const Rect& r) {
 void CheckFrame(int level, std::vector<std::string>& faults) {
     const engine::Camera* camera = engine::Camera::Main();
     std::vector<std::pair<Rect, std::string>> kept;
+    auto* marks = engine::Scene::Active() ? engine::Scene::Active()->FindFirstActive<Hatchvale::UI_CoachMarks>() : nullptr;
+    const auto own = [marks](const engine::ScreenKeepOut& area) {
+        return marks && area.Object().GetTransform().Parent() == &marks->Object().GetTransform();
+    };
     for (const engine::ScreenKeepOut* area : engine::ScreenKeepOut::All())
-        if (engine::RectTransform* rect = area->Rect(); rect && area->Object().ActiveInHierarchy())
+        if (engine::RectTransform* rect = area->Rect(); rect && area->Object().ActiveInHierarchy() && !own(*area))
             kept.emplace_back(rect->WorldRect(), area->Object().Name());
     // Every button that shows counts, whether or not it was marked: this is what a player sees.
     static std::vector<Hatchvale::UI_Button*> buttons;
@@ -106,6 +113,15 @@ void CheckFrame(int level, std::vector<std::string>& faults) {
                 faults.push_back(line.str());
             }
     }
+    // A coach mark's caption keeps clear of the same, and of the player.
+    if (const auto drawn = marks ? marks->Drawn() : std::nullopt)
+        for (const auto& [area, name] : kept)
+            if (Overlap(*drawn, area) && faults.size() < 12) {
+                std::ostringstream line;
+                line << "level " << level << " at " << engine::Time::Now() << " s: the coach mark " << *marks->Showing() << " "
+                     << Describe(*drawn) << " over " << name << " " << Describe(area);
+                faults.push_back(line.str());
+            }
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
