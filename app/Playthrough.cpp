@@ -21,6 +21,7 @@
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/PlayingState.h"
+#include "game/flow/UI_Title.h"
 #include "game/persistence/IIncrementalNumber.h"
 
 namespace Hatchvale::App {
@@ -46,6 +47,11 @@ Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Conten
     Content::BuildMainScene(_engine.GetScene(), content);
     if (GameDebugger* debugger = MonoServices::Get<GameDebugger>()) debugger->KeysEnabled(options.debugKeys);
     if (options.bot) _bot.emplace();
+    // The title is for a player: a run nobody watches skips it, and so does one meant to come out
+    // the same every time (seeded, recorded or replayed: a recording plays again without it, and
+    // the title waits on a person).
+    if (UI_Title* title = UI_Title::Current())
+        title->Offer(!options.headless && !options.bot && !options.demo && !options.seed && !options.record && !options.replay);
     if (options.killAfter)
         if (const auto moment = KillAfter::Parse(*options.killAfter)) _killAfter.emplace(*moment, options.killAfterFrames);
 }

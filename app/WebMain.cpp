@@ -19,6 +19,7 @@
 #include "app/GameState.h"
 #include "app/Game.h"
 #include "app/Playthrough.h"
+#include "game/flow/UI_Title.h"
 #include "app/Replay.h"
 #include "content/CheckContent.h"
 #include "content/ContentLibrary.h"
@@ -146,13 +147,17 @@ void WebGame::Frame(double nowMs) {
 int Start(const std::vector<std::string>& args) {
     Options options;
     std::uint64_t seed = static_cast<std::uint64_t>(Now() * 1000.0);
+    bool seeded = false;
     auto game = std::make_unique<WebGame>();
     for (const std::string& a : args) {
         const std::size_t eq = a.find('=');
         const std::string key = a.substr(0, eq), value = eq == std::string::npos ? "" : a.substr(eq + 1);
         if (key == "bot") options.bot = true;
         else if (key == "debug") options.debugKeys = true;
-        else if (key == "seed") seed = std::strtoull(value.c_str(), nullptr, 10);
+        else if (key == "seed") {
+            seed = std::strtoull(value.c_str(), nullptr, 10);
+            seeded = true;
+        }
         else if (key == "fast") game->fast = std::max(0, std::atoi(value.c_str()));
         else if (key == "measure") game->measure = true;
         else if (key == "replay") game->replaying = true;
@@ -221,6 +226,8 @@ int Start(const std::vector<std::string>& args) {
             std::cerr << "hatchvale: " << problem << "; playing without recording\n";
             game->recording = false;
         }
+    // As on the desktop, a seeded, recorded or replayed run is one to come out the same: no title.
+    if (UI_Title* title = UI_Title::Current(); title && (seeded || game->replaying || game->recording)) title->Offer(false);
     if (replay) {
         game->playthrough->Replay(std::move(*replay));
         // Recordings are made headless, where the screen is engine::Screen's own default.

@@ -2,6 +2,7 @@
 
 #include "content/CoachMarkRecipes.h"
 #include "content/ContentLibrary.h"
+#include "content/TitleRecipes.h"
 #include "content/DailyKeyRecipes.h"
 #include "content/HudRecipes.h"
 #include "content/PickupRecipes.h"
@@ -278,6 +279,8 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         BuildCoachMarks(content, scene, root,
                         {upgrades, report, book, evolutions, &chests, chestButton.GetComponent<UI_RewardsButton>(), &settings, &wardrobe,
                          daily.GetComponent<DailyKey>()});
+        // The title, over everything but the fader; the front end offers it.
+        BuildTitle(content, scene, root, ui.GetComponent<engine::Canvas>());
     }
     // The settings and the currencies write themselves back after every save wipe from their first
     // use on: use them from the start, so a run's save does not depend on what it happened to

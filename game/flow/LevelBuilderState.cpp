@@ -15,6 +15,8 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/MapLevel.h"
 #include "game/flow/PlayingState.h"
+#include "game/flow/UI_Title.h"
+#include "game/persistence/PreferencesBoolPersistence.h"
 #include "game/flow/UI_Fader.h"
 #include "game/map/Map.h"
 #include "game/player/Movement.h"
@@ -90,6 +92,15 @@ void LevelBuilderState::Bruh() {
         movement->Restart(map ? std::optional(map->GetStartingPosition()) : std::nullopt);
     }
     OnBegin.Raise();
+    // The game's title, at a run's first build, stands between the build and play.
+    if (UI_Title* title = UI_Title::Current(); title && title->Holds()) {
+        const bool underWay = levels && levels->LevelNumber() &&
+                              PreferencesBoolPersistence(PlayingState::TourKey(levels->LevelNumber()->Current()), false).Load();
+        title->Show(underWay, [this] {
+            if (_states) _states->Set<PlayingState>();
+        });
+        return;
+    }
     if (_states) _states->Set<PlayingState>();
 }
 

@@ -1,6 +1,7 @@
 #include "game/flow/UI_JoystickTutorial.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/flow/UI_Title.h"
 #include "game/map/LandLockedState.h"
 #include "game/player/Device.h"
 
@@ -32,6 +33,8 @@ void UI_JoystickTutorial::Hide() {
 }
 
 void UI_JoystickTutorial::Update() {
+    // The touch that takes the title away is not the player's first step.
+    if (const UI_Title* title = UI_Title::Current(); title && title->Showing()) return;
     if (Device::Pointer().Tapped()) Hide();
 }
 
