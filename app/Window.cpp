@@ -19,6 +19,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/MonoServices.h"
 #include "game/debug/GameDebugger.h"
+#include "game/flow/InGameStateManager.h"
+#include "game/flow/PlayingState.h"
+#include "game/flow/UI_Title.h"
+#include "game/player/DefaultCamera.h"
+#include "game/rewards/DailyKey.h"
+#include "engine/scene/Scene.h"
 
 namespace Hatchvale::App {
 
@@ -199,6 +205,22 @@ void SayHowItRan(const Options& options, int pictures, long long frames, double 
             << stepSeconds * 1e6 / static_cast<double>(frames) << " us of CPU time)\n";
 }
 
+// Whether this frame shows the ground round the character and nothing over it, a second into play:
+// the picture the window's icon is cut from (the camera's tour, the title and the day's key
+// screen would stand in it).
+bool ClearView(int& playingFrames) {
+    constexpr int SETTLED = 60;  // frames of play: the fader has gone
+    const auto* flow = MonoServices::Get<InGameStateManager>();
+    const auto* camera = MonoServices::Get<DefaultCamera>();
+    engine::Scene* scene = engine::Scene::Active();
+    const DailyKey* daily = scene ? scene->FindFirstActive<DailyKey>() : nullptr;
+    const UI_Title* title = UI_Title::Current();
+    const bool clear = flow && flow->Current() == flow->State<PlayingState>() && camera && camera->State() != CameraState::Tour &&
+                       !(title && title->Showing()) && !(daily && daily->Showing());
+    playingFrames = clear ? playingFrames + 1 : 0;
+    return playingFrames >= SETTLED;
+}
+
 }  // namespace
 
 int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Options& options, double seconds, std::ostream& out,
@@ -220,6 +242,8 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
     // The game's steps alone, between frames drawn as in play, in this thread's CPU time: the
     // driver's own threads and a loaded machine take cores from it without counting here.
     double stepped = 0;
+    bool iconMade = false;
+    int playingFrames = 0;
     for (;;) {
         const auto frameStart = Clock::now();
         if (!window.PumpEvents(input)) break;
@@ -241,6 +265,10 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
         if (!series.TakeDue(window, options, played, err)) return 1;
         const Screenshot shot = TakeScreenshot(window, options, timeUp, out, err);
         if (shot == Screenshot::Failed) return 1;
+        if (!offscreen && !iconMade && ClearView(playingFrames)) {
+            window.IconFromThisFrame();
+            iconMade = true;
+        }
         window.Present();
         if (shot == Screenshot::Written || !going || timeUp) break;
         // Where the display does not pace presenting (no vertical sync), a window still runs at

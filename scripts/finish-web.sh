@@ -17,14 +17,15 @@ if [ ! -f "$site/icon-512.png" ] || [ "$game" -nt "$site/icon-512.png" ]; then
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --seed 1 --seconds 3 --window 1800x1800 \
     --screenshot "$data/level.png" --data-dir "$data/save" >/dev/null
-  # The starting land with the character on it, the middle of the picture.
+  # The starting land with the character on it, the middle of the picture: the same cut the
+  # desktop window's icon is made of (IconFromFrame in engine/platform/gl/Screenshot.h).
   /usr/bin/python3 - "$data/level.png" "$site" <<'PY'
 import sys
 from PIL import Image
 picture = Image.open(sys.argv[1]).convert("RGB")
 w, h = picture.size
-side = w * 520 // 1800
-left, top = w * 636 // 1800, h * 644 // 1800
+side = max(1, min(w, h) * 520 // 1800)
+left, top = (w - side) // 2, (h - side) // 2
 land = picture.crop((left, top, left + side, top + side))
 for size in (512, 192):
     land.resize((size, size), Image.LANCZOS).save(f"{sys.argv[2]}/icon-{size}.png", optimize=True)

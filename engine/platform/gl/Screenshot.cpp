@@ -1,5 +1,6 @@
 #include "engine/platform/gl/Screenshot.h"
 
+#include <algorithm>
 #include <string_view>
 #include <system_error>
 
@@ -52,6 +53,34 @@ bool WritePng(const std::filesystem::path& file, int width, int height, const st
         return false;
     }
     return true;
+}
+
+std::vector<std::uint8_t> IconFromFrame(int width, int height, const std::vector<std::uint8_t>& rgba, int size) {
+    std::vector<std::uint8_t> icon;
+    if (width <= 0 || height <= 0 || size <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return icon;
+    // The share of the picture scripts/finish-web.sh cuts for the page's icons.
+    const int side = std::max(1, std::min(width, height) * 520 / 1800);
+    const int left = (width - side) / 2, top = (height - side) / 2;
+    icon.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            // The source pixels this one covers, at least one.
+            const int x0 = left + x * side / size, x1 = std::max(x0 + 1, left + (x + 1) * side / size);
+            const int y0 = top + y * side / size, y1 = std::max(y0 + 1, top + (y + 1) * side / size);
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx)
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] += rgba[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sx)) * 4 +
+                                       static_cast<std::size_t>(c)];
+            const auto count = static_cast<unsigned>((x1 - x0) * (y1 - y0));
+            for (int c = 0; c < 3; ++c)
+                icon[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)] =
+                    static_cast<std::uint8_t>(sum[c] / count);
+            icon[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4 + 3] = 255;
+        }
+    return icon;
 }
 
 }  // namespace engine

@@ -246,6 +246,18 @@ void SdlPlatform::Gather(const std::vector<std::string>& overlay) {
 
 void SdlPlatform::Render() { _renderer->Draw(*_batcher, _width, _height); }
 
+void SdlPlatform::IconFromThisFrame() {
+    constexpr int SIZE = 64;
+    std::vector<std::uint8_t> pixels;
+    _renderer->ReadPixels(_width, _height, pixels);
+    std::vector<std::uint8_t> icon = IconFromFrame(_width, _height, pixels, SIZE);
+    if (icon.empty() || !_window || !_window->window) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), SIZE, SIZE, 32, SIZE * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(_window->window, surface);  // SDL copies the pixels
+    SDL_FreeSurface(surface);
+}
+
 bool SdlPlatform::Screenshot(const std::filesystem::path& file, std::string& error) {
     std::vector<std::uint8_t> pixels;
     _renderer->ReadPixels(_width, _height, pixels);

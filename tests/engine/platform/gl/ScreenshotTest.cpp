@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -54,6 +55,29 @@ TEST(Screenshot, AFullDiskLeavesNoCutPicture) {
     EXPECT_FALSE(fs::exists(file.string() + ".partial"));
     EXPECT_TRUE(WritePng(file, 128, 128, Noise(128, 128), error)) << error;
     EXPECT_GT(fs::file_size(file), 128u * 128u * 4u);
+}
+
+// The icon is the middle of the frame, where the character stands, and nothing of its edges: a
+// red square of the cut's size in the middle of a blue frame gives a red icon. A frame that is
+// not the size it says gives none.
+TEST(IconFromFrame, IsTheMiddleOfTheFrameScaledDown) {
+    const int width = 540, height = 960, side = width * 520 / 1800;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool middle = std::abs(2 * x - width) <= side && std::abs(2 * y - height) <= side;
+            std::uint8_t* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
+            p[0] = middle ? 250 : 0, p[1] = 0, p[2] = middle ? 0 : 250, p[3] = 255;
+        }
+    const std::vector<std::uint8_t> icon = IconFromFrame(width, height, rgba, 64);
+    ASSERT_EQ(icon.size(), 64u * 64u * 4u);
+    for (std::size_t i = 0; i < icon.size(); i += 4) {
+        EXPECT_GE(icon[i], 240) << "pixel " << i / 4;
+        EXPECT_LE(icon[i + 2], 10) << "pixel " << i / 4;
+        EXPECT_EQ(icon[i + 3], 255);
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(IconFromFrame(width, height - 1, rgba, 64).empty());
 }
 
 }  // namespace
