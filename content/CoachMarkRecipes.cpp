@@ -145,7 +145,7 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
             for (Pet* pet : things->pets) {
                 DragonEggState* egg = pet->Egg();
                 if (!egg || StageOf(*pet) != egg || !egg->Purchase() || egg->Purchase()->Owed() <= 0 || !Waiting(egg->Detector())) continue;
-                return Sighting{&egg->Detector()->Object(), {}, nullptr, nullptr, pet, egg->Purchase()->Owed()};
+                return Sighting{&egg->Detector()->Object(), {}, nullptr, pet, egg->Purchase()->Owed()};
             }
             return std::nullopt;
         },
@@ -165,7 +165,7 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
                 if (!baby || StageOf(*pet) != baby || baby->InSequence() || !baby->Purchase() || baby->Purchase()->Owed() <= 0 ||
                     !Waiting(baby->PayDetector()))
                     continue;
-                return Sighting{&baby->PayDetector()->Object(), {}, nullptr, nullptr, pet, baby->Purchase()->Owed()};
+                return Sighting{&baby->PayDetector()->Object(), {}, nullptr, pet, baby->Purchase()->Owed()};
             }
             return std::nullopt;
         },
@@ -186,7 +186,7 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
                 DragonSmallState* small = pet->Small();
                 DragonGrownState* grown = pet->Grown();
                 HarvesterDetector* nest = small && StageOf(*pet) == small ? small->Detector() : grown ? grown->Detector() : nullptr;
-                if (Shows(nest)) return Sighting{&nest->Object(), OVER_A_NEST, nullptr, nullptr, pet, 0};
+                if (Shows(nest)) return Sighting{&nest->Object(), OVER_A_NEST, nullptr, pet, 0};
             }
             return std::nullopt;
         },
@@ -200,18 +200,17 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
             if (!s.chestButton || !s.chestButton->Button() || !calm() || Held(true) <= 0) return std::nullopt;
             auto* button = s.chestButton->Button()->GetComponent<engine::RectTransform>();
             if (!button || !button->Object().ActiveInHierarchy()) return std::nullopt;
-            return Sighting{{}, {}, button, nullptr, nullptr, 0};
+            return Sighting{{}, {}, button, nullptr, 0};
         },
         [s](const Sighting&) { return s.chests && s.chests->IsOpen(); });
     marks.Add(
         "ChestBoard", "Each key opens one chest",
         [s]() -> std::optional<Sighting> {
-            // At the board's count of keys, clear of the chests.
+            // At the board's count of keys; the chests are buttons, which it keeps clear of.
             if (!s.chests || !s.chests->IsOpen() || !s.chests->Keys() || Held(true) <= 0) return std::nullopt;
             auto* keys = s.chests->Keys()->GetComponent<engine::RectTransform>();
-            auto* grid = s.chests->Holder() ? s.chests->Holder()->GetComponent<engine::RectTransform>() : nullptr;
             if (!keys) return std::nullopt;
-            return Sighting{{}, {}, keys, grid, nullptr, Held(true)};
+            return Sighting{{}, {}, keys, nullptr, Held(true)};
         },
         [s](const Sighting& seen) { return !s.chests->IsOpen() || Held(true) < seen.then; });
     marks.Add(
@@ -220,7 +219,7 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
             if (!calm()) return std::nullopt;
             things->Refresh();
             for (Upgrades* building : things->buildings)
-                if (Shows(building)) return Sighting{&building->Object(), OVER_A_BUILDING, nullptr, nullptr, nullptr, 0};
+                if (Shows(building)) return Sighting{&building->Object(), OVER_A_BUILDING, nullptr, nullptr, 0};
             return std::nullopt;
         },
         [s](const Sighting&) { return s.upgrades && s.upgrades->IsOpen(); });
@@ -231,7 +230,7 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
             things->Refresh();
             for (Exchanger* exchanger : things->exchangers)
                 if (Shows(exchanger) && exchanger->Detector())
-                    return Sighting{&exchanger->Object(), OVER_A_BUILDING, nullptr, nullptr, exchanger->Detector(), 0};
+                    return Sighting{&exchanger->Object(), OVER_A_BUILDING, nullptr, exchanger->Detector(), 0};
             return std::nullopt;
         },
         [](const Sighting& seen) { return static_cast<HarvesterDetector*>(seen.subject)->Harvester() != nullptr; });
@@ -246,7 +245,7 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
             for (const Skin* skin : skins->Current()) affordable = affordable || (!skin->Unlocked() && skin->Cost() <= gems);
             auto* button = s.wardrobe->OpenButton()->GetComponent<engine::RectTransform>();
             if (!affordable || !button || !button->Object().ActiveInHierarchy()) return std::nullopt;
-            return Sighting{{}, {}, button, nullptr, nullptr, 0};
+            return Sighting{{}, {}, button, nullptr, 0};
         },
         [s](const Sighting&) { return s.wardrobe->IsOpen(); });
     return marks;

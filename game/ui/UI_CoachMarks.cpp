@@ -80,8 +80,6 @@ std::optional<Layout> Fit(const engine::SceneObject& owner, const UI_CoachMarks:
     const float cx = clamp(point.x - w / 2, room.x, room.x + room.width - w);
     const float cy = clamp(point.y - h / 2, room.y, room.y + room.height - h);
     const engine::Rect& t = *target;
-    std::optional<engine::Rect> spare;
-    if (s.spare && s.spare->Object().ActiveInHierarchy()) spare = s.spare->WorldRect();
     std::size_t world = 0;
     static std::vector<engine::Rect> keepOuts;  // reused: a frame that fits a caption allocates nothing
     engine::WorldPanel::MeasureKeepOuts(owner.GetScene(), keepOuts, world);
@@ -108,7 +106,7 @@ std::optional<Layout> Fit(const engine::SceneObject& owner, const UI_CoachMarks:
             }
             if (!Inside(way.bubble, room)) continue;
             const auto covers = [&](const engine::Rect& r) { return Overlap(way.bubble, r); };
-            if (covers(t) || (spare && covers(*spare)) || std::any_of(keepOuts.begin(), keepOuts.end(), covers)) continue;
+            if (covers(t) || std::any_of(keepOuts.begin(), keepOuts.end(), covers)) continue;
             const engine::Vec2 to{point.x - way.arrow.x, point.y - way.arrow.y};
             const float score = std::sqrt(to.x * to.x + to.y * to.y) * (side == lastSide ? 0.6f : 1.0f);
             if (best && score >= bestScore) continue;

@@ -47,7 +47,6 @@ public:
         engine::Ref<engine::SceneObject> world;
         engine::Vec3 offset{};
         engine::RectTransform* screen = nullptr;  // lives as long as the screen
-        engine::RectTransform* spare = nullptr;   // something beside it to leave uncovered too
         void* subject = nullptr;                  // lives while `world` does
         int then = 0;
     };
