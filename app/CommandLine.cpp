@@ -99,6 +99,8 @@ const char* Usage() {
            "  --fullscreen      start in full screen (F11 toggles)\n"
            "  --screenshot FILE write a PNG of the frame after --seconds S of play, then exit\n"
            "  --screenshot-every S DIR  write a PNG every S seconds of play into DIR\n"
+           "  --icon FILE       write the game's icon as a 512-pixel PNG (the ground round the character a\n"
+           "                    second into play, without the HUD), then exit\n"
            "  --demo-dir DIR    where the self-playing demo writes its pictures when no display opens\n"
            "  --record FILE     keep the run's seed, its wall clock and every input event in FILE\n"
            "  --replay FILE     play a recorded run's input again, with its seed (start from a fresh save)\n"
@@ -311,6 +313,7 @@ const Flag FLAGS[] = {
     {.name = "--fullscreen", .on = &Options::fullscreen},
     {.name = "--screenshot", .text = &Options::screenshot, .needs = "--screenshot needs a file name"},
     {.name = "--screenshot-every", .read = ReadScreenshotEvery},
+    {.name = "--icon", .text = &Options::icon, .needs = "--icon needs a file name"},
     {.name = "--demo-dir", .text = &Options::demoDir, .needs = "--demo-dir needs a folder"},
     {.name = "--record", .text = &Options::record, .needs = "--record needs a file name"},
     {.name = "--replay", .text = &Options::replay, .needs = "--replay needs a file name"},
@@ -349,6 +352,7 @@ std::string CheckCombination(const Options& o) {
         return "--replay plays the recorded input with the recorded seed: leave out --bot, --seed and --record";
     if (o.headless && (o.windowWidth || o.fullscreen || o.screenshot || o.screenshotEvery))
         return "--headless draws nothing: --window, --fullscreen and --screenshot need the window";
+    if (o.headless && o.icon) return "--headless draws nothing: --icon needs the window";
     if (o.headless && (o.insets || o.pixelRatio)) return "--headless draws nothing: --insets and --pixel-ratio need the window";
     if (o.headless && o.worldScale) return "--headless draws nothing: --world-scale needs the window";
     if (o.pixelRatio && o.windowWidth &&

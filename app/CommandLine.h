@@ -35,6 +35,7 @@ struct Options {
     std::optional<std::string> screenshot;       // one picture after --seconds of play
     std::optional<double> screenshotEvery;       // seconds between pictures
     std::optional<std::string> screenshotDir;
+    std::optional<std::string> icon;             // the game's icon, written a moment into play
     std::optional<std::string> demoDir;          // where the demo writes when no display opens
     bool demo = false;                           // set when the demo stands in for the window
     std::optional<std::string> record;           // keep the run's input in this file

@@ -45,8 +45,8 @@ std::string CheckFolderWritable(const std::filesystem::path& folder, const std::
 }
 
 // The outputs that are single files, each with the flag that names it.
-std::array<std::pair<const char*, const std::optional<std::string>*>, 3> OutputFiles(const Options& options) {
-    return {{{"--record", &options.record}, {"--stats", &options.stats}, {"--screenshot", &options.screenshot}}};
+std::array<std::pair<const char*, const std::optional<std::string>*>, 4> OutputFiles(const Options& options) {
+    return {{{"--record", &options.record}, {"--stats", &options.stats}, {"--screenshot", &options.screenshot}, {"--icon", &options.icon}}};
 }
 
 // Whether `inner` is `folder` or lies under it; both resolved.
@@ -69,11 +69,12 @@ std::string CheckOutputFolders(const Options& options) {
         if (*path)
             if (std::string what = engine::NotAFile(**path); !what.empty())
                 return std::string(flag) + ": " + Printable(**path) + " is " + what + ", not a file";
-    if (options.screenshot) {
-        fs::path folder = fs::path(*options.screenshot).parent_path();
-        if (folder.empty()) folder = ".";
-        if (std::string error = CheckFolderWritable(folder, "--screenshot"); !error.empty()) return error;
-    }
+    for (const auto& [flag, picture] : {std::pair{"--screenshot", &options.screenshot}, std::pair{"--icon", &options.icon}})
+        if (*picture) {
+            fs::path folder = fs::path(**picture).parent_path();
+            if (folder.empty()) folder = ".";
+            if (std::string error = CheckFolderWritable(folder, flag); !error.empty()) return error;
+        }
     if (options.screenshotDir)
         if (std::string error = CheckFolderWritable(*options.screenshotDir, "--screenshot-every"); !error.empty()) return error;
     return {};

@@ -51,7 +51,8 @@ Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Conten
     // the same every time (seeded, recorded or replayed: a recording plays again without it, and
     // the title waits on a person).
     if (UI_Title* title = UI_Title::Current())
-        title->Offer(!options.headless && !options.bot && !options.demo && !options.seed && !options.record && !options.replay);
+        title->Offer(!options.headless && !options.bot && !options.demo && !options.seed && !options.record && !options.replay &&
+                     !options.icon);
     if (options.killAfter)
         if (const auto moment = KillAfter::Parse(*options.killAfter)) _killAfter.emplace(*moment, options.killAfterFrames);
 }

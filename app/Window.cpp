@@ -21,16 +21,18 @@
 #include "game/debug/GameDebugger.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/PlayingState.h"
-#include "game/flow/UI_Title.h"
 #include "game/player/DefaultCamera.h"
-#include "game/rewards/DailyKey.h"
-#include "engine/scene/Scene.h"
+#include "engine/platform/gl/Screenshot.h"
+#include "engine/ui/Canvas.h"
 
 namespace Hatchvale::App {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int WINDOW_ICON = 64;     // pixels a side
+constexpr int ICON_FILE = 512;      // what --icon writes, the page's largest icon
+constexpr double ICON_PATIENCE = 120;  // seconds of play a run for --icon waits for a settled view
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -205,20 +207,28 @@ void SayHowItRan(const Options& options, int pictures, long long frames, double 
             << stepSeconds * 1e6 / static_cast<double>(frames) << " us of CPU time)\n";
 }
 
-// Whether this frame shows the ground round the character and nothing over it, a second into play:
-// the picture the window's icon is cut from (the camera's tour, the title and the day's key
-// screen would stand in it).
-bool ClearView(int& playingFrames) {
+// Whether the camera has stood over the character for a second of play: the view the game's icon
+// is cut from (not the camera's tour, nor the covered screen before play).
+bool SettledView(int& playingFrames) {
     constexpr int SETTLED = 60;  // frames of play: the fader has gone
     const auto* flow = MonoServices::Get<InGameStateManager>();
     const auto* camera = MonoServices::Get<DefaultCamera>();
-    engine::Scene* scene = engine::Scene::Active();
-    const DailyKey* daily = scene ? scene->FindFirstActive<DailyKey>() : nullptr;
-    const UI_Title* title = UI_Title::Current();
-    const bool clear = flow && flow->Current() == flow->State<PlayingState>() && camera && camera->State() != CameraState::Tour &&
-                       !(title && title->Showing()) && !(daily && daily->Showing());
-    playingFrames = clear ? playingFrames + 1 : 0;
+    const bool settled = flow && flow->Current() == flow->State<PlayingState>() && camera && camera->State() != CameraState::Tour;
+    playingFrames = settled ? playingFrames + 1 : 0;
     return playingFrames >= SETTLED;
+}
+
+// The game's icon: this frame drawn again with every canvas hidden (the HUD, the tags, any panel
+// or screen that is up), so the picture is the world alone round the character.
+std::vector<std::uint8_t> IconPicture(engine::SdlPlatform& window, int size) {
+    std::vector<engine::Canvas*> hidden;
+    for (engine::Canvas* canvas : engine::Canvas::EnabledCanvases())
+        if (canvas->Visible()) hidden.push_back(canvas);
+    for (engine::Canvas* canvas : hidden) canvas->Visible(false);
+    window.Draw({});
+    std::vector<std::uint8_t> icon = window.IconPixels(size);
+    for (engine::Canvas* canvas : hidden) canvas->Visible(true);
+    return icon;
 }
 
 }  // namespace
@@ -261,16 +271,34 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
         window.Draw(lines);
         cost.drawSeconds = Since(drawStart);
 
-        const bool timeUp = bounded && played + 1e-9 >= seconds;
+        // A run for the icon lasts until the icon is written, within its own bound.
+        const bool timeUp = bounded && played + 1e-9 >= (options.icon ? ICON_PATIENCE : seconds);
         if (!series.TakeDue(window, options, played, err)) return 1;
         const Screenshot shot = TakeScreenshot(window, options, timeUp, out, err);
         if (shot == Screenshot::Failed) return 1;
-        if (!offscreen && !iconMade && ClearView(playingFrames)) {
-            window.IconFromThisFrame();
-            iconMade = true;
-        }
         window.Present();
-        if (shot == Screenshot::Written || !going || timeUp) break;
+        if ((!offscreen || options.icon) && !iconMade && SettledView(playingFrames)) {
+            iconMade = true;
+            if (!options.icon) {
+                window.WindowIcon(IconPicture(window, WINDOW_ICON), WINDOW_ICON);
+            } else {
+                std::string error;
+                if (!engine::WritePng(*options.icon, ICON_FILE, ICON_FILE, IconPicture(window, ICON_FILE), error)) {
+                    err << "hatchvale: --icon: " << error << "\n";
+                    return 1;
+                }
+                out << "hatchvale: wrote " << *options.icon << "\n";
+                break;
+            }
+        }
+        if (shot == Screenshot::Written || !going) break;
+        if (timeUp) {
+            if (options.icon) {
+                err << "hatchvale: --icon: the camera never settled over the character in " << ICON_PATIENCE << " s of play\n";
+                return 1;
+            }
+            break;
+        }
         // Where the display does not pace presenting (no vertical sync), a window still runs at
         // about 60 frames a second instead of spinning a core.
         if (!offscreen) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16000));

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The page's offline half, after the module is built: its icons (192 and 512 pixels, a picture of
-# the first level drawn by the desktop build's own renderer, offscreen), the web app manifest, and
+# The page's offline half, after the module is built: its icons (192 and 512 pixels, the game's
+# icon as the desktop build's own renderer draws it offscreen with --icon), the web app manifest, and
 # the service worker stamped with the build's digest (a new build is a new worker, which caches
 # the new files whole before it takes over); then the compressed copies of every file.
 # Usage: finish-web.sh SITE_DIR DESKTOP_EXECUTABLE
@@ -15,20 +15,16 @@ if [ ! -f "$site/icon-512.png" ] || [ "$game" -nt "$site/icon-512.png" ]; then
   # A sanitizer build of the game draws them too; the system's OpenGL driver keeps allocations
   # its leak checker cannot even name (the window tests turn it off for the same reason).
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --seed 1 --seconds 3 --window 1800x1800 \
-    --screenshot "$data/level.png" --data-dir "$data/save" >/dev/null
-  # The starting land with the character on it, the middle of the picture: the same cut the
-  # desktop window's icon is made of (IconFromFrame in engine/platform/gl/Screenshot.h).
-  /usr/bin/python3 - "$data/level.png" "$site" <<'PY'
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --seed 1 --window 1800x1800 \
+    --icon "$data/icon.png" --data-dir "$data/save" >/dev/null
+  # The game's own icon, the one its window shows: the ground round the character, drawn without
+  # the HUD; the smaller size is the same picture scaled.
+  /usr/bin/python3 - "$data/icon.png" "$site" <<'PY'
 import sys
 from PIL import Image
-picture = Image.open(sys.argv[1]).convert("RGB")
-w, h = picture.size
-side = max(1, min(w, h) * 520 // 1800)
-left, top = (w - side) // 2, (h - side) // 2
-land = picture.crop((left, top, left + side, top + side))
+icon = Image.open(sys.argv[1]).convert("RGB")
 for size in (512, 192):
-    land.resize((size, size), Image.LANCZOS).save(f"{sys.argv[2]}/icon-{size}.png", optimize=True)
+    icon.resize((size, size), Image.LANCZOS).save(f"{sys.argv[2]}/icon-{size}.png", optimize=True)
 PY
 fi
 cp "$page/hatchvale.webmanifest" "$site/"

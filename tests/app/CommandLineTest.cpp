@@ -91,6 +91,8 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {{"--world-scale", "1.5"}, "is not a number from 0.25 to 1"},
         {{"--world-scale", "nan"}, "is not a number from 0.25 to 1"},
         {{"--headless", "--world-scale", "0.5"}, "--world-scale needs the window"},
+        {{"--headless", "--icon", "icon.png"}, "--icon needs the window"},
+        {{"--icon"}, "--icon needs a file name"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);

@@ -246,15 +246,19 @@ void SdlPlatform::Gather(const std::vector<std::string>& overlay) {
 
 void SdlPlatform::Render() { _renderer->Draw(*_batcher, _width, _height); }
 
-void SdlPlatform::IconFromThisFrame() {
-    constexpr int SIZE = 64;
+std::vector<std::uint8_t> SdlPlatform::IconPixels(int size) const {
     std::vector<std::uint8_t> pixels;
     _renderer->ReadPixels(_width, _height, pixels);
-    std::vector<std::uint8_t> icon = IconFromFrame(_width, _height, pixels, SIZE);
-    if (icon.empty() || !_window || !_window->window) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), SIZE, SIZE, 32, SIZE * 4, SDL_PIXELFORMAT_RGBA32);
+    return IconFromFrame(_width, _height, pixels, size);
+}
+
+void SdlPlatform::WindowIcon(const std::vector<std::uint8_t>& rgba, int size) {
+    if (size <= 0 || rgba.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4 || !_window || !_window->window) return;
+    // SDL copies the pixels; it only reads them here.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), size, size, 32, size * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
-    SDL_SetWindowIcon(_window->window, surface);  // SDL copies the pixels
+    SDL_SetWindowIcon(_window->window, surface);
     SDL_FreeSurface(surface);
 }
 

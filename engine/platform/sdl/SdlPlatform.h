@@ -64,9 +64,10 @@ public:
     void Render();
     // Writes the frame just drawn as a PNG; call after Draw and before Present.
     bool Screenshot(const std::filesystem::path& file, std::string& error);
-    // Makes the window's icon from the frame just drawn (call after Draw and before Present):
-    // the picture the page's icons are, the ground round the character (IconFromFrame).
-    void IconFromThisFrame();
+    // The game's icon cut from the frame just drawn (call after Draw): IconFromFrame.
+    std::vector<std::uint8_t> IconPixels(int size) const;
+    // The window's icon, `size` pixels a side, RGBA with the top row first.
+    void WindowIcon(const std::vector<std::uint8_t>& rgba, int size);
     void Present();
 
     // Draws the world at `scale` (at most 1) of the window's pixels, stretched; the interface at full size.
