@@ -1,7 +1,7 @@
-// Drawing each shipped level with the offscreen renderer while the autoplayer plays: the time to
-// gather a frame into batches (CPU), the time to draw the gathered frame and present it (an
-// offscreen present waits until the frame before is drawn, so this is the rasteriser's pace),
-// draw calls, triangles, and the heap allocations of drawing in steady play.
+// Drawing each of the ten shipped levels with the offscreen renderer while the autoplayer plays:
+// the time to gather a frame into batches (CPU), the time to draw the gathered frame and present
+// it (an offscreen present waits until the frame before is drawn, so this is the rasteriser's
+// pace), draw calls, triangles, and the heap allocations of drawing in steady play.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -128,7 +128,7 @@ void BM_DrawLevel(benchmark::State& state) {
     window.reset();
     ForgetLevels();
 }
-BENCHMARK(BM_DrawLevel)->DenseRange(1, 5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_DrawLevel)->DenseRange(1, 10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // Gathering alone, without a window: the same level and play, the batcher fed by the same looks
 // and a baked atlas, no drawing. Its instruction count does not move with the machine's load:
@@ -160,7 +160,7 @@ void BM_GatherLevel(benchmark::State& state) {
     }
     ForgetLevels();
 }
-BENCHMARK(BM_GatherLevel)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_GatherLevel)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
 
