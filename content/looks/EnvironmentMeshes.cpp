@@ -18,14 +18,16 @@ constexpr float HALF = LAND_SIDE * 0.5f;
 Paint Cell(PaletteCell cell) { return Paint::Cell(cell); }
 
 // A bought land: a slab of soil under a lawn whose top is the ground (y = 0), a rim that draws the
-// grid, and a few tufts clear of the spots where things stand.
+// grid, and a few tufts along the rim, clear of the spots where things stand and of the walkways
+// from the middle to the pads at the middle of each edge.
 MeshData LandTile() {
     MeshData mesh;
     MeshBuilder b(mesh);
     b.BevelBox({-HALF, -0.6f, -HALF}, {HALF, -0.03f, HALF}, 0.1f, Cell(C::Soil), Cell(C::GrassEdge));
     const float lawn = HALF - 0.32f;
     b.Box({-lawn, -0.06f, -lawn}, {lawn, 0, lawn}, Cell(C::GrassEdge), Cell(C::GrassTop), Cell(C::Soil));
-    const Vec3 tufts[] = {{-2.0f, 0, 0.35f}, {1.85f, 0, -0.55f}, {0.45f, 0, 1.95f}, {-0.65f, 0, -1.9f}, {2.0f, 0, 1.9f}};
+    const std::size_t grass = mesh.vertices.size();
+    const Vec3 tufts[] = {{-2.0f, 0, 1.25f}, {1.95f, 0, -1.3f}, {1.3f, 0, 1.95f}, {-1.25f, 0, -1.95f}, {2.0f, 0, 1.9f}};
     int i = 0;
     for (const Vec3& at : tufts) {
         b.Place(at);
@@ -34,7 +36,8 @@ MeshData LandTile() {
         b.Prism(4, 0.06f, 0, 0.15f, Cell(C::Leaves), 45.0f);
         ++i;
     }
-    b.Place({-1.9f, 0, -0.6f});
+    Sway(mesh, grass, 0, 0.22f, 0.8f);
+    b.Place({-1.95f, 0, -1.45f});
     b.Blob({0, 0, 0}, {0.14f, 0.06f, 0.11f}, 0, 0.1f, 21, Cell(C::Path));
     b.Place({1.2f, 0, 2.05f});
     b.Blob({0, 0, 0}, {0.1f, 0.05f, 0.12f}, 0, 0.1f, 22, Cell(C::Path));
@@ -178,6 +181,8 @@ MeshData Tree() {
         b.Prism(7, tier.radius, 0, tier.height, Cell(tier.cell), Cell(C::LeavesDark), phase);
         phase += 25;
     }
+    // The crown sways about the trunk's foot, the tip most.
+    Sway(mesh, 0, 0.3f, 2.05f, 1.0f);
     return mesh;
 }
 

@@ -272,4 +272,15 @@ void MeshBuilder::Torus(Vec3 centre, float majorRadius, float minorRadius, int s
     }
 }
 
+void Sway(engine::MeshData& mesh, std::size_t first, float ground, float height, float strength) {
+    for (std::size_t i = first; i < mesh.vertices.size(); ++i) {
+        const float up = engine::math::Clamp01((mesh.vertices[i].position.y - ground) / height);
+        mesh.vertices[i].sway = strength * up * up;
+    }
+}
+
+void Swell(engine::MeshData& mesh, std::size_t first) {
+    for (std::size_t i = first; i < mesh.vertices.size(); ++i) mesh.vertices[i].sway = -1;
+}
+
 }  // namespace Hatchvale::Content

@@ -74,4 +74,10 @@ private:
     engine::Mat4 _matrix;
 };
 
+// Lets the wind bend what was appended to `mesh` from corner `first` on: not at all at `ground`,
+// fully (`strength`, 1 for a treetop) from `ground + height` up, and more the higher between.
+void Sway(engine::MeshData& mesh, std::size_t first, float ground, float height, float strength);
+// Makes what was appended from corner `first` on a surface that rises and falls with the swell.
+void Swell(engine::MeshData& mesh, std::size_t first);
+
 }  // namespace Hatchvale::Content

@@ -24,6 +24,10 @@ struct MeshVertex {
     Vec3 normal{0, 1, 0};
     Rgba color{};
     Vec2 uv{0.5f, 0.5f};  // (0, 0) is the top-left corner of the texture, (1, 1) the bottom-right
+    // How the wind moves this corner while drawing: 0 holds still, up to 1 bends the way a
+    // treetop does, below 0 rises and falls with the waves of a water or lava surface. Drawing
+    // only: nothing the game simulates reads it.
+    float sway = 0;
 };
 
 // A triangle list: every three vertices make one triangle, counter-clockwise seen from outside.

@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/platform/gl/VertexMath.h"
 #include "engine/render/Camera.h"
@@ -82,7 +83,7 @@ void AppendLocalMesh(const MeshData& mesh, std::vector<DrawVertex>& out) {
     out.reserve(out.size() + mesh.vertices.size());
     for (const MeshVertex& v : mesh.vertices)
         out.push_back(DrawVertex{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, Byte(v.color.r), Byte(v.color.g),
-                                 Byte(v.color.b), Byte(v.color.a), math::Clamp01(v.uv.x), math::Clamp01(v.uv.y)});
+                                 Byte(v.color.b), Byte(v.color.a), math::Clamp01(v.uv.x), math::Clamp01(v.uv.y), v.sway});
 }
 
 int FrameBatcher::DrawCalls() const {
@@ -197,7 +198,7 @@ void FrameBatcher::AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh
         if (starts[i] & NEW_COLOR)
             r = Byte(v.color.r * tint.r), g = Byte(v.color.g * tint.g), b = Byte(v.color.b * tint.b), a = Byte(v.color.a * tint.a);
         const Vec3 p = Affine(m, v.position);
-        target[i] = DrawVertex{p.x, p.y, p.z, n.x, n.y, n.z, r, g, b, a, u0 + du * math::Clamp01(v.uv.x), v0 + dv * math::Clamp01(v.uv.y)};
+        target[i] = DrawVertex{p.x, p.y, p.z, n.x, n.y, n.z, r, g, b, a, u0 + du * math::Clamp01(v.uv.x), v0 + dv * math::Clamp01(v.uv.y), v.sway};
     }
 }
 
@@ -217,6 +218,7 @@ void FrameBatcher::AppendShadow(std::vector<DrawVertex>& out, const Mat4& model,
 
 void FrameBatcher::Build(int width, int height) {
     _width = width > 0 ? width : 1;
+    _windTime = static_cast<float>(Time::Now());
     _height = height > 0 ? height : 1;
     _meshes.clear();
     _through.clear();

@@ -38,6 +38,7 @@ struct DrawVertex {
     float nx = 0, ny = 0, nz = 0;  // (0, 0, 0): unlit
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     float u = 0, v = 0;
+    float sway = 0;  // the mesh corner's (see MeshVertex); the vertex stage moves it with the time
 };
 
 // One mesh drawn whole with its own model matrix and tint; its uv (0..1) maps into `region`.
@@ -90,6 +91,9 @@ public:
     const Mat4& ViewProjection() const { return _viewProjection; }
     Vec3 LightDirection() const { return _lightDirection; }
     Rgba ClearColor() const { return _clearColor; }
+    // The game's scaled clock when gathered: the wind and the swell follow it, and stand still
+    // while the game is paused.
+    float WindTime() const { return _windTime; }
 
     // What is gathered frame by frame; the static batches are drawn before it in each pass.
     const std::vector<MeshDraw>& Meshes() const { return _meshes; }
@@ -197,6 +201,7 @@ private:
     Vec3 _lightDirection{};
     Rgba _clearColor{0.53f, 0.75f, 0.86f, 1};
     int _width = 1, _height = 1;
+    float _windTime = 0;
 
     std::vector<MeshDraw> _meshes, _translucent, _through;
     std::vector<DrawVertex> _shadows, _particles, _interface;

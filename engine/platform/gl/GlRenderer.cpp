@@ -15,6 +15,7 @@
 
 #include "engine/platform/gl/FrameBatcher.h"
 #include "engine/platform/gl/TextureAtlas.h"
+#include "engine/platform/gl/WindShader.h"
 #include "engine/platform/gl/WorldTarget.h"
 
 namespace engine {
@@ -44,17 +45,18 @@ out vec2 vUv;
 out vec3 vNormal;
 void main() {
     if (uPosed) {
-        gl_Position = uMatrix * (uModel * vec4(aPosition, 1.0));
+        vec3 placed = (uModel * vec4(aPosition, 1.0)).xyz;
+        gl_Position = uMatrix * vec4(Wind(placed, aSway), 1.0);
         gl_Position.z -= uNearer * gl_Position.w;
         vec3 n = mat3(uModel) * aNormal;
-        vNormal = dot(n, n) > 0.0 ? normalize(n) : n;
-        vColor = aColor * uTint;
+        vNormal = SwellNormal(placed, dot(n, n) > 0.0 ? normalize(n) : n, aSway);
+        vColor = SwellColor(aColor * uTint, placed, aSway);
         vUv = uRegion.xy + uRegion.zw * aUv;
     } else {
-        gl_Position = uMatrix * vec4(aPosition, 1.0);
-        vColor = aColor;
+        gl_Position = uMatrix * vec4(Wind(aPosition, aSway), 1.0);
+        vColor = SwellColor(aColor, aPosition, aSway);
         vUv = aUv;
-        vNormal = aNormal;
+        vNormal = SwellNormal(aPosition, aNormal, aSway);
     }
 }
 )";
@@ -96,7 +98,7 @@ constexpr float SILHOUETTE_NEARER = 0.0005f;
 }  // namespace
 
 std::string GlRenderer::VertexSource(bool es) {
-    return std::string(es ? "#version 300 es\n" : "#version 330 core\n") + VERTEX_BODY;
+    return std::string(es ? "#version 300 es\n" : "#version 330 core\n") + WIND_GLSL + VERTEX_BODY;
 }
 
 std::string GlRenderer::FragmentSource(bool es) {
@@ -134,7 +136,7 @@ struct GlRenderer::Impl {
     static constexpr int STREAMS = 4;  // shadows, particles, interface, the lowered world stretched
     GLuint program = 0;
     GLint matrix = -1, light = -1, atlasUniform = -1, posed = -1, model = -1, tint = -1, region = -1, flat = -1, flatColor = -1,
-          nearer = -1;
+          nearer = -1, time = -1;
     GLuint texture = 0;
     GLuint arrays[STREAMS] = {};
     GLuint buffers[STREAMS] = {};
@@ -185,6 +187,8 @@ struct GlRenderer::Impl {
         VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(DrawVertex, r)));
         EnableVertexAttribArray(3);
         VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, u)));
+        EnableVertexAttribArray(SWAY_ATTRIBUTE);
+        VertexAttribPointer(SWAY_ATTRIBUTE, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, sway)));
         BindVertexArray(0);
     }
 
@@ -256,6 +260,7 @@ GlRenderer::GlRenderer(Loader loader, const TextureAtlas& atlas, bool es) : _imp
     gl.flat = gl.GetUniformLocation(gl.program, "uFlat");
     gl.flatColor = gl.GetUniformLocation(gl.program, "uFlatColor");
     gl.nearer = gl.GetUniformLocation(gl.program, "uNearer");
+    gl.time = gl.GetUniformLocation(gl.program, WIND_TIME_UNIFORM);
 
     // The atlas is always on the first texture unit.
     gl.UseProgram(gl.program);
@@ -308,6 +313,7 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
     gl.Uniform1i(gl.posed, 0);
     const Vec3 light = frame.LightDirection();
     gl.Uniform3f(gl.light, light.x, light.y, light.z);
+    gl.Uniform1f(gl.time, frame.WindTime());
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     auto stream = [&](int index, const std::vector<DrawVertex>& vertices) {
