@@ -104,7 +104,7 @@ LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene,
 }
 
 // The look of a bought land, which pops up when it is bought, and the holder of what stands on it.
-LandUnlockedState& BuildUnlockedState(ContentLibrary& content, engine::Scene& scene, SceneObject& landObject,
+LandUnlockedState& BuildUnlockedState(ContentLibrary& content, engine::Scene& scene, SceneObject& landObject, const LayoutLand& land,
                                       LandUnlocked*& unlockedOut) {
     SceneObject& unlockedObject = scene.CreateObject("Unlocked", &landObject);
     auto& state = unlockedObject.AddComponent<LandUnlockedState>();
@@ -113,6 +113,14 @@ LandUnlockedState& BuildUnlockedState(ContentLibrary& content, engine::Scene& sc
     SceneObject& look = scene.CreateObject("Look", &unlockedObject);
     SceneObject& tile = scene.CreateObject("Tile", &look);
     AddRenderer(content, tile, "LandTile", ENVIRONMENT_MATERIAL);
+    // Drawn only: no collider, so nothing walks or stops differently for them.
+    for (const LayoutLand::Decoration& decoration : land.Decorations) {
+        SceneObject& placed = scene.CreateObject("Decoration", &look);
+        placed.GetTransform().LocalPosition(decoration.At);
+        placed.GetTransform().LocalRotation(engine::Quat::AngleAxis(decoration.Yaw, Vec3::Up()));
+        placed.GetTransform().LocalScale(Vec3{1, 1, 1} * decoration.Scale);
+        AddRenderer(content, placed, decoration.Mesh.c_str(), ENVIRONMENT_MATERIAL);
+    }
     // What stands on the land is part of its look: hidden while the land is for sale, and grown
     // with the tile when the land pops up, rather than floating at full size over a small tile.
     auto [animation, scale] = AddAnimated<PercentageBasedTransformScaleSetter>(content, unlockedObject, look);
@@ -140,7 +148,7 @@ SceneObject& BuildLand(ContentLibrary& content, engine::Scene& scene, SceneObjec
     AddBox(root, {CELL_SIDE, 1, CELL_SIDE}, true, {0, 0.5f, 0});
     LandUnlocked* unlocked = nullptr;
     built.SetLockedState(&BuildLockedState(content, scene, root, land));
-    built.SetUnlockedState(&BuildUnlockedState(content, scene, root, unlocked));
+    built.SetUnlockedState(&BuildUnlockedState(content, scene, root, land, unlocked));
     built.SetUnlocked(unlocked);
     built.SetStartingLand(land.Kind == LandKind::Starting);
     built.SetUnlockInstantly(land.Kind == LandKind::Starting || land.Kind == LandKind::Instant);
@@ -148,9 +156,9 @@ SceneObject& BuildLand(ContentLibrary& content, engine::Scene& scene, SceneObjec
 }
 
 void RegisterLandRecipes(ContentLibrary& content) {
-    AddRecipe(content, LAND, BuildLand, LayoutLand{LandKind::Locked, {}});
-    AddRecipe(content, STARTING_LAND, BuildLand, LayoutLand{LandKind::Starting, {}});
-    AddRecipe(content, INSTANT_LAND, BuildLand, LayoutLand{LandKind::Instant, {}});
+    AddRecipe(content, LAND, BuildLand, LayoutLand{LandKind::Locked, {}, {}});
+    AddRecipe(content, STARTING_LAND, BuildLand, LayoutLand{LandKind::Starting, {}, {}});
+    AddRecipe(content, INSTANT_LAND, BuildLand, LayoutLand{LandKind::Instant, {}, {}});
 }
 
 }  // namespace Hatchvale::Content

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Math.h"
 #include "game/economy/ResourceType.h"
 
 namespace Hatchvale::Content {
@@ -31,6 +32,13 @@ struct LandPrice {
 struct LayoutLand {
     LandKind Kind = LandKind::Locked;
     LandPrice Price;
+    // The theme's small decorations on the land's look, each a mesh placed from the land's middle.
+    struct Decoration {
+        std::string Mesh;
+        engine::Vec3 At{};
+        float Yaw = 0, Scale = 1;
+    };
+    std::vector<Decoration> Decorations;
 };
 
 struct LegendEntry {
@@ -53,11 +61,14 @@ class MapLayout : public engine::DataAsset {
 public:
     std::vector<std::string> Rows;
     std::vector<LegendEntry> Legend;
+    // Varies where the decorations go; with the layout's name it fixes them.
+    int Seed = 0;
 
     template <class V>
     void Fields(V& v) {
         v("Rows", Rows);
         v("Legend", Legend);
+        v.Optional("Seed", Seed);
     }
 
     int Columns() const { return Rows.empty() ? 0 : static_cast<int>(Rows.front().size()); }

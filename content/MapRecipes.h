@@ -10,9 +10,14 @@ namespace Hatchvale::Content {
 
 class ContentLibrary;
 class MapLayout;
+}  // namespace Hatchvale::Content
+namespace Hatchvale {
+class Theme;
+}  // namespace Hatchvale
+namespace Hatchvale::Content {
 
 engine::SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent,
-                              const MapLayout& layout);
+                              const MapLayout& layout, const Theme* theme = nullptr);
 // The solid block that fills a cell of the map that is not a land.
 engine::SceneObject& BuildFiller(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent);
 

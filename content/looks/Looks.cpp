@@ -17,6 +17,7 @@ void MakeLooks(engine::LookLibrary& library) {
     MakePlayerMesh(library);
     MakeDragonMeshes(library);
     MakeExchangerMesh(library);
+    MakeDecorationMeshes(library);
     for (const ThemePalette& palette : ThemePalettes()) library.textures.Add(palette.texture, MakePaletteTexture(palette));
     MakeSprites(library);
     MakeDragonPortraits(library);

@@ -17,8 +17,14 @@ void MakeDragonMeshes(engine::LookLibrary& library);
 inline constexpr std::array<const char*, 8> DRAGON_MODELS = {"Pebble", "Boulder", "Sprout", "Grove", "Glimmer", "Prism", "Ember", "Inferno"};
 // The exchange station.
 void MakeExchangerMesh(engine::LookLibrary& library);
+// Each theme's small decorations ("Decor_..."), and its sea ("Sea_...").
+void MakeDecorationMeshes(engine::LookLibrary& library);
 
 // The side of a land: a land's tile, a locked land's slab and a filler cover exactly one cell.
 inline constexpr float LAND_SIDE = 5.0f;
+// A decoration keeps within this distance of its origin on the ground.
+inline constexpr float DECORATION_RADIUS = 0.5f;
+// The side of one square of sea.
+inline constexpr float SEA_TILE = 10.0f;
 
 }  // namespace Hatchvale::Content

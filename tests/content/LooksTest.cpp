@@ -141,12 +141,13 @@ TEST_F(LooksOfTheShippedGame, EveryMeshAndSpriteTheContentNamesHasALook) {
     for (const std::string& sprite : used.sprites) EXPECT_TRUE(looks.textures.Has(sprite)) << "no sprite named \"" << sprite << "\"";
 
     // The theme gives the colour of what the environment material draws: those meshes are white
-    // and read the middle of a palette cell.
+    // and read the middle of a palette cell, or carry their own colour over the white cell.
+    const engine::Vec2 white = Content::CellUv(Content::PaletteCell::White);
     for (const std::string& name : used.environmentMeshes) {
         const MeshData* mesh = looks.meshes.Find(name);
         if (!mesh) continue;
         for (const MeshVertex& v : mesh->vertices) {
-            ASSERT_TRUE(v.color == (engine::Rgba{1, 1, 1, 1})) << name;
+            ASSERT_TRUE(v.color == (engine::Rgba{1, 1, 1, 1}) || (v.uv.x == white.x && v.uv.y == white.y)) << name;
             const float cellX = v.uv.x * Content::PALETTE_COLUMNS - 0.5f, cellY = v.uv.y * Content::PALETTE_ROWS - 0.5f;
             ASSERT_NEAR(cellX, std::round(cellX), 1e-4f) << name;
             ASSERT_NEAR(cellY, std::round(cellY), 1e-4f) << name;
