@@ -1,5 +1,6 @@
 #include "content/BuildingRecipes.h"
 
+#include "content/Ambience.h"
 #include "content/BuildingCore.h"
 #include "content/ContentLibrary.h"
 #include "content/MapRecipes.h"
@@ -17,6 +18,7 @@ SceneObject& BuildPortal(ContentLibrary& content, engine::Scene& scene, SceneObj
     SceneObject& portal = BuildPlaceable(scene, parent, "Portal", {2, 2, 2});
     portal.AddComponent<Portal>();
     AddRenderer(content, portal, "Portal", "Portal");
+    AddSparkles(scene, portal, {0, 0.6f, 0}, 0.7f, {0.6f, 1.0f, 1.0f, 0.9f});
     return portal;
 }
 
@@ -27,6 +29,8 @@ SceneObject& BuildBookBuilding(ContentLibrary& content, engine::Scene& scene, Sc
     building.AddComponent<BookBuilding>().SetDetector(&detector);
     AddRenderer(content, building, "BookBuilding", ENVIRONMENT_MATERIAL);
     AddBuildingCore(scene, building);
+    // The open book on the roof gives off a little magic.
+    AddSparkles(scene, building, {0, 2.0f, -0.5f}, 0.35f, {1.0f, 0.92f, 0.55f, 0.9f});
     return building;
 }
 

@@ -14,7 +14,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float SMALLEST = 0.8f, LARGEST = 1.1f;  // a decoration's scale
+constexpr float SMALLEST = 0.95f, LARGEST = 1.3f;  // a decoration's scale
 constexpr int TRIES = 6;                          // spots tried in a quarter before it stays bare
 
 std::uint64_t Mix(std::uint64_t h) {

@@ -32,7 +32,7 @@ struct DecorationSpot {
 // The half-width of the walkways that cross every land.
 inline constexpr float WALKWAY_HALF = 1.0f;
 // Decorations stay on a land's lawn: at most this far from the middle along either axis.
-inline constexpr float LAWN_HALF = 2.15f;
+inline constexpr float LAWN_HALF = 2.3f;
 
 // The walkways, and the spots a pet's pay pad may take when `pet` (see PetPayPad).
 std::vector<KeepOut> LandKeepOuts(bool pet);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/AddRecipe.h"
+#include "content/Ambience.h"
 #include "content/ContentLibrary.h"
 #include "content/UiParts.h"
 #include "content/UpgradeCatalog.h"
@@ -63,6 +64,7 @@ SceneObject& BuildUpgradesBuilding(ContentLibrary& content, engine::Scene& scene
     renderer.Mesh("UpgradesBuilding");
     renderer.SharedMaterial(content.Material(ENVIRONMENT_MATERIAL));
     AddBuildingCore(scene, building);
+    AddChimneySmoke(scene, building, {0.625f, 2.15f, 0.475f});  // the chimney's top
     return building;
 }
 

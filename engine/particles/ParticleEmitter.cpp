@@ -71,7 +71,7 @@ void ParticleEmitter::EmitOne(Vec3 origin) {
     const Vec3 direction = RandomDirection(_random);
     Particle particle;
     particle.position = origin + direction * (_shapeRadius * _random.Range(0.0f, 1.0f));
-    particle.velocity = direction * _startSpeed;
+    particle.velocity = direction * _startSpeed + _startVelocity;
     particle.remainingLifetime = _startLifetime;
     particle.startLifetime = _startLifetime;
     particle.size = _startSize;

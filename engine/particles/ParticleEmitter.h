@@ -67,6 +67,10 @@ public:
     void StartLifetime(float seconds) { _startLifetime = seconds; }
     float StartSpeed() const { return _startSpeed; }
     void StartSpeed(float speed) { _startSpeed = speed; }
+    // Added to every particle's start velocity, whatever its random direction: smoke that rises,
+    // sparks that drift one way.
+    Vec3 StartVelocity() const { return _startVelocity; }
+    void StartVelocity(Vec3 velocity) { _startVelocity = velocity; }
     float StartSize() const { return _startSize; }
     void StartSize(float size) { _startSize = size > 0 ? size : 0; }
     Rgba StartColor() const { return _startColor; }
@@ -109,6 +113,7 @@ private:
     float _rateOverTime = 0;
     float _startLifetime = 1;
     float _startSpeed = 0;
+    Vec3 _startVelocity{};
     float _startSize = 1;
     Rgba _startColor{};
     float _shapeRadius = 0;
