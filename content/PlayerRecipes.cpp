@@ -3,6 +3,7 @@
 #include "content/ContentLibrary.h"
 #include "content/RecipeParts.h"
 #include "content/SoundRecipes.h"
+#include "content/looks/PlayerParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/KinematicBody.h"
@@ -53,6 +54,19 @@ SceneObject& BuildPlayer(ContentLibrary& content, engine::Scene& scene, SceneObj
     wearer.SetRenderer(&look);
     wearer.SetBase("Player");
     wearer.SetSlot(SkinSlot::Player);
+    // The limbs, each dressed like the body and seen through a building with it; the animator
+    // moves them in a stride or a blow.
+    for (const PlayerPart& part : PLAYER_PARTS) {
+        SceneObject& limb = scene.CreateObject(part.name, &player);
+        limb.GetTransform().LocalPosition(part.pivot);
+        const std::string mesh = PlayerPartMesh(part);
+        auto& drawn = AddRenderer(content, limb, mesh.c_str(), "Player");
+        drawn.ShowsThrough(true);
+        auto& dressed = limb.AddComponent<SkinWearer>();
+        dressed.SetRenderer(&drawn);
+        dressed.SetBase(mesh);
+        dressed.SetSlot(SkinSlot::Player);
+    }
     auto& animator = player.AddComponent<engine::Animator>();
     animator.Controller(&CharacterGraph());
     auto& main = player.AddComponent<MainAnimator>();

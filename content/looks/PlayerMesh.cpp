@@ -2,6 +2,7 @@
 
 #include "content/looks/MeshBuilder.h"
 #include "content/looks/Meshes.h"
+#include "content/looks/PlayerParts.h"
 #include "content/looks/SkinLooks.h"
 
 namespace Hatchvale::Content {
@@ -12,6 +13,8 @@ using engine::Rgba;
 using engine::Vec3;
 
 namespace {
+
+constexpr Rgba SKIN{0.96f, 0.78f, 0.62f}, BOOTS{0.34f, 0.21f, 0.12f};
 
 Rgba Darker(Rgba c, float by) { return {c.r * by, c.g * by, c.b * by, 1}; }
 
@@ -57,28 +60,20 @@ void Worn(MeshBuilder& b, const PlayerLook& look, const Paint& leather, const Pa
     }
 }
 
-// A blocky little miner, facing +Z, a pickaxe in the right hand (+X) and, in the game's own look,
-// a pack on the back.
+// A blocky little miner, facing +Z: the body, the head and what is worn. The legs and the arms
+// are parts of their own (see PLAYER_PARTS), so that a stride and a blow move them apart.
 MeshData Player(const PlayerLook& look) {
-    const Paint skin = Paint::Own({0.96f, 0.78f, 0.62f});
+    const Paint skin = Paint::Own(SKIN);
     const Paint hair = Paint::Own(look.Hair);
     const Paint shirt = Paint::Own(look.Shirt);
-    const Paint trousers = Paint::Own(look.Trousers);
-    const Paint boots = Paint::Own({0.34f, 0.21f, 0.12f});
+    const Paint boots = Paint::Own(BOOTS);
     const Paint leather = Paint::Own({0.72f, 0.46f, 0.2f});
     const Paint roll = Paint::Own({0.86f, 0.3f, 0.24f});
     const Paint eye = Paint::Own({0.08f, 0.08f, 0.1f});
-    const Paint wood = Paint::Own({0.62f, 0.42f, 0.22f});
-    const Paint metal = Paint::Own({0.74f, 0.77f, 0.82f});
 
     MeshData mesh;
     mesh.blobShadowRadius = 0.42f;
     MeshBuilder b(mesh);
-    for (float side : {-1.f, 1.f}) {
-        const float x0 = side < 0 ? -0.19f : 0.03f, x1 = side < 0 ? -0.03f : 0.19f;
-        b.BevelBox({x0, 0, -0.08f}, {x1, 0.12f, 0.13f}, 0.03f, boots);
-        b.Box({x0 + 0.01f, 0.12f, -0.07f}, {x1 - 0.01f, 0.37f, 0.07f}, trousers);
-    }
     b.BevelBox({-0.22f, 0.34f, -0.14f}, {0.22f, 0.77f, 0.14f}, 0.05f, shirt);
     b.Box({-0.225f, 0.38f, -0.145f}, {0.225f, 0.44f, 0.145f}, boots);
     b.BevelBox({-0.2f, 0.78f, -0.18f}, {0.2f, 1.14f, 0.18f}, 0.07f, skin);
@@ -86,37 +81,64 @@ MeshData Player(const PlayerLook& look) {
     b.Box({-0.212f, 0.84f, -0.195f}, {0.212f, 1.05f, -0.08f}, hair);
     b.Box({0.05f, 0.92f, 0.175f}, {0.11f, 1.0f, 0.19f}, eye);
     b.Box({-0.11f, 0.92f, 0.175f}, {-0.05f, 1.0f, 0.19f}, eye);
+    Worn(b, look, leather, roll);
+    return mesh;
+}
 
-    // The free arm hangs at the left side.
-    b.Box({-0.32f, 0.44f, -0.06f}, {-0.22f, 0.74f, 0.06f}, shirt);
-    b.Box({-0.315f, 0.36f, -0.05f}, {-0.225f, 0.44f, 0.05f}, skin);
-    // The arm that holds the pickaxe reaches forward from the right shoulder.
-    const Vec3 shoulder{0.27f, 0.73f, 0};
+// A leg hanging from its hip: the trousers and a boot, the toe forward.
+MeshData Leg(const PlayerLook& look) {
+    MeshData mesh;
+    MeshBuilder b(mesh);
+    b.BevelBox({-0.08f, -0.37f, -0.08f}, {0.08f, -0.25f, 0.13f}, 0.03f, Paint::Own(BOOTS));
+    b.Box({-0.07f, -0.25f, -0.07f}, {0.07f, 0.0f, 0.07f}, Paint::Own(look.Trousers));
+    return mesh;
+}
+
+// The free arm, hanging from its shoulder.
+MeshData FreeArm(const PlayerLook& look) {
+    MeshData mesh;
+    MeshBuilder b(mesh);
+    b.Box({-0.05f, -0.3f, -0.06f}, {0.05f, 0, 0.06f}, Paint::Own(look.Shirt));
+    b.Box({-0.045f, -0.38f, -0.05f}, {0.045f, -0.3f, 0.05f}, Paint::Own(SKIN));
+    return mesh;
+}
+
+// The arm that holds the pickaxe, reaching forward from its shoulder, and the pickaxe gripped
+// near the end of its handle and raised forward.
+MeshData PickaxeArm(const PlayerLook& look) {
+    const Paint wood = Paint::Own({0.62f, 0.42f, 0.22f});
+    const Paint metal = Paint::Own({0.74f, 0.77f, 0.82f});
+    MeshData mesh;
+    MeshBuilder b(mesh);
     const Quat reach = Quat::AngleAxis(-55, Vec3::Right());
-    b.Place(shoulder, reach);
-    b.Box({-0.05f, -0.3f, -0.06f}, {0.05f, 0, 0.06f}, shirt);
-    b.Box({-0.045f, -0.39f, -0.05f}, {0.045f, -0.3f, 0.05f}, skin);
+    b.Place(Vec3::Zero(), reach);
+    b.Box({-0.05f, -0.3f, -0.06f}, {0.05f, 0, 0.06f}, Paint::Own(look.Shirt));
+    b.Box({-0.045f, -0.39f, -0.05f}, {0.045f, -0.3f, 0.05f}, Paint::Own(SKIN));
     b.Unplace();
-
-    // The pickaxe, gripped near the end of its handle and raised forward.
-    const Vec3 hand = shoulder + reach * Vec3{0, -0.35f, 0};
-    b.Root(hand, Quat::AngleAxis(30, Vec3::Right()));
+    b.Root(reach * Vec3{0, -0.35f, 0}, Quat::AngleAxis(30, Vec3::Right()));
     b.Rod({0, -0.1f, 0}, {0, 0.5f, 0}, 0.028f, 0.024f, 6, wood);
     b.BevelBox({-0.04f, 0.44f, -0.06f}, {0.04f, 0.54f, 0.06f}, 0.015f, metal);
     b.Rod({0, 0.49f, 0.05f}, {0, 0.44f, 0.26f}, 0.04f, 0.0f, 4, metal);
     b.Rod({0, 0.49f, -0.05f}, {0, 0.45f, -0.24f}, 0.04f, 0.0f, 4, metal);
     b.Root(Vec3::Zero());
-
-    Worn(b, look, leather, roll);
     return mesh;
+}
+
+MeshData Part(std::string_view part, const PlayerLook& look) {
+    if (part == PLAYER_ARM) return PickaxeArm(look);
+    if (part == PLAYER_FREE_ARM) return FreeArm(look);
+    return Leg(look);
+}
+
+void AddPlayer(engine::LookLibrary& library, const Skin* skin, const PlayerLook& look) {
+    library.meshes.Add(Skin::LookName("Player", skin), Player(look));
+    for (const PlayerPart& part : PLAYER_PARTS) library.meshes.Add(Skin::LookName(PlayerPartMesh(part), skin), Part(part.name, look));
 }
 
 }  // namespace
 
-void MakePlayerMesh(engine::LookLibrary& library) { library.meshes.Add("Player", Player(PlayerLook{})); }
+void MakePlayerMesh(engine::LookLibrary& library) { AddPlayer(library, nullptr, PlayerLook{}); }
 
-void MakePlayerSkinMesh(engine::LookLibrary& library, const Skin& skin) {
-    library.meshes.Add(Skin::LookName("Player", &skin), Player(skin.Player()));
-}
+void MakePlayerSkinMesh(engine::LookLibrary& library, const Skin& skin) { AddPlayer(library, &skin, skin.Player()); }
 
 }  // namespace Hatchvale::Content

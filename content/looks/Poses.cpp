@@ -1,6 +1,9 @@
 #include "content/looks/Poses.h"
 
 #include <cmath>
+#include <string>
+
+#include "content/looks/PlayerParts.h"
 
 namespace Hatchvale::Content {
 
@@ -34,6 +37,21 @@ Pose Step(float t, float bob, float rollDegrees, float leanDegrees) {
     return pose;
 }
 
+// The pickaxe arm's angle about the shoulder through one swing, from where it rests: raised back
+// over the head (negative) until a third of the way, struck down past rest by the middle, then
+// back to rest. Both ends are at rest, so a looping swing never jumps.
+float PickaxeBlow(float time) {
+    constexpr float RAISED = -80, STRUCK = 35;
+    const float t = time - std::floor(time);  // the animator counts whole loops
+    const auto ease = [](float x) { return x * x * (3 - 2 * x); };
+    if (t < 0.33f) return RAISED * ease(t / 0.33f);
+    if (t < 0.5f) {
+        const float x = (t - 0.33f) / 0.17f;
+        return RAISED + (STRUCK - RAISED) * x * x;  // faster and faster, as a blow falls
+    }
+    return STRUCK * (1 - ease((t - 0.5f) / 0.5f));
+}
+
 }  // namespace
 
 void MakePoses(engine::LookLibrary& library) {
@@ -47,6 +65,26 @@ void MakePoses(engine::LookLibrary& library) {
         pose.offset = {0, 0, 0.05f * p};
         return pose;
     });
+
+    // The limbs within those: legs striding and the free arm swinging against them; the pickaxe
+    // raised over the head, brought down hard at the middle of the swing (when the blow lands),
+    // and lifted back to where it rests.
+    const auto swingAbout = [](float degrees) {
+        Pose pose;
+        pose.rotation = Quat::AngleAxis(degrees, Vec3::Right());
+        return pose;
+    };
+    const auto stride = [swingAbout](float degrees) {
+        return [swingAbout, degrees](float t, float) { return swingAbout(degrees * std::sin(TAU * t)); };
+    };
+    library.poses.Add(std::string("walk/") + PLAYER_LEFT_LEG, stride(38));
+    library.poses.Add(std::string("walk/") + PLAYER_RIGHT_LEG, stride(-38));
+    library.poses.Add(std::string("walk/") + PLAYER_FREE_ARM, stride(-34));
+    library.poses.Add(std::string("walk/") + PLAYER_ARM, stride(10));
+    library.poses.Add(std::string("swing/") + PLAYER_ARM, [swingAbout](float t, float) { return swingAbout(PickaxeBlow(t)); });
+    library.poses.Add(std::string("swing/") + PLAYER_FREE_ARM, [swingAbout](float t, float) { return swingAbout(-25 * Pulse(t)); });
+    library.poses.Add(std::string("swing/") + PLAYER_LEFT_LEG, [swingAbout](float t, float) { return swingAbout(14 * Pulse(t)); });
+    library.poses.Add(std::string("swing/") + PLAYER_RIGHT_LEG, [swingAbout](float t, float) { return swingAbout(-10 * Pulse(t)); });
 
     library.poses.Add(DRAGON_IDLE_CLIP, [](float t, float) { return Breathe(t, 0.03f); });
     library.poses.Add(DRAGON_WALK_CLIP, [](float t, float) { return Step(t, 0.05f, 3, 0); });

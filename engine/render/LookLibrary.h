@@ -93,6 +93,10 @@ public:
 
     // The pose of `clip` at a time; the identity for a clip without one.
     Pose Evaluate(std::string_view clip, float normalizedTime, float seconds) const;
+    // A part's own movement within `clip` (a leg's stride, an arm's blow), stored under
+    // clip + "/" + part and laid over the part in its own space, about its pivot; null when the
+    // clip does not move the part apart from the whole.
+    const PoseFunction* PartPose(std::string_view clip, std::string_view part) const;
     void Clear();
 };
 

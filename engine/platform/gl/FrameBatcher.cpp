@@ -139,7 +139,8 @@ bool FrameBatcher::Visible(Vec3 c, float radius) const {
     return true;
 }
 
-// The object's transform, with the pose of the clip its animator (on it or on its parent) plays.
+// The object's transform, with the pose of the clip its animator (on it or on its parent) plays,
+// and for a part of an animated object, the part's own pose in that clip.
 Mat4 FrameBatcher::ModelOf(const Renderer& renderer, const Mat4& world) const {
     SceneObject& object = renderer.Object();
     if (const Animator* animator = object.GetComponent<Animator>(); animator && animator->IsActiveAndEnabled()) {
@@ -150,8 +151,11 @@ Mat4 FrameBatcher::ModelOf(const Renderer& renderer, const Mat4& world) const {
         if (const Animator* animator = parent->GetComponent<Animator>(); animator && animator->IsActiveAndEnabled()) {
             const Pose pose = _looks.Evaluate(animator->CurrentClip(), animator->NormalizedTime(), animator->CurrentDuration());
             const Transform& own = object.GetTransform();
-            return parent->GetTransform().LocalToWorld() * pose.Matrix() *
-                   Mat4::TRS(own.LocalPosition(), own.LocalRotation(), own.LocalScale());
+            const Mat4 placed = parent->GetTransform().LocalToWorld() * pose.Matrix() *
+                                Mat4::TRS(own.LocalPosition(), own.LocalRotation(), own.LocalScale());
+            // A limb moves on its own about its pivot (the part's origin) within the whole's pose.
+            const PoseFunction* part = _looks.PartPose(animator->CurrentClip(), object.Name());
+            return part ? placed * (*part)(animator->NormalizedTime(), animator->CurrentDuration()).Matrix() : placed;
         }
     }
     return world;
