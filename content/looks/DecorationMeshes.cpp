@@ -152,15 +152,17 @@ MeshData Pebbles() {
     return mesh;
 }
 
-// Drifts of snow, sitting low in the snowfield.
+// Drifts of snow, blue in their shade so they read against the snowfield, and the stones that
+// break through them.
 MeshData SnowDrift() {
     MeshData mesh;
     MeshBuilder b(mesh);
-    const Paint snow = Paint::Own({0.97f, 0.99f, 1.0f});
-    b.Blob({-0.1f, 0, 0}, {0.32f, 0.12f, 0.2f}, 1, 0.12f, 71, snow);
-    b.Blob({0.22f, 0, 0.14f}, {0.2f, 0.09f, 0.16f}, 1, 0.12f, 72, snow);
-    b.Blob({0.1f, 0, -0.26f}, {0.14f, 0.06f, 0.12f}, 1, 0.12f, 73, snow);
-    Stone(b, {-0.3f, 0.02f, 0.22f}, {0.07f, 0.05f, 0.06f}, 74, C::RockDark);
+    const Paint snow = Paint::Own({0.78f, 0.87f, 0.98f});
+    b.Blob({-0.1f, 0, 0}, {0.34f, 0.15f, 0.22f}, 1, 0.12f, 71, snow);
+    b.Blob({0.22f, 0, 0.14f}, {0.22f, 0.11f, 0.17f}, 1, 0.12f, 72, snow);
+    b.Blob({0.1f, 0, -0.26f}, {0.15f, 0.08f, 0.13f}, 1, 0.12f, 73, snow);
+    Stone(b, {-0.3f, 0.02f, 0.24f}, {0.09f, 0.07f, 0.08f}, 74, C::RockDark);
+    Stone(b, {0.34f, 0.0f, -0.12f}, {0.07f, 0.06f, 0.06f}, 77, C::RockDark);
     return mesh;
 }
 
@@ -181,7 +183,7 @@ MeshData IceShards() {
         b.Prism(5, s.radius * 0.8f, 0, s.radius * 1.6f, Cell(C::Crystal));
     }
     b.Unplace();
-    b.Blob({-0.25f, 0, -0.2f}, {0.16f, 0.06f, 0.13f}, 1, 0.12f, 75, Paint::Own({0.97f, 0.99f, 1.0f}));
+    b.Blob({-0.25f, 0, -0.2f}, {0.16f, 0.07f, 0.13f}, 1, 0.12f, 75, Paint::Own({0.78f, 0.87f, 0.98f}));
     return mesh;
 }
 
@@ -200,7 +202,7 @@ MeshData SnowyFir() {
         radius *= 0.75f;
     }
     b.Unplace();
-    b.Blob({0.28f, 0, 0.12f}, {0.16f, 0.06f, 0.12f}, 1, 0.12f, 76, Paint::Own({0.97f, 0.99f, 1.0f}));
+    b.Blob({0.28f, 0, 0.12f}, {0.16f, 0.07f, 0.12f}, 1, 0.12f, 76, Paint::Own({0.78f, 0.87f, 0.98f}));
     Sway(mesh, 0, 0.1f, 0.5f, 0.5f);
     return mesh;
 }
@@ -245,14 +247,16 @@ MeshData CharredStones() {
     return mesh;
 }
 
-// A burnt stump with two bare branches.
+// A burnt stump with bare branches, grey with ash against the dark ground, embers at its foot.
 MeshData DeadStump() {
     MeshData mesh;
     MeshBuilder b(mesh);
-    const Paint bark = Cell(C::Trunk);
-    b.Rod({0, 0, 0}, {0.02f, 0.4f, 0}, 0.08f, 0.05f, 6, bark);
-    b.Rod({0.02f, 0.3f, 0}, {0.2f, 0.5f, 0.04f}, 0.03f, 0.01f, 4, bark);
-    b.Rod({0.01f, 0.22f, 0}, {-0.16f, 0.38f, -0.05f}, 0.03f, 0.01f, 4, bark);
+    const Paint bark = Paint::Own({0.5f, 0.45f, 0.42f});
+    b.Blob({0.1f, 0.01f, -0.1f}, {0.04f, 0.02f, 0.04f}, 0, 0, 0, Paint::Own({1.0f, 0.5f, 0.1f}));
+    b.Blob({-0.08f, 0.01f, 0.1f}, {0.03f, 0.02f, 0.03f}, 0, 0, 0, Paint::Own({1.0f, 0.62f, 0.15f}));
+    b.Rod({0, 0, 0}, {0.02f, 0.5f, 0}, 0.1f, 0.06f, 6, bark);
+    b.Rod({0.02f, 0.38f, 0}, {0.26f, 0.62f, 0.04f}, 0.04f, 0.012f, 4, bark);
+    b.Rod({0.01f, 0.28f, 0}, {-0.22f, 0.48f, -0.05f}, 0.035f, 0.012f, 4, bark);
     b.Rod({0, 0.02f, 0}, {0.16f, 0, 0.1f}, 0.035f, 0.015f, 4, bark);
     Stone(b, {-0.25f, 0, 0.2f}, {0.09f, 0.05f, 0.08f}, 85, C::RockDark);
     Sway(mesh, 0, 0.2f, 0.35f, 0.25f);
