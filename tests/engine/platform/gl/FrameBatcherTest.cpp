@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <tuple>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/platform/gl/Font.h"
 #include "engine/platform/gl/FrameBatcher.h"
@@ -330,6 +332,39 @@ TEST_F(BatcherScene, AnAnimatorAddedLaterTakesItsRenderersOutOfTheirBatch) {
     for (int i = 0; i <= FrameBatcher::SETTLE_FRAMES * 2; ++i) batcher.Build(540, 960);
     EXPECT_EQ(batcher.Meshes().size(), 2u) << "posed from now on, so drawn frame by frame";
     EXPECT_TRUE(batcher.StaticBatches()[0].world.empty());
+}
+
+// A part of an animated object takes the clip's own pose for it (clip/part) about its pivot, on
+// top of the whole's; a part the clip does not name follows the whole alone.
+TEST_F(BatcherScene, ALimbTakesItsOwnPoseWithinTheClip) {
+    AnimatorController graph;
+    graph.states = {{"walk", "walk", 1.0f, true, {}}};
+    looks.poses.Add("walk/Leg", [](float, float) {
+        Pose pose;
+        pose.rotation = Quat::AngleAxis(180, Vec3::Up());
+        return pose;
+    });
+    SceneObject& rig = scene.CreateObject("Rig");
+    auto& animator = rig.AddComponent<Animator>();
+    animator.Controller(&graph);
+    animator.Play("walk");
+    for (const char* part : {"Leg", "Arm"}) {
+        SceneObject& limb = scene.CreateObject(part, &rig);
+        limb.GetTransform().LocalPosition({0, 1, 0});
+        limb.AddComponent<Renderer>().Mesh("Solid");
+    }
+    FrameBatcher batcher(looks, atlas, font);
+    batcher.Build(540, 960);
+    ASSERT_EQ(batcher.Meshes().size(), 2u);
+    std::multiset<float> tips;  // where the triangle's corner at x = 1 went
+    for (const MeshDraw& draw : batcher.Meshes()) {
+        std::vector<DrawVertex> placed;
+        batcher.AppendDrawn(draw, placed);
+        ASSERT_EQ(placed.size(), 3u);
+        EXPECT_FLOAT_EQ(placed[2].y, 1) << "about the part's own pivot";
+        tips.insert(std::round(placed[2].x));
+    }
+    EXPECT_EQ(tips, (std::multiset<float>{-1, 1})) << "the leg turned round, the arm as the whole";
 }
 
 TEST(TextureAtlas, RegionsDoNotOverlapAndAFullAtlasSaysSo) {
