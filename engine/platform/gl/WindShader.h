@@ -19,9 +19,10 @@ inline constexpr const char* WIND_TIME_UNIFORM = "uTime";
 inline constexpr const char* WIND_GLSL = R"(
 layout(location = 4) in float aSway;
 uniform float uTime;
-// Two crossing wave trains, -1..1, long against a sea's cells so that the cells show the swell.
+// Three crossing wave trains, -1..1, each several of a sea's cells long so that the cells show it.
 float Swell(vec3 p) {
-    return 0.6 * sin(0.55 * p.x + 1.1 * uTime) * cos(0.4 * p.z - 0.7 * uTime) + 0.4 * sin(0.45 * (p.x + p.z) - 1.6 * uTime);
+    return 0.5 * sin(0.55 * p.x + 1.1 * uTime) * cos(0.4 * p.z - 0.7 * uTime) + 0.3 * sin(0.45 * (p.x + p.z) - 1.6 * uTime) +
+           0.2 * sin(1.3 * p.x - 0.9 * p.z + 2.1 * uTime);
 }
 const float SWELL_HEIGHT = 0.09;
 vec3 Wind(vec3 p, float sway) {
@@ -44,7 +45,7 @@ vec3 SwellNormal(vec3 p, vec3 n, float sway) {
 }
 vec4 SwellColor(vec4 c, vec3 p, float sway) {
     if (sway >= 0.0) return c;
-    return vec4(c.rgb * (1.0 + 0.22 * -sway * Swell(p)), c.a);
+    return vec4(c.rgb * (1.0 + 0.3 * -sway * Swell(p)), c.a);
 }
 )";
 
