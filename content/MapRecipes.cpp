@@ -1,12 +1,14 @@
 #include "content/MapRecipes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <iterator>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "content/ContentLibrary.h"
@@ -73,35 +75,56 @@ void PlaceContents(engine::Scene& scene, SceneObject& root, Vec3 centre, const s
     }
 }
 
-// What the things on one land cover on the ground, in the map's space: each thing's crown (a
-// tree's, a rock's, a pickup's) and every box of it short of the wide areas where something
-// notices the player from afar (its core, its door, where it is paid or collected). A thing may
-// reach over its land's edge (a nest does), so a land keeps clear of its neighbours' things too.
-void CoverOf(const std::vector<ContentSpot>& spots, Vec3 centre, std::vector<KeepOut>& out) {
-    static constexpr float THING_HALF = 0.8f;   // a tree's crown, a rock, a pickup
-    static constexpr float MARGIN = 0.25f;      // round a collider, to walk round it
+// What one kind of thing covers on the ground round its origin: every box of it short of the
+// wide areas where something notices the player from afar (its core, its door, where it is paid
+// or collected), and whether it is a pet (whose pay pad takes a spot of its own). Worked out once
+// a kind, as a map repeats its kinds on land after land.
+struct ThingShape {
+    std::vector<KeepOut> boxes;
+    bool pet = false;
+};
+using ThingShapes = std::unordered_map<const engine::Template*, ThingShape>;
+
+const ThingShape& ShapeOf(const engine::Template& thing, ThingShapes& shapes) {
     static constexpr float NOTICE_WIDTH = 3.5f;  // a box this wide is an area of notice
+    auto [it, added] = shapes.try_emplace(&thing);
+    if (!added) return it->second;
+    ThingShape& shape = it->second;
+    shape.pet = thing.PrototypeComponent<Pet>() != nullptr;
+    for (const engine::BoxCollider* box : thing.Prototype().GetComponentsInChildren<engine::BoxCollider>(true)) {
+        const engine::Aabb b = box->Bounds();
+        if (b.max.x - b.min.x > NOTICE_WIDTH || b.max.z - b.min.z > NOTICE_WIDTH) continue;
+        const Vec3 mid = (b.min + b.max) * 0.5f, extent = (b.max - b.min) * 0.5f;
+        shape.boxes.push_back({{mid.x, mid.z}, {extent.x, extent.z}});
+    }
+    return shape;
+}
+
+// What the things on one land cover on the ground, in the map's space: each thing's crown (a
+// tree's, a rock's, a pickup's) and its boxes. A thing may reach over its land's edge (a nest
+// does), so a land keeps clear of its neighbours' things too.
+void CoverOf(const std::vector<ContentSpot>& spots, Vec3 centre, ThingShapes& shapes, std::vector<KeepOut>& out) {
+    static constexpr float THING_HALF = 0.8f;  // a tree's crown, a rock, a pickup
+    static constexpr float MARGIN = 0.25f;     // round a collider, to walk round it
     for (const ContentSpot& spot : spots) {
         const Vec3 at = centre + spot.at;
         const float half = std::max(THING_HALF, spot.footprint * 0.5f + MARGIN);
         out.push_back({{at.x, at.z}, {half, half}});
-        for (const engine::BoxCollider* box : spot.thing->Prototype().GetComponentsInChildren<engine::BoxCollider>(true)) {
-            const engine::Aabb b = box->Bounds();
-            if (b.max.x - b.min.x > NOTICE_WIDTH || b.max.z - b.min.z > NOTICE_WIDTH) continue;
-            const Vec3 mid = (b.min + b.max) * (0.5f * spot.scale), extent = (b.max - b.min) * (0.5f * spot.scale);
-            out.push_back({{at.x + mid.x, at.z + mid.z}, {extent.x, extent.z}});
-        }
+        for (const KeepOut& box : ShapeOf(*spot.thing, shapes).boxes)
+            out.push_back({{at.x + box.centre.x * spot.scale, at.z + box.centre.y * spot.scale}, box.half * spot.scale});
     }
 }
 
 // The theme's decorations for the land at `centre`, clear of its walkways and of what `covered`
-// holds (what the things of this land and of its eight neighbours cover).
+// holds (what the things of this land and of its eight neighbours cover). `keepOuts` is room to
+// work in, kept from land to land.
 std::vector<LayoutLand::Decoration> Decorate(const Theme* theme, std::uint64_t seed, Vec3 centre, const std::vector<ContentSpot>& spots,
-                                             std::span<const std::vector<KeepOut>* const> covered) {
+                                             ThingShapes& shapes, std::span<const std::vector<KeepOut>* const> covered,
+                                             std::vector<KeepOut>& keepOuts) {
     std::vector<LayoutLand::Decoration> decorations;
     if (!theme || theme->Decorations.empty()) return decorations;
-    const bool pet = std::any_of(spots.begin(), spots.end(), [](const ContentSpot& s) { return s.thing->PrototypeComponent<Pet>(); });
-    std::vector<KeepOut> keepOuts = LandKeepOuts(pet);
+    const bool pet = std::any_of(spots.begin(), spots.end(), [&](const ContentSpot& s) { return ShapeOf(*s.thing, shapes).pet; });
+    keepOuts = LandKeepOuts(pet);
     for (const std::vector<KeepOut>* cell : covered)
         for (const KeepOut& k : *cell) keepOuts.push_back({{k.centre.x - centre.x, k.centre.y - centre.z}, k.half});
     for (const DecorationSpot& d : PlaceDecorations(seed, static_cast<int>(theme->Decorations.size()), keepOuts))
@@ -166,18 +189,21 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
     const auto index = [&](int r, int c) { return static_cast<std::size_t>(r * columns + c); };
     std::vector<std::vector<ContentSpot>> spots(index(rows, 0));
     std::vector<std::vector<KeepOut>> covered(index(rows, 0));
+    ThingShapes shapes;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             if (const LegendEntry* entry = entryOf(r, c)) {
                 spots[index(r, c)] = SpotContents(content, entry->Contents);
-                if (theme && !theme->Decorations.empty()) CoverOf(spots[index(r, c)], centreOf(r, c), covered[index(r, c)]);
+                if (theme && !theme->Decorations.empty()) CoverOf(spots[index(r, c)], centreOf(r, c), shapes, covered[index(r, c)]);
             }
+    std::array<const std::vector<KeepOut>*, 9> near{};
+    std::vector<KeepOut> keepOuts;
     const auto neighbourhood = [&](int r, int c) {
-        std::vector<const std::vector<KeepOut>*> near;
+        std::size_t count = 0;
         for (int dr = -1; dr <= 1; ++dr)
             for (int dc = -1; dc <= 1; ++dc)
-                if (r + dr >= 0 && r + dr < rows && c + dc >= 0 && c + dc < columns) near.push_back(&covered[index(r + dr, c + dc)]);
-        return near;
+                if (r + dr >= 0 && r + dr < rows && c + dc >= 0 && c + dc < columns) near[count++] = &covered[index(r + dr, c + dc)];
+        return std::span<const std::vector<KeepOut>* const>(near.data(), count);
     };
 
     for (int r = 0; r < rows; ++r) {
@@ -194,7 +220,7 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
             const auto& cell = spots[index(r, c)];
             const std::uint64_t seed = LandSeed(layout.engine::DataAsset::Name(), layout.Seed, r, c);
             SceneObject& landObject =
-                BuildLand(content, scene, &root, LayoutLand{entry->Land, entry->Price, Decorate(theme, seed, centre, cell, neighbourhood(r, c))});
+                BuildLand(content, scene, &root, LayoutLand{entry->Land, entry->Price, Decorate(theme, seed, centre, cell, shapes, neighbourhood(r, c), keepOuts)});
             landObject.GetTransform().LocalPosition(centre);
             PlaceContents(scene, root, centre, cell);
         }
