@@ -46,20 +46,22 @@ async function picture(page, name) {
     const g = c.getContext('2d');
     g.drawImage(image, 0, 0);
     const { data, width, height } = g.getImageData(0, 0, image.width, image.height);
-    let green = 0, panel = 0, light = 0, all = 0;
+    let green = 0, water = 0, panel = 0, light = 0, all = 0;
     const colours = new Set();
     for (let y = 0; y < height; y += 2) for (let x = 0; x < width; x += 2) {
       const i = (y * width + x) * 4, r = data[i], gr = data[i + 1], b = data[i + 2];
       ++all;
       colours.add((r >> 4) << 8 | (gr >> 4) << 4 | (b >> 4));
       if (gr > 120 && gr > r + 30 && gr > b + 30) ++green;
+      // The sea round the map, darker in red than the sky's clear colour.
+      if (r < 100 && b > 150 && b > gr + 40) ++water;
       // The HUD's counters: dark panels with light figures, at the top right.
       if (x > width * 0.6 && y < height * 0.16) {
         if (r < 80 && gr < 80 && b < 90) ++panel;
         if (r > 220 && gr > 220 && b > 220) ++light;
       }
     }
-    return { width, height, green: green / all, panel: panel / all, light: light / all, colours: colours.size };
+    return { width, height, green: green / all, water: water / all, panel: panel / all, light: light / all, colours: colours.size };
   }, png.toString('base64'));
 }
 
@@ -465,8 +467,8 @@ try {
         'the canvas has the page size times the pixel ratio, or less', `${start.width}x${start.height}`);
 
   const level = await picture(page, 'web-first-level');
-  check(level.green > 0.08 && level.colours > 40, "the first level is drawn in the level's colours",
-        `${(level.green * 100).toFixed(1)}% land green, ${level.colours} colours`);
+  check(level.green + level.water > 0.08 && level.colours > 40, "the first level is drawn in the level's colours",
+        `${(level.green * 100).toFixed(1)}% land green, ${(level.water * 100).toFixed(1)}% sea, ${level.colours} colours`);
   check(level.panel > 0.003 && level.light > 0.0003, 'the HUD counters are drawn at the top right',
         `panel ${(level.panel * 100).toFixed(2)}%, figures ${(level.light * 100).toFixed(3)}%`);
 
