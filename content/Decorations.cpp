@@ -29,12 +29,6 @@ std::uint64_t Mix(std::uint64_t h) {
 
 float DecorationSpot::Radius() const { return DECORATION_RADIUS * scale; }
 
-bool Overlaps(const KeepOut& area, Vec3 at, float radius) {
-    const float dx = std::max(std::fabs(at.x - area.centre.x) - area.half.x, 0.0f);
-    const float dz = std::max(std::fabs(at.z - area.centre.y) - area.half.y, 0.0f);
-    return dx * dx + dz * dz < radius * radius;
-}
-
 std::vector<KeepOut> LandKeepOuts(bool pet) {
     const float edge = LAND_SIDE * 0.5f;
     std::vector<KeepOut> out{{{0, 0}, {WALKWAY_HALF, edge}}, {{0, 0}, {edge, WALKWAY_HALF}}};

@@ -5,6 +5,8 @@
 // walkways that cross each land (from the middle of each edge, where the neighbours' pay pads
 // lie, to the middle, where a lone building or the portal stands), off the spots a pet's pay pad
 // may take, and clear of everything standing on the land.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -45,6 +47,10 @@ std::vector<DecorationSpot> PlaceDecorations(std::uint64_t seed, int variants, s
 std::uint64_t LandSeed(std::string_view layout, int layoutSeed, int row, int column);
 
 // Whether a disc of `radius` round `at` (from the land's middle) reaches into `area`.
-bool Overlaps(const KeepOut& area, engine::Vec3 at, float radius);
+inline bool Overlaps(const KeepOut& area, engine::Vec3 at, float radius) {
+    const float dx = std::max(std::fabs(at.x - area.centre.x) - area.half.x, 0.0f);
+    const float dz = std::max(std::fabs(at.z - area.centre.y) - area.half.y, 0.0f);
+    return dx * dx + dz * dz < radius * radius;
+}
 
 }  // namespace Hatchvale::Content

@@ -125,8 +125,12 @@ std::vector<LayoutLand::Decoration> Decorate(const Theme* theme, std::uint64_t s
     if (!theme || theme->Decorations.empty()) return decorations;
     const bool pet = std::any_of(spots.begin(), spots.end(), [&](const ContentSpot& s) { return ShapeOf(*s.thing, shapes).pet; });
     keepOuts = LandKeepOuts(pet);
+    // Only what reaches onto this land's lawn can be in a decoration's way.
+    const KeepOut lawn{{centre.x, centre.z}, {LAWN_HALF, LAWN_HALF}};
     for (const std::vector<KeepOut>* cell : covered)
-        for (const KeepOut& k : *cell) keepOuts.push_back({{k.centre.x - centre.x, k.centre.y - centre.z}, k.half});
+        for (const KeepOut& k : *cell)
+            if (std::fabs(k.centre.x - lawn.centre.x) < k.half.x + lawn.half.x && std::fabs(k.centre.y - lawn.centre.y) < k.half.y + lawn.half.y)
+                keepOuts.push_back({{k.centre.x - centre.x, k.centre.y - centre.z}, k.half});
     for (const DecorationSpot& d : PlaceDecorations(seed, static_cast<int>(theme->Decorations.size()), keepOuts))
         decorations.push_back({theme->Decorations[static_cast<std::size_t>(d.variant)], d.at, d.yaw, d.scale});
     return decorations;
