@@ -85,21 +85,21 @@ void Autoplayer::Unlocked(Dragon& dragon) {
 }
 
 // A store that held something last step and is empty now was collected (auto-collected
-// resources never pile up, so they do not count).
+// resources never pile up, so they do not count). Only stores seen last step are compared: a
+// store made where a destroyed one stood (a baby grown, a level left) is a new store, not the
+// old one emptied, and keeping the old entries made the count depend on where memory fell.
 void Autoplayer::CountStores() {
+    std::vector<std::pair<const void*, int>> seen;
     for (const Pet* pet : _world.pets) {
         if (!AutoplayerWorld::Active(*pet)) continue;
         const ResourceAccumulator* store = StoreOf(*pet);
         if (!store) continue;
         const int now = store->GetTotalCurrent();
         auto it = std::find_if(_stores.begin(), _stores.end(), [&](const auto& s) { return s.first == store; });
-        if (it == _stores.end()) {
-            _stores.emplace_back(store, now);
-            continue;
-        }
-        if (it->second > 0 && now == 0) ++_collected;
-        it->second = now;
+        if (it != _stores.end() && it->second > 0 && now == 0) ++_collected;
+        seen.emplace_back(store, now);
     }
+    _stores = std::move(seen);
 }
 
 // A full store is worth the walk: a baby waits with it in its nest, an adult hovers over its nest
