@@ -11,6 +11,7 @@
 #include "game/core/MonoServices.h"
 #include "game/economy/IAcquirable.h"
 #include "game/rewards/DailyKey.h"
+#include "game/rewards/WhileAway.h"
 #include "game/economy/Keys.h"
 #include "game/economy/Wallet.h"
 #include "game/economy/Resources.h"
@@ -99,6 +100,11 @@ bool Autoplayer::Screens(const InGameStateManager* flow, engine::Scene* scene) {
     if (DailyKey* daily = scene ? _dailyKeys.FirstActive(*scene) : nullptr; daily && daily->Showing()) {
         constexpr const char* THANKS = "taking the day's key";
         TapAfterPause(daily->Button(), THANKS, PRESS_PAUSE);
+        return true;
+    }
+    if (WhileAway* away = scene ? _whileAway.FirstActive(*scene) : nullptr; away && away->Showing()) {
+        constexpr const char* READING = "reading what the nests gathered";
+        TapAfterPause(away->Button(), READING, PRESS_PAUSE);
         return true;
     }
     const bool reporting = flow && flow->Current() == flow->State<ReportState>();

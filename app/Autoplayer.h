@@ -38,6 +38,7 @@ class ResourceMultiplierUpgrade;
 class UI_Book;
 class UI_Button;
 class DailyKey;
+class WhileAway;
 class UI_Report;
 class UI_Rewards;
 class UI_RewardsButton;
@@ -171,6 +172,7 @@ private:
     SceneList<UI_Wardrobe> _wardrobes;
     SceneList<UI_Report> _reports;
     SceneList<DailyKey> _dailyKeys;
+    SceneList<WhileAway> _whileAway;
     Grid _grid;
     std::vector<engine::Vec3> _landPositions;  // this step, in the map's order
     std::vector<int> _came, _frontier;         // the path search's own room, kept between steps

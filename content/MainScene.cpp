@@ -4,6 +4,7 @@
 #include "content/ContentLibrary.h"
 #include "content/TitleRecipes.h"
 #include "content/DailyKeyRecipes.h"
+#include "content/WhileAwayRecipes.h"
 #include "content/HudRecipes.h"
 #include "content/PickupRecipes.h"
 #include "content/UiParts.h"
@@ -242,6 +243,7 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         auto* book = scene.Instantiate(content.Template(BOOK_SCREEN), &ui).GetComponent<UI_Book>();
         auto* evolutions = scene.Instantiate(content.Template(EVOLUTIONS_SCREEN), &ui).GetComponent<UI_Evolutions>();
         SceneObject& daily = BuildDailyKey(content, scene, &ui);
+        BuildWhileAway(content, scene, &ui, daily.GetComponent<DailyKey>());
         UI_Rewards& chests = BuildRewardScreen(content, scene, &ui);
         UI_Settings& settings = BuildSettingsPanel(content, scene, &ui);
         SceneObject& chestButton = BuildChestButton(content, scene, &buttons, chests, rewards);

@@ -4,14 +4,17 @@
 #include "game/core/MonoServices.h"
 #include "game/core/WaitTime.h"
 #include "game/dragons/AdultDragon.h"
+#include "game/dragons/ResourceAccumulator.h"
 #include "game/player/DefaultCamera.h"
 
 namespace Hatchvale {
 
-void DragonGrownState::Initialize(IResourceParticlePlayer* player, engine::Transform* transform) {
+void DragonGrownState::Initialize(IResourceParticlePlayer* player, engine::Transform* transform,
+                                  const std::string& path) {
     _player = player;
     _adult = Object().GetComponentInChildren<AdultDragon>(true);
     if (_adult) _adult->Initialize(_detector, _nest, player, transform);
+    if (_adult && _adult->Accumulator() && !path.empty()) _adult->Accumulator()->Persist(path + STORE);
     if (_visuals) _visuals->SetActive(false);
 }
 

@@ -25,9 +25,12 @@ class DragonGrownState : public PetStage {
 public:
     static inline const std::string NAME = "_Pet_Grown_State";
     static constexpr float REVEAL_AFTER = 2;
+    // Between the land's path and a resource's name: the key of what the adult's store holds.
+    static constexpr const char* STORE = "_Adult_Store_";
 
-    // `transform` is the adult's lift-off point.
-    void Initialize(IResourceParticlePlayer* player, engine::Transform* transform);
+    // `transform` is the adult's lift-off point; the adult's store is kept under `path` (the
+    // land's), or not kept when it is empty.
+    void Initialize(IResourceParticlePlayer* player, engine::Transform* transform, const std::string& path = {});
     void Unlock() { _unlock = true; }
 
     const std::string& Name() const override { return NAME; }

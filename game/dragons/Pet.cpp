@@ -29,7 +29,7 @@ void Pet::Initialize(ILand& land) {
     _egg->Initialize(_resource, _requiredEgg, _small, land);
     _small->Initialize(_resource, _requiredBaby, _player, _grown, land);
     BabyDragon* baby = _small->Object().GetComponentInChildren<BabyDragon>(true);
-    _grown->Initialize(_player, baby ? &baby->GetTransform() : &_small->GetTransform());
+    _grown->Initialize(_player, baby ? &baby->GetTransform() : &_small->GetTransform(), land.Path());
     _persistence.emplace(land.Path() + SUFFIX, DragonEggState::NAME);
     _states = std::make_unique<SaveableStateMachine>(std::initializer_list<ISaveableState*>{_egg, _small, _grown},
                                                      *_persistence, *_egg);

@@ -1,8 +1,11 @@
 #include "game/dragons/ResourceAccumulator.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/dragons/DragonType.h"
+#include "game/economy/ResourceType.h"
 #include "game/player/HarvesterDetector.h"
 
 namespace Hatchvale {
@@ -24,6 +27,24 @@ void ResourceAccumulator::Tick() {
     ClaimSpecific();
     if (!_collect || !_detector) return;
     if (const PlayerCharacter* harvester = _detector->Harvester()) Claim(*harvester);
+}
+
+void ResourceAccumulator::Persist(const std::string& prefix) {
+    for (CurrentAccumulation& accumulation : _accumulations)
+        if (!accumulation.Settings().AutoCollect && accumulation.Settings().Resource)
+            accumulation.Persist(prefix + accumulation.Settings().Resource->Name());
+}
+
+std::vector<ResourceAccumulator::Gain> ResourceAccumulator::CatchUp(double seconds) {
+    std::vector<Gain> gains;
+    if (!(seconds > 0)) return gains;
+    const auto periods = static_cast<long long>(std::floor(seconds / static_cast<double>(_settings->Rate())));
+    for (CurrentAccumulation& accumulation : _accumulations) {
+        if (accumulation.Settings().AutoCollect) continue;
+        if (const int gained = accumulation.AccumulatePeriods(periods); gained > 0)
+            gains.push_back({accumulation.Settings().Resource, gained});
+    }
+    return gains;
 }
 
 void ResourceAccumulator::ClaimSpecific() {

@@ -4,6 +4,8 @@
 // passive-income piles are paid out at once, the others wait for a harvester inside the dragon's
 // detector. Built once per dragon; ticking allocates nothing.
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "game/economy/AccumulationSettings.h"
 #include "game/economy/CurrentAccumulation.h"
@@ -17,12 +19,24 @@ class IResourceParticlePlayer;
 
 class ResourceAccumulator {
 public:
+    // What one pile gained while the game was closed.
+    struct Gain {
+        const ResourceType* resource = nullptr;
+        int amount = 0;
+    };
+
     // `detector` and `player` may be null (nothing is handed to a harvester, no particles).
     ResourceAccumulator(const DragonType& type, HarvesterDetector* detector, IResourceParticlePlayer* player);
     ResourceAccumulator(const ResourceAccumulator&) = delete;
     ResourceAccumulator& operator=(const ResourceAccumulator&) = delete;
 
     void Tick();
+    // The piles that wait for a harvester are kept under `prefix` + the resource's name.
+    void Persist(const std::string& prefix);
+    // The growth of `seconds` of absence at the usual rate, up to the usual limits, for the piles
+    // that wait for a harvester (passive income is paid only while the game runs); what each
+    // gained, leaving out piles that gained nothing.
+    std::vector<Gain> CatchUp(double seconds);
     void Claim(const PlayerCharacter& harvester);
 
     // Every non-passive pile is at its Max; true when there is none.

@@ -11,13 +11,32 @@
 
 namespace Hatchvale {
 
-void CurrentAccumulation::Accumulate() {
+void CurrentAccumulation::Accumulate() { AccumulatePeriods(1); }
+
+int CurrentAccumulation::AccumulatePeriods(long long periods) {
     const int max = std::max(_settings->Max, 0);
-    if (_current >= max) return;
-    // Summed in 64 bits so an authored Amount near the int limit cannot wrap past the clamp.
-    const std::int64_t grown = static_cast<std::int64_t>(_current) + _settings->Amount;
+    if (_current >= max || periods <= 0) return 0;
+    // In 64 bits, and the periods cut to what can fill the pile from empty, so neither an authored
+    // Amount near the int limit nor hours of periods can wrap past the clamp.
+    const std::int64_t amount = _settings->Amount;
+    const std::int64_t counted = amount > 0 ? std::min<std::int64_t>(periods, max / amount + 1) : 1;
+    const std::int64_t grown = static_cast<std::int64_t>(_current) + amount * counted;
+    const int before = _current;
     _current = static_cast<int>(std::clamp<std::int64_t>(grown, 0, max));
+    Save();
     OnUpdated.Raise();
+    return _current - before;
+}
+
+void CurrentAccumulation::Persist(std::string key) {
+    _persistence.emplace(std::move(key), 0);
+    _current = std::clamp(_persistence->Load(), 0, std::max(_settings->Max, 0));
+    // Made while the level is built, so the first save in play finds its row.
+    _persistence->Reserve();
+}
+
+void CurrentAccumulation::Save() {
+    if (_persistence) _persistence->Save(_current);
 }
 
 bool CurrentAccumulation::Pay() {
@@ -26,6 +45,7 @@ bool CurrentAccumulation::Pay() {
         if (IResource* balance = resources->Get(_settings->Resource)) balance->Add(_current);
     }
     _current = 0;
+    Save();
     return true;
 }
 

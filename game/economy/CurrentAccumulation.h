@@ -3,9 +3,13 @@
 // is paid out whole: to a harvester with one flying particle, or, for passive income, straight into
 // the balance without one. A pile holding less than Amount cannot be claimed, so a record whose Max
 // is below its Amount fills to Max and stays there.
+#include <optional>
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "game/economy/AccumulationSettings.h"
+#include "game/persistence/PreferencesIntPersistence.h"
 
 namespace engine {
 class Transform;
@@ -32,6 +36,12 @@ public:
 
     // One period's growth, clamped into 0 ... Max; nothing once full.
     void Accumulate();
+    // `periods` periods' growth at once (the time the game was closed), clamped likewise; returns
+    // what the pile gained.
+    int AccumulatePeriods(long long periods);
+    // Keeps the pile under `key` from now on: it starts from what is saved there (clamped into
+    // 0 ... Max) and saves every change, so a store comes back as it was left.
+    void Persist(std::string key);
     // Pays the pile to the balance with one particle from the harvester, standing at `harvester`,
     // to the display.
     void Claim(engine::Vec3 harvester);
@@ -41,10 +51,12 @@ public:
 
 private:
     bool Pay();
+    void Save();
 
     const AccumulationResourceSettings* _settings;
     IResourceParticlePlayer* _player;
     int _current = 0;
+    std::optional<PreferencesIntPersistence> _persistence;
 };
 
 }  // namespace Hatchvale

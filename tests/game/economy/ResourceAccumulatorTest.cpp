@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/MonoServices.h"
 #include "game/dragons/DragonType.h"
@@ -226,3 +227,65 @@ TEST_F(ResourceAccumulatorTest, TotalsAndFullnessLeavePassiveIncomeOut) {
 }
 
 }  // namespace
+
+TEST_F(ResourceAccumulatorTest, TimeAwayFillsTheWaitingPilesAtTheirRateUpToTheirMax) {
+    Settings(60, {Pile(gold, 2, 2, true), Pile(wood, 1, 1000)});
+    const struct {
+        int before;
+        double seconds;
+        int after;
+    } cases[] = {
+        {0, 300, 5},        // five minutes: five periods
+        {0, 359.9, 5},      // a period not yet over counts nothing
+        {0, 7200, 120},     // the longest absence that counts
+        {995, 7200, 1000},  // up to the limit
+        {1000, 7200, 1000}, // a full store gains nothing
+        {10, 0, 10},
+        {10, -60, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        ResourceAccumulator accumulator(kind, detector, &particles);
+        CurrentAccumulation& pile = accumulator.Accumulations().at(1);
+        pile.AccumulatePeriods(c.before);
+        int updates = 0;
+        pile.OnUpdated.Subscribe([&] { ++updates; });
+        const std::vector<ResourceAccumulator::Gain> gains = accumulator.CatchUp(c.seconds);
+        EXPECT_EQ(pile.Current(), c.after);
+        EXPECT_EQ(updates, c.after > c.before ? 1 : 0);
+        if (c.after > c.before) {
+            ASSERT_EQ(gains.size(), 1u) << "passive income is paid only while the game runs";
+            EXPECT_EQ(gains[0].resource, wood);
+            EXPECT_EQ(gains[0].amount, c.after - c.before);
+        } else {
+            EXPECT_TRUE(gains.empty());
+        }
+        EXPECT_EQ(Balance(gold), 0);
+    }
+}
+
+TEST_F(ResourceAccumulatorTest, AKeptStoreComesBackAsItWasLeftAndEmptiesWhenClaimed) {
+    Settings(2, {Pile(gold, 3, 10, true), Pile(wood, 5, 12)});
+    {
+        ResourceAccumulator accumulator(kind, detector, &particles);
+        accumulator.Persist("Land_3_Store_");
+        Seconds(accumulator, 4);
+        ASSERT_EQ(accumulator.Accumulations()[1].Current(), 10);
+    }
+    ResourceAccumulator again(kind, detector, &particles);
+    again.Persist("Land_3_Store_");
+    EXPECT_EQ(again.Accumulations()[1].Current(), 10);
+    EXPECT_EQ(again.Accumulations()[0].Current(), 0) << "passive income is never kept";
+    Enter();
+    Seconds(again, FRAME);
+    EXPECT_EQ(Balance(wood), 10);
+    ResourceAccumulator third(kind, detector, &particles);
+    third.Persist("Land_3_Store_");
+    EXPECT_EQ(third.Accumulations()[1].Current(), 0);
+    Leave();
+    // A saved amount above the limit (the kind's Max lowered since) is cut to it.
+    engine::PreferencesStore::Main()->SetInt("Land_4_Store_Wood", 500);
+    ResourceAccumulator cut(kind, detector, &particles);
+    cut.Persist("Land_4_Store_");
+    EXPECT_EQ(cut.Accumulations()[1].Current(), 12);
+}

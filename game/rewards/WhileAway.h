@@ -1,0 +1,108 @@
+#pragma once
+// What the nests gathered while the game was closed. The wall clock's whole second is saved with
+// the frame's batch whenever it moves on (kept through the save's wipe), so the next start knows
+// when the game was last running. Then, on the first frame of play, every adult on the level
+// that was left has its store filled as if it had gone on working for the time away, at its
+// usual rate and up to its usual limit, for at most two hours; a clock set back counts as no
+// time away. A small screen lists what each nest gathered, after the day's key if that shows.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/economy/SaveWipeListener.h"
+#include "game/persistence/PreferencesStringPersistence.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace Hatchvale {
+
+class DailyKey;
+class Map;
+class ResourceType;
+class UI_Button;
+
+class WhileAway : public engine::Component {
+public:
+    static constexpr const char* KEY = "WhileAway_LastSeen";
+    static constexpr long long MAX_SECONDS = 2 * 60 * 60;
+
+    // One nest's gain, as the screen lists it.
+    struct Gathered {
+        std::string dragon;
+        const ResourceType* resource = nullptr;
+        int amount = 0;
+    };
+    // A line of the screen: its row, the dragon's name, the resource's icon and the amount.
+    struct Line {
+        engine::SceneObject* row = nullptr;
+        engine::Text* name = nullptr;
+        engine::Image* icon = nullptr;
+        engine::Text* amount = nullptr;
+    };
+
+    // The seconds that count as time away between a game last running at `leftAt` and started
+    // again at `now` (seconds since 1970).
+    static long long SecondsAway(long long leftAt, long long now);
+    // "12 s", "5 min", "1 h 20 min", "2 h".
+    static std::string Duration(long long seconds);
+
+    // Authored: the screen (a child, shown while it lists), its button, its caption, its lines
+    // and the panel whose height follows the lines shown (a fixed part and a part per line).
+    void SetVisuals(engine::SceneObject* visuals);
+    void SetButton(UI_Button* button) { _button = button; }
+    void SetCaption(engine::Text* caption) { _caption = caption; }
+    void SetLines(std::vector<Line> lines) { _lines = std::move(lines); }
+    void SetPanel(engine::RectTransform* panel, float fixedHeight, float lineHeight) {
+        _panel = panel;
+        _fixedHeight = fixedHeight;
+        _lineHeight = lineHeight;
+    }
+    // Waits for this screen to close before showing (the day's key).
+    void SetAfter(DailyKey* daily) { _after = daily; }
+
+    // Fills the stores of the adults on `map` for `seconds` of absence (already capped) and
+    // returns what each gathered. Also called by tests.
+    static std::vector<Gathered> Gather(Map& map, long long seconds);
+
+    bool Showing() const;
+    UI_Button* Button() const { return _button; }
+    const std::vector<Gathered>& Last() const { return _gathered; }
+    long long Away() const { return _away; }
+    void Dismiss();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void Show();
+
+    engine::SceneObject* _visuals = nullptr;
+    UI_Button* _button = nullptr;
+    engine::Text* _caption = nullptr;
+    std::vector<Line> _lines;
+    engine::RectTransform* _panel = nullptr;
+    float _fixedHeight = 0;
+    float _lineHeight = 0;
+    DailyKey* _after = nullptr;
+
+    PreferencesStringPersistence _persistence{KEY, ""};
+    SaveWipeListener _onDeleted;
+    bool _hasLeftAt = false;
+    long long _leftAt = 0;
+    long long _stamped = 0;
+    bool _started = false;
+    long long _away = 0;
+    bool _gatherPending = true;
+    bool _showPending = false;
+    std::vector<Gathered> _gathered;
+};
+
+}  // namespace Hatchvale
