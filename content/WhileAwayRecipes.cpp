@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScreenKeepOut.h"
+#include "game/rewards/DailyKey.h"
 #include "game/rewards/WhileAway.h"
 #include "game/ui/UI_Button.h"
 
@@ -77,7 +78,7 @@ SceneObject& BuildWhileAway(ContentLibrary& content, engine::Scene& scene, Scene
     away.SetVisuals(&panel);
     away.SetButton(&button);
     away.SetCaption(&captionText);
-    away.SetAfter(daily);
+    if (daily) away.WaitFor([daily] { return daily->Showing(); });
     return root;
 }
 

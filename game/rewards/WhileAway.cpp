@@ -19,7 +19,6 @@
 #include "game/flow/PlayingState.h"
 #include "game/map/Map.h"
 #include "game/persistence/SaveableStateMachine.h"
-#include "game/rewards/DailyKey.h"
 #include "game/ui/UI_Button.h"
 
 namespace Hatchvale {
@@ -106,10 +105,11 @@ void WhileAway::Update() {
         _gathered = Gather(*flow->MapInPlay(), _away);
         _showPending = !_gathered.empty();
     }
-    if (_showPending && !(_after && _after->Showing())) {
-        _showPending = false;
-        Show();
-    }
+    if (!_showPending) return;
+    for (const std::function<bool()>& showing : _waitFor)
+        if (showing()) return;
+    _showPending = false;
+    Show();
 }
 
 void WhileAway::Show() {

@@ -5,6 +5,7 @@
 // that was left has its store filled as if it had gone on working for the time away, at its
 // usual rate and up to its usual limit, for at most two hours; a clock set back counts as no
 // time away. A small screen lists what each nest gathered, after the day's key if that shows.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +23,6 @@ class Text;
 
 namespace Hatchvale {
 
-class DailyKey;
 class Map;
 class ResourceType;
 class UI_Button;
@@ -63,8 +63,8 @@ public:
         _fixedHeight = fixedHeight;
         _lineHeight = lineHeight;
     }
-    // Waits for this screen to close before showing (the day's key).
-    void SetAfter(DailyKey* daily) { _after = daily; }
+    // Waits while `showing` says another screen is up (the day's key, a title) before showing.
+    void WaitFor(std::function<bool()> showing) { _waitFor.push_back(std::move(showing)); }
 
     // Fills the stores of the adults on `map` for `seconds` of absence (already capped) and
     // returns what each gathered. Also called by tests.
@@ -91,7 +91,7 @@ private:
     engine::RectTransform* _panel = nullptr;
     float _fixedHeight = 0;
     float _lineHeight = 0;
-    DailyKey* _after = nullptr;
+    std::vector<std::function<bool()>> _waitFor;
 
     PreferencesStringPersistence _persistence{KEY, ""};
     SaveWipeListener _onDeleted;

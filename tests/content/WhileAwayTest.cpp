@@ -11,6 +11,7 @@
 #include "game/dragons/DragonGrownState.h"
 #include "game/dragons/Pet.h"
 #include "game/persistence/SaveableStateMachine.h"
+#include "game/rewards/DailyKey.h"
 #include "game/rewards/WhileAway.h"
 #include "tests/content/ShippedLevel.h"
 
@@ -100,6 +101,24 @@ TEST_F(WhileAwayRuns, TheStoreOfTheLevelLeftFillsForTheTimeAwayAndTheScreenSaysS
         EXPECT_FALSE(second->Showing());
         EXPECT_EQ(engine::PreferencesStore::Main()->GetInt(petLand + WOOD), c.stored + c.gained);
     }
+}
+
+// One screen at a time: the next day's key first, then what the nest gathered.
+TEST_F(WhileAwayRuns, TheNextDaysKeyComesFirstThenTheNests) {
+    LeaveWithAStoreOf(0);
+    if (HasFatalFailure()) return;
+    auto game = ReturnAt(NOON + 86400);
+    engine::Scene& scene = game->engine->GetScene();
+    auto* daily = scene.FindFirstActive<DailyKey>();
+    auto* away = scene.FindFirstActive<WhileAway>();
+    ASSERT_TRUE(daily && away);
+    ASSERT_TRUE(daily->Showing());
+    for (int i = 0; i < 10; ++i) game->Frame();
+    EXPECT_FALSE(away->Showing());
+    daily->Dismiss();
+    game->Frame();
+    EXPECT_TRUE(away->Showing());
+    EXPECT_EQ(away->Away(), WhileAway::MAX_SECONDS);
 }
 
 }  // namespace
