@@ -9,7 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeArea.h"
+#include "engine/ui/LandscapeLayout.h"
+#include "engine/ui/PanelFit.h"
 #include "engine/ui/ScreenKeepOut.h"
 #include "game/rewards/DailyKey.h"
 #include "game/rewards/WhileAway.h"
@@ -35,17 +36,23 @@ constexpr float WIDTH = 400;
 SceneObject& BuildWhileAway(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, DailyKey* daily) {
     SceneObject& root = scene.CreateObject("WhileAway", parent);
     UiFill(root);
-    root.AddComponent<engine::SafeArea>();  // clear of a home bar
     auto& away = root.AddComponent<WhileAway>();
 
     // Low on the screen, under the player at its middle and clear of the counters and buttons
-    // along the top; it grows upwards with its lines. The joystick's hint, which also sits low,
-    // is long gone by the time a player has grown dragons.
-    SceneObject& panel = scene.CreateObject("Panel", &root);
-    engine::RectTransform& rect = UiRect(panel, {0.5f, 0}, {0.5f, 0}, {WIDTH, TOP + BOTTOM}, {0, 24});
+    // along the top, growing upwards with its lines (the joystick's hint, which also sits low, is
+    // long gone by the time a player has grown dragons); sideways, in the bottom-left corner,
+    // beside the player and under the counters.
+    const Vec2 least{WIDTH, TOP + BOTTOM + LINE.y};
+    const Vec2 most{WIDTH, TOP + BOTTOM + LINES * (LINE.y + LINE_SPACING)};
+    // What the panel holds beside its lines: the title and caption above, the button below.
+    const Vec2 around{WIDTH - LINE.x, TOP + BOTTOM};
+    SceneObject& panel = scene.CreateObject("Panel", &UiSafeRoom(scene, root));
+    engine::RectTransform& rect = UiRect(panel, {0.5f, 0}, {0.5f, 0}, least, {0, 24});
     rect.Pivot({0.5f, 0});
+    panel.AddComponent<engine::LandscapeLayout>().Landscape({{0, 0}, {0, 0}, {0, 0}, least, {20, 12}});
     UiPicture(panel, "PriceTag", UI_PANEL, true);
     panel.AddComponent<engine::ScreenKeepOut>();  // price tags fade rather than cover it
+    engine::PanelFit& fit = UiFitPanel(panel, around, least, most);
     SceneObject& title = scene.CreateObject("Title", &panel);
     UiRect(title, {0.5f, 1}, {0.5f, 1}, {380, 46}, {0, -30});
     UiLabel(title, "While you were away", 32, UI_GOLD);
@@ -53,9 +60,10 @@ SceneObject& BuildWhileAway(ContentLibrary& content, engine::Scene& scene, Scene
     UiRect(caption, {0.5f, 1}, {0.5f, 1}, {380, 32}, {0, -74});
     engine::Text& captionText = UiLabel(caption, "", 22, UI_WHITE);
 
+    // One line a nest that gathered; the panel holds the lines shown.
     SceneObject& lines = scene.CreateObject("Lines", &panel);
-    UiRect(lines, {0.5f, 1}, {0.5f, 1}, {LINE.x, LINES * (LINE.y + LINE_SPACING)}, {0, -TOP - LINES * (LINE.y + LINE_SPACING) / 2});
-    AddColumn(lines, LINE, LINE_SPACING);
+    HangFromTop(lines, {LINE.x, LINES * (LINE.y + LINE_SPACING)}, TOP);
+    fit.List(&AddColumn(lines, LINE, LINE_SPACING));
     std::vector<WhileAway::Line> made;
     for (int i = 0; i < LINES; ++i) {
         SceneObject& row = scene.CreateObject("Line" + std::to_string(i), &lines);
@@ -71,7 +79,6 @@ SceneObject& BuildWhileAway(ContentLibrary& content, engine::Scene& scene, Scene
         made.push_back({&row, &nameText, icon, &amount});
     }
     away.SetLines(std::move(made));
-    away.SetPanel(&rect, TOP + BOTTOM, LINE.y + LINE_SPACING);
 
     UI_Button& button = UiButton(content, scene, panel, "OK", {0.5f, 0}, {180, 56}, {0, 40}, "Button", UI_GREEN, "OK",
                                  content.GameClock());

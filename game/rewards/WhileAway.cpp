@@ -6,7 +6,6 @@
 #include "engine/core/WallClock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/MonoServices.h"
 #include "game/dragons/AdultDragon.h"
@@ -124,10 +123,6 @@ void WhileAway::Show() {
         if (line.name) line.name->Value(gathered.dragon);
         if (line.icon && gathered.resource) line.icon->Sprite(gathered.resource->engine::DataAsset::Name());
         if (line.amount) line.amount->Value("+" + std::to_string(gathered.amount));
-    }
-    if (_panel) {
-        const engine::Vec2 size = _panel->SizeDelta();
-        _panel->SizeDelta({size.x, _fixedHeight + _lineHeight * static_cast<float>(shown)});
     }
     _visuals->SetActive(true);
 }

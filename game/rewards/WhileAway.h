@@ -16,7 +16,6 @@
 
 namespace engine {
 class Image;
-class RectTransform;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -52,17 +51,12 @@ public:
     // "12 s", "5 min", "1 h 20 min", "2 h".
     static std::string Duration(long long seconds);
 
-    // Authored: the screen (a child, shown while it lists), its button, its caption, its lines
-    // and the panel whose height follows the lines shown (a fixed part and a part per line).
+    // Authored: the screen (a child, shown while it lists), its button, its caption and its lines
+    // (a line's row is shown only while it lists a gain; the panel is sized from the rows shown).
     void SetVisuals(engine::SceneObject* visuals);
     void SetButton(UI_Button* button) { _button = button; }
     void SetCaption(engine::Text* caption) { _caption = caption; }
     void SetLines(std::vector<Line> lines) { _lines = std::move(lines); }
-    void SetPanel(engine::RectTransform* panel, float fixedHeight, float lineHeight) {
-        _panel = panel;
-        _fixedHeight = fixedHeight;
-        _lineHeight = lineHeight;
-    }
     // Waits while `showing` says another screen is up (the day's key, a title) before showing.
     void WaitFor(std::function<bool()> showing) { _waitFor.push_back(std::move(showing)); }
 
@@ -88,9 +82,6 @@ private:
     UI_Button* _button = nullptr;
     engine::Text* _caption = nullptr;
     std::vector<Line> _lines;
-    engine::RectTransform* _panel = nullptr;
-    float _fixedHeight = 0;
-    float _lineHeight = 0;
     std::vector<std::function<bool()>> _waitFor;
 
     PreferencesStringPersistence _persistence{KEY, ""};
