@@ -198,14 +198,15 @@ SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, S
     goal.AddComponent<engine::ScreenKeepOut>();
     Picture(goal, "PriceTag", COUNTER_BACK);
     SceneObject& badge = scene.CreateObject("Badge", &goal);
-    Rect(badge, {0, 0}, {0, 1}, {110, 0}, {63, 0});
+    // Wide enough for "Level 10" and up at the badge's size; the goal line starts after it.
+    Rect(badge, {0, 0}, {0, 1}, {124, 0}, {70, 0});
     auto& badgeText = badge.AddComponent<engine::Text>();
     badgeText.FontSize(26);
     badgeText.Color({1, 0.86f, 0.4f, 1});
     badgeText.Alignment(engine::TextAlignment::MiddleCenter);
     badgeText.RaycastTarget(false);
     SceneObject& line = scene.CreateObject("Line", &goal);
-    Rect(line, {0, 0}, {1, 1}, {-124, 0}, {56, 0});
+    Rect(line, {0, 0}, {1, 1}, {-144, 0}, {66, 0});
     auto& lineText = line.AddComponent<engine::Text>();
     lineText.FontSize(22);
     lineText.Color(WHITE);
