@@ -10,6 +10,7 @@
 #include "engine/core/HeapInUse.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Screen.h"
 #include "game/audio/Haptics.h"
 #include "game/audio/Moments.h"
@@ -149,8 +150,20 @@ bool Playthrough::Step(float deltaTime) {
 }
 
 void Playthrough::RunHeadless(long long frames) {
-    while (_frames < frames)
-        if (!Step(HEADLESS_FRAME_TIME)) break;
+    using Backend = engine::HeadlessBackend;
+    Backend::Window window;
+    Backend::Audio audio;
+    Backend::Storage storage;
+    Backend::Clock clock(HEADLESS_FRAME_TIME);
+    const std::vector<std::string> overlay;
+    while (_frames < frames && window.PumpEvents(_engine.GetInput())) {
+        if (storage.MayStep() && !Step(HEADLESS_FRAME_TIME)) break;
+        clock.Tick();
+        audio.Render(HEADLESS_FRAME_TIME);
+        window.Draw(overlay);
+        window.Present();
+        storage.EndFrame(clock.Seconds());
+    }
 }
 
 // The vibrations the run sent, moment by moment with their strength: the recorded list of a run

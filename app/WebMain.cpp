@@ -29,11 +29,8 @@
 #include "engine/core/Random.h"
 #include "engine/files/DataFolder.h"
 #include "engine/files/SaveTransfer.h"
-#include "engine/platform/web/WebAudio.h"
-#include "engine/platform/web/WebHaptics.h"
+#include "engine/platform/web/WebBackend.h"
 #include "engine/platform/web/WebPacing.h"
-#include "engine/platform/web/WebPlatform.h"
-#include "engine/platform/web/WebSave.h"
 #include "engine/platform/web/WebSaveFile.h"
 #include "engine/render/LookLibrary.h"
 #include "engine/render/Screen.h"
@@ -53,13 +50,15 @@ constexpr int REPLAY_WIDTH = 540, REPLAY_HEIGHT = 960;
 constexpr const char* RECORD_FILE = "/recording.txt";
 constexpr double STEP_BUDGET_MS = 40.0;
 
+using Backend = engine::WebBackend;
+
 struct WebGame {
     Content::ContentLibrary content;
-    std::unique_ptr<engine::WebPlatform> platform;
+    std::unique_ptr<Backend::Window> platform;
     std::unique_ptr<Playthrough> playthrough;
-    engine::WebAudio audio;
-    engine::WebSave save;
-    engine::WebHaptics haptics;
+    Backend::Audio audio;
+    Backend::Storage save;
+    Backend::Haptics haptics;
     engine::WebPacing pacing;
     int fast = 0;          // fixed frames per animation frame regardless of the clock; 0: real time
     bool measure = false;  // each frame waits for its drawing, so its time includes the drawing
@@ -68,7 +67,7 @@ struct WebGame {
     bool recording = false;                      // ?record: the run's input kept, as --record keeps it
     bool overlay = false;
     double worldScale = 0;  // ?worldscale=F: the world always drawn at F of the canvas; 0: as the frames ask
-    double lastMs = -1;
+    double lastSeconds = -1;
     double owedSeconds = 0;
     // Totals since the start, for measuring: frames drawn, game steps, and their times.
     long long drawn = 0, steps = 0;
@@ -78,16 +77,16 @@ struct WebGame {
     double firstStepMs = 0;
     std::vector<std::string> lines;
 
-    void Frame(double nowMs);
+    void Frame(double nowSeconds);
 };
 
 std::unique_ptr<WebGame> g_game;
 
 double Now() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-void WebGame::Frame(double nowMs) {
-    const double elapsed = lastMs < 0 ? HEADLESS_FRAME_TIME : (nowMs - lastMs) / 1000.0;
-    lastMs = nowMs;
+void WebGame::Frame(double nowSeconds) {
+    const double elapsed = lastSeconds < 0 ? HEADLESS_FRAME_TIME : nowSeconds - lastSeconds;
+    lastSeconds = nowSeconds;
     // A frame changes the save only while at most two frames of changes are unconfirmed; its time
     // is owed and caught up on once the browser's storage confirms them.
     const bool stepping = !paused && !replayDone && save.MayStep();
@@ -136,11 +135,12 @@ void WebGame::Frame(double nowMs) {
                       platform->LastFrame().triangles, platform->Width(), platform->Height());
         lines.emplace_back(text);
     }
-    platform->Draw(lines, measure);
+    platform->Draw(lines);
+    platform->Present();
     drawMs += Now() - drawStart;
     ++drawn;
     const double saveStart = Now();
-    save.EndFrame(nowMs, drawn);
+    save.EndFrame(nowSeconds);
     saveMs += Now() - saveStart;
 }
 
@@ -179,11 +179,12 @@ int Start(const std::vector<std::string>& args) {
     engine::AssetLibrary::SetMain(&game->content.Assets());
     Content::MakeLooks(engine::LookLibrary::Main());
     std::string error;
-    game->platform = engine::WebPlatform::Open(engine::LookLibrary::Main(), error);
+    game->platform = Backend::Window::Open(engine::LookLibrary::Main(), error);
     if (!game->platform) {
         std::cerr << "hatchvale: " << error << "\n";
         return 1;
     }
+    game->platform->FinishFrames(game->measure);
     if (!game->platform->Notice().empty()) std::cerr << "hatchvale: " << game->platform->Notice() << "\n";
     if (game->worldScale > 0) game->platform->SetResolution(engine::WebPacing::MAX_RATIO, engine::WebPacing::PIXEL_BUDGET, game->worldScale);
     // A replay starts from a fresh save of its own, never the player's, and keeps it in memory's
@@ -237,7 +238,7 @@ int Start(const std::vector<std::string>& args) {
     // The game lives as long as the page: its vibration stays installed.
     engine::HapticDevice::Install(&game->haptics);
     g_game = std::move(game);
-    engine::WebPlatform::RunFrames([](double nowMs) { g_game->Frame(nowMs); });
+    Backend::Window::RunFrames([](double nowSeconds) { g_game->Frame(nowSeconds); });
     return 0;
 }
 

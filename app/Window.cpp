@@ -13,8 +13,7 @@
 #include "app/Playthrough.h"
 #include "engine/files/DataFolder.h"
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/SdlAudio.h"
-#include "engine/platform/sdl/SdlHaptics.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/LookLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/core/MonoServices.h"
@@ -29,12 +28,13 @@ namespace Hatchvale::App {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Backend = engine::SdlBackend;
+using Steady = std::chrono::steady_clock;
 constexpr int WINDOW_ICON = 64;     // pixels a side
 constexpr int ICON_FILE = 512;      // what --icon writes, the page's largest icon
 constexpr double ICON_PATIENCE = 120;  // seconds of play a run for --icon waits for a settled view
 
-double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double Since(Steady::time_point start) { return std::chrono::duration<double>(Steady::now() - start).count(); }
 
 double ThreadSeconds() {
     timespec t{};
@@ -116,10 +116,11 @@ namespace {
 // drops what it cannot keep up with). Vibration reaches a haptic device or a game controller where
 // there is one. However the loop ends, the game is left with no device that has gone.
 struct Devices {
-    engine::SdlAudio audio;
-    engine::SdlHaptics haptics;
-    Devices() {
+    Backend::Audio audio;
+    Backend::Haptics haptics;
+    explicit Devices(bool realTime) {
         audio.Open();
+        audio.RealTime(realTime);
         haptics.Open();
         engine::HapticDevice::Install(&haptics);
     }
@@ -133,10 +134,10 @@ struct Devices {
 
 // The seconds the next frame advances: the real time since the last one in a window, capped so a
 // stalled window does not make the game leap; a fixed step offscreen.
-float NextDelta(bool offscreen, Clock::time_point& last) {
+float NextDelta(bool offscreen, const Backend::Clock& clock, double& last) {
     if (offscreen) return HEADLESS_FRAME_TIME;
-    const auto now = Clock::now();
-    float delta = static_cast<float>(std::chrono::duration<double>(now - last).count());
+    const double now = clock.Seconds();
+    auto delta = static_cast<float>(now - last);
     last = now;
     if (delta > LONGEST_FRAME) delta = LONGEST_FRAME;
     if (delta <= 0) delta = HEADLESS_FRAME_TIME;
@@ -241,33 +242,40 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
     const bool bounded = offscreen || options.seconds || options.frames || (options.bot && options.levels);
     out << "hatchvale: " << window.Description() << (offscreen ? ", drawing offscreen as fast as frames draw" : "") << "\n";
     engine::Input& input = playthrough.GetEngine().GetInput();
-    Devices devices;
+    Devices devices(!offscreen);
+    Backend::Storage storage;
+    const Backend::Clock clock;
     bool overlay = false;
     double played = 0;
     PictureSeries series{options.screenshotEvery ? *options.screenshotEvery : 0};
     FrameCost cost;
     std::vector<std::string> lines;
-    auto last = Clock::now();
-    const auto started = last;
+    double last = clock.Seconds();
+    const auto started = Steady::now();
     // The game's steps alone, between frames drawn as in play, in this thread's CPU time: the
     // driver's own threads and a loaded machine take cores from it without counting here.
     double stepped = 0;
     bool iconMade = false;
     int playingFrames = 0;
     for (;;) {
-        const auto frameStart = Clock::now();
+        const auto frameStart = Steady::now();
         if (!window.PumpEvents(input)) break;
-        const float delta = NextDelta(offscreen, last);
-        const auto stepStart = Clock::now();
-        const double stepCpu = ThreadSeconds();
-        const bool going = playthrough.Step(delta);
-        cost.stepSeconds = Since(stepStart);
-        stepped += ThreadSeconds() - stepCpu;
-        played += delta;
-        devices.audio.Render(delta, !offscreen);
+        const float delta = NextDelta(offscreen, clock, last);
+        // A frame the save cannot take yet only draws (the desktop's store always can).
+        const bool stepping = storage.MayStep();
+        bool going = true;
+        if (stepping) {
+            const auto stepStart = Steady::now();
+            const double stepCpu = ThreadSeconds();
+            going = playthrough.Step(delta);
+            cost.stepSeconds = Since(stepStart);
+            stepped += ThreadSeconds() - stepCpu;
+            played += delta;
+        }
+        devices.audio.Render(stepping ? delta : 0.0f);
         if (input.GetKeyDown(engine::Key::F1)) overlay = !overlay;
         OverlayLines(lines, overlay, cost, window, playthrough.Level(), played);
-        const auto drawStart = Clock::now();
+        const auto drawStart = Steady::now();
         window.Draw(lines);
         cost.drawSeconds = Since(drawStart);
 
@@ -277,6 +285,7 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
         const Screenshot shot = TakeScreenshot(window, options, timeUp, out, err);
         if (shot == Screenshot::Failed) return 1;
         window.Present();
+        storage.EndFrame(clock.Seconds());
         if ((!offscreen || options.icon) && !iconMade && SettledView(playingFrames)) {
             iconMade = true;
             if (!options.icon) {

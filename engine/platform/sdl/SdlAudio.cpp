@@ -63,10 +63,10 @@ bool SdlAudio::Open() {
     return true;
 }
 
-void SdlAudio::Render(float frameSeconds, bool realTime) {
+void SdlAudio::Render(float frameSeconds) {
     if (!_device) return;
     if (frameSeconds > 0) _sinceRender += frameSeconds;
-    if (realTime) {
+    if (_realTime) {
         // A device that pulls big buffers needs more than that queued, or it runs dry between them.
         const double ahead = std::max<double>(AHEAD_SECONDS * static_cast<float>(_rate), 1.5 * static_cast<double>(_deviceFrames));
         const std::size_t queued = QueuedFrames();

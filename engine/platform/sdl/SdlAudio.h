@@ -34,10 +34,12 @@ public:
     bool Open();
     bool IsOpen() const { return _device != 0; }
 
+    // Whether frames come in real time (a window) or faster (offscreen); in real time until told.
+    void RealTime(bool realTime) { _realTime = realTime; }
     // Once per frame, after the frame advanced the main mixer by `frameSeconds`. In real time it
     // keeps about AHEAD_SECONDS queued; otherwise (frames faster than real time, offscreen) it
     // queues exactly the frame's worth, so a recording keeps the game's time.
-    void Render(float frameSeconds, bool realTime);
+    void Render(float frameSeconds);
 
     // Stops the device. Under the "disk" driver it first waits for the queue to be written out,
     // so the file holds everything rendered. Safe to call when nothing is open, and again.
@@ -63,6 +65,7 @@ private:
     std::vector<float> _buffer;  // reserved at open: rendering never allocates
     double _owed = 0;            // fractions of a frame carried to the next, in fast mode
     float _sinceRender = 0;      // mixer time not yet rendered
+    bool _realTime = true;
 };
 
 }  // namespace engine

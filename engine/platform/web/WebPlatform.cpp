@@ -12,6 +12,7 @@
 #include "engine/platform/gl/Font.h"
 #include "engine/platform/gl/FrameBatcher.h"
 #include "engine/platform/gl/TextureAtlas.h"
+#include "engine/platform/web/WebClock.h"
 #include "engine/render/LookLibrary.h"
 #include "engine/render/Screen.h"
 
@@ -161,7 +162,7 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
     return key == Key::F1 ? EM_TRUE : EM_FALSE;
 }
 
-void Frame(void* arg) { (*static_cast<std::function<void(double)>*>(arg))(emscripten_get_now()); }
+void Frame(void* arg) { (*static_cast<std::function<void(double)>*>(arg))(WebClock().Seconds()); }
 
 }  // namespace
 
@@ -244,7 +245,7 @@ void WebPlatform::SetResolution(double maxRatio, double pixelBudget, double scal
     UpdateScreenSize();
 }
 
-void WebPlatform::PumpEvents(Input& input) {
+bool WebPlatform::PumpEvents(Input& input) {
     // Reading the canvas's size makes the browser lay the page out, dearer than a step of the
     // game: it is read after a resize (or a turn) and otherwise every SIZE_CHECK_FRAMES, which
     // also catches a move to a screen of another pixel ratio.
@@ -255,9 +256,10 @@ void WebPlatform::PumpEvents(Input& input) {
     }
     for (const InputEvent& e : _pending.events) input.Push(e);
     _pending.events.clear();
+    return true;
 }
 
-void WebPlatform::Draw(const std::vector<std::string>& overlay, bool finish) {
+void WebPlatform::Draw(const std::vector<std::string>& overlay) {
     _batcher->Build(_width, _height);
     if (!overlay.empty()) {
         const float line = 18.0f * std::max(1.0f, static_cast<float>(_height) / 960.0f);
@@ -268,14 +270,17 @@ void WebPlatform::Draw(const std::vector<std::string>& overlay, bool finish) {
         }
     }
     _renderer->Draw(*_batcher, _width, _height);
-    if (finish) _renderer->Finish();
+}
+
+void WebPlatform::Present() {
+    if (_finish) _renderer->Finish();
     if (!_drawn) {
         _drawn = true;
         EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
     }
 }
 
-void WebPlatform::RunFrames(std::function<void(double nowMs)> frame) {
+void WebPlatform::RunFrames(std::function<void(double nowSeconds)> frame) {
     // Lives as long as the page: the loop never ends while it is open.
     auto* loop = new std::function<void(double)>(std::move(frame));
     emscripten_set_main_loop_arg(&Frame, loop, 0, EM_FALSE);

@@ -37,8 +37,8 @@ public:
     const std::string& Notice() const { return _notice; }
 
     // Moves the events that arrived since the last call into `input` and keeps engine::Screen at
-    // the canvas's size in pixels.
-    void PumpEvents(Input& input);
+    // the canvas's size in pixels. Always true: a page is closed by the browser, never by the game.
+    bool PumpEvents(Input& input);
     // The drawing buffer's pixels per CSS pixel: the device's ratio, at most `maxRatio` and what
     // keeps the buffer within `pixelBudget` pixels; the page stretches the buffer over the canvas.
     // The world is drawn at `scale` of that each way and stretched over the buffer, under an
@@ -48,15 +48,17 @@ public:
     int Height() const { return _height; }
     float WorldScale() const { return _renderer->WorldScale(); }
 
-    // Gathers and draws the scene; `overlay` lines go at the top left. With `finish`, waits for
-    // the drawing to be done (for measuring what a frame costs); the browser presents the canvas
-    // once the animation frame returns.
-    void Draw(const std::vector<std::string>& overlay, bool finish = false);
+    // Gathers and draws the scene; `overlay` lines go at the top left.
+    void Draw(const std::vector<std::string>& overlay);
+    // The browser shows the canvas once the animation frame returns; with FinishFrames, this
+    // first waits for the drawing to be done (for measuring what a frame costs).
+    void Present();
+    void FinishFrames(bool finish) { _finish = finish; }
     const GlFrameStats& LastFrame() const { return _renderer->LastFrame(); }
 
-    // Calls `frame` with the page's clock (milliseconds) on every animation frame, from now on,
-    // for as long as the page lives. Returns at once; the browser drives the loop.
-    static void RunFrames(std::function<void(double nowMs)> frame);
+    // Calls `frame` with the page's clock (WebClock) on every animation frame, from now on, for as
+    // long as the page lives. Returns at once; the browser drives the loop.
+    static void RunFrames(std::function<void(double nowSeconds)> frame);
 
     // Queued browser events, filled by the event callbacks between frames.
     struct Pending {
@@ -81,6 +83,7 @@ private:
     int _sinceSizeCheck = 0;
     double _maxRatio = 2.0, _pixelBudget = 1.2e6;
     bool _drawn = false;  // the page is told once when the first frame is on the canvas
+    bool _finish = false;
     Pending _pending;
 };
 

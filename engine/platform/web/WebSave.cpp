@@ -51,8 +51,10 @@ void WebSave::Attach(PreferencesStore& store) {
 
 bool WebSave::MayStep() const { return !_store || hv_save_blocking() < MAX_UNCONFIRMED; }
 
-void WebSave::EndFrame(double nowMs, long long frame) {
+void WebSave::EndFrame(double nowSeconds) {
+    const long long frame = ++_frames;
     if (!_store) return;
+    const double nowMs = nowSeconds * 1000.0;
     if (!_frame.empty()) {
         hv_save_journal(_frame.data(), static_cast<int>(_frame.size()), static_cast<double>(frame));
         _frame.clear();

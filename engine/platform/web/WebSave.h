@@ -28,14 +28,15 @@ public:
     // False while MAX_UNCONFIRMED frames' changes are still on their way to IndexedDB: the frame
     // then only draws, and its time is caught up on once they land.
     bool MayStep() const;
-    // At the end of every animation frame: hands the frame's rows to IndexedDB, and copies the
-    // store when a copy is due.
-    void EndFrame(double nowMs, long long frame);
+    // At the end of every animation frame, with the page's clock: hands the frame's rows to
+    // IndexedDB, and copies the store when a copy is due.
+    void EndFrame(double nowSeconds);
 
 private:
     PreferencesStore* _store = nullptr;
     std::vector<unsigned char> _frame;  // this frame's batches, memory kept from frame to frame
     double _lastCopyMs = -1;
+    long long _frames = 0;  // animation frames ended, which name the journal's entries
     bool _copyNow = false;
 };
 

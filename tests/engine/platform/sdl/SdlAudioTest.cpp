@@ -53,9 +53,10 @@ struct SdlAudioFixture : ::testing::Test {
 
     // Frames as the game runs them: the mixer keeps time, then the device takes the frame's sound.
     void Play(int frames, bool realTime = false) {
+        audio.RealTime(realTime);
         for (int i = 0; i < frames; ++i) {
             mixer.Update(FRAME);
-            audio.Render(FRAME, realTime);
+            audio.Render(FRAME);
         }
     }
     // What the device wrote: float samples, as the device was opened with.
