@@ -74,9 +74,7 @@ bool LoadContent(const Options& options, Content::ContentLibrary& content, std::
 // --check-content: builds and describes every level, plays none. The exit code.
 int CheckAllContent(Content::ContentLibrary& content, std::ostream& out, std::ostream& err) {
     try {
-        ForgetRun();
         Content::CheckContent(content, out);
-        ForgetRun();
     } catch (const std::exception& e) {
         err << "hatchvale: " << e.what() << "\n";
         return 1;
@@ -208,10 +206,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     std::jthread sounds;
     if (window) sounds = std::jthread([&content] { content.PrepareSounds(); });
 
-    ForgetRun();
-    const int code = Play(play, std::move(store), content, std::move(replay), seed, window.get(), out, err);
-    ForgetRun();
-    return code;
+    return Play(play, std::move(store), content, std::move(replay), seed, window.get(), out, err);
 }
 
 }  // namespace Hatchvale::App

@@ -14,11 +14,8 @@
 #include "engine/render/Screen.h"
 #include "game/audio/Haptics.h"
 #include "game/audio/Moments.h"
-#include "game/audio/Volume.h"
 #include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/debug/GameDebugger.h"
-#include "game/economy/Wallet.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/PlayingState.h"
@@ -26,16 +23,6 @@
 #include "game/persistence/IIncrementalNumber.h"
 
 namespace Hatchvale::App {
-
-void ForgetRun() {
-    MonoServices::Clear();
-    ObjectPools::Restart();
-    Volume::Restart();
-    Haptics::Restart();
-    Moments::Restart();
-    Wallet::Restart();
-    engine::WallClock::Forget();
-}
 
 Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
                  std::uint64_t seed, std::ostream& out)

@@ -1,6 +1,8 @@
 #pragma once
 // One run of the game: the engine with its physics, the main scene, and the autoplayer when it
-// plays. The headless loop and the window loop both advance it one frame at a time.
+// plays. The headless loop and the window loop both advance it one frame at a time. What the run
+// keeps by class (services, pools, settings read, currencies) goes with its engine (engine::Run),
+// so a second run in one process reads its own save, not the last one's.
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -22,11 +24,6 @@ class ContentLibrary;
 }
 
 namespace Hatchvale::App {
-
-// Services, pools, the mute and vibration settings and the currencies are kept by class for the
-// run; each run starts them afresh (a second run in one process reads its own save, not the last
-// one's). Called before a playthrough is made and after it is gone, by every front end.
-void ForgetRun();
 
 class Playthrough {
 public:

@@ -220,7 +220,6 @@ int Start(const std::vector<std::string>& args) {
         std::cerr << "hatchvale: cannot keep the save in this browser (" << e.what() << "); playing without one\n";
         store = engine::PreferencesStore::InMemory();
     }
-    ForgetRun();
     game->playthrough = std::make_unique<Playthrough>(std::move(store), game->content, options, seed, std::cout);
     if (game->recording && !replay)
         if (const std::string problem = game->playthrough->Record(RECORD_FILE); !problem.empty()) {

@@ -17,7 +17,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
-#include "game/core/ObjectPools.h"
 #include "game/dragons/Skins.h"
 #include "game/economy/Resources.h"
 #include "game/persistence/SaveManager.h"
@@ -97,8 +96,7 @@ void CheckContent(ContentLibrary& content, std::ostream& out) {
     for (const MapLevel* level : content.Levels()) {
         const std::string file = "Levels/" + level->Name() + ".json";
         const MapLayout* layout = LayoutOf(content, *level);
-        ObjectPools::Restart();
-        engine::Engine engine;
+        engine::Engine engine;  // a run of its own: no pool or service is left from the last level
         engine::PhysicsWorld physics;
         engine.AddFixedStepSystem(&physics);
         // Every land looks up the balances as it is set up. With no balances service in the
@@ -144,7 +142,6 @@ void CheckContent(ContentLibrary& content, std::ostream& out) {
             out << level->Name() << ": yields " << unused << " with no use on the level (no land, egg, upgrade or exchanger takes it)\n";
         engine.RemoveFixedStepSystem(&physics);
     }
-    ObjectPools::Restart();
 }
 
 }  // namespace Hatchvale::Content

@@ -9,6 +9,7 @@
 namespace engine {
 
 Engine::Engine(std::unique_ptr<PreferencesStore> store) : _store(std::move(store)) {
+    // Every engine's clocks and input start afresh, a second one beside a run's too.
     Time::Reset();
     Input::Main().Clear();
     PreferencesStore::SetMain(_store.get());

@@ -4,13 +4,14 @@
 // components; Update; routines; LateUpdate; the separation of world panels that cover each other;
 // the audio mixer; end-of-frame destruction; one commit of the preferences store. Drawing is not
 // part of the frame: whoever runs the loop draws the scene after Frame returns, with the back end
-// it has (headless runs draw nothing).
+// it has (headless runs draw nothing). An engine's life is one run of the game (see Run.h).
 #include <memory>
 #include <vector>
 
 #include "engine/core/FixedStepSystem.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Run.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ public:
     int FixedStepsLastFrame() const { return _fixedStepsLastFrame; }
 
 private:
+    Run _run;  // first made and last gone: the run ends after the scene and the store's last commit
     std::unique_ptr<PreferencesStore> _store;
     std::unique_ptr<Scene> _scene;
     std::vector<FixedStepSystem*> _fixedSystems;

@@ -8,40 +8,40 @@ namespace Hatchvale {
 
 bool Haptics::Enabled() {
     Load();
-    return _enabled;
+    return _state->enabled;
 }
 
 void Haptics::Enabled(bool enabled) {
     Load();
-    _enabled = enabled;
+    _state->enabled = enabled;
     Persistence().Save(enabled);
 }
 
-void Haptics::Restart() {
-    if (SaveManager* saves = _saveManager.Get()) saves->OnDeleted.Unsubscribe(_wipeToken);
-    _saveManager.Reset();
-    _loaded = false;
-    _enabled = true;
+void Haptics::Restart() { _state.Forget(); }
+
+Haptics::State::~State() {
+    if (SaveManager* saves = saveManager.Get()) saves->OnDeleted.Unsubscribe(wipeToken);
 }
 
 void Haptics::Load() {
-    if (!_loaded) {
-        _enabled = true;
-        _enabled = Persistence().Load();
-        _loaded = true;
+    State& state = *_state;
+    if (!state.loaded) {
+        state.enabled = Persistence().Load();
+        state.loaded = true;
     }
     FollowWipes();
 }
 
 void Haptics::FollowWipes() {
-    if (_saveManager.Alive()) return;
+    State& state = *_state;
+    if (state.saveManager.Alive()) return;
     SaveManager* saves = MonoServices::Get<SaveManager>();
     if (!saves) return;
-    if (_wipeToken == engine::SignalToken{}) _wipeToken = engine::SignalToken::Next();
-    saves->OnDeleted.Subscribe(_wipeToken, [] {
-        if (_loaded) Persistence().Save(_enabled);
+    if (state.wipeToken == engine::SignalToken{}) state.wipeToken = engine::SignalToken::Next();
+    saves->OnDeleted.Subscribe(state.wipeToken, [] {
+        if (const State* now = _state.Find(); now && now->loaded) Persistence().Save(now->enabled);
     });
-    _saveManager = saves;
+    state.saveManager = saves;
 }
 
 PreferencesBoolPersistence& Haptics::Persistence() {

@@ -6,6 +6,7 @@
 // instead of being forgotten at the next start.
 #include <type_traits>
 
+#include "engine/core/RunLocal.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Ref.h"
 #include "game/audio/IVibrator.h"
@@ -34,8 +35,8 @@ public:
         return Cache().Get<T>();
     }
 
-    // Forgets the value read and leaves the wipe (tests, and the app between two runs in one process): the next use reads the store
-    // again, as a new start would.
+    // Forgets the value read and leaves the wipe, as a run's end does: the next use reads the
+    // store again, as a new start would.
     static void Restart();
 
 private:
@@ -44,10 +45,18 @@ private:
     static PreferencesBoolPersistence& Persistence();
     static DictionaryTypeCacheWithFactory<IVibrator>& Cache();
 
-    static inline bool _enabled = true;
-    static inline bool _loaded = false;
-    static inline engine::Ref<SaveManager> _saveManager;
-    static inline engine::SignalToken _wipeToken{};
+    // What the run has read and whom it follows.
+    struct State {
+        bool enabled = true;
+        bool loaded = false;
+        engine::Ref<SaveManager> saveManager;
+        engine::SignalToken wipeToken{};
+        State() = default;
+        State(const State&) = delete;
+        State& operator=(const State&) = delete;
+        ~State();
+    };
+    static inline engine::RunLocal<State> _state;
 };
 
 }  // namespace Hatchvale

@@ -39,7 +39,8 @@ const char* Moments::Name(Strength strength) {
 
 void Moments::Feel(Moment moment) {
     const auto i = static_cast<std::size_t>(moment);
-    if (const ShakePreset* preset = _shakes[i])
+    Felts& run = *_run;
+    if (const ShakePreset* preset = run.shakes[i])
         if (DefaultCamera* camera = MonoServices::Get<DefaultCamera>()) camera->Shake(*preset);
     if (!Haptics::Enabled()) return;
     const Strength strength = StrengthOf(moment);
@@ -48,16 +49,10 @@ void Moments::Feel(Moment moment) {
         case Strength::Medium: Haptics::Vibrator<MediumVibrator>().Vibrate(); break;
         case Strength::Heavy: Haptics::Vibrator<LargeVibrator>().Vibrate(); break;
     }
-    ++_counts[i];
-    if (_recorded.size() < KEPT) _recorded.push_back({moment, strength});
+    ++run.counts[i];
+    if (run.recorded.size() < KEPT) run.recorded.push_back({moment, strength});
 }
 
-void Moments::Shake(Moment moment, const ShakePreset* preset) { _shakes[static_cast<std::size_t>(moment)] = preset; }
-
-void Moments::Restart() {
-    _recorded.clear();
-    _counts = {};
-    _shakes = {};
-}
+void Moments::Shake(Moment moment, const ShakePreset* preset) { _run->shakes[static_cast<std::size_t>(moment)] = preset; }
 
 }  // namespace Hatchvale

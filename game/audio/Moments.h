@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/RunLocal.h"
+
 namespace Hatchvale {
 
 class ShakePreset;
@@ -36,15 +38,18 @@ public:
     static void Shake(Moment moment, const ShakePreset* preset);
 
     // The vibrations sent since the last Restart, in order, and how many of each moment.
-    static const std::vector<Felt>& Recorded() { return _recorded; }
-    static int Count(Moment moment) { return _counts[static_cast<std::size_t>(moment)]; }
-    // Forgets the list and the presets (a new run).
-    static void Restart();
+    static const std::vector<Felt>& Recorded() { return _run->recorded; }
+    static int Count(Moment moment) { return _run->counts[static_cast<std::size_t>(moment)]; }
+    // Forgets the list and the presets, as a run's end does.
+    static void Restart() { _run.Forget(); }
 
 private:
-    static inline std::vector<Felt> _recorded;
-    static inline std::array<int, COUNT> _counts{};
-    static inline std::array<const ShakePreset*, COUNT> _shakes{};
+    struct Felts {
+        std::vector<Felt> recorded;
+        std::array<int, COUNT> counts{};
+        std::array<const ShakePreset*, COUNT> shakes{};
+    };
+    static inline engine::RunLocal<Felts> _run;
 };
 
 }  // namespace Hatchvale

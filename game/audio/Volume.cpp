@@ -13,28 +13,27 @@ constexpr const char* KEY = "Volume_Muted";
 
 bool Volume::Muted() {
     Load();
-    return _muted;
+    return _state->muted;
 }
 
 void Volume::Muted(bool muted) {
     Load();
-    _muted = muted;
+    _state->muted = muted;
     Persistence().Save(muted);
     OnUpdated.Raise(muted);
 }
 
-void Volume::Restart() {
-    if (SaveManager* saves = _saveManager.Get()) saves->OnDeleted.Unsubscribe(_wipeToken);
-    _saveManager.Reset();
-    _loaded = false;
-    _muted = false;
-    _reportedNoSaveManager = false;
+void Volume::Restart() { _state.Forget(); }
+
+Volume::State::~State() {
+    if (SaveManager* saves = saveManager.Get()) saves->OnDeleted.Unsubscribe(wipeToken);
 }
 
 void Volume::Load() {
-    if (!_loaded) {
-        _muted = Persistence().Load();
-        _loaded = true;
+    State& state = *_state;
+    if (!state.loaded) {
+        state.muted = Persistence().Load();
+        state.loaded = true;
         // Every playing sound listens for the mute, and pooled sounds come and go all the time.
         OnUpdated.Reserve(512);
     }
@@ -42,23 +41,24 @@ void Volume::Load() {
 }
 
 void Volume::FollowWipes() {
-    if (_saveManager.Alive()) return;
+    State& state = *_state;
+    if (state.saveManager.Alive()) return;
     SaveManager* saves = MonoServices::Get<SaveManager>();
     if (!saves) {
-        if (!_reportedNoSaveManager)
+        if (!state.reportedNoSaveManager)
             Debugger::Logger<WarningLogger>().Log(
                 "Volume :: No SaveManager to follow; the mute setting will not survive the end of a level. Must Fix.");
-        _reportedNoSaveManager = true;
+        state.reportedNoSaveManager = true;
         return;
     }
-    if (_wipeToken == engine::SignalToken{}) _wipeToken = engine::SignalToken::Next();
-    saves->OnDeleted.Subscribe(_wipeToken, [] { WriteBack(); });
-    _saveManager = saves;
-    _reportedNoSaveManager = false;
+    if (state.wipeToken == engine::SignalToken{}) state.wipeToken = engine::SignalToken::Next();
+    saves->OnDeleted.Subscribe(state.wipeToken, [] { WriteBack(); });
+    state.saveManager = saves;
+    state.reportedNoSaveManager = false;
 }
 
 void Volume::WriteBack() {
-    if (_loaded) Persistence().Save(_muted);
+    if (const State* state = _state.Find(); state && state->loaded) Persistence().Save(state->muted);
 }
 
 PreferencesBoolPersistence& Volume::Persistence() {

@@ -3,6 +3,7 @@
 // The store is wiped at the end of every level; the mute is the player's own choice, not level
 // progress, so it writes itself back right after each wipe instead of being forgotten at the next
 // start.
+#include "engine/core/RunLocal.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Ref.h"
 
@@ -22,8 +23,8 @@ public:
     // Raised with the new value after every set.
     static inline engine::Signal<bool> OnUpdated;
 
-    // Forgets the value read and leaves the wipe (tests, and the app between two runs in one process): the next use reads the store
-    // again, as a new start would.
+    // Forgets the value read and leaves the wipe, as a run's end does: the next use reads the
+    // store again, as a new start would.
     static void Restart();
 
 private:
@@ -33,11 +34,19 @@ private:
     static void WriteBack();
     static PreferencesBoolPersistence& Persistence();
 
-    static inline bool _muted = false;
-    static inline bool _loaded = false;
-    static inline bool _reportedNoSaveManager = false;
-    static inline engine::Ref<SaveManager> _saveManager;
-    static inline engine::SignalToken _wipeToken{};
+    // What the run has read and whom it follows.
+    struct State {
+        bool muted = false;
+        bool loaded = false;
+        bool reportedNoSaveManager = false;
+        engine::Ref<SaveManager> saveManager;
+        engine::SignalToken wipeToken{};
+        State() = default;
+        State(const State&) = delete;
+        State& operator=(const State&) = delete;
+        ~State();
+    };
+    static inline engine::RunLocal<State> _state;
 };
 
 }  // namespace Hatchvale

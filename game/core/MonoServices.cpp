@@ -5,7 +5,7 @@
 namespace Hatchvale {
 
 void MonoServices::Add(int key, std::type_index type, IService* service, void* object) {
-    std::vector<Entry>& entries = _entries;
+    std::vector<Entry>& entries = *_entries;
     const auto at = static_cast<std::size_t>(key);
     if (at >= entries.size()) entries.resize(at + 1);
     if (entries[at].service) {
@@ -30,19 +30,22 @@ void MonoServices::Unregister(IService* service) {
     if (!service) return;
     // A second service of a registered class never joined; it must not take the first one out.
     bool removed = false;
-    for (Entry& entry : _entries)
-        if (entry.service == service) {
-            entry = Entry{};
-            removed = true;
-        }
+    if (std::vector<Entry>* entries = _entries.Find())
+        for (Entry& entry : *entries)
+            if (entry.service == service) {
+                entry = Entry{};
+                removed = true;
+            }
     if (removed) return;
     Debugger::Logger<WarningLogger>().Log("Service Can't Unregister :: " + engine::TypeName(typeid(*service)));
 }
 
-void MonoServices::Clear() { _entries.clear(); }
+void MonoServices::Clear() { _entries.Forget(); }
 
 void MonoServices::Forget(const IService* service) {
-    for (Entry& entry : _entries)
+    std::vector<Entry>* entries = _entries.Find();
+    if (!entries) return;
+    for (Entry& entry : *entries)
         if (entry.service == service) entry = Entry{};
 }
 

@@ -11,6 +11,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/RunLocal.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Scene.h"
 #include "game/core/IService.h"
@@ -59,12 +60,12 @@ private:
     template <class T>
     static T* Registered() {
         const auto key = static_cast<std::size_t>(TypeKey<T>());
-        const std::vector<Entry>& entries = _entries;
-        if (key >= entries.size()) return nullptr;
+        const std::vector<Entry>* entries = _entries.Find();
+        if (!entries || key >= entries->size()) return nullptr;
         if constexpr (std::is_base_of_v<IService, T>)
-            return static_cast<T*>(entries[key].service);
+            return static_cast<T*>((*entries)[key].service);
         else
-            return static_cast<T*>(entries[key].object);
+            return static_cast<T*>((*entries)[key].object);
     }
 
     template <class T>
@@ -94,7 +95,8 @@ private:
     static void ReportMissing(const std::string& name);
     // A service being destroyed leaves the registry, so no lookup hands out a dead object.
     static void Forget(const IService* service);
-    static inline std::vector<Entry> _entries;
+    // The run's registry: a run's end forgets every entry.
+    static inline engine::RunLocal<std::vector<Entry>> _entries;
 };
 
 }  // namespace Hatchvale

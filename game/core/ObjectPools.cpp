@@ -4,12 +4,6 @@
 
 namespace Hatchvale {
 
-ObjectPools::Tables& ObjectPools::Storage() {
-    // Never freed: copies may leave their pools from destructors that run during program exit.
-    static Tables* tables = new Tables();
-    return *tables;
-}
-
 ObjectPool& ObjectPools::Get(Poolable& poolable) {
     Tables& tables = Storage();
     const int identity = poolable.Identity();
@@ -23,9 +17,10 @@ ObjectPool& ObjectPools::Get(Poolable& poolable) {
 }
 
 ObjectPool* ObjectPools::Find(int identity) {
-    Tables& tables = Storage();
-    auto it = tables.dictionary.find(identity);
-    return it == tables.dictionary.end() ? nullptr : it->second;
+    Tables* tables = _tables.Find();
+    if (!tables) return nullptr;
+    auto it = tables->dictionary.find(identity);
+    return it == tables->dictionary.end() ? nullptr : it->second;
 }
 
 void ObjectPools::ReturnAll() {
@@ -43,10 +38,6 @@ void ObjectPools::ReturnAll(const std::vector<std::type_index>& discludes) {
     }
 }
 
-void ObjectPools::Restart() {
-    Tables& tables = Storage();
-    tables.dictionary.clear();
-    tables.pools.clear();
-}
+void ObjectPools::Restart() { _tables.Forget(); }
 
 }  // namespace Hatchvale

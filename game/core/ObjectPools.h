@@ -1,12 +1,13 @@
 #pragma once
 // Every pool, by the identity of its template and in creation order. Pools live as long as the
-// program (Restart forgets them all, between two runs in one process and between tests).
+// run (its end forgets them all; Restart does so at once).
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/RunLocal.h"
 #include "game/core/ObjectPool.h"
 
 namespace Hatchvale {
@@ -34,14 +35,15 @@ public:
 
     // Forgets every pool; copies already made stay in the scene.
     static void Restart();
-    static std::size_t Count() { return Storage().pools.size(); }
+    static std::size_t Count() { return _tables.Find() ? _tables.Find()->pools.size() : 0; }
 
 private:
     struct Tables {
         std::unordered_map<int, ObjectPool*> dictionary;
         std::vector<std::unique_ptr<ObjectPool>> pools;
     };
-    static Tables& Storage();
+    static Tables& Storage() { return *_tables; }
+    static inline engine::RunLocal<Tables> _tables;
 };
 
 }  // namespace Hatchvale

@@ -10,16 +10,6 @@ void Wallet::Load() {
     for (ICurrency* currency : Cache().List) currency->Load();
 }
 
-void Wallet::Restart() {
-    delete _cache;
-    _cache = nullptr;
-}
-
-Wallet::TypeCache& Wallet::Cache() {
-    // Made on first use and never destroyed at exit: the currencies hold weak handles into the
-    // scene's object registry, which may already be gone during static destruction.
-    if (!_cache) _cache = new TypeCache();
-    return *_cache;
-}
+void Wallet::Restart() { _cache.Forget(); }
 
 }  // namespace Hatchvale

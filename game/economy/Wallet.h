@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/RunLocal.h"
 #include "game/core/TypeCache.h"
 #include "game/economy/Currency.h"
 #include "game/economy/ICurrency.h"
@@ -28,22 +29,23 @@ public:
     template <class T>
     static T* Find() {
         static_assert(std::is_base_of_v<Currency, T>, "the wallet holds currencies");
-        if (!_cache || !_cache->Contains(typeid(T))) return nullptr;
-        return &_cache->template Get<T>();
+        TypeCache* cache = _cache.Find();
+        if (!cache || !cache->Contains(typeid(T))) return nullptr;
+        return &cache->template Get<T>();
     }
     // Save() on every currency created so far, in creation order.
     static void Save();
     // Load() on every currency created so far, in creation order.
     static void Load();
 
-    // Forgets every currency (tests, and the app between two runs in one process): the next Get reads the store again, as a new
+    // Forgets every currency, as a run's end does: the next Get reads the store again, as a new
     // start would.
     static void Restart();
 
 private:
     using TypeCache = ListAndDictionaryTypeCacheWithFactory<ICurrency>;
-    static TypeCache& Cache();
-    static inline TypeCache* _cache = nullptr;
+    static TypeCache& Cache() { return *_cache; }
+    static inline engine::RunLocal<TypeCache> _cache;
 };
 
 }  // namespace Hatchvale

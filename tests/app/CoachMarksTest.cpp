@@ -43,7 +43,6 @@ struct CoachMarksRun : ::testing::Test {
         options.levels = levels;
         std::ostringstream out;
         engine::Random::SeedMain(1);
-        App::ForgetRun();
         bool finished = false;
         {
             App::Playthrough run(engine::PreferencesStore::OpenFile(temp / App::STORE_FILE), content, options, 1, out);
@@ -59,7 +58,6 @@ struct CoachMarksRun : ::testing::Test {
                     break;
                 }
         }
-        App::ForgetRun();
         return finished;
     }
 };

@@ -57,7 +57,6 @@ TEST(RunStats, AnOutputCutShortIsReportedAtTheEnd) {
     o.bot = true;
     std::ostringstream out;
     std::string failed;
-    ForgetRun();
     {
         Playthrough run(engine::PreferencesStore::InMemory(), content, o, 1, out);
         ASSERT_EQ(run.Stats(temp / "run.csv"), "");
@@ -73,7 +72,6 @@ TEST(RunStats, AnOutputCutShortIsReportedAtTheEnd) {
         ::setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, previous);
     }
-    ForgetRun();
     engine::AssetLibrary::SetMain(nullptr);
     EXPECT_NE(failed.find("hatchvale: the statistics could not be written in full: " + (temp / "run.csv").string()),
               std::string::npos)

@@ -311,7 +311,6 @@ TEST_P(ScreenLayout, NoTagIsDrawnOverTheHudOrThePlayerThroughTheShippedLevels) {
     std::ostringstream out;
     std::vector<std::string> faults;
     int finished = 0;
-    Hatchvale::App::ForgetRun();
     {
         auto store = engine::PreferencesStore::InMemory();
         store->SetInt(Hatchvale::LevelManager::KEY, level);
@@ -326,7 +325,6 @@ TEST_P(ScreenLayout, NoTagIsDrawnOverTheHudOrThePlayerThroughTheShippedLevels) {
             }
         finished = run.Level() - first;
     }
-    Hatchvale::App::ForgetRun();
     EXPECT_EQ(finished, 1) << out.str();
     for (const std::string& fault : faults) ADD_FAILURE() << shape.name << ": " << fault;
 }
@@ -362,7 +360,6 @@ TEST_P(PanelLayout, EachPanelFitsWhatItHoldsInsideTheSafeAreaAndClearOfTheHud) {
     std::ostringstream out;
     std::vector<std::string> faults;
     const std::string where = std::string(shape.name) + ", " + panel;
-    Hatchvale::App::ForgetRun();
     {
         Hatchvale::App::Playthrough run(engine::PreferencesStore::InMemory(), content, options, 1, out);
         engine::Scene& scene = run.GetEngine().GetScene();
@@ -390,7 +387,6 @@ TEST_P(PanelLayout, EachPanelFitsWhatItHoldsInsideTheSafeAreaAndClearOfTheHud) {
             CheckHud(where + " (after)", faults);
         }
     }
-    Hatchvale::App::ForgetRun();
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
