@@ -11,7 +11,7 @@
 #include "engine/core/FixedStepSystem.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "engine/runtime/Run.h"
+#include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

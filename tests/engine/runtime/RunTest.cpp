@@ -11,7 +11,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Run.h"
+#include "engine/run/Run.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/runtime/Run.h"
+#include "engine/run/Run.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/RunLocal.h"
