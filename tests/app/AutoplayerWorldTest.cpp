@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AutoplayerWorld.h"
-#include "engine/core/Time.h"
+#include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -13,7 +13,7 @@ struct Mark : Component {};
 // The kept list must answer as a walk of the scene does after every kind of change, a freed
 // object's address taken by a new one included.
 TEST(AutoplayerSceneList, AnswersAsAWalkOfTheSceneThroughEveryChange) {
-    Time::Reset();
+    engine::Run run;
     Scene scene;
     Hatchvale::App::SceneList<Mark> list;
     SceneObject& ui = scene.CreateObject("Interface");

@@ -33,7 +33,6 @@ struct AudioRenderFixture : ::testing::Test {
     }
     ~AudioRenderFixture() override {
         Log::SetSink(quiet);
-        AudioMixer::SetMain(nullptr);
     }
 
     AudioSource& Source(const AudioClip& clip, float volume = 1) {

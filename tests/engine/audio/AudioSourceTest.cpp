@@ -23,7 +23,6 @@ struct AudioFixture : ::testing::Test {
     }
     ~AudioFixture() override {
         Log::SetSink(quiet);
-        AudioMixer::SetMain(nullptr);
     }
 
     AudioSource& MakeSource(const char* name = "speaker") {

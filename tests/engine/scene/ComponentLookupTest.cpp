@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Time.h"
+#include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -23,7 +23,7 @@ struct Sealed final : Base {};
 struct Plain : Component {};
 
 struct ComponentLookup : ::testing::Test {
-    void SetUp() override { Time::Reset(); }
+    engine::Run run;  // declared first: it ends after everything else, and puts back what they changed
     Scene scene;
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -55,7 +56,7 @@ void Frame(Scene& s, float dt = 0.1f) {
 }
 
 TEST(Routines, RunToFirstWaitThenResumeOnFramesAndScaledSeconds) {
-    Time::Reset();
+    engine::Run run;
     Scene scene;
     auto& r = scene.CreateObject("r").AddComponent<Runner>();
     RoutineHandle h = r.StartRoutine(r.Steps());
@@ -69,11 +70,10 @@ TEST(Routines, RunToFirstWaitThenResumeOnFramesAndScaledSeconds) {
     Frame(scene);
     EXPECT_EQ(r.log, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(r.RoutineRunning(h));
-    Time::Reset();
 }
 
 TEST(Routines, DroppedOnDeactivationAndStoppableFromInside) {
-    Time::Reset();
+    engine::Run run;
     Scene scene;
     auto& obj = scene.CreateObject("r");
     auto& r = obj.AddComponent<Runner>();
@@ -96,7 +96,7 @@ TEST(Routines, DroppedOnDeactivationAndStoppableFromInside) {
 // stops exactly its own, the one switching it off included (at its next wait), and the other's
 // run on.
 TEST(Routines, SwitchingAnOwnerOffStopsOnlyItsOwn) {
-    Time::Reset();
+    engine::Run run;
     Scene scene;
     auto& a = scene.CreateObject("a").AddComponent<Runner>();
     auto& b = scene.CreateObject("b").AddComponent<Runner>();
@@ -131,7 +131,6 @@ TEST(Routines, SwitchingAnOwnerOffStopsOnlyItsOwn) {
     for (RoutineHandle h : bHandles) EXPECT_FALSE(b.RoutineRunning(h));
     Frame(scene);
     EXPECT_EQ(scene.Routines().Count(), 0u);
-    Time::Reset();
 }
 
 }  // namespace

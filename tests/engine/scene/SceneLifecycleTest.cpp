@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -36,10 +37,8 @@ struct Finder : Component {
 };
 
 struct SceneFixture : ::testing::Test {
-    void SetUp() override {
-        g_calls.clear();
-        Time::Reset();
-    }
+    engine::Run run;  // declared first: it ends after everything else, and puts back what they changed
+    void SetUp() override { g_calls.clear(); }
     void Frame(Scene& s) {
         Time::BeginFrame(1.0f / 60);
         s.RunFixedUpdate();

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,14 +26,11 @@ class UiScene {
 public:
     explicit UiScene(int width = 400, int height = 200, float scale = 1) {
         engine::Screen::Size(width, height);
-        engine::Input::Main().Clear();
-        engine::Time::Reset();
         engine::SceneObject& root = scene.CreateObject("Canvas");
         root.AddComponent<engine::RectTransform>();
         canvas = &root.AddComponent<engine::Canvas>();
         canvas->ScaleFactor(scale);
     }
-    ~UiScene() { engine::Input::Main().Clear(); }
 
     engine::RectTransform& Rect(const std::string& name, const RectShape& shape, engine::SceneObject* parent = nullptr) {
         engine::SceneObject& object = scene.CreateObject(name, parent ? parent : &canvas->Object());
@@ -61,6 +59,7 @@ public:
         scene.EndOfFrame();
     }
 
+    engine::Run run;  // declared first: it ends after everything else, and puts back what they changed
     engine::Scene scene;
     engine::Canvas* canvas = nullptr;
 };

@@ -46,7 +46,6 @@ struct SdlAudioFixture : ::testing::Test {
     ~SdlAudioFixture() override {
         audio.Close();
         Log::SetSink(quiet);
-        AudioMixer::SetMain(nullptr);
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_DISKAUDIOFILE");
     }
