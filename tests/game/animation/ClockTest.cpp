@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/run/Run.h"
 #include "game/core/DeltaTime.h"
 #include "game/core/TimeScaler.h"
 
@@ -13,8 +14,7 @@ struct ClockTest : ::testing::Test {
     DefaultDeltaTime scaled;
     FixedDeltaTime fixed;
     UnscaledDeltaTime unscaled;
-    void SetUp() override { Time::Reset(); }
-    void TearDown() override { Time::Reset(); }
+    engine::Run run;  // declared first: it ends after everything else, and puts back what they changed
 };
 
 TEST_F(ClockTest, EachClockFollowsTheTimeScaleOrNot) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/run/Run.h"
 #include "game/animation/DurationProgression.h"
 
 using namespace engine;
@@ -10,8 +11,7 @@ namespace {
 
 struct DurationProgressionTest : ::testing::Test {
     int completed = 0;
-    void SetUp() override { Time::Reset(); }
-    void TearDown() override { Time::Reset(); }
+    engine::Run run;  // declared first: it ends after everything else, and puts back what they changed
     void Listen(DurationProgression& p) {
         p.OnCompleted().Subscribe([this] { ++completed; });
     }

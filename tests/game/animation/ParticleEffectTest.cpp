@@ -30,8 +30,6 @@ struct ParticleEffectTest : ::testing::Test {
                              }};
     engine::Engine engine;
 
-    ParticleEffectTest() { ObjectPools::Restart(); }
-    ~ParticleEffectTest() override { ObjectPools::Restart(); }
     ObjectPool& Pool() { return ObjectPools::Get(*sparkle.PrototypeComponent<ParticleEffect>()); }
 };
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Curve.h"
+#include "engine/core/Time.h"
+#include "engine/run/Run.h"
 #include "game/animation/DurationCurve.h"
 #include "game/animation/PercentageAnimation.h"
 #include "game/core/DeltaTime.h"
@@ -16,6 +18,7 @@ using AnimationTests::FRAME;
 namespace {
 
 struct PercentageAnimationFixture : ::testing::Test {
+    engine::Run run;  // declared first: it ends after everything else, and puts back what they changed
     Scene scene;
     SceneObject& object = scene.CreateObject("Fader");
     PercentageAnimation& animation = object.AddComponent<PercentageAnimation>();
@@ -28,7 +31,6 @@ struct PercentageAnimationFixture : ::testing::Test {
     long long completedFrame = -1;
 
     void SetUp() override {
-        Time::Reset();
         oneSecond.Duration = 1;
         oneSecond.Curve = Curve::Linear();
         animation.SetDeltaTime(&clock);
@@ -43,7 +45,6 @@ struct PercentageAnimationFixture : ::testing::Test {
         });
         Frame();  // a frame has passed, as in play
     }
-    void TearDown() override { Time::Reset(); }
     void Frame() { AnimationTests::Frame(scene); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Curve.h"
-#include "engine/core/Time.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
+#include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/animation/ParticleScaleWithAspect.h"
@@ -14,7 +14,6 @@
 #include "game/animation/SetScaleToUI.h"
 #include "game/animation/TransformScalePopup.h"
 #include "game/animation/Vector3AnimationSettings.h"
-#include "game/core/MonoServices.h"
 #include "game/player/DefaultCamera.h"
 #include "game/player/Followable.h"
 #include "tests/game/animation/SceneFrames.h"
@@ -32,7 +31,6 @@ constexpr float STEP = 0.25f;
 template <class T>
 struct PopupTest : ::testing::Test {
     PopupTest() {
-        Time::Reset();
         Frame(scene, STEP);
         settings.Duration = 1;
         settings.From = {0, 0, 0};
@@ -47,6 +45,7 @@ struct PopupTest : ::testing::Test {
     }
     Vec3 Scale() { return scene.Roots().back()->GetTransform().LocalScale(); }
 
+    engine::Run run;  // declared first: it ends after everything else, and puts back what they changed
     Scene scene;
     Vector3AnimationSettings settings;
     std::vector<std::string> calls;
@@ -133,7 +132,7 @@ TYPED_TEST(PopupTest, WithoutDurationItLandsAtOnceAndInstantSetsNeedNoFrames) {
 }
 
 TEST(RectTransformScalePopup, WithoutARectangleItStillKeepsTimeAndCompletes) {
-    Time::Reset();
+    engine::Run run;
     Scene scene;
     Frame(scene, STEP);
     Hatchvale::Testing::LogCapture log;
@@ -174,7 +173,7 @@ TEST(ParticleScaleWithAspect, MapsTheAspectRatioBetweenTheLargestAndSmallestSize
 }
 
 TEST(ParticleScaleWithAspect, FollowsTheViewCameraAfterTheFrame) {
-    MonoServices::Clear();
+    engine::Run run;
     {
         Scene scene;
         ParticleScaleWithAspect* built = nullptr;
@@ -197,7 +196,6 @@ TEST(ParticleScaleWithAspect, FollowsTheViewCameraAfterTheFrame) {
         scaler.LateUpdate();
         EXPECT_NEAR(emitter.MaxParticleSize(), 0.0832f, 1e-4f);
     }
-    MonoServices::Clear();
 }
 
 }  // namespace

@@ -21,9 +21,6 @@
 #include "game/audio/AudioPlay.h"
 #include "game/audio/AudioStop.h"
 #include "game/audio/AudioVolume.h"
-#include "game/audio/Volume.h"
-#include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/persistence/SaveManager.h"
 #include "tests/kit/Frames.h"
 
@@ -38,19 +35,10 @@ enum class StopKind { Instant, FadeOut };
 class AudioScene : public ::testing::Test {
 protected:
     AudioScene() {
-        Hatchvale::MonoServices::Clear();
-        Hatchvale::ObjectPools::Restart();
-        Hatchvale::Volume::Restart();
         engine::AudioMixer::SetMain(&mixer);
         saveManager = &engine.GetScene().CreateObject("Services").AddComponent<Hatchvale::SaveManager>();
         fade.Duration = 0.5f;
         fade.Curve = engine::Curve::Linear();
-    }
-    ~AudioScene() override {
-        Hatchvale::Volume::Restart();
-        Hatchvale::ObjectPools::Restart();
-        Hatchvale::MonoServices::Clear();
-        engine::AudioMixer::SetMain(nullptr);
     }
 
     void Frames(int count) {

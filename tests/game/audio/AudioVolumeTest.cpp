@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/audio/Volume.h"
 #include "tests/game/audio/AudioScene.h"
 
 using namespace Hatchvale;

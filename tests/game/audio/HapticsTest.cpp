@@ -8,7 +8,6 @@
 #include "engine/ui/Toggle.h"
 #include "game/audio/Haptics.h"
 #include "game/ui/UI_VibrationToggleResponse.h"
-#include "game/core/MonoServices.h"
 #include "game/persistence/SaveManager.h"
 #include "tests/kit/TempFolder.h"
 
@@ -18,14 +17,10 @@ using namespace Hatchvale;
 
 struct HapticsTest : ::testing::Test {
     HapticsTest() {
-        Haptics::Restart();
-        MonoServices::Clear();
         engine::HapticDevice::Install(&device);
     }
     ~HapticsTest() override {
         engine::HapticDevice::Install(nullptr);
-        Haptics::Restart();
-        MonoServices::Clear();
     }
     // The save manager play gives: the setting follows its wipes.
     static SaveManager& Saves(engine::Engine& engine) {
@@ -75,8 +70,6 @@ TEST_F(HapticsTest, TheSettingWritesItselfBackAfterTheWipeAndIsReadAtTheNextStar
         saves.Clear();
         EXPECT_EQ(engine.Preferences().GetInt(Haptics::KEY, -1), 0);
         engine.Frame(1 / 60.f);
-        Haptics::Restart();
-        MonoServices::Clear();
     }
     engine::Engine engine(engine::PreferencesStore::OpenFile(file));
     Saves(engine);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/audio/Volume.h"
+#include "game/core/MonoServices.h"
 #include "game/persistence/SaveManager.h"
 #include "tests/game/audio/AudioScene.h"
 

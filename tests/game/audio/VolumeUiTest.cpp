@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Toggle.h"
+#include "game/audio/Volume.h"
 #include "game/ui/UI_ButtonVolumeResponse.h"
 #include "game/ui/UI_VolumeToggleResponse.h"
 #include "game/ui/UI_Button.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
+#include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Debugger.h"
 #include "game/core/InterfaceRef.h"
@@ -99,11 +99,7 @@ using Hatchvale::Testing::LogCapture;
 using Strings = std::vector<std::string>;
 
 struct MonoServicesTest : ::testing::Test {
-    void SetUp() override {
-        MonoServices::Clear();
-        engine::Time::Reset();
-    }
-    void TearDown() override { MonoServices::Clear(); }
+    engine::Run run;  // declared first: it ends after everything else, and puts back what they changed
 
     engine::Scene scene;
 };
@@ -261,6 +257,7 @@ TEST_F(MonoServicesTest, SecondServiceOfAnInterfaceWarnsAndADestroyedOneLeavesIt
 }
 
 TEST(Debugger, HandsOutTheOneNullLoggerWhateverIsAskedFor) {
+    engine::Run run;
     // As shipped; the tests run with the named loggers on.
     const bool wasNamed = Debugger::HandsOutNamedLoggers();
     Debugger::HandOutNamedLoggers(false);
@@ -273,7 +270,6 @@ TEST(Debugger, HandsOutTheOneNullLoggerWhateverIsAskedFor) {
     std::vector<std::string> lines;
     auto previous = engine::Log::SetSink(
         [&](engine::LogLevel, std::string_view message, const engine::SceneObject*) { lines.emplace_back(message); });
-    MonoServices::Clear();
     EXPECT_EQ(MonoServices::Get<Absent>(), nullptr);
     MonoServices::Register(nullptr);
     engine::Log::SetSink(std::move(previous));

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Debugger.h"
 #include "game/core/ObjectPools.h"
@@ -41,6 +42,7 @@ struct WarningCapture {
 };
 
 struct PoolFixture : ::testing::Test {
+    engine::Run run;  // declared first: it ends after everything else, and puts back what they changed
     Scene scene;
     // The recipe's root stands somewhere non-trivial, so that resets are visible.
     static SceneObject& BuildCoin(Scene& s, SceneObject* parent, int limit, bool allReturnable, bool active = true) {
@@ -62,11 +64,8 @@ struct PoolFixture : ::testing::Test {
     SceneObject& parent = scene.CreateObject("Parent");
 
     void SetUp() override {
-        Time::Reset();
-        ObjectPools::Restart();
         parent.GetTransform().LocalPosition({10, 0, 0});
     }
-    void TearDown() override { ObjectPools::Restart(); }
 
     static Coin& TemplateOf(const Template& t) { return *t.Prototype().GetComponent<Coin>(); }
     void Frame() {

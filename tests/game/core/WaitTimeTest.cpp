@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
 #include "game/core/WaitTime.h"
 
@@ -17,8 +18,7 @@ using Strings = std::vector<std::string>;
 constexpr float FRAME = 0.25f;
 
 struct WaitTimeTest : ::testing::Test {
-    void SetUp() override { engine::Time::Reset(); }
-    void TearDown() override { engine::Time::Reset(); }
+    engine::Run run;  // declared first: it ends after everything else, and puts back what they changed
 
     void Advance(float seconds) {
         for (float t = 0; t < seconds; t += FRAME) {

@@ -70,7 +70,6 @@ struct DragonBehaviourTest : ::testing::Test {
     AdultDragon* adult = nullptr;
 
     void SetUp() override {
-        MonoServices::Clear();
         AccumulationSettings settings;
         settings.Rate(1);
         AccumulationResourceSettings pile;
@@ -102,7 +101,6 @@ struct DragonBehaviourTest : ::testing::Test {
     }
     void TearDown() override {
         engine.reset();
-        MonoServices::Clear();
         EXPECT_EQ(Strings(log.warnings.begin(), log.warnings.end()), expected);
     }
     static Strings Missing(std::initializer_list<const char*> services) {
@@ -226,8 +224,6 @@ TEST(SkinsTest, FlagsAreGuardedAndWrittenBackAfterTheWipe) {
     assets.Load(root);
     engine::AssetLibrary::SetMain(&assets);
     auto run = [&](auto&& body) {
-        MonoServices::Clear();
-        Wallet::Restart();
         {
             engine::Engine session(engine::PreferencesStore::OpenFile(file));
             SaveManager* saves = nullptr;
@@ -243,8 +239,6 @@ TEST(SkinsTest, FlagsAreGuardedAndWrittenBackAfterTheWipe) {
             body(*skins->Current()[0], *saves, session.Preferences());
             session.Frame(1 / 60.f);  // commits the store
         }
-        Wallet::Restart();
-        MonoServices::Clear();
     };
     run([](Skin& ruby, SaveManager& saves, engine::PreferencesStore& store) {
         EXPECT_FALSE(ruby.Unlocked());

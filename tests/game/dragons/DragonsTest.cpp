@@ -23,7 +23,6 @@ using Strings = std::vector<std::string>;
 // store, as a restart of the game does.
 struct DragonsTest : ::testing::Test {
     DragonsTest() {
-        MonoServices::Clear();
         library.RegisterKind<DragonType>("Dragons");
         library.RegisterKind<DragonEvolutionSettings>("Evolutions");
         sprout = Kind("Sprout");
@@ -36,7 +35,6 @@ struct DragonsTest : ::testing::Test {
     }
     ~DragonsTest() override {
         engine::AssetLibrary::SetMain(nullptr);
-        MonoServices::Clear();
     }
 
     const DragonType* Kind(const char* name) {

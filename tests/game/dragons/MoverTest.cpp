@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/dragons/Mover.h"
@@ -15,16 +16,15 @@ namespace {
 // One frame of `seconds` of game time: a long one through the time scale, since a single frame
 // is capped below half a second.
 struct MoverTest : ::testing::Test {
+    engine::Run run;  // declared first: it ends after everything else, and puts back what they changed
     engine::Scene scene;
     Mover* mover = nullptr;
     engine::Transform* transform = nullptr;
 
     MoverTest() {
-        engine::Time::Reset();
         mover = &scene.CreateObject("Creature").AddComponent<Mover>();
         transform = &mover->GetTransform();
     }
-    ~MoverTest() override { engine::Time::Reset(); }
 
     static void Frame(float seconds) {
         engine::Time::TimeScale(4);

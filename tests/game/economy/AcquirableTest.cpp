@@ -77,7 +77,6 @@ struct AcquirableTest : ::testing::Test {
     FixedVisuals visuals;
 
     void SetUp() override {
-        MonoServices::Clear();
         engine::AssetLibrary::SetMain(&assets);
         assets.RegisterKind<ResourceType>("Resources");
         assets.RegisterKind<DragonType>("Dragons");
@@ -113,7 +112,6 @@ struct AcquirableTest : ::testing::Test {
     void TearDown() override {
         engine.reset();
         engine::AssetLibrary::SetMain(nullptr);
-        MonoServices::Clear();
     }
 
     IResource& Wood() const { return Must(resources->Get(wood)); }

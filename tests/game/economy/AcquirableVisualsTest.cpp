@@ -12,8 +12,6 @@
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
 #include "game/animation/Vector3FromTo.h"
 #include "game/core/DeltaTime.h"
-#include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/ui/ApproachableAcquirableVisuals.h"
 #include "game/economy/IAcquirable.h"
 #include "game/economy/ResourceType.h"
@@ -87,8 +85,6 @@ struct AcquirableVisualsTest : ::testing::Test {
     LandNeighbours neighbours;
 
     void SetUp() override {
-        MonoServices::Clear();
-        ObjectPools::Restart();
         pulse.Duration = 0.25f;
         pulseScale.From = Vec3{1, 1, 1};
         pulseScale.To = Vec3{1.3f, 1.3f, 1.3f};
@@ -110,7 +106,6 @@ struct AcquirableVisualsTest : ::testing::Test {
         visuals->SetDragons(dragonTag.PrototypeComponent<UI_Buy>());
         neighbours = LandNeighbours(self.GetTransform());
     }
-    void TearDown() override { ObjectPools::Restart(); }
 
     engine::SceneObject& BuildTag(engine::Scene& scene, engine::SceneObject* parent, const char* name) {
         engine::SceneObject& root = scene.CreateObject(name, parent);

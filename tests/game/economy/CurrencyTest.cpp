@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/runtime/Engine.h"
-#include "game/core/MonoServices.h"
 #include "game/economy/Gems.h"
 #include "game/economy/Keys.h"
 #include "game/economy/Wallet.h"
@@ -17,14 +16,8 @@ constexpr int INT_MIN_ = std::numeric_limits<int>::min();
 
 struct CurrencyTest : ::testing::Test {
     CurrencyTest() {
-        MonoServices::Clear();
-        Wallet::Restart();
         engine::Scene::BuildScope build(engine.GetScene());
         engine.GetScene().CreateObject("Services").AddComponent<SaveManager>();
-    }
-    ~CurrencyTest() override {
-        Wallet::Restart();
-        MonoServices::Clear();
     }
     engine::Engine engine;  // an in-memory store as the main one
     engine::PreferencesStore& store = engine.Preferences();

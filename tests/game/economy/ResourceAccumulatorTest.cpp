@@ -7,7 +7,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
-#include "game/core/MonoServices.h"
 #include "game/dragons/DragonType.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/IResource.h"
@@ -54,7 +53,6 @@ struct ResourceAccumulatorTest : ::testing::Test {
     CountingParticles particles;
 
     void SetUp() override {
-        MonoServices::Clear();
         engine::AssetLibrary::SetMain(&assets);
         assets.RegisterKind<ResourceType>("Resources");
         wood = assets.Add("Resources", "Wood", std::make_unique<ResourceType>());
@@ -78,7 +76,6 @@ struct ResourceAccumulatorTest : ::testing::Test {
     void TearDown() override {
         engine.reset();
         engine::AssetLibrary::SetMain(nullptr);
-        MonoServices::Clear();
     }
 
     void Settings(float rate, std::vector<AccumulationResourceSettings> piles) { Settings(kind, rate, std::move(piles)); }

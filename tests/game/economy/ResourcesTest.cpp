@@ -27,7 +27,6 @@ constexpr int INT_MIN_ = std::numeric_limits<int>::min();
 // again over the same store, as a restart of the game does.
 struct ResourcesTest : ::testing::Test {
     ResourcesTest() {
-        MonoServices::Clear();
         library.RegisterKind<ResourceType>("Resources");
         wood = Kind("Wood");
         stone = Kind("Stone");
@@ -39,7 +38,6 @@ struct ResourcesTest : ::testing::Test {
     }
     ~ResourcesTest() override {
         engine::AssetLibrary::SetMain(nullptr);
-        MonoServices::Clear();
     }
 
     const ResourceType* Kind(const char* name, const char* assetName = nullptr) {

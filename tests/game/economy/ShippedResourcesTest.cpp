@@ -6,7 +6,6 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/runtime/Engine.h"
-#include "game/core/MonoServices.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/Resources.h"
 #include "game/persistence/SaveManager.h"
@@ -17,7 +16,6 @@ using namespace Hatchvale;
 
 // The shipped kinds and starting balances, as the game registers and reads them.
 TEST(ShippedResources, LoadIntoOneBalancePerKindWithTheLandCounterInMemory) {
-    MonoServices::Clear();
     engine::AssetLibrary library;
     library.RegisterKind<ResourceType>("Resources");
     library.RegisterKind<BalanceProvider>("Balances");
@@ -50,7 +48,6 @@ TEST(ShippedResources, LoadIntoOneBalancePerKindWithTheLandCounterInMemory) {
         EXPECT_FALSE(engine.Preferences().HasKey("Resource-UnlockedLands"));
     }
     engine::AssetLibrary::SetMain(nullptr);
-    MonoServices::Clear();
 }
 
 }  // namespace

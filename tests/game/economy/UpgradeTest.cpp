@@ -19,7 +19,6 @@ using namespace Hatchvale;
 // Wood paid for a Stone multiplier, 100 at first and 85 more with every purchase.
 struct UpgradeTest : ::testing::Test {
     UpgradeTest() {
-        MonoServices::Clear();
         library.RegisterKind<ResourceType>("Resources");
         for (auto** kind : {&wood, &stone}) {
             auto type = std::make_unique<ResourceType>();
@@ -31,7 +30,6 @@ struct UpgradeTest : ::testing::Test {
     }
     ~UpgradeTest() override {
         engine::AssetLibrary::SetMain(nullptr);
-        MonoServices::Clear();
     }
     void Start() {
         engine::Scene::BuildScope load(engine.GetScene());

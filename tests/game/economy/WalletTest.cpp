@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/runtime/Engine.h"
-#include "game/core/MonoServices.h"
 #include "game/economy/Gems.h"
 #include "game/economy/Keys.h"
 #include "game/economy/Wallet.h"
@@ -21,14 +20,8 @@ using namespace Hatchvale;
 // another over the same file is a quit and a new start.
 struct Session {
     explicit Session(const std::filesystem::path& file) : engine(engine::PreferencesStore::OpenFile(file)) {
-        MonoServices::Clear();
-        Wallet::Restart();
         engine::Scene::BuildScope build(engine.GetScene());
         saves = &engine.GetScene().CreateObject("Services").AddComponent<SaveManager>();
-    }
-    ~Session() {
-        Wallet::Restart();
-        MonoServices::Clear();
     }
     void Frame() { engine.Frame(1 / 60.f); }  // commits the store
 
@@ -102,8 +95,6 @@ TEST_F(WalletTest, AmountsSurviveTheEndOfLevelWipeAndAQuitRightAfter) {
 }
 
 TEST_F(WalletTest, ACurrencyMadeBeforeTheSaveManagerStillFollowsTheWipe) {
-    MonoServices::Clear();
-    Wallet::Restart();
     engine::Engine engine(engine::PreferencesStore::InMemory());
     {
         Testing::LogCapture log;
@@ -119,8 +110,6 @@ TEST_F(WalletTest, ACurrencyMadeBeforeTheSaveManagerStillFollowsTheWipe) {
     Wallet::Get<Keys>().Add(1);
     saves->Clear();
     EXPECT_EQ(engine.Preferences().GetInt(Keys::KEY), 2);
-    Wallet::Restart();
-    MonoServices::Clear();
 }
 
 TEST_F(WalletTest, AForgottenCurrencyNoLongerListensToTheWipe) {

@@ -25,7 +25,6 @@
 #include "game/audio/Audio.h"
 #include "game/audio/AudioPlay.h"
 #include "game/core/DeltaTime.h"
-#include "game/core/MonoServices.h"
 #include "game/core/WaitTime.h"
 #include "game/dragons/Dragon.h"
 #include "game/dragons/DragonEvolutionSettings.h"
@@ -69,7 +68,6 @@ constexpr float FADE = 0.5f;
 // levels that differ by their theme.
 struct LevelCycleTest : ::testing::Test {
     void SetUp() override {
-        MonoServices::Clear();
         engine.AddFixedStepSystem(&world);
 
         library.RegisterKind<ResourceType>("Resources");
@@ -107,7 +105,6 @@ struct LevelCycleTest : ::testing::Test {
     void TearDown() override {
         engine.RemoveFixedStepSystem(&world);
         engine::AssetLibrary::SetMain(nullptr);
-        MonoServices::Clear();
     }
 
     engine::SceneObject& BuildMap(engine::Scene& s, engine::SceneObject* parent) {

@@ -9,7 +9,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/runtime/Engine.h"
-#include "game/core/MonoServices.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MapLevel.h"
 #include "game/persistence/SaveManager.h"
@@ -24,11 +23,9 @@ constexpr const char* ONE_RANDOMIZABLE = "There Is Only 1 Randomizable. Should F
 
 struct LevelManagerTest : ::testing::Test {
     void SetUp() override {
-        MonoServices::Clear();
         engine::Random::SeedMain(7);
         saves = &engine.GetScene().CreateObject("SaveManager").AddComponent<SaveManager>();
     }
-    void TearDown() override { MonoServices::Clear(); }
 
     // Five levels; the third is played at its number but never drawn at random.
     void MakeLevels(std::vector<bool> randomizable = {true, true, false, true, true}) {

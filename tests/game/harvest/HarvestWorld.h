@@ -22,8 +22,6 @@
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
 #include "game/animation/Vector3FromTo.h"
 #include "game/core/DeltaTime.h"
-#include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/player/MainAnimator.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/IResource.h"
@@ -94,8 +92,6 @@ public:
     Hatchvale::Resources* resources = nullptr;
 
     HarvestWorld() {
-        Hatchvale::MonoServices::Clear();
-        Hatchvale::ObjectPools::Restart();
         engine.AddFixedStepSystem(&physics);
         engine::AssetLibrary::SetMain(&assets);
         assets.RegisterKind<Hatchvale::ResourceType>("Resources");
@@ -119,9 +115,7 @@ public:
 
     ~HarvestWorld() {
         engine.RemoveFixedStepSystem(&physics);
-        Hatchvale::ObjectPools::Restart();
         engine::AssetLibrary::SetMain(nullptr);
-        Hatchvale::MonoServices::Clear();
     }
 
     Hatchvale::IResource& Wood() const { return *resources->Get(wood); }

@@ -12,7 +12,6 @@
 #include "engine/scene/Template.h"
 #include "game/audio/Audio.h"
 #include "game/audio/AudioPlay.h"
-#include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
 #include "game/economy/ResourceType.h"
 #include "game/harvest/ResourceCounters.h"
@@ -68,8 +67,6 @@ struct ParticleFlightTest : ::testing::Test {
     engine::SceneObject* target = nullptr;
 
     ParticleFlightTest() {
-        MonoServices::Clear();
-        ObjectPools::Restart();
         burst = 12;
         wood.Name("Wood");
         stone.Name("Stone");
@@ -85,7 +82,6 @@ struct ParticleFlightTest : ::testing::Test {
     }
     ~ParticleFlightTest() override {
         ResourceCounters::Unregister(display);
-        ObjectPools::Restart();
     }
 
     ObjectPool& Pool() { return ObjectPools::Get(*burstTemplate.PrototypeComponent<ResourceParticle>()); }

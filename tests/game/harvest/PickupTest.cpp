@@ -13,7 +13,6 @@
 #include "game/audio/Audio.h"
 #include "game/audio/AudioPlay.h"
 #include "game/core/Activator.h"
-#include "game/core/MonoServices.h"
 #include "game/core/ObjectPools.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/Gems.h"
@@ -79,9 +78,6 @@ struct PickupTest : ::testing::Test {
     engine::KinematicBody* dragon = nullptr;
 
     PickupTest() {
-        MonoServices::Clear();
-        ObjectPools::Restart();
-        Wallet::Restart();
         engine.AddFixedStepSystem(&physics);
         engine::AssetLibrary::SetMain(&assets);
         assets.RegisterKind<ResourceType>("Resources");
@@ -105,9 +101,6 @@ struct PickupTest : ::testing::Test {
     ~PickupTest() override {
         engine.RemoveFixedStepSystem(&physics);
         ResourceCounters::Unregister(counter);
-        Wallet::Restart();
-        ObjectPools::Restart();
-        MonoServices::Clear();
         engine::AssetLibrary::SetMain(nullptr);
     }
 

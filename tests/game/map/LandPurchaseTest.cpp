@@ -47,6 +47,7 @@ struct StoreFile {
 
 TEST_F(LandPurchaseTest, StandingAtTheEdgePaysTheLandAndOpensIt) {
     StoreFile file;
+    world.reset();  // one game at a time: the fixture's own quits before this one starts
     world = std::make_unique<LandWorld>(file.Open());
     Layout(*world);
     world->Build();

@@ -23,8 +23,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "game/animation/PercentageBasedTransformScaleSetter.h"
-#include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/ui/ApproachableAcquirableVisuals.h"
 #include "game/economy/BalanceProvider.h"
 #include "game/economy/IResource.h"
@@ -158,8 +156,6 @@ public:
 
     explicit LandWorld(std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::InMemory())
         : engine(std::move(store)) {
-        Hatchvale::MonoServices::Clear();
-        Hatchvale::ObjectPools::Restart();
         engine.AddFixedStepSystem(&physics);
         content.Load(std::filesystem::path(HATCHVALE_SOURCE_DIR) / "assets");
         engine::AssetLibrary::SetMain(&content.Assets());
@@ -191,7 +187,6 @@ public:
 
     ~LandWorld() {
         engine.RemoveFixedStepSystem(&physics);
-        Hatchvale::ObjectPools::Restart();
         engine::AssetLibrary::SetMain(nullptr);
     }
 

@@ -16,8 +16,6 @@ namespace {
 using namespace Hatchvale;
 
 struct SaveManagerTest : ::testing::Test {
-    void SetUp() override { MonoServices::Clear(); }
-    void TearDown() override { MonoServices::Clear(); }
 
     engine::Engine engine;  // an in-memory store as the main one
     engine::PreferencesStore& store = engine.Preferences();

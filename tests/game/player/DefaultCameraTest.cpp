@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/core/MonoServices.h"
 #include "game/player/DefaultCamera.h"
 #include "game/player/Followable.h"
 #include "tests/kit/Frames.h"
@@ -30,7 +28,6 @@ void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
 
 struct DefaultCameraTest : ::testing::Test {
     DefaultCameraTest() {
-        MonoServices::Clear();
         engine::Scene::BuildScope build(scene);
         player = &scene.CreateObject("Player").AddComponent<Followable>();
         dragon = &scene.CreateObject("Dragon").AddComponent<Followable>();
@@ -45,7 +42,6 @@ struct DefaultCameraTest : ::testing::Test {
         camera->SetPlayerOffset(10, 6);
         camera->SetDragonOffset(4, 3);
     }
-    ~DefaultCameraTest() override { MonoServices::Clear(); }
 
     void Frames(int count) {
         kit::Frames(engine, count, FRAME);

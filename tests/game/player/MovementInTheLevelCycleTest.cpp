@@ -10,7 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/economy/Resources.h"
 #include "game/economy/ResourceType.h"
 #include "game/flow/InGameStateManager.h"
@@ -35,9 +34,6 @@ constexpr float FRAME = 1.0f / 60;
 // build.
 struct MovementInTheLevelCycle : ::testing::Test {
     MovementInTheLevelCycle() {
-        MonoServices::Clear();
-        ObjectPools::Restart();
-        engine::Input::Main().Clear();
         content.Load(std::filesystem::path(HATCHVALE_SOURCE_DIR) / "assets");
         engine::AssetLibrary::SetMain(&content.Assets());
         engine.AddFixedStepSystem(&physics);
@@ -49,10 +45,7 @@ struct MovementInTheLevelCycle : ::testing::Test {
     }
     ~MovementInTheLevelCycle() override {
         engine.RemoveFixedStepSystem(&physics);
-        engine::Input::Main().Clear();
         engine::AssetLibrary::SetMain(nullptr);
-        MonoServices::Clear();
-        ObjectPools::Restart();
     }
 
     template <class T>

@@ -4,7 +4,6 @@
 // read the real input queue.
 #include <gtest/gtest.h>
 
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -17,7 +16,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/MonoServices.h"
 #include "game/player/IMovementAnimator.h"
 #include "game/player/Movement.h"
 #include "game/player/UI_Joystick.h"
@@ -34,9 +32,7 @@ public:
 
 struct PlayerScene : ::testing::Test {
     PlayerScene() {
-        Hatchvale::MonoServices::Clear();
         engine::Screen::Size(540, 960);
-        engine::Input::Main().Clear();
         engine.AddFixedStepSystem(&world);
 
         engine::Scene::BuildScope build(scene);
@@ -78,8 +74,6 @@ struct PlayerScene : ::testing::Test {
     }
     ~PlayerScene() override {
         engine.RemoveFixedStepSystem(&world);
-        engine::Input::Main().Clear();
-        Hatchvale::MonoServices::Clear();
     }
 
     void Frame() { engine.Frame(FRAME); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/run/Run.h"
 #include "game/player/Device.h"
 #include "game/player/MousePointerDevice.h"
 #include "game/player/TouchPointerDevice.h"
@@ -30,8 +31,7 @@ void ExpectSeen(const Seen& actual, const Seen& expected, int frame) {
 }
 
 struct PointerDeviceTest : ::testing::Test {
-    PointerDeviceTest() { engine::Input::Main().Clear(); }
-    ~PointerDeviceTest() override { engine::Input::Main().Clear(); }
+    engine::Run run;  // declared first: it ends after everything else, and puts back what they changed
     // Pushes the events of one frame and turns them into that frame's state.
     void Frame(std::initializer_list<InputEvent> events) {
         for (const InputEvent& e : events) engine::Input::Main().Push(e);

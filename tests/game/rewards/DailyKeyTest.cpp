@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/runtime/Engine.h"
-#include "game/core/MonoServices.h"
 #include "game/economy/Keys.h"
 #include "game/economy/Wallet.h"
 #include "game/persistence/SaveManager.h"
@@ -20,13 +19,7 @@ struct DailyKeyTest : ::testing::Test {
     engine::Engine engine;
     SaveManager* saves = nullptr;
     void SetUp() override {
-        MonoServices::Clear();
-        Wallet::Restart();
         saves = &engine.GetScene().CreateObject("Services").AddComponent<SaveManager>();
-    }
-    void TearDown() override {
-        Wallet::Restart();
-        MonoServices::Clear();
     }
     DailyKey& Start() {
         engine::SceneObject& root = engine.GetScene().CreateObject("DailyKey");

@@ -13,7 +13,6 @@
 #include "game/animation/RectTransformScalePopup.h"
 #include "game/animation/Vector3AnimationSettings.h"
 #include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/economy/Keys.h"
 #include "game/economy/Wallet.h"
 #include "game/persistence/SaveManager.h"
@@ -77,9 +76,6 @@ struct RewardScreenTest : ::testing::Test {
             ui.SetAmountToWait(0);
             return root;
         });
-        MonoServices::Clear();
-        ObjectPools::Restart();
-        Wallet::Restart();
         engine::Scene& scene = engine.GetScene();
         engine::Scene::BuildScope build(scene);
         scene.CreateObject("Services").AddComponent<SaveManager>();
@@ -120,11 +116,6 @@ struct RewardScreenTest : ::testing::Test {
         screen->SetKeys(keys);
         screen->SetButtons(next, nullptr, nullptr);
         holderOf = &holder;
-    }
-    ~RewardScreenTest() override {
-        Wallet::Restart();
-        ObjectPools::Restart();
-        MonoServices::Clear();
     }
     UI_GemReward& Element(int slot) const {
         return static_cast<UI_GemReward&>(*holderOf->Slots()[static_cast<std::size_t>(slot)]->Shown());

@@ -9,7 +9,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/runtime/Engine.h"
-#include "game/core/MonoServices.h"
 #include "game/economy/Gems.h"
 #include "game/economy/Wallet.h"
 #include "game/persistence/SaveManager.h"
@@ -39,8 +38,6 @@ std::vector<std::unique_ptr<GemReward>> Templates(int count = Rewards::SLOTS) {
 struct GameRun {
     GameRun(const std::filesystem::path& file, const std::vector<std::unique_ptr<GemReward>>& templates)
         : engine(engine::PreferencesStore::OpenFile(file)) {
-        MonoServices::Clear();
-        Wallet::Restart();
         engine::Scene::BuildScope build(engine.GetScene());
         engine::SceneObject& services = engine.GetScene().CreateObject("Services");
         saves = &services.AddComponent<SaveManager>();
@@ -48,10 +45,6 @@ struct GameRun {
         std::vector<const Reward*> awards;
         for (const auto& t : templates) awards.push_back(t.get());
         rewards->SetAwards(std::move(awards));
-    }
-    ~GameRun() {
-        Wallet::Restart();
-        MonoServices::Clear();
     }
     void Frame() { engine.Frame(1 / 60.f); }  // commits the store
     GemReward& Slot(int i) const { return static_cast<GemReward&>(*rewards->Awards()[static_cast<std::size_t>(i)]); }

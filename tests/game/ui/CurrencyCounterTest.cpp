@@ -2,7 +2,6 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
-#include "game/core/MonoServices.h"
 #include "game/economy/Wallet.h"
 #include "game/persistence/SaveManager.h"
 #include "game/ui/UI_DefaultIntLabel.h"
@@ -16,8 +15,6 @@ using namespace Hatchvale;
 
 struct CurrencyCounterTest : ::testing::Test {
     CurrencyCounterTest() {
-        MonoServices::Clear();
-        Wallet::Restart();
         Scene::BuildScope build(engine.GetScene());
         engine.GetScene().CreateObject("Services").AddComponent<SaveManager>();
     }
@@ -25,8 +22,6 @@ struct CurrencyCounterTest : ::testing::Test {
         // The wallet outlives every scene, as in the game: the counters go first.
         for (SceneObject* root : engine.GetScene().Roots()) engine.GetScene().Destroy(*root);
         engine.Frame(1 / 60.f);
-        Wallet::Restart();
-        MonoServices::Clear();
     }
     template <class T>
     Text& Counter(SceneObject*& object) {

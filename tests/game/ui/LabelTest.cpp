@@ -8,7 +8,6 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/ObjectPools.h"
 #include "game/ui/UI_DefaultIntLabel.h"
 #include "game/ui/UI_IconIntLabel.h"
 #include "game/ui/UI_ImageLabel.h"
@@ -73,9 +72,6 @@ struct IconRowFixture : ::testing::Test {
                           }};
     SceneObject& holder = ui.Rect("Row", {}).Object();
     std::vector<UI_Icon*> starting;
-
-    void SetUp() override { ObjectPools::Restart(); }
-    void TearDown() override { ObjectPools::Restart(); }
 
     UI_IconIntLabel& Row(int min, int max, int startingIcons) {
         Scene::BuildScope build(ui.scene);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/assets/AssetLibrary.h"
-#include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
@@ -62,9 +61,6 @@ Text& LabelText(SceneObject& object, const char* extra) {
 // entry template; the strip leaves the counter out.
 struct ResourceStripTest : ::testing::Test {
     ResourceStripTest() {
-        MonoServices::Clear();
-        ObjectPools::Restart();
-        Time::Reset();
         library.RegisterKind<ResourceType>("Resources");
         wood = Kind("Wood");
         stone = Kind("Stone");
@@ -79,8 +75,6 @@ struct ResourceStripTest : ::testing::Test {
     }
     ~ResourceStripTest() override {
         AssetLibrary::SetMain(nullptr);
-        MonoServices::Clear();
-        ObjectPools::Restart();
     }
 
     const ResourceType* Kind(const char* name) {

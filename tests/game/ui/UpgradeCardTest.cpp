@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/core/TimeScaler.h"
 #include "game/economy/IResource.h"
 #include "game/economy/ResourceMultiplierUpgrade.h"
@@ -45,8 +45,6 @@ public:
 // The upgrades panel over two multiplier upgrades paid in Wood, and a card template as the game's.
 struct UpgradeCardTest : ::testing::Test {
     UpgradeCardTest() {
-        MonoServices::Clear();
-        ObjectPools::Restart();
         library.RegisterKind<ResourceType>("Resources");
         wood = library.Add("Resources", "Wood", std::make_unique<ResourceType>());
         engine::AssetLibrary::SetMain(&library);
@@ -93,8 +91,6 @@ struct UpgradeCardTest : ::testing::Test {
     ~UpgradeCardTest() override {
         TimeScaler::Resume();
         engine::AssetLibrary::SetMain(nullptr);
-        ObjectPools::Restart();
-        MonoServices::Clear();
     }
     UI_ResourceMultiplierUpgrade& Card(int i) { return static_cast<UI_ResourceMultiplierUpgrade&>(*holder->Content()[static_cast<std::size_t>(i)]); }
     static std::string Text(UI_ResourceMultiplierUpgrade& c, int child) {
