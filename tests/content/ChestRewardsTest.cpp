@@ -2,8 +2,10 @@
 
 #include "MainSceneGame.h"
 #include "engine/core/Random.h"
+#include "game/core/MonoServices.h"
 #include "game/economy/Gems.h"
 #include "game/economy/Keys.h"
+#include "game/economy/Wallet.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/Portal.h"
 #include "game/flow/ReportState.h"

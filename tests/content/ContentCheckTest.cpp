@@ -10,7 +10,6 @@
 #include "content/ContentLibrary.h"
 #include "engine/assets/AssetError.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/MonoServices.h"
 #include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +35,6 @@ TEST(ContentCheck, EveryShippedLevelBuildsAndIsDescribed) {
     EXPECT_EQ(count, static_cast<int>(content.Levels().size()));
     EXPECT_GE(count, 10);
     EXPECT_NE(out.str().find("Level1: grid 4 x 4, 13 lands"), std::string::npos) << out.str();
-    MonoServices::Clear();
 }
 
 // Every resource a level yields has a use there; a level that yields one nothing takes is named.
@@ -60,7 +58,6 @@ TEST(ContentCheck, NamesALevelWhoseResourceHasNoUse) {
     EXPECT_NE(out.str().find("Level1: yields Gold with no use on the level"), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("yields Wood"), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("Level2: yields"), std::string::npos) << out.str();
-    MonoServices::Clear();
 }
 
 // The check sets lands and balances up as play does, in a store of its own: the store the game
@@ -76,7 +73,6 @@ TEST(ContentCheck, LeavesTheOpenStoreAlone) {
     EXPECT_FALSE(store->HasPendingWrites());
     EXPECT_FALSE(store->HasKey("Resource-Wood_Multiplier"));
     engine::PreferencesStore::SetMain(nullptr);
-    MonoServices::Clear();
 }
 
 // Each row breaks one file of a copy of the shipped assets; the load must name that file and,

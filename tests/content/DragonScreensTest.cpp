@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/MonoServices.h"
 #include "game/dragons/Dragon.h"
 #include "game/dragons/DragonEvolutionSettings.h"
 #include "game/dragons/Dragons.h"
@@ -59,9 +60,6 @@ struct DragonScreens : Testing::MainSceneGame {
             editable.Book.clear();
         }
         engine::AssetLibrary::SetMain(&content.Assets());
-        MonoServices::Clear();
-        ObjectPools::Restart();
-        Wallet::Restart();
         engine = std::make_unique<engine::Engine>();
         physics = std::make_unique<engine::PhysicsWorld>();
         engine->AddFixedStepSystem(physics.get());
@@ -262,8 +260,6 @@ struct BookOverAStoreFile : ::testing::Test {
         engine::AssetLibrary::SetMain(&content.Assets());
     }
     void TearDown() override {
-        MonoServices::Clear();
-        ObjectPools::Restart();
         engine::AssetLibrary::SetMain(nullptr);
     }
     // One start of the game over the store, with the physics play steps (the map probes it).
@@ -272,8 +268,6 @@ struct BookOverAStoreFile : ::testing::Test {
         std::unique_ptr<engine::Engine> engine;
         Run(Content::ContentLibrary& content, const fs::path& store)
             : engine(std::make_unique<engine::Engine>(engine::PreferencesStore::OpenFile(store))) {
-            MonoServices::Clear();
-            ObjectPools::Restart();
             engine->AddFixedStepSystem(physics.get());
             Content::BuildMainScene(engine->GetScene(), content);
             for (int i = 0; i < 10; ++i) engine->Frame(1.0f / 60);

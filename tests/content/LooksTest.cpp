@@ -23,7 +23,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
-#include "game/core/ObjectPools.h"
 #include "game/economy/ResourceType.h"
 #include "engine/render/ShaderProperty.h"
 #include "game/map/ChangeableTheme.h"
@@ -106,7 +105,6 @@ struct LooksOfTheShippedGame : Testing::MainSceneGame {
         for (const std::string& name : templates) used.Collect(content.Template(name).Prototype());
 
         for (const MapLevel* level : content.Levels()) {
-            ObjectPools::Restart();
             engine::Engine other;
             engine::PhysicsWorld world;
             other.AddFixedStepSystem(&world);

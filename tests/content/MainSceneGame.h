@@ -17,10 +17,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/economy/Resources.h"
 #include "game/economy/ResourceType.h"
-#include "game/economy/Wallet.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/LevelBuilderState.h"
 #include "game/flow/PlayingState.h"
@@ -52,9 +50,6 @@ struct MainSceneGame : ::testing::Test {
     void SetUp() override {
         content.Load(HATCHVALE_SOURCE_DIR "/assets");
         engine::AssetLibrary::SetMain(&content.Assets());
-        MonoServices::Clear();
-        ObjectPools::Restart();
-        Wallet::Restart();
         engine = std::make_unique<engine::Engine>();
         physics = std::make_unique<engine::PhysicsWorld>();
         engine->AddFixedStepSystem(physics.get());
@@ -66,9 +61,6 @@ struct MainSceneGame : ::testing::Test {
         engine->RemoveFixedStepSystem(physics.get());
         engine.reset();
         physics.reset();
-        MonoServices::Clear();
-        ObjectPools::Restart();
-        Wallet::Restart();
         engine::AssetLibrary::SetMain(nullptr);
     }
 

@@ -30,7 +30,6 @@ TEST_F(ShippedLevel, TheFirstStartOfADayGivesAKeyWithItsScreen) {
     int expected = 0;
     for (const auto& start : starts) {
         SCOPED_TRACE(start.at);
-        Wallet::Restart();
         engine::WallClock::Set({start.at, start.utcOffset});
         Game game(content, Store());
         ASSERT_TRUE(game.Playing());
@@ -41,8 +40,6 @@ TEST_F(ShippedLevel, TheFirstStartOfADayGivesAKeyWithItsScreen) {
         EXPECT_EQ(daily->Showing(), start.keys > expected);
         expected = start.keys;
     }
-    Wallet::Restart();
-    engine::WallClock::Forget();
 }
 
 }  // namespace

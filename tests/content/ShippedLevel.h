@@ -15,7 +15,6 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/ui/ApproachableAcquirableVisuals.h"
 #include "game/economy/IAcquirable.h"
 #include "game/economy/Resources.h"
@@ -40,8 +39,6 @@ struct Game {
     Game(Content::ContentLibrary& content, const std::filesystem::path& store)
         : engine(std::make_unique<engine::Engine>(engine::PreferencesStore::OpenFile(store))),
           physics(std::make_unique<engine::PhysicsWorld>()) {
-        MonoServices::Clear();
-        ObjectPools::Restart();
         engine->AddFixedStepSystem(physics.get());
         Content::BuildMainScene(engine->GetScene(), content);
         for (int i = 0; i < 60 && !Playing(); ++i) Frame();
@@ -50,8 +47,6 @@ struct Game {
         engine->RemoveFixedStepSystem(physics.get());
         engine.reset();
         physics.reset();
-        MonoServices::Clear();
-        ObjectPools::Restart();
     }
     void Frame() { engine->Frame(1.0f / 60); }
     bool Playing() const {

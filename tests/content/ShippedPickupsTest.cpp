@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "game/economy/Gems.h"
 #include "game/economy/Keys.h"
+#include "game/economy/Wallet.h"
 #include "game/harvest/ResourceParticle.h"
 #include "tests/content/MainSceneGame.h"
 

@@ -76,13 +76,10 @@ TEST(ShippedSounds, EachSoundMeasuresAsLongAsItIsMade) {
 struct ShippedSound : Testing::MainSceneGame {
     void SetUp() override {
         engine::AudioMixer::SetMain(&mixer);
-        Volume::Restart();
         MainSceneGame::SetUp();
     }
     void TearDown() override {
         MainSceneGame::TearDown();
-        Volume::Restart();
-        engine::AudioMixer::SetMain(nullptr);
     }
     const engine::AudioVoiceState* Playing(const char* clip) {
         for (std::size_t v = 0; v < mixer.VoiceCount(); ++v) {

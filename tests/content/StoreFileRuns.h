@@ -13,8 +13,6 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
-#include "game/economy/Wallet.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/PlayingState.h"
 #include "tests/kit/Frames.h"
@@ -31,18 +29,12 @@ struct StoreFileRuns : ::testing::Test {
         std::unique_ptr<engine::PhysicsWorld> physics = std::make_unique<engine::PhysicsWorld>();
         Run(Content::ContentLibrary& content, const std::filesystem::path& store)
             : engine(std::make_unique<engine::Engine>(engine::PreferencesStore::OpenFile(store))) {
-            MonoServices::Clear();
-            ObjectPools::Restart();
-            Wallet::Restart();
             engine->AddFixedStepSystem(physics.get());
             Content::BuildMainScene(engine->GetScene(), content);
         }
         ~Run() {
             engine->RemoveFixedStepSystem(physics.get());
             engine.reset();
-            MonoServices::Clear();
-            ObjectPools::Restart();
-            Wallet::Restart();
         }
         void Frame() { engine->Frame(FRAME); }
         template <class Done>

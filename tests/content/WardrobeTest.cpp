@@ -4,10 +4,12 @@
 
 #include "MainSceneGame.h"
 #include "engine/render/Renderer.h"
+#include "game/core/MonoServices.h"
 #include "game/core/TimeScaler.h"
 #include "game/dragons/Skin.h"
 #include "game/dragons/Skins.h"
 #include "game/economy/Gems.h"
+#include "game/economy/Wallet.h"
 #include "game/persistence/SaveManager.h"
 #include "game/ui/UI_Button.h"
 #include "game/ui/UI_SkinCard.h"
