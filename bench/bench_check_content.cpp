@@ -14,8 +14,6 @@
 #include "content/ContentLibrary.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
-#include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/dragons/Dragons.h"
 #include "game/economy/ResourceFactory.h"
 #include "game/economy/Resources.h"
@@ -73,20 +71,12 @@ protected:
     int_type overflow(int_type c) override { return traits_type::not_eof(c); }
 };
 
-void Forget() {
-    MonoServices::Clear();
-    ObjectPools::Restart();
-}
-
 void BM_CheckContentOfStressMap(benchmark::State& state) {
     Content::ContentLibrary& content = Library();
     NullBuffer nothing;
     std::ostream out(&nothing);
     for (auto _ : state) {
         Content::CheckContent(content, out);
-        state.PauseTiming();
-        Forget();
-        state.ResumeTiming();
     }
     state.counters["lands"] = SIDE * SIDE;
 }
@@ -107,7 +97,6 @@ void BM_BuildStressMap(benchmark::State& state) {
     const MapLevel& level = *content.Levels().front();
     for (auto _ : state) {
         state.PauseTiming();
-        Forget();
         {
             engine::Engine engine;
             engine::PhysicsWorld physics;

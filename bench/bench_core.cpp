@@ -5,7 +5,6 @@
 #include "engine/core/Signal.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
-#include "game/core/ObjectPools.h"
 #include "game/core/Poolable.h"
 
 using namespace engine;
@@ -53,7 +52,6 @@ struct Chip : Hatchvale::Poolable {};
 // Taking a pooled copy and giving it back: the copy is shown, hidden and moved to the root.
 void BM_PoolGetAndReturn(benchmark::State& state) {
     Engine engine;
-    Hatchvale::ObjectPools::Restart();
     Template chips("Chip", [](Scene& s, SceneObject* parent) -> SceneObject& {
         auto& o = s.CreateObject("Chip", parent);
         o.AddComponent<Chip>();
@@ -68,7 +66,6 @@ void BM_PoolGetAndReturn(benchmark::State& state) {
     }
     state.counters["allocs_per_op"] =
         static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
-    Hatchvale::ObjectPools::Restart();
 }
 BENCHMARK(BM_PoolGetAndReturn);
 

@@ -18,8 +18,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenKeepOut.h"
-#include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/dragons/Dragons.h"
 #include "game/economy/ResourceFactory.h"
 #include "game/economy/Resources.h"
@@ -48,8 +46,6 @@ struct World {
     engine::Engine engine;
     engine::PhysicsWorld physics;
     World() {
-        MonoServices::Clear();
-        ObjectPools::Restart();
         engine.AddFixedStepSystem(&physics);
         Content::ContentLibrary& content = Library();
         engine::Scene& scene = engine.GetScene();
@@ -63,8 +59,6 @@ struct World {
     }
     ~World() {
         engine.RemoveFixedStepSystem(&physics);
-        MonoServices::Clear();
-        ObjectPools::Restart();
     }
     Map& Build(const engine::Template& map, const Theme* theme) {
         engine::SceneObject& root = engine.GetScene().Instantiate(map, engine::Vec3::Zero(), engine::Quat::Identity());

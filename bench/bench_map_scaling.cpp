@@ -18,7 +18,6 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/PlayingState.h"
 
@@ -63,8 +62,6 @@ struct GridGame {
         content.Load(root);
         fs::remove_all(root);
         engine::AssetLibrary::SetMain(&content.Assets());
-        MonoServices::Clear();
-        ObjectPools::Restart();
         engine = std::make_unique<engine::Engine>(engine::PreferencesStore::InMemory());
         engine->AddFixedStepSystem(&physics);
         Content::BuildMainScene(engine->GetScene(), content);
@@ -72,8 +69,6 @@ struct GridGame {
     ~GridGame() {
         engine->RemoveFixedStepSystem(&physics);
         engine.reset();
-        MonoServices::Clear();
-        ObjectPools::Restart();
         engine::AssetLibrary::SetMain(nullptr);
     }
     bool Playing() const {

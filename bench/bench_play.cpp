@@ -17,7 +17,6 @@
 #include "engine/runtime/Engine.h"
 #include "game/core/MonoServices.h"
 #include "game/dragons/AdultDragon.h"
-#include "game/core/ObjectPools.h"
 #include "game/economy/Resources.h"
 #include "game/economy/ResourceType.h"
 
@@ -35,8 +34,6 @@ struct LargestLevel {
     explicit LargestLevel(const std::function<void(engine::PreferencesStore&)>& prepare = {}) {
         content.Load(HATCHVALE_ASSETS);
         engine::AssetLibrary::SetMain(&content.Assets());
-        MonoServices::Clear();
-        ObjectPools::Restart();
         auto store = engine::PreferencesStore::InMemory();
         store->SetInt("CurrentLevelNumber", static_cast<int>(content.Levels().size()));
         if (prepare) prepare(*store);
@@ -47,8 +44,6 @@ struct LargestLevel {
     ~LargestLevel() {
         engine->RemoveFixedStepSystem(&physics);
         engine.reset();
-        MonoServices::Clear();
-        ObjectPools::Restart();
         engine::AssetLibrary::SetMain(nullptr);
     }
 };
@@ -130,8 +125,6 @@ void BM_AutoplayerAgainstTheGame(benchmark::State& state) {
     long long frames = 0, allocations = 0;
     std::string progress;
     for (auto _ : state) {
-        MonoServices::Clear();
-        ObjectPools::Restart();
         auto store = engine::PreferencesStore::InMemory();
         store->SetInt("CurrentLevelNumber", level);
         engine::Engine engine(std::move(store));
@@ -156,8 +149,6 @@ void BM_AutoplayerAgainstTheGame(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
         progress = bot.Progress();
         engine.RemoveFixedStepSystem(&physics);
-        MonoServices::Clear();
-        ObjectPools::Restart();
     }
     state.counters["step_us"] = step / static_cast<double>(frames) * 1e6;
     state.counters["frame_us"] = frame / static_cast<double>(frames) * 1e6;

@@ -22,8 +22,6 @@
 #include "engine/render/LookLibrary.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
-#include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 
 using namespace Hatchvale;
 
@@ -47,8 +45,6 @@ struct LevelInPlay {
     }
 
     static std::unique_ptr<engine::PreferencesStore> Start(int level) {
-        MonoServices::Clear();
-        ObjectPools::Restart();
         auto store = engine::PreferencesStore::InMemory();
         store->SetInt("CurrentLevelNumber", level);
         return store;
@@ -60,8 +56,6 @@ struct LevelInPlay {
 };
 
 void ForgetLevels() {
-    MonoServices::Clear();
-    ObjectPools::Restart();
     engine::AssetLibrary::SetMain(nullptr);
 }
 

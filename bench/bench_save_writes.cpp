@@ -24,8 +24,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
-#include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 
 using namespace Hatchvale;
 
@@ -66,8 +64,6 @@ void BM_SaveWritesPerMinuteOfPlay(benchmark::State& state) {
     std::map<std::string, long long> before, after;
     long long committing = 0;
     for (auto _ : state) {
-        MonoServices::Clear();
-        ObjectPools::Restart();
         {
             auto store = engine::PreferencesStore::OpenFile(folder / "preferences.sqlite");
             store->SetInt("CurrentLevelNumber", level);
@@ -89,8 +85,6 @@ void BM_SaveWritesPerMinuteOfPlay(benchmark::State& state) {
             state.SetLabel(bot.Progress());
             engine.RemoveFixedStepSystem(&physics);
         }
-        MonoServices::Clear();
-        ObjectPools::Restart();
     }
     const double minutes = static_cast<double>(frames * static_cast<long long>(state.iterations())) * FRAME / 60;
     auto perMinute = [&](const char* name) { return static_cast<double>(after[name] - before[name]) / minutes; };
