@@ -19,10 +19,6 @@ void Haptics::Enabled(bool enabled) {
 
 void Haptics::Restart() { _state.Forget(); }
 
-Haptics::State::~State() {
-    if (SaveManager* saves = saveManager.Get()) saves->OnDeleted.Unsubscribe(wipeToken);
-}
-
 void Haptics::Load() {
     State& state = *_state;
     if (!state.loaded) {
@@ -34,14 +30,14 @@ void Haptics::Load() {
 
 void Haptics::FollowWipes() {
     State& state = *_state;
-    if (state.saveManager.Alive()) return;
+    if (state.wipes.saveManager.Alive()) return;
     SaveManager* saves = MonoServices::Get<SaveManager>();
     if (!saves) return;
-    if (state.wipeToken == engine::SignalToken{}) state.wipeToken = engine::SignalToken::Next();
-    saves->OnDeleted.Subscribe(state.wipeToken, [] {
+    if (state.wipes.token == engine::SignalToken{}) state.wipes.token = engine::SignalToken::Next();
+    saves->OnDeleted.Subscribe(state.wipes.token, [] {
         if (const State* now = _state.Find(); now && now->loaded) Persistence().Save(now->enabled);
     });
-    state.saveManager = saves;
+    state.wipes.saveManager = saves;
 }
 
 PreferencesBoolPersistence& Haptics::Persistence() {

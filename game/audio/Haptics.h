@@ -7,16 +7,14 @@
 #include <type_traits>
 
 #include "engine/core/RunLocal.h"
-#include "engine/core/Signal.h"
-#include "engine/scene/Ref.h"
 #include "game/audio/IVibrator.h"
 #include "game/audio/Vibrators.h"
 #include "game/core/TypeCache.h"
+#include "game/persistence/WipeFollower.h"
 
 namespace Hatchvale {
 
 class PreferencesBoolPersistence;
-class SaveManager;
 
 class Haptics {
 public:
@@ -49,12 +47,7 @@ private:
     struct State {
         bool enabled = true;
         bool loaded = false;
-        engine::Ref<SaveManager> saveManager;
-        engine::SignalToken wipeToken{};
-        State() = default;
-        State(const State&) = delete;
-        State& operator=(const State&) = delete;
-        ~State();
+        WipeFollower wipes;
     };
     static inline engine::RunLocal<State> _state;
 };

@@ -25,10 +25,6 @@ void Volume::Muted(bool muted) {
 
 void Volume::Restart() { _state.Forget(); }
 
-Volume::State::~State() {
-    if (SaveManager* saves = saveManager.Get()) saves->OnDeleted.Unsubscribe(wipeToken);
-}
-
 void Volume::Load() {
     State& state = *_state;
     if (!state.loaded) {
@@ -42,7 +38,7 @@ void Volume::Load() {
 
 void Volume::FollowWipes() {
     State& state = *_state;
-    if (state.saveManager.Alive()) return;
+    if (state.wipes.saveManager.Alive()) return;
     SaveManager* saves = MonoServices::Get<SaveManager>();
     if (!saves) {
         if (!state.reportedNoSaveManager)
@@ -51,9 +47,9 @@ void Volume::FollowWipes() {
         state.reportedNoSaveManager = true;
         return;
     }
-    if (state.wipeToken == engine::SignalToken{}) state.wipeToken = engine::SignalToken::Next();
-    saves->OnDeleted.Subscribe(state.wipeToken, [] { WriteBack(); });
-    state.saveManager = saves;
+    if (state.wipes.token == engine::SignalToken{}) state.wipes.token = engine::SignalToken::Next();
+    saves->OnDeleted.Subscribe(state.wipes.token, [] { WriteBack(); });
+    state.wipes.saveManager = saves;
     state.reportedNoSaveManager = false;
 }
 

@@ -5,12 +5,11 @@
 // start.
 #include "engine/core/RunLocal.h"
 #include "engine/core/Signal.h"
-#include "engine/scene/Ref.h"
+#include "game/persistence/WipeFollower.h"
 
 namespace Hatchvale {
 
 class PreferencesBoolPersistence;
-class SaveManager;
 
 class Volume {
 public:
@@ -39,12 +38,7 @@ private:
         bool muted = false;
         bool loaded = false;
         bool reportedNoSaveManager = false;
-        engine::Ref<SaveManager> saveManager;
-        engine::SignalToken wipeToken{};
-        State() = default;
-        State(const State&) = delete;
-        State& operator=(const State&) = delete;
-        ~State();
+        WipeFollower wipes;
     };
     static inline engine::RunLocal<State> _state;
 };
