@@ -171,7 +171,6 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         follow.SetCamera(&camera);
         follow.SetShaker(&lens.AddComponent<CameraShaker>());
         // A land popping up, a hatch and an evolution shake the view a little.
-        Moments::Restart();
         Moments::Shake(Moment::LandBought, content.Assets().Find<ShakePreset>("LandPop"));
         Moments::Shake(Moment::EggHatched, content.Assets().Find<ShakePreset>("Hatch"));
         Moments::Shake(Moment::Evolved, content.Assets().Find<ShakePreset>("Evolve"));
