@@ -18,7 +18,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/MonoServices.h"
-#include "game/core/ObjectPools.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/LevelBuilderState.h"
 #include "game/flow/PlayingState.h"
@@ -45,8 +44,6 @@ struct LevelInPlay {
     engine::PhysicsWorld physics;
 
     LevelInPlay(Content::ContentLibrary& content, int level) {
-        MonoServices::Clear();
-        ObjectPools::Restart();
         auto store = engine::PreferencesStore::InMemory();
         store->SetInt("CurrentLevelNumber", level);
         engine = std::make_unique<engine::Engine>(std::move(store));
@@ -57,8 +54,6 @@ struct LevelInPlay {
     ~LevelInPlay() {
         engine->RemoveFixedStepSystem(&physics);
         engine.reset();
-        MonoServices::Clear();
-        ObjectPools::Restart();
     }
     LevelInPlay(const LevelInPlay&) = delete;
     LevelInPlay& operator=(const LevelInPlay&) = delete;
