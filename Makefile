@@ -17,7 +17,7 @@ FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 FUZZ_BUILD    ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 
-.PHONY: play test check clang tidy deps configure build bench clean web web-play fuzz kill-test soak balance
+.PHONY: play test check clang tidy format format-check deps configure build bench clean web web-play fuzz kill-test soak balance
 
 deps:
 	@scripts/install-deps.sh $(PACKAGES)
@@ -72,6 +72,14 @@ clang: deps
 tidy:
 	@scripts/install-deps.sh clang-tidy-14
 	@run-clang-tidy-14 -quiet -p $(CLANG_BUILD) -j$(JOBS) '$(abspath .)/(engine|game|content|app)/'
+
+# clang-format's style of .clang-format over every C++ file the repository tracks.
+format:
+	@scripts/install-deps.sh clang-format-14
+	@git ls-files '*.cpp' '*.h' | xargs clang-format-14 -i
+format-check:
+	@scripts/install-deps.sh clang-format-14
+	@git ls-files '*.cpp' '*.h' | xargs clang-format-14 --dry-run --Werror
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
