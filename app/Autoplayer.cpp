@@ -39,11 +39,11 @@ namespace Hatchvale::App {
 namespace {
 
 constexpr float SIDE = 5.0f;
-constexpr int NEAR_STORE = 3;   // lands away (across plus along) that a store is worth a detour
-constexpr float STAND = 2.0f;     // from a land's centre towards the edge it pays at
-constexpr int REPORT_PAUSE = 150;  // frames it looks at the report before it taps continue
+constexpr int NEAR_STORE = 3;          // lands away (across plus along) that a store is worth a detour
+constexpr float STAND = 2.0f;          // from a land's centre towards the edge it pays at
+constexpr int REPORT_PAUSE = 150;      // frames it looks at the report before it taps continue
 constexpr float HARVEST_REACH = 1.1f;  // how far from a harvestable's centre it stops to swing at it
-constexpr float DETOUR = 4.0f;  // how far off its way a pickup may lie and still be fetched
+constexpr float DETOUR = 4.0f;         // how far off its way a pickup may lie and still be fetched
 
 int Balance(const ResourceType* type) {
     Resources* resources = MonoServices::Get<Resources>();
@@ -54,7 +54,8 @@ int Balance(const ResourceType* type) {
 }  // namespace
 
 Autoplayer::Cell Autoplayer::CellOf(engine::Vec3 p) const {
-    return {static_cast<int>(std::lround((p.x - _origin.x) / SIDE)), static_cast<int>(std::lround((p.z - _origin.z) / SIDE))};
+    return {static_cast<int>(std::lround((p.x - _origin.x) / SIDE)),
+            static_cast<int>(std::lround((p.z - _origin.z) / SIDE))};
 }
 
 engine::Vec3 Autoplayer::CentreOf(Cell c) const {
@@ -236,36 +237,36 @@ std::optional<std::vector<engine::Vec3>> Autoplayer::CheapestLand(View& view) {
     std::vector<engine::Vec3> bestPath;
     // Cell by cell in (x, z) order, as the choice between equal prices has always been made.
     for (int x = 0; x < _grid.width; ++x)
-    for (int z = 0; z < _grid.height; ++z) {
-        Land* land = _grid.lands[static_cast<std::size_t>(x * _grid.height + z)];
-        if (!land) continue;
-        const std::pair<int, int> key{x + _grid.minX, z + _grid.minZ};
-        if (land->Available()) continue;
-        bool beside = false;
-        for (Cell d : directions) beside |= view.Open({key.first + d.x, key.second + d.z});
-        LandLockedState* state = _world.LockedStateOf(*land);
-        IAcquirable* purchase = state ? state->Acquirable() : nullptr;
-        if (!purchase) continue;
-        if (purchase->Type() != AcquireType::Resource) {
-            // Raised dragons open it by themselves; nothing to stand at.
-            if (beside) view.dragonsWanted = std::max(view.dragonsWanted, purchase->Owed());
-            continue;
+        for (int z = 0; z < _grid.height; ++z) {
+            Land* land = _grid.lands[static_cast<std::size_t>(x * _grid.height + z)];
+            if (!land) continue;
+            const std::pair<int, int> key{x + _grid.minX, z + _grid.minZ};
+            if (land->Available()) continue;
+            bool beside = false;
+            for (Cell d : directions) beside |= view.Open({key.first + d.x, key.second + d.z});
+            LandLockedState* state = _world.LockedStateOf(*land);
+            IAcquirable* purchase = state ? state->Acquirable() : nullptr;
+            if (!purchase) continue;
+            if (purchase->Type() != AcquireType::Resource) {
+                // Raised dragons open it by themselves; nothing to stand at.
+                if (beside) view.dragonsWanted = std::max(view.dragonsWanted, purchase->Owed());
+                continue;
+            }
+            const int have = Balance(state->Resource());
+            const int owed = purchase->Owed();
+            const bool counts = state->Resource() && state->Resource()->engine::DataAsset::Name() == "UnlockedLands";
+            if (!counts && beside && have < owed) {
+                view.wanted.push_back(state->Resource());
+                view.Owe(state->Resource(), owed);
+            }
+            if (counts ? have < purchase->Required() : have < owed || owed <= 0) continue;
+            const int cost = counts ? 0 : owed;
+            std::optional<std::vector<engine::Vec3>> path = WayToEdge(view, {key.first, key.second});
+            if (path && (bestPath.empty() || cost < best || (cost == best && path->size() < bestPath.size()))) {
+                best = cost;
+                bestPath = std::move(*path);
+            }
         }
-        const int have = Balance(state->Resource());
-        const int owed = purchase->Owed();
-        const bool counts = state->Resource() && state->Resource()->engine::DataAsset::Name() == "UnlockedLands";
-        if (!counts && beside && have < owed) {
-            view.wanted.push_back(state->Resource());
-            view.Owe(state->Resource(), owed);
-        }
-        if (counts ? have < purchase->Required() : have < owed || owed <= 0) continue;
-        const int cost = counts ? 0 : owed;
-        std::optional<std::vector<engine::Vec3>> path = WayToEdge(view, {key.first, key.second});
-        if (path && (bestPath.empty() || cost < best || (cost == best && path->size() < bestPath.size()))) {
-            best = cost;
-            bestPath = std::move(*path);
-        }
-    }
     if (bestPath.empty()) return std::nullopt;
     return bestPath;
 }
@@ -297,7 +298,8 @@ std::optional<engine::Vec3> Autoplayer::Harvest(View& view) {
             if (!AutoplayerWorld::Active(*harvest)) continue;
             Harvestable* harvestable = _world.harvestables[i];
             if (!harvestable || !harvestable->Available()) continue;
-            const bool isWanted = std::find(view.wanted.begin(), view.wanted.end(), harvest->Resource()) != view.wanted.end();
+            const bool isWanted =
+                std::find(view.wanted.begin(), view.wanted.end(), harvest->Resource()) != view.wanted.end();
             if (pass == 0 && !isWanted) continue;
             const engine::Vec3 tree = harvest->GetTransform().Position();
             if (!view.Open(CellOf(tree))) continue;

@@ -86,7 +86,7 @@ private:
     // cell would keep it.
     struct Grid {
         int minX = 0, minZ = 0, width = 0, height = 0;
-        std::vector<Land*> lands;          // per cell, null where there is none
+        std::vector<Land*> lands;           // per cell, null where there is none
         std::vector<std::int8_t> walkable;  // per cell: -1 no land, 0 closed, 1 open
         int Index(Cell c) const;            // -1 outside
     };
@@ -176,15 +176,15 @@ private:
     Grid _grid;
     std::vector<engine::Vec3> _landPositions;  // this step, in the map's order
     std::vector<int> _came, _frontier;         // the path search's own room, kept between steps
-    engine::Vec3 _origin{};  // world position of cell (0, 0)
+    engine::Vec3 _origin{};                    // world position of cell (0, 0)
     std::vector<engine::Vec3> _path;
     std::string _goal = "waiting";
     float _stopWithin = 0.2f;  // how close to the last waypoint is close enough
     bool _down = false;
-    engine::Vec3 _lastAt{};  // where it stood last step, to notice a stop
-    int _stuck = 0;          // steps stopped with the finger down
-    int _sidestep = 0;       // steps left to walk sideways
-    float _side = 1;         // which way it stepped aside last
+    engine::Vec3 _lastAt{};   // where it stood last step, to notice a stop
+    int _stuck = 0;           // steps stopped with the finger down
+    int _sidestep = 0;        // steps left to walk sideways
+    float _side = 1;          // which way it stepped aside last
     engine::Vec2 _pressAt{};  // where the finger went down last, walking or tapping
     int _wait = 0;
     bool _swinging = false;  // the character swings at something this step
@@ -201,9 +201,9 @@ private:
     int _evolved = 0;
     int _collected = 0;
     std::vector<std::pair<const void*, int>> _stores;  // a store and what it held last step
-    int _bookLevel = -1;   // the level whose book it has looked into
-    int _bookSteps = 0;    // steps spent reading the book
-    const void* _exchanger = nullptr;  // the exchanger it is trading at
+    int _bookLevel = -1;                               // the level whose book it has looked into
+    int _bookSteps = 0;                                // steps spent reading the book
+    const void* _exchanger = nullptr;                  // the exchanger it is trading at
 
     // Chests opened and upgrades bought over the run; what it harvests this level, by resource,
     // in steps spent swinging.
@@ -211,12 +211,12 @@ private:
     int _upgrades = 0;
     int _skinsBought = 0;
     int _keysBought = 0;
-    int _trades = 0;  // walks to an exchanger to trade  // taps on the key offer, counted at each
-    Skin* _skin = nullptr;  // the skin it opened the wardrobe for
+    int _trades = 0;               // walks to an exchanger to trade  // taps on the key offer, counted at each
+    Skin* _skin = nullptr;         // the skin it opened the wardrobe for
     const void* _chest = nullptr;  // the chest it tapped last
     int _chestWait = 0;            // steps left while an opened chest plays out
     const ResourceMultiplierUpgrade* _upgrade = nullptr;  // the upgrade it walks to buy
-    int _upgradeCost = 0;          // its price when it went to buy it
+    int _upgradeCost = 0;                                 // its price when it went to buy it
     const ResourceType* _harvesting = nullptr;
     std::vector<std::pair<const ResourceType*, int>> _harvested;
     int _harvestLevel = -1;

@@ -58,7 +58,8 @@ ResourceAccumulator* StoreOf(const Pet& pet) {
 }  // namespace
 
 Autoplayer::~Autoplayer() {
-    if (_dragons && MonoServices::Get<Dragons>() == _dragons) _dragons->OnNewlyUnlocked.Unsubscribe(this, &Autoplayer::Unlocked);
+    if (_dragons && MonoServices::Get<Dragons>() == _dragons)
+        _dragons->OnNewlyUnlocked.Unsubscribe(this, &Autoplayer::Unlocked);
 }
 
 // Listens to the registry once it exists, to count what it raised.
@@ -111,7 +112,8 @@ std::optional<engine::Vec3> Autoplayer::CollectStore(View& view, int nearCells) 
         const ResourceAccumulator* store = StoreOf(*pet);
         if (!store || store->GetTotalMax() <= 0 || !store->IsFull()) continue;
         const SaveableStateMachine* states = pet->States();
-        HarvesterDetector* detector = states->Current() == pet->Small() ? pet->Small()->Detector() : pet->Grown()->Detector();
+        HarvesterDetector* detector =
+            states->Current() == pet->Small() ? pet->Small()->Detector() : pet->Grown()->Detector();
         if (!detector) continue;
         const Cell nest = CellOf(detector->GetTransform().Position());
         if (!view.Open(nest)) continue;

@@ -46,7 +46,8 @@ UI_GemReward* ClosedChest(const UI_Rewards& screen) {
     if (!screen.Holder()) return nullptr;
     for (const UI_RewardHolder* slot : screen.Holder()->Slots()) {
         auto* chest = slot ? dynamic_cast<UI_GemReward*>(slot->Shown()) : nullptr;
-        if (chest && chest->Shown() && !chest->Shown()->Claimed() && !chest->StartOpened() && chest->Button()) return chest;
+        if (chest && chest->Shown() && !chest->Shown()->Claimed() && !chest->StartOpened() && chest->Button())
+            return chest;
     }
     return nullptr;
 }
@@ -67,7 +68,9 @@ void Autoplayer::View::Owe(const ResourceType* type, int amount) {
 std::optional<engine::Vec3> Autoplayer::FetchKey(View& view) {
     if (Wallet::Get<Keys>().Amount() >= Keys::MAX) return std::nullopt;
     for (const Pickable* pickable : _world.pickables) {
-        if (!AutoplayerWorld::Active(*pickable) || pickable->PickedUp() || !pickable->Object().GetComponent<AddToKeysPickupResponse>()) continue;
+        if (!AutoplayerWorld::Active(*pickable) || pickable->PickedUp() ||
+            !pickable->Object().GetComponent<AddToKeysPickupResponse>())
+            continue;
         const engine::Vec3 p = pickable->GetTransform().Position();
         if (!view.Open(CellOf(p)) || !_patience.Spend(p)) continue;
         if (WalkTo(view, p, "fetching a key")) return _path.front();
@@ -123,7 +126,8 @@ bool Autoplayer::Chests(engine::Scene& scene) {
         }
         return true;
     }
-    if (UI_Button* close = screen->CloseButton() ? screen->CloseButton() : screen->Next()) Tap(*close, "closing the chests");
+    if (UI_Button* close = screen->CloseButton() ? screen->CloseButton() : screen->Next())
+        Tap(*close, "closing the chests");
     return true;
 }
 

@@ -48,9 +48,7 @@ bool Autoplayer::Wardrobe(engine::Scene& scene, bool playing) {
         if (c && c->Shown() == _skin) card = c;
     if (card && card->Button()) {
         switch (card->State()) {
-            case SkinState::Affordable:
-                Tap(*card->Button(), "buying a skin");
-                return true;
+            case SkinState::Affordable: Tap(*card->Button(), "buying a skin"); return true;
             case SkinState::Owned:
                 if (_goal == "buying a skin") ++_skinsBought;
                 Tap(*card->Button(), "wearing a skin");

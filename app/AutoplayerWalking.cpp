@@ -42,7 +42,8 @@ std::optional<std::vector<engine::Vec3>> Autoplayer::PathTo(engine::Vec3 from, C
         const Cell c{at / _grid.height + _grid.minX, at % _grid.height + _grid.minZ};
         for (Cell d : directions) {
             const int n = _grid.Index({c.x + d.x, c.z + d.z});
-            if (n < 0 || _grid.walkable[static_cast<std::size_t>(n)] != 1 || _came[static_cast<std::size_t>(n)] >= 0) continue;
+            if (n < 0 || _grid.walkable[static_cast<std::size_t>(n)] != 1 || _came[static_cast<std::size_t>(n)] >= 0)
+                continue;
             _came[static_cast<std::size_t>(n)] = at;
             _frontier.push_back(n);
         }
@@ -74,7 +75,7 @@ void Autoplayer::AroundBuildings(engine::Vec3 player) {
         const engine::Vec3 before = k == 0 ? player : _path[k - 1];
         const engine::Vec3 in = engine::Vec3{centre.x - before.x, 0, centre.z - before.z}.Normalized();
         const engine::Vec3 out = engine::Vec3{_path[k + 1].x - centre.x, 0, _path[k + 1].z - centre.z}.Normalized();
-        engine::Vec3 aside = out - in;  // a turn cuts the inner corner
+        engine::Vec3 aside = out - in;                        // a turn cuts the inner corner
         if (aside.Length() < 0.3f) aside = {-in.z, 0, in.x};  // straight through: pass beside the core
         _path[k] = centre + aside.Normalized() * SIDE_WAY;
     }

@@ -45,7 +45,8 @@ void AutoplayerWorld::Refresh(const Map& map) {
     root.GetComponentsInChildren(books, true);
     root.GetComponentsInChildren(upgrades, true);
     for (ILand* l : map.Lands())
-        if (auto* land = dynamic_cast<Land*>(l)) _lockedStates.emplace(land, land->Object().GetComponentInChildren<LandLockedState>(true));
+        if (auto* land = dynamic_cast<Land*>(l))
+            _lockedStates.emplace(land, land->Object().GetComponentInChildren<LandLockedState>(true));
 }
 
 LandLockedState* AutoplayerWorld::LockedStateOf(const Land& land) const {

@@ -154,7 +154,8 @@ std::string ReadFrames(Options& o, Arguments& a) {
     if (!ParseNumber(v, n)) n = digits ? MAX_FRAMES + 1 : 0;
     if (n <= 0) return "--frames: '" + std::string(v) + "' is not a positive whole number";
     if (n > MAX_FRAMES)
-        return "--frames: '" + std::string(v) + "' is out of range: give from 1 to " + std::to_string(MAX_FRAMES) + " frames";
+        return "--frames: '" + std::string(v) + "' is out of range: give from 1 to " + std::to_string(MAX_FRAMES) +
+               " frames";
     o.frames = n;
     return {};
 }
@@ -163,7 +164,8 @@ std::string ReadFrames(Options& o, Arguments& a) {
 std::string ReadSeconds(std::string_view flag, std::string_view v, double& s) {
     const Number n = ParseSeconds(v, s);
     if (n == Number::Bad) return std::string(flag) + ": '" + std::string(v) + "' is not a positive number of seconds";
-    if (n == Number::OutOfRange) return std::string(flag) + ": '" + std::string(v) + "' is out of range: give " + SecondsRange();
+    if (n == Number::OutOfRange)
+        return std::string(flag) + ": '" + std::string(v) + "' is out of range: give " + SecondsRange();
     return {};
 }
 
@@ -201,8 +203,8 @@ std::string ReadWindow(Options& o, Arguments& a) {
     if (!a.Next(v)) return "--window needs a size such as 540x960";
     const std::size_t x = v.find('x');
     int w = 0, h = 0;
-    if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 ||
-        w > 16384 || h > 16384)
+    if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+        h < 64 || w > 16384 || h > 16384)
         return "--window: '" + std::string(v) + "' is not a size such as 540x960 (64 to 16384 pixels a side)";
     o.windowWidth = w;
     o.windowHeight = h;
@@ -224,7 +226,8 @@ std::string ReadInsets(Options& o, Arguments& a) {
         if (!last && good) rest = rest.substr(comma + 1);
     }
     if (!good)
-        return "--insets: '" + std::string(v) + "' is not four whole numbers such as 47,0,34,0 (top, right, bottom, left; 0 to 4096)";
+        return "--insets: '" + std::string(v) +
+               "' is not four whole numbers such as 47,0,34,0 (top, right, bottom, left; 0 to 4096)";
     o.insets = sides;
     return {};
 }
@@ -234,7 +237,8 @@ std::string ReadPixelRatio(Options& o, Arguments& a) {
     int n = 0;
     if (!a.Next(v)) return "--pixel-ratio needs a number of pixels to a point";
     if (!ParseNumber(v, n) || n < 1 || n > MAX_PIXEL_RATIO)
-        return "--pixel-ratio: '" + std::string(v) + "' is not a whole number from 1 to " + std::to_string(MAX_PIXEL_RATIO);
+        return "--pixel-ratio: '" + std::string(v) + "' is not a whole number from 1 to " +
+               std::to_string(MAX_PIXEL_RATIO);
     o.pixelRatio = n;
     return {};
 }
@@ -276,7 +280,8 @@ std::string ReadKillAfter(Options& o, Arguments& a) {
     int frames = -1;
     if (!a.Next(v)) return "--kill-after needs a number of frames after the moment";
     if (!ParseNumber(v, frames) || frames < 0 || frames > MAX_KILL_AFTER_FRAMES)
-        return "--kill-after: '" + std::string(v) + "' is not a number of frames from 0 to " + std::to_string(MAX_KILL_AFTER_FRAMES);
+        return "--kill-after: '" + std::string(v) + "' is not a number of frames from 0 to " +
+               std::to_string(MAX_KILL_AFTER_FRAMES);
     o.killAfterFrames = frames;
     return {};
 }
@@ -332,14 +337,16 @@ std::string ReadFlag(std::string_view arg, Options& o, Arguments& a) {
     std::string error;
     if (flag->text) {
         std::string_view v;
-        if (!a.Next(v) || v.empty()) error = flag->needs;
-        else o.*(flag->text) = std::string(v);
+        if (!a.Next(v) || v.empty())
+            error = flag->needs;
+        else
+            o.*(flag->text) = std::string(v);
     } else {
         error = flag->read(o, a);
     }
     if (!error.empty() && !a.option.empty())
-        return error + ", not the option '" + std::string(a.option) + "' (a path that begins with dashes can be written ./" +
-               std::string(a.option) + ")";
+        return error + ", not the option '" + std::string(a.option) +
+               "' (a path that begins with dashes can be written ./" + std::string(a.option) + ")";
     return error;
 }
 
@@ -353,7 +360,8 @@ std::string CheckCombination(const Options& o) {
     if (o.headless && (o.windowWidth || o.fullscreen || o.screenshot || o.screenshotEvery))
         return "--headless draws nothing: --window, --fullscreen and --screenshot need the window";
     if (o.headless && o.icon) return "--headless draws nothing: --icon needs the window";
-    if (o.headless && (o.insets || o.pixelRatio)) return "--headless draws nothing: --insets and --pixel-ratio need the window";
+    if (o.headless && (o.insets || o.pixelRatio))
+        return "--headless draws nothing: --insets and --pixel-ratio need the window";
     if (o.headless && o.worldScale) return "--headless draws nothing: --world-scale needs the window";
     if (o.pixelRatio && o.windowWidth &&
         (*o.windowWidth * *o.pixelRatio > 16384 || *o.windowHeight * *o.pixelRatio > 16384))
@@ -374,7 +382,8 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         const std::string_view arg = args[a.at];
         if (std::string error = ReadFlag(arg, result.options, a); !error.empty()) return fail(error);
         // Two values for one flag leave the reader guessing which one counts, so neither does.
-        if (!seen.insert(FlagName(arg)).second) return fail(std::string(FlagName(arg)) + " is given twice; give it once");
+        if (!seen.insert(FlagName(arg)).second)
+            return fail(std::string(FlagName(arg)) + " is given twice; give it once");
     }
     if (std::string error = CheckCombination(result.options); !error.empty()) return fail(error);
     return result;

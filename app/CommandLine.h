@@ -20,7 +20,7 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     bool gameLog = false;
-    bool debugKeys = false;                      // F5-F8: time scale, the debugger's text and renderers
+    bool debugKeys = false;  // F5-F8: time scale, the debugger's text and renderers
     bool checkContent = false;
     bool bot = false;
     std::optional<int> levels;
@@ -30,22 +30,22 @@ struct Options {
     // points: the pixel ratio scales them with the window's size.
     std::optional<std::array<int, 4>> insets;
     std::optional<int> pixelRatio;
-    std::optional<double> worldScale;            // the world drawn at this fraction of the window's pixels
+    std::optional<double> worldScale;  // the world drawn at this fraction of the window's pixels
     bool fullscreen = false;
-    std::optional<std::string> screenshot;       // one picture after --seconds of play
-    std::optional<double> screenshotEvery;       // seconds between pictures
+    std::optional<std::string> screenshot;  // one picture after --seconds of play
+    std::optional<double> screenshotEvery;  // seconds between pictures
     std::optional<std::string> screenshotDir;
-    std::optional<std::string> icon;             // the game's icon, written a moment into play
-    std::optional<std::string> demoDir;          // where the demo writes when no display opens
-    bool demo = false;                           // set when the demo stands in for the window
-    std::optional<std::string> record;           // keep the run's input in this file
-    std::optional<std::string> replay;           // play a recorded run's input
-    std::optional<std::string> stats;            // a CSV row of the run's state per simulated second
+    std::optional<std::string> icon;     // the game's icon, written a moment into play
+    std::optional<std::string> demoDir;  // where the demo writes when no display opens
+    bool demo = false;                   // set when the demo stands in for the window
+    std::optional<std::string> record;   // keep the run's input in this file
+    std::optional<std::string> replay;   // play a recorded run's input
+    std::optional<std::string> stats;    // a CSV row of the run's state per simulated second
     // Crash tests: SIGKILL this many frames after the first such completion in play.
-    std::optional<std::string> killAfter;        // land, egg, evolution or level
+    std::optional<std::string> killAfter;  // land, egg, evolution or level
     int killAfterFrames = 0;
-    std::optional<std::string> panel;            // a panel opened once play begins, for its picture
-    std::optional<long long> wallClock;          // the device's date and time at the start, seconds since 1970 UTC
+    std::optional<std::string> panel;    // a panel opened once play begins, for its picture
+    std::optional<long long> wallClock;  // the device's date and time at the start, seconds since 1970 UTC
 };
 
 struct ParseResult {

@@ -84,7 +84,8 @@ int CheckAllContent(Content::ContentLibrary& content, std::ostream& out, std::os
 
 // The save's folder, and without --headless the window or the demo that stands in for it (which
 // may change `play`); false, having said why, when either fails.
-bool OpenWindowAndSaveFolder(Options& play, std::unique_ptr<engine::SdlPlatform>& window, std::ostream& out, std::ostream& err) {
+bool OpenWindowAndSaveFolder(Options& play, std::unique_ptr<engine::SdlPlatform>& window, std::ostream& out,
+                             std::ostream& err) {
     try {
         if (play.dataDir) engine::DataFolder::Set(*play.dataDir);
         if (!play.headless) {
@@ -132,7 +133,8 @@ std::unique_ptr<engine::PreferencesStore> OpenSave(std::ostream& err) {
 double PlaySeconds(const Options& play, bool replaying) {
     // The autoplayer plays until its levels are done, within an hour of game time a level unless told.
     double seconds = play.seconds ? *play.seconds
-                                  : (play.bot && play.levels ? BOT_SECONDS * static_cast<double>(*play.levels) : DEFAULT_PLAY_SECONDS);
+                                  : (play.bot && play.levels ? BOT_SECONDS * static_cast<double>(*play.levels)
+                                                             : DEFAULT_PLAY_SECONDS);
     if (play.frames) seconds = static_cast<double>(*play.frames) * HEADLESS_FRAME_TIME;
     // A replay runs to its last frame, or to --frames or --seconds if those come first.
     if (replaying && !play.frames && !play.seconds) seconds = BOT_SECONDS * 1000;
@@ -160,10 +162,12 @@ int Play(const Options& play, std::unique_ptr<engine::PreferencesStore> store, C
     if (window) {
         code = RunWindow(*window, playthrough, play, seconds, out, err);
     } else {
-        const long long frames = play.frames ? *play.frames : static_cast<long long>(std::llround(seconds / HEADLESS_FRAME_TIME));
+        const long long frames =
+            play.frames ? *play.frames : static_cast<long long>(std::llround(seconds / HEADLESS_FRAME_TIME));
         playthrough.RunHeadless(frames);
     }
-    if (const std::string failed = playthrough.Finish(window ? (window->Offscreen() ? "offscreen" : "in the window") : "headless");
+    if (const std::string failed =
+            playthrough.Finish(window ? (window->Offscreen() ? "offscreen" : "in the window") : "headless");
         !failed.empty()) {
         err << failed;
         return 1;

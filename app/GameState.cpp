@@ -54,8 +54,8 @@ std::string GameStateJson() {
     const Harvester* player = scene ? scene->FindFirstActive<Harvester>() : nullptr;
     if (player) {
         const engine::Vec3 p = player->Object().GetTransform().Position();
-        std::snprintf(text, sizeof text, ",\"player\":[%.4f,%.4f,%.4f]", static_cast<double>(p.x), static_cast<double>(p.y),
-                      static_cast<double>(p.z));
+        std::snprintf(text, sizeof text, ",\"player\":[%.4f,%.4f,%.4f]", static_cast<double>(p.x),
+                      static_cast<double>(p.y), static_cast<double>(p.z));
         json += text;
     } else {
         json += ",\"player\":null";

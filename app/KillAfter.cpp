@@ -79,7 +79,8 @@ bool KillAfter::Came() {
         const IState* current = states ? states->Current() : nullptr;
         const Acquirable* purchase = nullptr;
         if (!current) continue;
-        if (const DragonEggState* egg = pet->Egg(); egg && _moment == Moment::Egg && current == egg) purchase = egg->Purchase();
+        if (const DragonEggState* egg = pet->Egg(); egg && _moment == Moment::Egg && current == egg)
+            purchase = egg->Purchase();
         if (const DragonSmallState* small = pet->Small(); small && _moment == Moment::Evolution && current == small)
             purchase = small->Purchase();
         if (!purchase) continue;

@@ -25,8 +25,7 @@ std::string CheckFolderWritable(const std::filesystem::path& folder, const std::
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) return flag + ": cannot create the folder " + folder.string() + ": " + ec.message();
-    if (!std::filesystem::is_directory(folder, ec))
-        return flag + ": " + folder.string() + " is not a folder";
+    if (!std::filesystem::is_directory(folder, ec)) return flag + ": " + folder.string() + " is not a folder";
     const std::filesystem::path probe = folder / (".hatchvale-write-test-" + std::to_string(::getpid()));
     errno = 0;
     {
@@ -46,7 +45,10 @@ std::string CheckFolderWritable(const std::filesystem::path& folder, const std::
 
 // The outputs that are single files, each with the flag that names it.
 std::array<std::pair<const char*, const std::optional<std::string>*>, 4> OutputFiles(const Options& options) {
-    return {{{"--record", &options.record}, {"--stats", &options.stats}, {"--screenshot", &options.screenshot}, {"--icon", &options.icon}}};
+    return {{{"--record", &options.record},
+             {"--stats", &options.stats},
+             {"--screenshot", &options.screenshot},
+             {"--icon", &options.icon}}};
 }
 
 // Whether `inner` is `folder` or lies under it; both resolved.
@@ -69,14 +71,16 @@ std::string CheckOutputFolders(const Options& options) {
         if (*path)
             if (std::string what = engine::NotAFile(**path); !what.empty())
                 return std::string(flag) + ": " + Printable(**path) + " is " + what + ", not a file";
-    for (const auto& [flag, picture] : {std::pair{"--screenshot", &options.screenshot}, std::pair{"--icon", &options.icon}})
+    for (const auto& [flag, picture] :
+         {std::pair{"--screenshot", &options.screenshot}, std::pair{"--icon", &options.icon}})
         if (*picture) {
             fs::path folder = fs::path(**picture).parent_path();
             if (folder.empty()) folder = ".";
             if (std::string error = CheckFolderWritable(folder, flag); !error.empty()) return error;
         }
     if (options.screenshotDir)
-        if (std::string error = CheckFolderWritable(*options.screenshotDir, "--screenshot-every"); !error.empty()) return error;
+        if (std::string error = CheckFolderWritable(*options.screenshotDir, "--screenshot-every"); !error.empty())
+            return error;
     return {};
 }
 
@@ -101,7 +105,8 @@ std::string CheckOutputPaths(const Options& options, const fs::path& store, cons
         if (*path)
             if (std::string error = refuse(flag, **path, false); !error.empty()) return error;
     if (options.screenshotDir)
-        if (std::string error = refuse("--screenshot-every", *options.screenshotDir, true); !error.empty()) return error;
+        if (std::string error = refuse("--screenshot-every", *options.screenshotDir, true); !error.empty())
+            return error;
     return {};
 }
 

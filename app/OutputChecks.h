@@ -14,6 +14,7 @@ std::string CheckOutputFolders(const Options& options);
 // Run once the save and the assets are known: refuses an output (--record, --stats, --screenshot,
 // --screenshot-every) that would write over the save (the store, its log, its index or its lock
 // file, by any path to them) or into the asset folder. One line naming the flag, or nothing.
-std::string CheckOutputPaths(const Options& options, const std::filesystem::path& store, const std::filesystem::path& assets);
+std::string CheckOutputPaths(const Options& options, const std::filesystem::path& store,
+                             const std::filesystem::path& assets);
 
 }  // namespace Hatchvale::App

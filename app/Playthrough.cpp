@@ -24,12 +24,20 @@
 
 namespace Hatchvale::App {
 
-Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
-                 std::uint64_t seed, std::ostream& out)
-    : _engine(std::move(store)), _content(content), _panel(options.panel), _levels(options.levels), _seed(seed), _out(out), _reportHeap(options.headless) {
+Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content,
+                         const Options& options, std::uint64_t seed, std::ostream& out)
+    : _engine(std::move(store)),
+      _content(content),
+      _panel(options.panel),
+      _levels(options.levels),
+      _seed(seed),
+      _out(out),
+      _reportHeap(options.headless) {
     // A run that must come out the same every time sees a clock that does too.
-    if (options.wallClock) _clock = WallClockSource(*options.wallClock);
-    else if (options.headless || options.seed || options.replay) _clock = WallClockSource(FIXED_WALL_CLOCK);
+    if (options.wallClock)
+        _clock = WallClockSource(*options.wallClock);
+    else if (options.headless || options.seed || options.replay)
+        _clock = WallClockSource(FIXED_WALL_CLOCK);
     engine::WallClock::Set(_clock.Next(0));
     _engine.AddFixedStepSystem(&_physics);
     Content::BuildMainScene(_engine.GetScene(), content);
@@ -39,10 +47,11 @@ Playthrough::Playthrough(std::unique_ptr<engine::PreferencesStore> store, Conten
     // the same every time (seeded, recorded or replayed: a recording plays again without it, and
     // the title waits on a person).
     if (UI_Title* title = UI_Title::Current())
-        title->Offer(!options.headless && !options.bot && !options.demo && !options.seed && !options.record && !options.replay &&
-                     !options.icon);
+        title->Offer(!options.headless && !options.bot && !options.demo && !options.seed && !options.record &&
+                     !options.replay && !options.icon);
     if (options.killAfter)
-        if (const auto moment = KillAfter::Parse(*options.killAfter)) _killAfter.emplace(*moment, options.killAfterFrames);
+        if (const auto moment = KillAfter::Parse(*options.killAfter))
+            _killAfter.emplace(*moment, options.killAfterFrames);
 }
 
 Playthrough::~Playthrough() { _engine.RemoveFixedStepSystem(&_physics); }
@@ -121,10 +130,12 @@ bool Playthrough::Step(float deltaTime) {
         if (current != _lastLevel) {
             if (_lastLevel >= 0) {
                 _out << "bot: level " << _lastLevel << " finished at " << engine::Time::Now() << " s, after "
-                     << engine::Time::Now() - _levelStarted << " s; eggs hatched " << _bot->EggsHatched() - _hatchedBefore
-                     << ", babies evolved " << _bot->BabiesEvolved() - _evolvedBefore << "\n";
+                     << engine::Time::Now() - _levelStarted << " s; eggs hatched "
+                     << _bot->EggsHatched() - _hatchedBefore << ", babies evolved "
+                     << _bot->BabiesEvolved() - _evolvedBefore << "\n";
                 // What a long run watches for leaks (see HeapInUse.h for why not the resident size).
-                if (const auto heap = _reportHeap ? engine::HeapInUse() : std::nullopt) _out << "bot: heap in use " << *heap << " bytes\n";
+                if (const auto heap = _reportHeap ? engine::HeapInUse() : std::nullopt)
+                    _out << "bot: heap in use " << *heap << " bytes\n";
             }
             _hatchedBefore = _bot->EggsHatched();
             _evolvedBefore = _bot->BabiesEvolved();
@@ -160,8 +171,8 @@ std::string Playthrough::VibrationSummary() {
     std::string line = "vibrations:";
     for (std::size_t i = 0; i < Moments::COUNT; ++i) {
         const auto moment = static_cast<Moment>(i);
-        line += std::string(i ? ", " : " ") + Moments::Name(moment) + " " + Moments::Name(Moments::StrengthOf(moment)) + " " +
-                std::to_string(Moments::Count(moment));
+        line += std::string(i ? ", " : " ") + Moments::Name(moment) + " " + Moments::Name(Moments::StrengthOf(moment)) +
+                " " + std::to_string(Moments::Count(moment));
     }
     return line;
 }
@@ -178,17 +189,18 @@ std::string Playthrough::Finish(const char* how) {
             _out << "hatchvale: recorded " << _frames << " frames of input in " << _recorder->File().string() << "\n";
     }
     if (_bot)
-        _out << "bot: finished " << (level - (_firstLevel < 0 ? level : _firstLevel)) << " level(s) in " << engine::Time::Now()
-             << " s: " << _bot->Progress() << "\n"
+        _out << "bot: finished " << (level - (_firstLevel < 0 ? level : _firstLevel)) << " level(s) in "
+             << engine::Time::Now() << " s: " << _bot->Progress() << "\n"
              << "bot: " << _bot->DragonSummary() << "\n"
              << "bot: chests opened " << _bot->ChestsOpened() << ", upgrades bought " << _bot->UpgradesBought()
-             << ", skins bought " << _bot->SkinsBought() << ", keys bought " << _bot->KeysBought()
-             << ", trades " << _bot->Trades() << "\n";
+             << ", skins bought " << _bot->SkinsBought() << ", keys bought " << _bot->KeysBought() << ", trades "
+             << _bot->Trades() << "\n";
     if (_bot) _out << "bot: " << VibrationSummary() << "\n";
     char line[360];
-    std::snprintf(line, sizeof line, "hatchvale: ran %lld frames %s (%.2f s of game time), seed %llu, level %d, %zu objects, save in %s\n",
-                  _frames, how, engine::Time::Now(), static_cast<unsigned long long>(_seed), level, _engine.GetScene().ObjectCount(),
-                  _engine.Preferences().File().string().c_str());
+    std::snprintf(line, sizeof line,
+                  "hatchvale: ran %lld frames %s (%.2f s of game time), seed %llu, level %d, %zu objects, save in %s\n",
+                  _frames, how, engine::Time::Now(), static_cast<unsigned long long>(_seed), level,
+                  _engine.GetScene().ObjectCount(), _engine.Preferences().File().string().c_str());
     _out << line;
     return failed;
 }

@@ -27,8 +27,8 @@ namespace Hatchvale::App {
 
 class Playthrough {
 public:
-    Playthrough(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content, const Options& options,
-            std::uint64_t seed, std::ostream& out);
+    Playthrough(std::unique_ptr<engine::PreferencesStore> store, Content::ContentLibrary& content,
+                const Options& options, std::uint64_t seed, std::ostream& out);
     ~Playthrough();
     Playthrough(const Playthrough&) = delete;
     Playthrough& operator=(const Playthrough&) = delete;
@@ -75,13 +75,13 @@ private:
     std::optional<int> _levels;
     std::uint64_t _seed;
     std::ostream& _out;
-    bool _reportHeap;           // headless runs only: the soak reads it, a player has no use for it
+    bool _reportHeap;  // headless runs only: the soak reads it, a player has no use for it
     int _firstLevel = -1;
     long long _frames = 0;
     int _minutesReported = 0;
-    int _lastLevel = -1;        // the level being played, to report each level's time
+    int _lastLevel = -1;  // the level being played, to report each level's time
     double _levelStarted = 0;
-    int _hatchedBefore = 0;     // the autoplayer's dragon counts when the level began
+    int _hatchedBefore = 0;  // the autoplayer's dragon counts when the level began
     int _evolvedBefore = 0;
 };
 

@@ -42,8 +42,8 @@ void ReplayRecorder::Frame(long long frame, float deltaTime, std::span<const eng
         _file.Printf("dt %lld %.9g\n", frame, static_cast<double>(deltaTime));
     }
     for (const engine::InputEvent& e : events)
-        _file.Printf("e %lld %d %d %.9g %.9g\n", frame, static_cast<int>(e.type), e.id, static_cast<double>(e.position.x),
-                     static_cast<double>(e.position.y));
+        _file.Printf("e %lld %d %d %.9g %.9g\n", frame, static_cast<int>(e.type), e.id,
+                     static_cast<double>(e.position.x), static_cast<double>(e.position.y));
     // A killed run keeps what it played up to its last frame.
     if (!events.empty()) _file.Flush();
 }
@@ -58,8 +58,9 @@ void ReplayRecorder::Screen(long long frame, int width, int height, engine::Scre
     const Shape shape{width, height, insets};
     if (!_file.IsOpen() || (_screen && *_screen == shape)) return;
     _screen = shape;
-    _file.Printf("s %lld %d %d %.9g %.9g %.9g %.9g\n", frame, width, height, static_cast<double>(insets.top), static_cast<double>(insets.right),
-                 static_cast<double>(insets.bottom), static_cast<double>(insets.left));
+    _file.Printf("s %lld %d %d %.9g %.9g %.9g %.9g\n", frame, width, height, static_cast<double>(insets.top),
+                 static_cast<double>(insets.right), static_cast<double>(insets.bottom),
+                 static_cast<double>(insets.left));
 }
 
 bool ReplayRecorder::Close(long long frames, std::string& error) {
@@ -113,7 +114,8 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
     // A FIFO would wait for a writer for good and a device never ends: only a regular file of a
     // recording's size is read. Opened without blocking, then looked at through the descriptor,
     // so what is read is what was looked at.
-    if (std::string what = engine::NotAFile(file); !what.empty()) return "cannot read the replay " + name + ": it is " + what + ", not a file";
+    if (std::string what = engine::NotAFile(file); !what.empty())
+        return "cannot read the replay " + name + ": it is " + what + ", not a file";
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return "cannot read the replay " + name + ": " + std::strerror(errno);
     struct Closer {
@@ -130,9 +132,10 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
     std::string text(static_cast<std::size_t>(info.st_size), '\0');
     // The head first: a file that is no recording is not read any further.
     const std::size_t head = std::min(text.size(), std::strlen(HEAD) + 1);
-    if (!ReadAll(fd, text.data(), head)) return "cannot read the replay " + name + ": " + std::strerror(errno ? errno : EIO);
-    if (text.compare(0, std::strlen(HEAD), HEAD) != 0 || (head > std::strlen(HEAD) && text[std::strlen(HEAD)] != '\n' &&
-                                                          text[std::strlen(HEAD)] != '\r'))
+    if (!ReadAll(fd, text.data(), head))
+        return "cannot read the replay " + name + ": " + std::strerror(errno ? errno : EIO);
+    if (text.compare(0, std::strlen(HEAD), HEAD) != 0 ||
+        (head > std::strlen(HEAD) && text[std::strlen(HEAD)] != '\n' && text[std::strlen(HEAD)] != '\r'))
         return fault(1, "not a Hatchvale replay (it should begin with \"" + std::string(HEAD) + "\")");
     if (!ReadAll(fd, text.data() + head, text.size() - head))
         return "cannot read the replay " + name + ": it changed while it was read";
@@ -161,7 +164,8 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
             seed = true;
         } else if (kind == "dt") {
             Step step;
-            if (!(fields >> step.frame >> step.deltaTime) || step.frame < last || !(step.deltaTime > 0) || step.deltaTime > 1)
+            if (!(fields >> step.frame >> step.deltaTime) || step.frame < last || !(step.deltaTime > 0) ||
+                step.deltaTime > 1)
                 return fault(line, "a time step needs a frame in order and a step between 0 and 1 s");
             if (!Reachable(step.frame)) return fault(line, BeyondReach(step.frame));
             last = step.frame;
@@ -172,7 +176,8 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
             if (!(fields >> event.frame >> type >> event.event.id >> event.event.position.x >> event.event.position.y))
                 return fault(line, "an event needs a frame, a type, an id and a position");
             if (!Reachable(event.frame)) return fault(line, BeyondReach(event.frame));
-            if (event.frame < last || type < 0 || type > LAST_TYPE) return fault(line, "an event out of order or of no known type");
+            if (event.frame < last || type < 0 || type > LAST_TYPE)
+                return fault(line, "an event out of order or of no known type");
             event.event.type = static_cast<engine::InputEventType>(type);
             last = event.frame;
             _events.push_back(event);
@@ -180,7 +185,8 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
             ClockRecord clock;
             if (!(fields >> clock.frame >> clock.time.seconds >> clock.time.utcOffset) || clock.frame < last ||
                 clock.time.utcOffset < -86400 || clock.time.utcOffset > 86400)
-                return fault(line, "a wall clock needs a frame in order, seconds since 1970 and a UTC offset within a day");
+                return fault(line,
+                             "a wall clock needs a frame in order, seconds since 1970 and a UTC offset within a day");
             if (!Reachable(clock.frame)) return fault(line, BeyondReach(clock.frame));
             last = clock.frame;
             _clocks.push_back(clock);
@@ -188,16 +194,21 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
             ScreenRecord screen;
             ScreenInsets& in = screen.shape.insets;
             const auto inset = [&](float v) { return v >= 0 && v <= MAX_SCREEN_SIDE; };
-            if (!(fields >> screen.frame >> screen.shape.width >> screen.shape.height >> in.top >> in.right >> in.bottom >> in.left) ||
-                screen.frame < last || screen.shape.width < 1 || screen.shape.height < 1 || screen.shape.width > MAX_SCREEN_SIDE ||
-                screen.shape.height > MAX_SCREEN_SIDE || !inset(in.top) || !inset(in.right) || !inset(in.bottom) || !inset(in.left))
-                return fault(line, "a screen needs a frame in order, a size of 1 to 16384 pixels a side and four insets within it");
+            if (!(fields >> screen.frame >> screen.shape.width >> screen.shape.height >> in.top >> in.right >>
+                  in.bottom >> in.left) ||
+                screen.frame < last || screen.shape.width < 1 || screen.shape.height < 1 ||
+                screen.shape.width > MAX_SCREEN_SIDE || screen.shape.height > MAX_SCREEN_SIDE || !inset(in.top) ||
+                !inset(in.right) || !inset(in.bottom) || !inset(in.left))
+                return fault(
+                    line,
+                    "a screen needs a frame in order, a size of 1 to 16384 pixels a side and four insets within it");
             if (!Reachable(screen.frame)) return fault(line, BeyondReach(screen.frame));
             last = screen.frame;
             _screens.push_back(screen);
         } else if (kind == "end") {
             long long frames = 0;
-            if (!(fields >> frames) || frames < last + 1) return fault(line, "the end record needs the number of frames played");
+            if (!(fields >> frames) || frames < last + 1)
+                return fault(line, "the end record needs the number of frames played");
             if (!Reachable(frames)) return fault(line, BeyondReach(frames));
             end = frames;
         } else {
@@ -213,8 +224,8 @@ std::string ReplayPlayer::Load(const std::filesystem::path& file) {
 }
 
 std::string ReplayPlayer::BeyondReach(long long frame) {
-    return "frame " + std::to_string(frame) + " is beyond the longest run a recording can hold (" + std::to_string(MAX_FRAMES) +
-           " frames)";
+    return "frame " + std::to_string(frame) + " is beyond the longest run a recording can hold (" +
+           std::to_string(MAX_FRAMES) + " frames)";
 }
 
 std::optional<engine::WallTime> ReplayPlayer::Clock(long long frame) {
@@ -223,7 +234,8 @@ std::optional<engine::WallTime> ReplayPlayer::Clock(long long frame) {
 }
 
 std::optional<ReplayPlayer::Shape> ReplayPlayer::Screen(long long frame) {
-    while (_nextScreen < _screens.size() && _screens[_nextScreen].frame <= frame) _screen = _screens[_nextScreen++].shape;
+    while (_nextScreen < _screens.size() && _screens[_nextScreen].frame <= frame)
+        _screen = _screens[_nextScreen++].shape;
     return _screen;
 }
 

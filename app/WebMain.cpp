@@ -82,7 +82,9 @@ struct WebGame {
 
 std::unique_ptr<WebGame> g_game;
 
-double Now() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double Now() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void WebGame::Frame(double nowSeconds) {
     const double elapsed = lastSeconds < 0 ? HEADLESS_FRAME_TIME : nowSeconds - lastSeconds;
@@ -152,18 +154,25 @@ int Start(const std::vector<std::string>& args) {
     for (const std::string& a : args) {
         const std::size_t eq = a.find('=');
         const std::string key = a.substr(0, eq), value = eq == std::string::npos ? "" : a.substr(eq + 1);
-        if (key == "bot") options.bot = true;
-        else if (key == "debug") options.debugKeys = true;
+        if (key == "bot")
+            options.bot = true;
+        else if (key == "debug")
+            options.debugKeys = true;
         else if (key == "seed") {
             seed = std::strtoull(value.c_str(), nullptr, 10);
             seeded = true;
-        }
-        else if (key == "fast") game->fast = std::max(0, std::atoi(value.c_str()));
-        else if (key == "measure") game->measure = true;
-        else if (key == "replay") game->replaying = true;
-        else if (key == "record") game->recording = true;
-        else if (key == "worldscale") game->worldScale = std::clamp(std::atof(value.c_str()), MIN_WORLD_SCALE, 1.0);
-        else std::cerr << "hatchvale: the page's switch '" << a << "' means nothing; it is left alone\n";
+        } else if (key == "fast")
+            game->fast = std::max(0, std::atoi(value.c_str()));
+        else if (key == "measure")
+            game->measure = true;
+        else if (key == "replay")
+            game->replaying = true;
+        else if (key == "record")
+            game->recording = true;
+        else if (key == "worldscale")
+            game->worldScale = std::clamp(std::atof(value.c_str()), MIN_WORLD_SCALE, 1.0);
+        else
+            std::cerr << "hatchvale: the page's switch '" << a << "' means nothing; it is left alone\n";
     }
     Debugger::HandOutNamedLoggers(false);
     engine::Random::SeedMain(seed);
@@ -171,7 +180,7 @@ int Start(const std::vector<std::string>& args) {
     try {
         game->content.Load(engine::AssetsRoot());
         Content::CheckAssets(game->content);  // play refuses what the content check refuses
-        game->content.PrepareSounds();  // now, not in the first frame that plays one
+        game->content.PrepareSounds();        // now, not in the first frame that plays one
     } catch (const std::exception& e) {
         std::cerr << "hatchvale: " << e.what() << "\n";
         return 1;
@@ -186,7 +195,8 @@ int Start(const std::vector<std::string>& args) {
     }
     game->platform->FinishFrames(game->measure);
     if (!game->platform->Notice().empty()) std::cerr << "hatchvale: " << game->platform->Notice() << "\n";
-    if (game->worldScale > 0) game->platform->SetResolution(engine::WebPacing::MAX_RATIO, engine::WebPacing::PIXEL_BUDGET, game->worldScale);
+    if (game->worldScale > 0)
+        game->platform->SetResolution(engine::WebPacing::MAX_RATIO, engine::WebPacing::PIXEL_BUDGET, game->worldScale);
     // A replay starts from a fresh save of its own, never the player's, and keeps it in memory's
     // folder only (its store file is what "Save to a file" hands out).
     std::optional<ReplayPlayer> replay;
@@ -201,25 +211,26 @@ int Start(const std::vector<std::string>& args) {
     }
     std::unique_ptr<engine::PreferencesStore> store;
     if (replay) try {
-        store = engine::PreferencesStore::OpenFile(std::string(REPLAY_SAVE) + "/" + STORE_FILE, nullptr,
-                                                   engine::PreferencesStore::Writer::Caller);
-        engine::WebSaveFile::Install(store->File());
-    } catch (const std::exception& e) {
-        std::cerr << "hatchvale: cannot start the replay's save (" << e.what() << ")\n";
-        return 1;
-    }
-    else try {
-        engine::DataFolder::Set(engine::WebSave::FOLDER);
-        std::string notice;
-        store = engine::PreferencesStore::OpenFile(engine::DataFolder::File(STORE_FILE), &notice);
-        if (!notice.empty()) std::cerr << "hatchvale: " << notice << "\n";
-        game->save.Attach(*store);
-        engine::WebSaveFile::Install(store->File());
-    } catch (const std::exception& e) {
-        // Without a store that lasts, the game still plays; it only forgets on reload.
-        std::cerr << "hatchvale: cannot keep the save in this browser (" << e.what() << "); playing without one\n";
-        store = engine::PreferencesStore::InMemory();
-    }
+            store = engine::PreferencesStore::OpenFile(std::string(REPLAY_SAVE) + "/" + STORE_FILE, nullptr,
+                                                       engine::PreferencesStore::Writer::Caller);
+            engine::WebSaveFile::Install(store->File());
+        } catch (const std::exception& e) {
+            std::cerr << "hatchvale: cannot start the replay's save (" << e.what() << ")\n";
+            return 1;
+        }
+    else
+        try {
+            engine::DataFolder::Set(engine::WebSave::FOLDER);
+            std::string notice;
+            store = engine::PreferencesStore::OpenFile(engine::DataFolder::File(STORE_FILE), &notice);
+            if (!notice.empty()) std::cerr << "hatchvale: " << notice << "\n";
+            game->save.Attach(*store);
+            engine::WebSaveFile::Install(store->File());
+        } catch (const std::exception& e) {
+            // Without a store that lasts, the game still plays; it only forgets on reload.
+            std::cerr << "hatchvale: cannot keep the save in this browser (" << e.what() << "); playing without one\n";
+            store = engine::PreferencesStore::InMemory();
+        }
     game->playthrough = std::make_unique<Playthrough>(std::move(store), game->content, options, seed, std::cout);
     if (game->recording && !replay)
         if (const std::string problem = game->playthrough->Record(RECORD_FILE); !problem.empty()) {
@@ -227,7 +238,8 @@ int Start(const std::vector<std::string>& args) {
             game->recording = false;
         }
     // As on the desktop, a seeded, recorded or replayed run is one to come out the same: no title.
-    if (UI_Title* title = UI_Title::Current(); title && (seeded || game->replaying || game->recording)) title->Offer(false);
+    if (UI_Title* title = UI_Title::Current(); title && (seeded || game->replaying || game->recording))
+        title->Offer(false);
     if (replay) {
         game->playthrough->Replay(std::move(*replay));
         // Recordings are made headless, where the screen is engine::Screen's own default.
@@ -249,9 +261,13 @@ extern "C" const char* hatchvale_state() {
     if (!g_game) return "null";
     text = GameStateJson();
     char timing[400];
-    std::snprintf(timing, sizeof timing, ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"saveMs\":%.3f,\"eventsMs\":%.3f,\"audioMs\":%.3f,\"firstStepMs\":%.3f,\"replayDone\":%s,\"width\":%d,\"height\":%d,\"worldScale\":%.3f}",
-                  g_game->drawn, g_game->steps, g_game->stepMs, g_game->drawMs, g_game->saveMs, g_game->eventsMs, g_game->audioMs, g_game->firstStepMs, g_game->replayDone ? "true" : "false", g_game->platform->Width(),
-                  g_game->platform->Height(), static_cast<double>(g_game->platform->WorldScale()));
+    std::snprintf(
+        timing, sizeof timing,
+        ",\"drawn\":%lld,\"steps\":%lld,\"stepMs\":%.3f,\"drawMs\":%.3f,\"saveMs\":%.3f,\"eventsMs\":%.3f,\"audioMs\":%"
+        ".3f,\"firstStepMs\":%.3f,\"replayDone\":%s,\"width\":%d,\"height\":%d,\"worldScale\":%.3f}",
+        g_game->drawn, g_game->steps, g_game->stepMs, g_game->drawMs, g_game->saveMs, g_game->eventsMs, g_game->audioMs,
+        g_game->firstStepMs, g_game->replayDone ? "true" : "false", g_game->platform->Width(),
+        g_game->platform->Height(), static_cast<double>(g_game->platform->WorldScale()));
     text.pop_back();
     text += timing;
     return text.c_str();

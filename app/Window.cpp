@@ -30,8 +30,8 @@ namespace {
 
 using Backend = engine::SdlBackend;
 using Steady = std::chrono::steady_clock;
-constexpr int WINDOW_ICON = 64;     // pixels a side
-constexpr int ICON_FILE = 512;      // what --icon writes, the page's largest icon
+constexpr int WINDOW_ICON = 64;        // pixels a side
+constexpr int ICON_FILE = 512;         // what --icon writes, the page's largest icon
 constexpr double ICON_PATIENCE = 120;  // seconds of play a run for --icon waits for a settled view
 
 double Since(Steady::time_point start) { return std::chrono::duration<double>(Steady::now() - start).count(); }
@@ -52,8 +52,8 @@ engine::WindowSettings SettingsOf(const Options& o) {
     s.height *= ratio;
     if (o.insets) {
         const auto& [top, right, bottom, left] = *o.insets;
-        s.insets = {static_cast<float>(top * ratio), static_cast<float>(right * ratio), static_cast<float>(bottom * ratio),
-                    static_cast<float>(left * ratio)};
+        s.insets = {static_cast<float>(top * ratio), static_cast<float>(right * ratio),
+                    static_cast<float>(bottom * ratio), static_cast<float>(left * ratio)};
     }
     s.fullscreen = o.fullscreen;
     return s;
@@ -87,7 +87,8 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out
         }
         if (window) error = "no display to open a window on";
     }
-    const std::filesystem::path demo = play.demoDir ? std::filesystem::path(*play.demoDir) : engine::DataFolder::Path() / "demo";
+    const std::filesystem::path demo =
+        play.demoDir ? std::filesystem::path(*play.demoDir) : engine::DataFolder::Path() / "demo";
     out << "hatchvale: " << error << "; playing the self-playing demo instead (pictures in " << demo.string() << ")\n";
     play.demo = true;
     play.demoDir = demo.string();
@@ -150,20 +151,24 @@ struct FrameCost {
 };
 
 // The F1 overlay's figures when it is on, and the game debugger's text when F7 prints it.
-void OverlayLines(std::vector<std::string>& lines, bool overlay, const FrameCost& cost, const engine::SdlPlatform& window,
-                  int level, double played) {
+void OverlayLines(std::vector<std::string>& lines, bool overlay, const FrameCost& cost,
+                  const engine::SdlPlatform& window, int level, double played) {
     lines.clear();
     if (overlay) {
         char text[128];
-        std::snprintf(text, sizeof text, "frame %.2f ms (game %.2f ms, draw %.2f ms)", (cost.stepSeconds + cost.drawSeconds) * 1000.0,
-                      cost.stepSeconds * 1000.0, cost.drawSeconds * 1000.0);
+        std::snprintf(text, sizeof text, "frame %.2f ms (game %.2f ms, draw %.2f ms)",
+                      (cost.stepSeconds + cost.drawSeconds) * 1000.0, cost.stepSeconds * 1000.0,
+                      cost.drawSeconds * 1000.0);
         lines.emplace_back(text);
-        std::snprintf(text, sizeof text, "draw calls %d, triangles %zu", window.LastFrame().drawCalls, window.LastFrame().triangles);
+        std::snprintf(text, sizeof text, "draw calls %d, triangles %zu", window.LastFrame().drawCalls,
+                      window.LastFrame().triangles);
         lines.emplace_back(text);
-        std::snprintf(text, sizeof text, "level %d, %.0f s played, %dx%d", level, played, window.Width(), window.Height());
+        std::snprintf(text, sizeof text, "level %d, %.0f s played, %dx%d", level, played, window.Width(),
+                      window.Height());
         lines.emplace_back(text);
     }
-    if (const GameDebugger* debugger = MonoServices::Get<GameDebugger>(); debugger && debugger->Printing() && debugger->Text())
+    if (const GameDebugger* debugger = MonoServices::Get<GameDebugger>();
+        debugger && debugger->Printing() && debugger->Text())
         lines.emplace_back(debugger->Text()->Value());
 }
 
@@ -189,7 +194,8 @@ struct PictureSeries {
 
 // The one picture of --screenshot, after --seconds of play (or the first frame without them).
 enum class Screenshot { NotYet, Written, Failed };
-Screenshot TakeScreenshot(engine::SdlPlatform& window, const Options& options, bool timeUp, std::ostream& out, std::ostream& err) {
+Screenshot TakeScreenshot(engine::SdlPlatform& window, const Options& options, bool timeUp, std::ostream& out,
+                          std::ostream& err) {
     if (!options.screenshot || !(timeUp || !options.seconds)) return Screenshot::NotYet;
     std::string error;
     if (!window.Screenshot(*options.screenshot, error)) {
@@ -200,7 +206,8 @@ Screenshot TakeScreenshot(engine::SdlPlatform& window, const Options& options, b
     return Screenshot::Written;
 }
 
-void SayHowItRan(const Options& options, int pictures, long long frames, double realSeconds, double stepSeconds, std::ostream& out) {
+void SayHowItRan(const Options& options, int pictures, long long frames, double realSeconds, double stepSeconds,
+                 std::ostream& out) {
     if (pictures > 0) out << "hatchvale: wrote " << pictures << " picture(s) into " << *options.screenshotDir << "\n";
     if (frames > 0)
         out << "hatchvale: " << frames << " frames drawn in " << realSeconds << " s of real time ("
@@ -214,7 +221,8 @@ bool SettledView(int& playingFrames) {
     constexpr int SETTLED = 60;  // frames of play: the fader has gone
     const auto* flow = MonoServices::Get<InGameStateManager>();
     const auto* camera = MonoServices::Get<DefaultCamera>();
-    const bool settled = flow && flow->Current() == flow->State<PlayingState>() && camera && camera->State() != CameraState::Tour;
+    const bool settled =
+        flow && flow->Current() == flow->State<PlayingState>() && camera && camera->State() != CameraState::Tour;
     playingFrames = settled ? playingFrames + 1 : 0;
     return playingFrames >= SETTLED;
 }
@@ -234,13 +242,14 @@ std::vector<std::uint8_t> IconPicture(engine::SdlPlatform& window, int size) {
 
 }  // namespace
 
-int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Options& options, double seconds, std::ostream& out,
-              std::ostream& err) {
+int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Options& options, double seconds,
+              std::ostream& out, std::ostream& err) {
     const bool offscreen = window.Offscreen();
     // In a window the game runs until it is closed unless told otherwise; offscreen nobody can
     // close it, so it always has a bound.
     const bool bounded = offscreen || options.seconds || options.frames || (options.bot && options.levels);
-    out << "hatchvale: " << window.Description() << (offscreen ? ", drawing offscreen as fast as frames draw" : "") << "\n";
+    out << "hatchvale: " << window.Description() << (offscreen ? ", drawing offscreen as fast as frames draw" : "")
+        << "\n";
     engine::Input& input = playthrough.GetEngine().GetInput();
     Devices devices(!offscreen);
     Backend::Storage storage;
@@ -303,7 +312,8 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
         if (shot == Screenshot::Written || !going) break;
         if (timeUp) {
             if (options.icon) {
-                err << "hatchvale: --icon: the camera never settled over the character in " << ICON_PATIENCE << " s of play\n";
+                err << "hatchvale: --icon: the camera never settled over the character in " << ICON_PATIENCE
+                    << " s of play\n";
                 return 1;
             }
             break;

@@ -24,7 +24,7 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out
 // Draws `playthrough` until the window closes, `seconds` of play have passed (when a bound was
 // given, or always offscreen), the screenshot was taken or the autoplayer is done. Returns the
 // exit code.
-int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Options& options, double seconds, std::ostream& out,
-              std::ostream& err);
+int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Options& options, double seconds,
+              std::ostream& out, std::ostream& err);
 
 }  // namespace Hatchvale::App

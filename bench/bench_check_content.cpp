@@ -46,10 +46,13 @@ fs::path StressAssets() {
     }
     layout << "], \"Legend\": ["
               "{\"Symbol\": \"S\", \"Land\": \"Starting\"},"
-              "{\"Symbol\": \"a\", \"Land\": \"Locked\", \"Price\": {\"Kind\": \"Resource\", \"Resource\": \"Wood\", \"Amount\": 50}},"
-              "{\"Symbol\": \"P\", \"Land\": \"Locked\", \"Price\": {\"Kind\": \"Resource\", \"Resource\": \"Wood\", \"Amount\": 50},"
+              "{\"Symbol\": \"a\", \"Land\": \"Locked\", \"Price\": {\"Kind\": \"Resource\", \"Resource\": \"Wood\", "
+              "\"Amount\": 50}},"
+              "{\"Symbol\": \"P\", \"Land\": \"Locked\", \"Price\": {\"Kind\": \"Resource\", \"Resource\": \"Wood\", "
+              "\"Amount\": 50},"
               " \"Contents\": [\"Portal\"]}]}";
-    std::ofstream(root / "Levels" / "Stress.json") << R"({"Type": "MapLevel", "MapTemplate": "Map_Stress", "Theme": "Meadow"})";
+    std::ofstream(root / "Levels" / "Stress.json")
+        << R"({"Type": "MapLevel", "MapTemplate": "Map_Stress", "Theme": "Meadow"})";
     return root;
 }
 
@@ -110,7 +113,8 @@ void BM_BuildStressMap(benchmark::State& state) {
                 services.AddComponent<Dragons>();
             }
             state.ResumeTiming();
-            engine::SceneObject& root = engine.GetScene().Instantiate(*level.Map(), engine::Vec3::Zero(), engine::Quat::Identity());
+            engine::SceneObject& root =
+                engine.GetScene().Instantiate(*level.Map(), engine::Vec3::Zero(), engine::Quat::Identity());
             Map& map = *root.GetComponent<Map>();
             map.SetTheme(level.Theme);
             map.Initialize();

@@ -41,9 +41,8 @@ void BM_FrameOf10000TickingComponents(benchmark::State& state) {
     for (int i = 0; i < COUNT; ++i) engine.GetScene().CreateObject("t").AddComponent<Ticker>();
     engine.Frame(1.0f / 60);
     for (auto _ : state) engine.Frame(1.0f / 60);
-    state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * COUNT,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * COUNT,
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOf10000TickingComponents)->Unit(benchmark::kMicrosecond);
 

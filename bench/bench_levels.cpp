@@ -57,9 +57,7 @@ struct World {
         services.AddComponent<ResourceFactory>().SetType(content.UnlockedLands());
         services.AddComponent<Dragons>();
     }
-    ~World() {
-        engine.RemoveFixedStepSystem(&physics);
-    }
+    ~World() { engine.RemoveFixedStepSystem(&physics); }
     Map& Build(const engine::Template& map, const Theme* theme) {
         engine::SceneObject& root = engine.GetScene().Instantiate(map, engine::Vec3::Zero(), engine::Quat::Identity());
         Map& m = *root.GetComponent<Map>();
@@ -199,7 +197,8 @@ void RunIdleFrames(benchmark::State& state, World& world, Map& map) {
         IdleFrame(world, map);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
     state.counters["lands"] = static_cast<double>(map.Lands().size());
 }
 

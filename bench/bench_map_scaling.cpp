@@ -48,7 +48,8 @@ fs::path GridAssets(int side) {
            << "{\"Symbol\": \"S\", \"Land\": \"Starting\", \"Contents\": [\"Tree\", \"Rock\"]},"
            << "{\"Symbol\": \"a\", \"Land\": \"Locked\", " << price << ", \"Contents\": [\"Tree\", \"Rock\"]},"
            << "{\"Symbol\": \"P\", \"Land\": \"Locked\", " << price << ", \"Contents\": [\"Portal\"]}]}";
-    std::ofstream(root / "Levels" / "Grid.json") << R"({"Type": "MapLevel", "MapTemplate": "Map_Grid", "Theme": "Meadow"})";
+    std::ofstream(root / "Levels" / "Grid.json")
+        << R"({"Type": "MapLevel", "MapTemplate": "Map_Grid", "Theme": "Meadow"})";
     return root;
 }
 
@@ -96,7 +97,14 @@ void BM_GridIdleFrame(benchmark::State& state) {
     }
     state.counters["lands"] = side * side;
 }
-BENCHMARK(BM_GridIdleFrame)->Arg(10)->Arg(30)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_GridIdleFrame)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
 
 }  // namespace
 

@@ -79,13 +79,15 @@ struct Keys {
 void WriteFrame(engine::PreferencesStore& store, const Keys& keys, int frame) {
     for (int i = 0; i < INT_KEYS; ++i) store.SetInt(keys.ints[static_cast<std::size_t>(i)], frame * 31 + i);
     for (int i = 0; i < FLOAT_KEYS; ++i)
-        store.SetFloat(keys.floats[static_cast<std::size_t>(i)], static_cast<float>(frame) * 0.01f + static_cast<float>(i));
+        store.SetFloat(keys.floats[static_cast<std::size_t>(i)],
+                       static_cast<float>(frame) * 0.01f + static_cast<float>(i));
     store.Commit();
 }
 
 void BM_PreferencesFrame(benchmark::State& state) {
     const auto otherWork = std::chrono::microseconds(state.range(0));
-    const auto writer = state.range(1) ? engine::PreferencesStore::Writer::StorageThread : engine::PreferencesStore::Writer::Caller;
+    const auto writer =
+        state.range(1) ? engine::PreferencesStore::Writer::StorageThread : engine::PreferencesStore::Writer::Caller;
     std::string pattern = (std::filesystem::temp_directory_path() / "hatchvale-bench-prefs-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         state.SkipWithError("cannot create a temporary folder");
@@ -97,9 +99,12 @@ void BM_PreferencesFrame(benchmark::State& state) {
         const Keys keys;
         for (int i = 0; i < OTHER_KEYS; ++i) {
             std::string key = "Land_" + std::to_string(i);
-            if (i % 3 == 0) store->SetString(key + "_State", "Unlocked");
-            else if (i % 3 == 1) store->SetInt(key + "_Level", i);
-            else store->SetFloat(key + "_Timer", static_cast<float>(i));
+            if (i % 3 == 0)
+                store->SetString(key + "_State", "Unlocked");
+            else if (i % 3 == 1)
+                store->SetInt(key + "_Level", i);
+            else
+                store->SetFloat(key + "_Timer", static_cast<float>(i));
         }
         int frame = 0;
         for (; frame < WARM_UP_FRAMES; ++frame) WriteFrame(*store, keys, frame);
@@ -133,7 +138,9 @@ void BM_PreferencesFrame(benchmark::State& state) {
 
         std::sort(samples.begin(), samples.end());
         auto percentile = [&](double p) {
-            return samples[std::min(samples.size() - 1, static_cast<std::size_t>(p * static_cast<double>(samples.size())))] * 1e6;
+            return samples[std::min(samples.size() - 1,
+                                    static_cast<std::size_t>(p * static_cast<double>(samples.size())))] *
+                   1e6;
         };
         const double frames = static_cast<double>(samples.size());
         state.counters["p50_us"] = percentile(0.50);

@@ -55,9 +55,7 @@ struct LevelInPlay {
     App::Autoplayer bot;
 };
 
-void ForgetLevels() {
-    engine::AssetLibrary::SetMain(nullptr);
-}
+void ForgetLevels() { engine::AssetLibrary::SetMain(nullptr); }
 
 void BM_DrawLevel(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));

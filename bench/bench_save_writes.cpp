@@ -97,7 +97,12 @@ void BM_SaveWritesPerMinuteOfPlay(benchmark::State& state) {
     engine::AssetLibrary::SetMain(nullptr);
 }
 // Levels 1 and 3, two minutes of play each.
-BENCHMARK(BM_SaveWritesPerMinuteOfPlay)->ArgNames({"level", "minutes"})->Args({1, 2})->Args({3, 2})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SaveWritesPerMinuteOfPlay)
+    ->ArgNames({"level", "minutes"})
+    ->Args({1, 2})
+    ->Args({3, 2})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

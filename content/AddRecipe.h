@@ -18,8 +18,11 @@ namespace Hatchvale::Content {
 template <class Build, class... Arguments>
 void AddRecipe(ContentLibrary& content, std::string name, Build build, Arguments... arguments) {
     ContentLibrary* library = &content;
-    content.Templates().Add(std::move(name), [library, build, arguments...](engine::Scene& scene, engine::SceneObject* parent)
-                                                 -> engine::SceneObject& { return build(*library, scene, parent, arguments...); });
+    content.Templates().Add(
+        std::move(name),
+        [library, build, arguments...](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
+            return build(*library, scene, parent, arguments...);
+        });
 }
 
 }  // namespace Hatchvale::Content

@@ -39,7 +39,8 @@ void AddPlume(engine::Scene& scene, SceneObject& parent, const char* name, Vec3 
 }  // namespace
 
 void AddChimneySmoke(engine::Scene& scene, SceneObject& building, Vec3 at) {
-    AddPlume(scene, building, "Smoke", at, {3.0f, 2.6f, 0.12f, {0.12f, 0.65f, 0.05f}, 0.38f, 0.06f, {0.86f, 0.86f, 0.9f, 0.55f}});
+    AddPlume(scene, building, "Smoke", at,
+             {3.0f, 2.6f, 0.12f, {0.12f, 0.65f, 0.05f}, 0.38f, 0.06f, {0.86f, 0.86f, 0.9f, 0.55f}});
 }
 
 void AddSparkles(engine::Scene& scene, SceneObject& object, Vec3 at, float radius, Rgba colour) {

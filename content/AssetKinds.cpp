@@ -56,7 +56,8 @@ void CheckAssetKinds(const engine::AssetLibrary& library, const std::filesystem:
         if (!found)
             throw engine::AssetError::At(file("Themes", *theme), "Texture",
                                          "no texture is named \"" + theme->Texture.substr(0, 40) +
-                                             (theme->Texture.size() > 40 ? "...\"" : "\"") + ", expected one of " + known);
+                                             (theme->Texture.size() > 40 ? "...\"" : "\"") + ", expected one of " +
+                                             known);
     }
 }
 

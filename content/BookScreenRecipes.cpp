@@ -75,10 +75,12 @@ SceneObject& BuildBookPage(ContentLibrary& content, engine::Scene& scene, SceneO
     page.Limit(2);
     // The portrait on a card of its own, as on the evolutions screen.
     SceneObject& frame = scene.CreateObject("Frame", &root);
-    Sideways(UiRect(frame, {0.5f, 1}, {0.5f, 1}, {300, 220}, {0, -115}), {{0.25f, 1}, {0.25f, 1}, {0.5f, 0.5f}, {340, 180}, {0, -93}});
+    Sideways(UiRect(frame, {0.5f, 1}, {0.5f, 1}, {300, 220}, {0, -115}),
+             {{0.25f, 1}, {0.25f, 1}, {0.5f, 0.5f}, {340, 180}, {0, -93}});
     UiPicture(frame, "PriceTag", DRAGON_SLOT);
     SceneObject& picture = scene.CreateObject("Picture", &root);
-    Sideways(UiRect(picture, {0.5f, 1}, {0.5f, 1}, {210, 210}, {0, -115}), {{0.25f, 1}, {0.25f, 1}, {0.5f, 0.5f}, {170, 170}, {0, -93}});
+    Sideways(UiRect(picture, {0.5f, 1}, {0.5f, 1}, {210, 210}, {0, -115}),
+             {{0.25f, 1}, {0.25f, 1}, {0.5f, 0.5f}, {170, 170}, {0, -93}});
     engine::Image& portrait = UiPicture(picture, PortraitName(kind.Name()));
     portrait.PreserveAspect(true);
     page.SetPicture(&portrait, DRAGON_SILHOUETTE);
@@ -96,8 +98,8 @@ SceneObject& BuildBookPage(ContentLibrary& content, engine::Scene& scene, SceneO
              {{0.73f, 1}, {0.73f, 1}, {0.5f, 1}, {BOOK_LINE.x, 3 * BOOK_LINE.y + 16}, {0, -LINES_TOP_SIDEWAYS}});
     AddColumn(lines, BOOK_LINE, 8);
     auto& holder = lines.AddComponent<UI_AccumulationHolder>();
-    holder.SetProvider(ProviderOf<UI_AccumulationProvider, UI_Accumulation>(content, "BookLines", ResourceKinds(content),
-                                                                            BOOK_LINE_PREFIX));
+    holder.SetProvider(ProviderOf<UI_AccumulationProvider, UI_Accumulation>(content, "BookLines",
+                                                                            ResourceKinds(content), BOOK_LINE_PREFIX));
     page.SetHolder(&holder);
     return root;
 }
@@ -114,7 +116,8 @@ SceneObject& BuildBookScreen(ContentLibrary& content, engine::Scene& scene, Scen
     SceneObject& safe = scene.CreateObject("SafeArea", &root);
     UiFill(safe);
     safe.AddComponent<engine::SafeArea>();
-    UI_Button& open = ScreenButton(content, scene, safe, "BookButton", "Book", {1, 1}, {120, 64}, {-85, -160}, {0.8f, 0.3f, 0.3f, 1});
+    UI_Button& open =
+        ScreenButton(content, scene, safe, "BookButton", "Book", {1, 1}, {120, 64}, {-85, -160}, {0.8f, 0.3f, 0.3f, 1});
     open.Object().SetActive(false);
     // A badge on the button: how many dragon kinds the player has raised so far.
     SceneObject& badge = scene.CreateObject("Unlocked", &open.Object());
@@ -131,7 +134,9 @@ SceneObject& BuildBookScreen(ContentLibrary& content, engine::Scene& scene, Scen
     unlocked.SetText(&UiLabel(badgeCount, "0", 22, {0.25f, 0.12f, 0.05f, 1}));
     unlocked.SetShowTotal(false);
 
-    auto [visuals, panel, counter, fit] = BuildScreenPanel(scene, root, {BOOK_WIDTH - BOOK_LINE.x, BOOK_AROUND}, {BOOK_WIDTH, 400}, {BOOK_WIDTH_SIDEWAYS, 780}, false, "Dragon Book", 44, 90);
+    auto [visuals, panel, counter, fit] =
+        BuildScreenPanel(scene, root, {BOOK_WIDTH - BOOK_LINE.x, BOOK_AROUND}, {BOOK_WIDTH, 400},
+                         {BOOK_WIDTH_SIDEWAYS, 780}, false, "Dragon Book", 44, 90);
     auto& pages = HangFromTop(scene.CreateObject("Pages", &panel), {420, 540}, 112);
     Sideways(pages, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {BOOK_WIDTH_SIDEWAYS - 40, 320}, {0, -112}});
     fit.Around({BOOK_WIDTH - BOOK_LINE.x, BOOK_AROUND}, {BOOK_WIDTH_SIDEWAYS - BOOK_LINE.x, BOOK_AROUND_SIDEWAYS});
@@ -149,7 +154,8 @@ SceneObject& BuildBookScreen(ContentLibrary& content, engine::Scene& scene, Scen
     book.SetPrevious(&previous);
     book.SetParent(&pages);
     book.SetText(&counter);
-    book.SetProvider(ProviderOf<UI_DragonProvider, UI_Dragon>(content, "BookPages", DragonKinds(content), BOOK_PAGE_PREFIX));
+    book.SetProvider(
+        ProviderOf<UI_DragonProvider, UI_Dragon>(content, "BookPages", DragonKinds(content), BOOK_PAGE_PREFIX));
     visuals.SetActive(false);
     return root;
 }

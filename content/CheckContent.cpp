@@ -42,9 +42,15 @@ std::string TotalPrice(const MapLayout& layout) {
             const LegendEntry* e = layout.Find(symbol);
             if (!e || e->Land != LandKind::Locked) continue;
             switch (e->Price.Kind) {
-                case PriceKind::Resource: totals[e->Price.Resource->engine::DataAsset::Name()] += e->Price.Amount; break;
-                case PriceKind::Lands: totals["lands to open"] = std::max<long long>(totals["lands to open"], e->Price.Amount); break;
-                case PriceKind::Dragons: totals["dragons"] = std::max<long long>(totals["dragons"], e->Price.Amount); break;
+                case PriceKind::Resource:
+                    totals[e->Price.Resource->engine::DataAsset::Name()] += e->Price.Amount;
+                    break;
+                case PriceKind::Lands:
+                    totals["lands to open"] = std::max<long long>(totals["lands to open"], e->Price.Amount);
+                    break;
+                case PriceKind::Dragons:
+                    totals["dragons"] = std::max<long long>(totals["dragons"], e->Price.Amount);
+                    break;
             }
         }
     std::ostringstream text;
@@ -86,7 +92,8 @@ private:
 void CheckAssets(const ContentLibrary& content) {
     CheckAssetKinds(content.Assets(), content.Root());
     for (const MapLayout* layout : content.Layouts())
-        CheckLayoutCanBePlayed(*layout, (content.Root() / "Layouts" / (layout->engine::DataAsset::Name() + ".json")).string(),
+        CheckLayoutCanBePlayed(*layout,
+                               (content.Root() / "Layouts" / (layout->engine::DataAsset::Name() + ".json")).string(),
                                content.Assets());
 }
 
@@ -113,7 +120,8 @@ void CheckContent(ContentLibrary& content, std::ostream& out) {
             resources.SetStarting(content.StartingBalances());
             resources.SetDisclude(content.UnlockedLands());
         }
-        engine::SceneObject& root = engine.GetScene().Instantiate(*level->Map(), engine::Vec3::Zero(), engine::Quat::Identity());
+        engine::SceneObject& root =
+            engine.GetScene().Instantiate(*level->Map(), engine::Vec3::Zero(), engine::Quat::Identity());
         Map* map = root.GetComponent<Map>();
         if (!map) throw engine::AssetError::At(file, "MapTemplate", "the template has no map on its root");
         map->SetTheme(level->Theme);
@@ -127,8 +135,9 @@ void CheckContent(ContentLibrary& content, std::ostream& out) {
         }
         if (starting < 0) throw engine::AssetError::At(file, "MapTemplate", "the map has no starting land");
         if (withoutNeighbours > 0)
-            throw engine::AssetError::At(file, "MapTemplate", std::to_string(withoutNeighbours) +
-                                                                  " land(s) for sale have no neighbour and can never be bought");
+            throw engine::AssetError::At(
+                file, "MapTemplate",
+                std::to_string(withoutNeighbours) + " land(s) for sale have no neighbour and can never be bought");
         std::vector<Portal*> portals;
         root.GetComponentsInChildren(portals, true);
         if (portals.empty()) throw engine::AssetError::At(file, "MapTemplate", "the map has no portal");
@@ -139,7 +148,8 @@ void CheckContent(ContentLibrary& content, std::ostream& out) {
             << "), total price " << (layout ? TotalPrice(*layout) : std::string("unknown")) << "\n";
         // A resource the level yields and nothing on it spends: gathered for nothing.
         for (const std::string& unused : ResourcesWithoutUse(root))
-            out << level->Name() << ": yields " << unused << " with no use on the level (no land, egg, upgrade or exchanger takes it)\n";
+            out << level->Name() << ": yields " << unused
+                << " with no use on the level (no land, egg, upgrade or exchanger takes it)\n";
         engine.RemoveFixedStepSystem(&physics);
     }
 }

@@ -130,9 +130,12 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
     auto calm = [s] {
         auto* flow = MonoServices::Get<InGameStateManager>();
         if (!flow || flow->Current() != flow->State<PlayingState>()) return false;
-        if (const DefaultCamera* camera = MonoServices::Get<DefaultCamera>(); camera && camera->State() == CameraState::Tour) return false;
-        return !(s.evolutions && s.evolutions->Showing()) && !(s.book && s.book->Showing()) && !(s.upgrades && s.upgrades->IsOpen()) &&
-               !(s.chests && s.chests->IsOpen()) && !(s.settings && s.settings->IsOpen()) && !(s.wardrobe && s.wardrobe->IsOpen()) &&
+        if (const DefaultCamera* camera = MonoServices::Get<DefaultCamera>();
+            camera && camera->State() == CameraState::Tour)
+            return false;
+        return !(s.evolutions && s.evolutions->Showing()) && !(s.book && s.book->Showing()) &&
+               !(s.upgrades && s.upgrades->IsOpen()) && !(s.chests && s.chests->IsOpen()) &&
+               !(s.settings && s.settings->IsOpen()) && !(s.wardrobe && s.wardrobe->IsOpen()) &&
                !(s.report && s.report->Showing()) && !(s.daily && s.daily->Showing());
     };
     auto things = std::make_shared<MapThings>();
@@ -144,7 +147,9 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
             things->Refresh();
             for (Pet* pet : things->pets) {
                 DragonEggState* egg = pet->Egg();
-                if (!egg || StageOf(*pet) != egg || !egg->Purchase() || egg->Purchase()->Owed() <= 0 || !Waiting(egg->Detector())) continue;
+                if (!egg || StageOf(*pet) != egg || !egg->Purchase() || egg->Purchase()->Owed() <= 0 ||
+                    !Waiting(egg->Detector()))
+                    continue;
                 return Sighting{&egg->Detector()->Object(), {}, nullptr, pet, egg->Purchase()->Owed()};
             }
             return std::nullopt;
@@ -162,8 +167,8 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
             things->Refresh();
             for (Pet* pet : things->pets) {
                 DragonSmallState* baby = pet->Small();
-                if (!baby || StageOf(*pet) != baby || baby->InSequence() || !baby->Purchase() || baby->Purchase()->Owed() <= 0 ||
-                    !Waiting(baby->PayDetector()))
+                if (!baby || StageOf(*pet) != baby || baby->InSequence() || !baby->Purchase() ||
+                    baby->Purchase()->Owed() <= 0 || !Waiting(baby->PayDetector()))
                     continue;
                 return Sighting{&baby->PayDetector()->Object(), {}, nullptr, pet, baby->Purchase()->Owed()};
             }
@@ -185,7 +190,9 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
                 if (!store || store->GetTotalMax() <= 0 || !store->IsFull()) continue;
                 DragonSmallState* small = pet->Small();
                 DragonGrownState* grown = pet->Grown();
-                HarvesterDetector* nest = small && StageOf(*pet) == small ? small->Detector() : grown ? grown->Detector() : nullptr;
+                HarvesterDetector* nest = small && StageOf(*pet) == small ? small->Detector()
+                                          : grown                         ? grown->Detector()
+                                                                          : nullptr;
                 if (Shows(nest)) return Sighting{&nest->Object(), OVER_A_NEST, nullptr, pet, 0};
             }
             return std::nullopt;
@@ -242,7 +249,8 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
             if (!skins) return std::nullopt;
             const int gems = Held(false);
             bool affordable = false;
-            for (const Skin* skin : skins->Current()) affordable = affordable || (!skin->Unlocked() && skin->Cost() <= gems);
+            for (const Skin* skin : skins->Current())
+                affordable = affordable || (!skin->Unlocked() && skin->Cost() <= gems);
             auto* button = s.wardrobe->OpenButton()->GetComponent<engine::RectTransform>();
             if (!affordable || !button || !button->Object().ActiveInHierarchy()) return std::nullopt;
             return Sighting{{}, {}, button, nullptr, 0};

@@ -38,8 +38,10 @@ struct CoachMarkScreens {
 };
 
 // The names the marks are saved under (after UI_CoachMarks::PREFIX), in the order they are offered.
-inline constexpr const char* COACH_MARKS[] = {"Egg", "Evolution", "FullNest", "Key", "ChestBoard", "Upgrades", "Exchanger", "Wardrobe"};
+inline constexpr const char* COACH_MARKS[] = {"Egg",        "Evolution", "FullNest",  "Key",
+                                              "ChestBoard", "Upgrades",  "Exchanger", "Wardrobe"};
 
-UI_CoachMarks& BuildCoachMarks(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent, CoachMarkScreens screens);
+UI_CoachMarks& BuildCoachMarks(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent,
+                               CoachMarkScreens screens);
 
 }  // namespace Hatchvale::Content

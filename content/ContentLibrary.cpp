@@ -41,7 +41,8 @@ std::string FileOf(std::string_view folder, std::string_view name) {
 }  // namespace
 
 ContentLibrary::ContentLibrary()
-    : _priceTags(std::make_unique<UI_AcquireProvider>()), _resourceEntries(std::make_unique<UI_ResourceProvider>()),
+    : _priceTags(std::make_unique<UI_AcquireProvider>()),
+      _resourceEntries(std::make_unique<UI_ResourceProvider>()),
       _resourceParticles(std::make_unique<ResourceParticleProvider>()),
       _upgradeList(std::make_unique<UpgradeCatalog>()) {}
 ContentLibrary::~ContentLibrary() = default;
@@ -107,9 +108,9 @@ void ContentLibrary::Load(const std::filesystem::path& root) {
         const std::string file = (_root / FileOf("Levels", level->Name())).string();
         if (!mapLevel) throw engine::AssetError::At(file, "Type", "a level must be a MapLevel");
         if (!mapLevel->BindMap(_templates))
-            throw engine::AssetError::At(file, "MapTemplate",
-                                         "no map is named \"" + mapLevel->MapTemplate +
-                                             "\" (a layout Layouts/X.json makes the map \"Map_X\")");
+            throw engine::AssetError::At(
+                file, "MapTemplate",
+                "no map is named \"" + mapLevel->MapTemplate + "\" (a layout Layouts/X.json makes the map \"Map_X\")");
         _levels.push_back(mapLevel);
     }
     if (_levels.empty())
@@ -118,7 +119,9 @@ void ContentLibrary::Load(const std::filesystem::path& root) {
 
 void ContentLibrary::CheckLayout(const MapLayout& layout) const {
     const std::string file = (_root / FileOf("Layouts", layout.engine::DataAsset::Name())).string();
-    auto fail = [&](const std::string& field, const std::string& what) { throw engine::AssetError::At(file, field, what); };
+    auto fail = [&](const std::string& field, const std::string& what) {
+        throw engine::AssetError::At(file, field, what);
+    };
     if (layout.Rows.empty() || layout.Columns() == 0) fail("Rows", "a layout needs at least one row of lands");
     std::set<char> symbols;
     for (std::size_t i = 0; i < layout.Legend.size(); ++i) {
@@ -143,7 +146,9 @@ void ContentLibrary::CheckLayout(const MapLayout& layout) const {
             fail(at, "every row has the same length as the first (" + std::to_string(layout.Columns()) + ")");
         for (std::size_t c = 0; c < row.size(); ++c) {
             const LegendEntry* e = layout.Find(row[c]);
-            if (!e) fail(at, std::string("the character '") + row[c] + "' at column " + std::to_string(c) + " is not in the legend");
+            if (!e)
+                fail(at, std::string("the character '") + row[c] + "' at column " + std::to_string(c) +
+                             " is not in the legend");
             starting |= e->Land == LandKind::Starting;
         }
     }

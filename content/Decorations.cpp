@@ -15,7 +15,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float SMALLEST = 0.95f, LARGEST = 1.3f;  // a decoration's scale
-constexpr int TRIES = 6;                          // spots tried in a quarter before it stays bare
+constexpr int TRIES = 6;                           // spots tried in a quarter before it stays bare
 
 std::uint64_t Mix(std::uint64_t h) {
     h ^= h >> 30;
@@ -54,7 +54,8 @@ std::vector<DecorationSpot> PlaceDecorations(std::uint64_t seed, int variants, s
         const float low = WALKWAY_HALF + r, high = LAWN_HALF - r;
         for (int attempt = 0; attempt < TRIES; ++attempt) {
             spot.at = {quarter.x * random.Range(low, high), 0, quarter.y * random.Range(low, high)};
-            const bool clear = std::none_of(keepOuts.begin(), keepOuts.end(), [&](const KeepOut& k) { return Overlaps(k, spot.at, r); });
+            const bool clear = std::none_of(keepOuts.begin(), keepOuts.end(),
+                                            [&](const KeepOut& k) { return Overlaps(k, spot.at, r); });
             if (clear) {
                 spots.push_back(spot);
                 break;
@@ -68,7 +69,8 @@ std::uint64_t LandSeed(std::string_view layout, int layoutSeed, int row, int col
     std::uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a over the name
     for (char c : layout) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
     h = Mix(h ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(layoutSeed)));
-    return Mix(h ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32 | static_cast<std::uint32_t>(column)));
+    return Mix(
+        h ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32 | static_cast<std::uint32_t>(column)));
 }
 
 }  // namespace Hatchvale::Content

@@ -25,8 +25,9 @@ constexpr Rgba SHADE{0.04f, 0.06f, 0.1f, 0.8f};
 constexpr Rgba PANEL{0.13f, 0.16f, 0.22f, 0.97f};
 
 // One side of a dragon's picture: the portrait over the upper part, a caption below it.
-SceneObject& LookSide(engine::Scene& scene, SceneObject& parent, const char* name, const char* pictureName, const std::string& portrait,
-                      Rgba pictureColor, const char* captionName, std::string_view caption, int captionSize, Rgba captionColor) {
+SceneObject& LookSide(engine::Scene& scene, SceneObject& parent, const char* name, const char* pictureName,
+                      const std::string& portrait, Rgba pictureColor, const char* captionName, std::string_view caption,
+                      int captionSize, Rgba captionColor) {
     SceneObject& side = scene.CreateObject(name, &parent);
     UiFill(side);
     SceneObject& picture = scene.CreateObject(pictureName, &side);
@@ -43,9 +44,10 @@ SceneObject& LookSide(engine::Scene& scene, SceneObject& parent, const char* nam
 DragonLook BuildDragonLook(engine::Scene& scene, SceneObject& parent, const DragonType* kind, int nameSize) {
     const std::string name = kind ? kind->Name() : std::string("?");
     const std::string portrait = PortraitName(kind ? kind->Name() : "Egg");
-    SceneObject& locked =
-        LookSide(scene, parent, "Locked", "Shape", portrait, DRAGON_SILHOUETTE, "Mark", "?", nameSize, {0.6f, 0.62f, 0.7f, 1});
-    SceneObject& unlocked = LookSide(scene, parent, "Unlocked", "Picture", portrait, UI_WHITE, "Name", name, nameSize, UI_GOLD);
+    SceneObject& locked = LookSide(scene, parent, "Locked", "Shape", portrait, DRAGON_SILHOUETTE, "Mark", "?", nameSize,
+                                   {0.6f, 0.62f, 0.7f, 1});
+    SceneObject& unlocked =
+        LookSide(scene, parent, "Unlocked", "Picture", portrait, UI_WHITE, "Name", name, nameSize, UI_GOLD);
     return {&locked, &unlocked};
 }
 
@@ -85,8 +87,8 @@ engine::RectTransform& HangFromTop(SceneObject& object, Vec2 size, float top) {
     return rect;
 }
 
-engine::Text& AddIconAndAmount(engine::Scene& scene, SceneObject& line, const std::string& resource, float iconSide, float iconX,
-                               float amountLeft, int fontSize) {
+engine::Text& AddIconAndAmount(engine::Scene& scene, SceneObject& line, const std::string& resource, float iconSide,
+                               float iconX, float amountLeft, int fontSize) {
     SceneObject& icon = scene.CreateObject("Icon", &line);
     UiRect(icon, {0, 0.5f}, {0, 0.5f}, {iconSide, iconSide}, {iconX, 0});
     UiPicture(icon, resource, UI_WHITE);

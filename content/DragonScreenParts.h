@@ -63,15 +63,16 @@ struct ScreenPanel {
     engine::PanelFit& fit;
 };
 ScreenPanel BuildScreenPanel(engine::Scene& scene, engine::SceneObject& root, engine::Vec2 around, engine::Vec2 least,
-                             engine::Vec2 most, bool blocking, std::string_view title, float titleTop, float counterTop);
+                             engine::Vec2 most, bool blocking, std::string_view title, float titleTop,
+                             float counterTop);
 
 // A rectangle of `size` hung from the middle of its parent's top edge, `top` below it.
 engine::RectTransform& HangFromTop(engine::SceneObject& object, engine::Vec2 size, float top);
 
 // A resource's icon at the left of a line and its amount beside it, from `amountLeft` to the
 // line's right edge; the amount's text is returned for the line to keep current.
-engine::Text& AddIconAndAmount(engine::Scene& scene, engine::SceneObject& line, const std::string& resource, float iconSide,
-                               float iconX, float amountLeft, int fontSize);
+engine::Text& AddIconAndAmount(engine::Scene& scene, engine::SceneObject& line, const std::string& resource,
+                               float iconSide, float iconX, float amountLeft, int fontSize);
 
 // Lays the children of `object` out one under the other, each `cell` in size.
 engine::GridLayoutGroup& AddColumn(engine::SceneObject& object, engine::Vec2 cell, float spacing);

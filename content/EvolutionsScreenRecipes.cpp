@@ -90,8 +90,8 @@ SceneObject& BuildEvolutionsScreen(ContentLibrary& content, engine::Scene& scene
     auto& screen = root.AddComponent<UI_Evolutions>();
     // As tall as the level's lines need: two columns where a screen held sideways has no room
     // for them one under the other.
-    auto [visuals, panel, counter, fit] = BuildScreenPanel(scene, root, {SIDES, LIST_TOP + BELOW_LIST}, {460, 300}, {960, 900},
-                                                           true, "New Dragon!", 34, 72);
+    auto [visuals, panel, counter, fit] = BuildScreenPanel(scene, root, {SIDES, LIST_TOP + BELOW_LIST}, {460, 300},
+                                                           {960, 900}, true, "New Dragon!", 34, 72);
 
     SceneObject& list = scene.CreateObject("List", &panel);
     HangFromTop(list, {EVOLUTION_ENTRY.x, EVOLUTION_ENTRY.y}, LIST_TOP);
@@ -100,8 +100,8 @@ SceneObject& BuildEvolutionsScreen(ContentLibrary& content, engine::Scene& scene
     fit.List(&column, 2);
     auto& holder = list.AddComponent<UI_EvolutionsHolder>();
     holder.SetText(&counter);
-    holder.SetProvider(
-        ProviderOf<UI_EvolutionProvider, UI_Evolution>(content, "EvolutionEntries", EvolutionLines(content), EVOLUTION_ENTRY_PREFIX));
+    holder.SetProvider(ProviderOf<UI_EvolutionProvider, UI_Evolution>(content, "EvolutionEntries",
+                                                                      EvolutionLines(content), EVOLUTION_ENTRY_PREFIX));
 
     UI_Button& close = ScreenButton(content, scene, panel, "Close", "Close", {0.5f, 0}, {260, 72}, {0, 48}, UI_GREEN);
     // As wide as the list, so it grows with a list spread over two columns.
@@ -120,7 +120,8 @@ SceneObject& BuildEvolutionsScreen(ContentLibrary& content, engine::Scene& scene
 void RegisterEvolutionsScreenRecipes(ContentLibrary& content) {
     AddRecipe(content, EVOLUTIONS_SCREEN, BuildEvolutionsScreen);
     for (const DragonEvolutionSettings* line : EvolutionLines(content))
-        AddRecipe(content, EVOLUTION_ENTRY_PREFIX + line->engine::DataAsset::Name(), BuildEvolutionEntry, std::cref(*line));
+        AddRecipe(content, EVOLUTION_ENTRY_PREFIX + line->engine::DataAsset::Name(), BuildEvolutionEntry,
+                  std::cref(*line));
 }
 
 }  // namespace Hatchvale::Content

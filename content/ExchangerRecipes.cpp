@@ -94,7 +94,8 @@ UI_Exchanger& BuildPanel(engine::Scene& scene, SceneObject& root, const Exchange
 
 }  // namespace
 
-SceneObject& BuildExchanger(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const ExchangerSettings& settings) {
+SceneObject& BuildExchanger(ContentLibrary& content, engine::Scene& scene, SceneObject* parent,
+                            const ExchangerSettings& settings) {
     SceneObject& root = scene.CreateObject(EXCHANGER_PREFIX + settings.engine::DataAsset::Name(), parent);
     root.AddComponent<Placeable>();
     // The player stands in the station to trade: its whole volume is the detector's trigger.
@@ -130,7 +131,8 @@ SceneObject& BuildExchanger(ContentLibrary& content, engine::Scene& scene, Scene
 
 void RegisterExchangerRecipes(ContentLibrary& content) {
     for (const ExchangerSettings* settings : content.Assets().Folder<ExchangerSettings>(EXCHANGERS_FOLDER))
-        AddRecipe(content, EXCHANGER_PREFIX + settings->engine::DataAsset::Name(), BuildExchanger, std::cref(*settings));
+        AddRecipe(content, EXCHANGER_PREFIX + settings->engine::DataAsset::Name(), BuildExchanger,
+                  std::cref(*settings));
 }
 
 }  // namespace Hatchvale::Content

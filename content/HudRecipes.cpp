@@ -98,7 +98,8 @@ SceneObject& BuildCurrency(engine::Scene& scene, SceneObject& parent, const char
 
 }  // namespace
 
-SceneObject& BuildResourceEntry(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const ResourceType& kind) {
+SceneObject& BuildResourceEntry(ContentLibrary& content, engine::Scene& scene, SceneObject* parent,
+                                const ResourceType& kind) {
     const engine::AssetLibrary& assets = content.Assets();
     const std::string name = kind.engine::DataAsset::Name();
     SceneObject& root = scene.CreateObject(RESOURCE_ENTRY_PREFIX + name, parent);
@@ -170,7 +171,8 @@ SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, S
 
     SceneObject& strip = scene.CreateObject("ResourceStrip", &root);
     // Two columns at the top left, clear of the gem and key counters at the top right.
-    auto& holder = Rect(strip, {0, 1}, {0, 1}, {2 * ENTRY_SIZE.x + STRIP_SPACING, 2 * ENTRY_SIZE.y + STRIP_SPACING}, {16, STRIP_TOP});
+    auto& holder = Rect(strip, {0, 1}, {0, 1}, {2 * ENTRY_SIZE.x + STRIP_SPACING, 2 * ENTRY_SIZE.y + STRIP_SPACING},
+                        {16, STRIP_TOP});
     holder.Pivot({0, 1});
     // The strip's whole room, shown entries or not: a tag pushed up to the screen's top edge would
     // read as a counter there.
@@ -218,7 +220,8 @@ SceneObject& BuildResourceStrip(ContentLibrary& content, engine::Scene& scene, S
 
     // Under the goal, the lands opened out of the level's lands for sale.
     SceneObject& progress = scene.CreateObject("Progress", &root);
-    Rect(progress, {0, 1}, {0, 1}, {360, 26}, {16, STRIP_TOP - 2 * ENTRY_SIZE.y - 2 * STRIP_SPACING - 50}).Pivot({0, 1});
+    Rect(progress, {0, 1}, {0, 1}, {360, 26}, {16, STRIP_TOP - 2 * ENTRY_SIZE.y - 2 * STRIP_SPACING - 50})
+        .Pivot({0, 1});
     progress.AddComponent<engine::ScreenKeepOut>();
     Picture(progress, "PriceTag", {0.1f, 0.12f, 0.16f, 0.7f});
     SceneObject& bar = scene.CreateObject("Bar", &progress);
@@ -288,7 +291,8 @@ void RegisterHudRecipes(ContentLibrary& content) {
     AddRecipe(content, RESOURCE_GAIN, BuildResourceGain);
     for (const ResourceType* kind : content.Assets().Folder<ResourceType>("Resources")) {
         if (kind == content.UnlockedLands()) continue;
-        AddRecipe(content, RESOURCE_ENTRY_PREFIX + kind->engine::DataAsset::Name(), BuildResourceEntry, std::cref(*kind));
+        AddRecipe(content, RESOURCE_ENTRY_PREFIX + kind->engine::DataAsset::Name(), BuildResourceEntry,
+                  std::cref(*kind));
     }
 }
 

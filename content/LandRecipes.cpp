@@ -104,8 +104,8 @@ LandLockedState& BuildLockedState(ContentLibrary& content, engine::Scene& scene,
 }
 
 // The look of a bought land, which pops up when it is bought, and the holder of what stands on it.
-LandUnlockedState& BuildUnlockedState(ContentLibrary& content, engine::Scene& scene, SceneObject& landObject, const LayoutLand& land,
-                                      LandUnlocked*& unlockedOut) {
+LandUnlockedState& BuildUnlockedState(ContentLibrary& content, engine::Scene& scene, SceneObject& landObject,
+                                      const LayoutLand& land, LandUnlocked*& unlockedOut) {
     SceneObject& unlockedObject = scene.CreateObject("Unlocked", &landObject);
     auto& state = unlockedObject.AddComponent<LandUnlockedState>();
     auto& unlocked = unlockedObject.AddComponent<LandUnlocked>();
@@ -141,7 +141,9 @@ LandUnlockedState& BuildUnlockedState(ContentLibrary& content, engine::Scene& sc
 }  // namespace
 
 SceneObject& BuildLand(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const LayoutLand& land) {
-    const char* name = land.Kind == LandKind::Starting ? "StartingLand" : land.Kind == LandKind::Instant ? "InstantLand" : "Land";
+    const char* name = land.Kind == LandKind::Starting  ? "StartingLand"
+                       : land.Kind == LandKind::Instant ? "InstantLand"
+                                                        : "Land";
     SceneObject& root = scene.CreateObject(name, parent);
     auto& built = root.AddComponent<Land>();
     // The land's own volume, found by the map's and the neighbours' probes.

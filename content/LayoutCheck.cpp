@@ -168,11 +168,14 @@ private:
 }  // namespace
 
 void CheckLayoutCanBePlayed(const MapLayout& layout, const std::string& file, const engine::AssetLibrary& assets) {
-    auto fail = [&](const std::string& field, const std::string& what) { throw engine::AssetError::At(file, field, what); };
+    auto fail = [&](const std::string& field, const std::string& what) {
+        throw engine::AssetError::At(file, field, what);
+    };
     const Grid grid(layout);
     const auto lands = static_cast<int>(grid.Lands().size());
-    const auto forSale = static_cast<int>(std::count_if(grid.Lands().begin(), grid.Lands().end(),
-                                                        [](const Cell& cell) { return cell.entry->Land == LandKind::Locked; }));
+    const auto forSale = static_cast<int>(std::count_if(grid.Lands().begin(), grid.Lands().end(), [](const Cell& cell) {
+        return cell.entry->Land == LandKind::Locked;
+    }));
 
     for (std::size_t i = 0; i < layout.Legend.size(); ++i) {
         const LegendEntry& e = layout.Legend[i];
@@ -180,7 +183,8 @@ void CheckLayoutCanBePlayed(const MapLayout& layout, const std::string& file, co
         const std::string field = "Legend[" + std::to_string(i) + "].Price.Amount";
         // A price in lands counts the lands bought before it, so on the map it cannot ask for
         // more than the other lands for sale.
-        const bool used = std::any_of(grid.Lands().begin(), grid.Lands().end(), [&](const Cell& cell) { return cell.entry == &e; });
+        const bool used =
+            std::any_of(grid.Lands().begin(), grid.Lands().end(), [&](const Cell& cell) { return cell.entry == &e; });
         const bool inLands = used && e.Price.Kind == PriceKind::Lands;
         const int most = inLands ? std::min(forSale - 1, AssetBounds::MAX_PRICE) : AssetBounds::MAX_PRICE;
         if (e.Price.Amount < 1 || e.Price.Amount > most)
@@ -195,14 +199,15 @@ void CheckLayoutCanBePlayed(const MapLayout& layout, const std::string& file, co
     for (const Cell& cell : grid.Lands()) {
         if (cell.entry->Land == LandKind::Starting) {
             if (starting)
-                fail(Row(cell.row), "a second starting land at " + At(cell) + " (the first is in " + Row(starting->row) +
-                                        ", " + At(*starting) + "): a map starts from one land");
+                fail(Row(cell.row), "a second starting land at " + At(cell) + " (the first is in " +
+                                        Row(starting->row) + ", " + At(*starting) + "): a map starts from one land");
             starting = &cell;
         }
         if (!portal && Holds(*cell.entry, PORTAL)) portal = &cell;
         bool alone = lands > 1;
         grid.ForNeighbours(cell, [&](int) { alone = false; });
-        if (alone) fail(Row(cell.row), "the land at " + At(cell) + " has no land next to it, so no one can ever get there");
+        if (alone)
+            fail(Row(cell.row), "the land at " + At(cell) + " has no land next to it, so no one can ever get there");
     }
     if (!starting) fail("Rows", "the layout has no starting land");
     if (!portal) fail("Legend", std::string("no land holds a \"") + PORTAL + "\", so the level can never be finished");

@@ -85,9 +85,9 @@ constexpr float PLAYER_CAMERA_DISTANCE = 10;
 // labels fly by the dozen while a land is paid and the sounds overlap, so those are made up to
 // their caps; a kind's strip entry shows once at a time, the first time that kind is earned.
 std::vector<PoolWarm> PlayPools(ContentLibrary& content) {
-    std::vector<std::pair<std::string, bool>> names = {
-        {RESOURCE_GAIN, true}, {COLLECT_SOUND, true}, {PICKUP_SOUND, true}, {UNLOCK_SOUND, true},
-        {HIT_SOUND, true},     {PICKUP_SPARKLE, true}};
+    std::vector<std::pair<std::string, bool>> names = {{RESOURCE_GAIN, true}, {COLLECT_SOUND, true},
+                                                       {PICKUP_SOUND, true},  {UNLOCK_SOUND, true},
+                                                       {HIT_SOUND, true},     {PICKUP_SPARKLE, true}};
     for (const ResourceType* kind : content.Assets().Folder<ResourceType>("Resources")) {
         if (kind == content.UnlockedLands()) continue;
         names.emplace_back(RESOURCE_PARTICLE_PREFIX + kind->engine::DataAsset::Name(), true);
@@ -138,7 +138,9 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         auto& resources = scene.CreateObject("Resources", &services).AddComponent<Resources>();
         resources.SetStarting(content.StartingBalances());
         resources.SetDisclude(content.UnlockedLands());
-        scene.CreateObject("ResourceFactory", &services).AddComponent<ResourceFactory>().SetType(content.UnlockedLands());
+        scene.CreateObject("ResourceFactory", &services)
+            .AddComponent<ResourceFactory>()
+            .SetType(content.UnlockedLands());
         scene.CreateObject("Dragons", &services).AddComponent<Dragons>();
         scene.CreateObject("Skins", &services).AddComponent<Skins>();
         std::vector<const Level*> levels(content.Levels().begin(), content.Levels().end());
@@ -148,8 +150,9 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         music.SetAudio(content.Template(MUSIC).PrototypeComponent<Audio>());
         music.SetPlayOnAwake(true);
         // A shimmer as the player steps through a portal, whichever map it stands on.
-        scene.CreateObject("PortalSound", &services).AddComponent<OnPortalSoundResponse>().SetAudio(
-            content.Template(PORTAL_SOUND).PrototypeComponent<Audio>());
+        scene.CreateObject("PortalSound", &services)
+            .AddComponent<OnPortalSoundResponse>()
+            .SetAudio(content.Template(PORTAL_SOUND).PrototypeComponent<Audio>());
 
         // The player: a body that walks on the ground and carries the harvester every trigger
         // recognises.
@@ -160,7 +163,8 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         engine::SceneObject& rig = scene.CreateObject("CameraRig", root);
         engine::SceneObject& lens = scene.CreateObject("Main Camera", &rig);
         // The follow only moves the rig; the lens looks down at the player from its offset.
-        lens.GetTransform().LocalRotation(engine::Quat::LookRotation({0, -PLAYER_CAMERA_HEIGHT, PLAYER_CAMERA_DISTANCE}, engine::Vec3::Up()));
+        lens.GetTransform().LocalRotation(
+            engine::Quat::LookRotation({0, -PLAYER_CAMERA_HEIGHT, PLAYER_CAMERA_DISTANCE}, engine::Vec3::Up()));
         auto& camera = lens.AddComponent<engine::Camera>();
         camera.FieldOfView = 50;
         // 50 degrees on a 540 x 960 screen; on any other shape the world keeps the tags' scale.
@@ -278,8 +282,8 @@ engine::SceneObject& BuildMainScene(engine::Scene& scene, ContentLibrary& conten
         marker.SetMouseOnly(true);
         // The first hour's coach marks, over the screen's panels.
         BuildCoachMarks(content, scene, root,
-                        {upgrades, report, book, evolutions, &chests, chestButton.GetComponent<UI_RewardsButton>(), &settings, &wardrobe,
-                         daily.GetComponent<DailyKey>()});
+                        {upgrades, report, book, evolutions, &chests, chestButton.GetComponent<UI_RewardsButton>(),
+                         &settings, &wardrobe, daily.GetComponent<DailyKey>()});
         // The title, over everything but the fader; the front end offers it.
         BuildTitle(content, scene, root, ui.GetComponent<engine::Canvas>());
     }

@@ -21,7 +21,8 @@ struct LandPrice {
 
     template <class V>
     void Fields(V& v) {
-        v.Enum("Kind", Kind, {{"Resource", PriceKind::Resource}, {"Dragons", PriceKind::Dragons}, {"Lands", PriceKind::Lands}});
+        v.Enum("Kind", Kind,
+               {{"Resource", PriceKind::Resource}, {"Dragons", PriceKind::Dragons}, {"Lands", PriceKind::Lands}});
         v.Optional("Resource", Resource);
         v("Amount", Amount);
     }
@@ -50,8 +51,11 @@ struct LegendEntry {
     template <class V>
     void Fields(V& v) {
         v("Symbol", Symbol);
-        v.Enum("Land", Land, {{"Starting", LandKind::Starting}, {"Instant", LandKind::Instant},
-                              {"Locked", LandKind::Locked}, {"None", LandKind::None}});
+        v.Enum("Land", Land,
+               {{"Starting", LandKind::Starting},
+                {"Instant", LandKind::Instant},
+                {"Locked", LandKind::Locked},
+                {"None", LandKind::None}});
         v.Optional("Price", Price);
         v.Optional("Contents", Contents);
     }

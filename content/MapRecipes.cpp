@@ -46,8 +46,8 @@ struct ContentSpot {
 };
 
 std::vector<ContentSpot> SpotContents(ContentLibrary& content, const std::vector<std::string>& names) {
-    static constexpr float CORNER = 1.65f;      // a small thing's centre: 0.6 for its reach, 0.25 clear of the edge
-    static constexpr float ROOM = 1.8f;         // the widest footprint a corner holds
+    static constexpr float CORNER = 1.65f;       // a small thing's centre: 0.6 for its reach, 0.25 clear of the edge
+    static constexpr float ROOM = 1.8f;          // the widest footprint a corner holds
     static constexpr float WIDE_CORNER = 1.55f;  // a wide thing's centre, so that ROOM ends 0.05 from the edge
     static constexpr Vec3 CORNERS[] = {{-1, 0, 1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, -1}};
     std::vector<ContentSpot> spots;
@@ -111,25 +111,29 @@ void CoverOf(const std::vector<ContentSpot>& spots, Vec3 centre, ThingShapes& sh
         const float half = std::max(THING_HALF, spot.footprint * 0.5f + MARGIN);
         out.push_back({{at.x, at.z}, {half, half}});
         for (const KeepOut& box : ShapeOf(*spot.thing, shapes).boxes)
-            out.push_back({{at.x + box.centre.x * spot.scale, at.z + box.centre.y * spot.scale}, box.half * spot.scale});
+            out.push_back(
+                {{at.x + box.centre.x * spot.scale, at.z + box.centre.y * spot.scale}, box.half * spot.scale});
     }
 }
 
 // The theme's decorations for the land at `centre`, clear of its walkways and of what `covered`
 // holds (what the things of this land and of its eight neighbours cover). `keepOuts` is room to
 // work in, kept from land to land.
-std::vector<LayoutLand::Decoration> Decorate(const Theme* theme, std::uint64_t seed, Vec3 centre, const std::vector<ContentSpot>& spots,
-                                             ThingShapes& shapes, std::span<const std::vector<KeepOut>* const> covered,
+std::vector<LayoutLand::Decoration> Decorate(const Theme* theme, std::uint64_t seed, Vec3 centre,
+                                             const std::vector<ContentSpot>& spots, ThingShapes& shapes,
+                                             std::span<const std::vector<KeepOut>* const> covered,
                                              std::vector<KeepOut>& keepOuts) {
     std::vector<LayoutLand::Decoration> decorations;
     if (!theme || theme->Decorations.empty()) return decorations;
-    const bool pet = std::any_of(spots.begin(), spots.end(), [&](const ContentSpot& s) { return ShapeOf(*s.thing, shapes).pet; });
+    const bool pet =
+        std::any_of(spots.begin(), spots.end(), [&](const ContentSpot& s) { return ShapeOf(*s.thing, shapes).pet; });
     keepOuts = LandKeepOuts(pet);
     // Only what reaches onto this land's lawn can be in a decoration's way.
     const KeepOut lawn{{centre.x, centre.z}, {LAWN_HALF, LAWN_HALF}};
     for (const std::vector<KeepOut>* cell : covered)
         for (const KeepOut& k : *cell)
-            if (std::fabs(k.centre.x - lawn.centre.x) < k.half.x + lawn.half.x && std::fabs(k.centre.y - lawn.centre.y) < k.half.y + lawn.half.y)
+            if (std::fabs(k.centre.x - lawn.centre.x) < k.half.x + lawn.half.x &&
+                std::fabs(k.centre.y - lawn.centre.y) < k.half.y + lawn.half.y)
                 keepOuts.push_back({{k.centre.x - centre.x, k.centre.y - centre.z}, k.half});
     for (const DecorationSpot& d : PlaceDecorations(seed, static_cast<int>(theme->Decorations.size()), keepOuts))
         decorations.push_back({theme->Decorations[static_cast<std::size_t>(d.variant)], d.at, d.yaw, d.scale});
@@ -168,7 +172,8 @@ void AddSea(ContentLibrary& content, engine::Scene& scene, SceneObject& root, Ve
 
 }  // namespace
 
-SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const MapLayout& layout, const Theme* theme) {
+SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const MapLayout& layout,
+                      const Theme* theme) {
     SceneObject& root = scene.CreateObject(std::string(MAP_PREFIX) + layout.engine::DataAsset::Name(), parent);
     auto& map = root.AddComponent<Map>();
     const int columns = layout.Columns();
@@ -184,7 +189,8 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
     // Where everything stands first, so that each land's decorations keep clear of all of it.
     const auto centreOf = [&](int r, int c) {
         // The top row is the one farthest from the camera.
-        return Vec3{-size.x * 0.5f + CELL_SIDE * (static_cast<float>(c) + 0.5f), 0, size.y * 0.5f - CELL_SIDE * (static_cast<float>(r) + 0.5f)};
+        return Vec3{-size.x * 0.5f + CELL_SIDE * (static_cast<float>(c) + 0.5f), 0,
+                    size.y * 0.5f - CELL_SIDE * (static_cast<float>(r) + 0.5f)};
     };
     const auto entryOf = [&](int r, int c) {
         const LegendEntry* entry = layout.Find(layout.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
@@ -198,7 +204,8 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
         for (int c = 0; c < columns; ++c)
             if (const LegendEntry* entry = entryOf(r, c)) {
                 spots[index(r, c)] = SpotContents(content, entry->Contents);
-                if (theme && !theme->Decorations.empty()) CoverOf(spots[index(r, c)], centreOf(r, c), shapes, covered[index(r, c)]);
+                if (theme && !theme->Decorations.empty())
+                    CoverOf(spots[index(r, c)], centreOf(r, c), shapes, covered[index(r, c)]);
             }
     std::array<const std::vector<KeepOut>*, 9> near{};
     std::vector<KeepOut> keepOuts;
@@ -206,7 +213,8 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
         std::size_t count = 0;
         for (int dr = -1; dr <= 1; ++dr)
             for (int dc = -1; dc <= 1; ++dc)
-                if (r + dr >= 0 && r + dr < rows && c + dc >= 0 && c + dc < columns) near[count++] = &covered[index(r + dr, c + dc)];
+                if (r + dr >= 0 && r + dr < rows && c + dc >= 0 && c + dc < columns)
+                    near[count++] = &covered[index(r + dr, c + dc)];
         return std::span<const std::vector<KeepOut>* const>(near.data(), count);
     };
 
@@ -224,7 +232,9 @@ SceneObject& BuildMap(ContentLibrary& content, engine::Scene& scene, SceneObject
             const auto& cell = spots[index(r, c)];
             const std::uint64_t seed = LandSeed(layout.engine::DataAsset::Name(), layout.Seed, r, c);
             SceneObject& landObject =
-                BuildLand(content, scene, &root, LayoutLand{entry->Land, entry->Price, Decorate(theme, seed, centre, cell, shapes, neighbourhood(r, c), keepOuts)});
+                BuildLand(content, scene, &root,
+                          LayoutLand{entry->Land, entry->Price,
+                                     Decorate(theme, seed, centre, cell, shapes, neighbourhood(r, c), keepOuts)});
             landObject.GetTransform().LocalPosition(centre);
             PlaceContents(scene, root, centre, cell);
         }
@@ -275,7 +285,8 @@ void RegisterMapRecipes(ContentLibrary& content) {
         if (const auto* map = dynamic_cast<const MapLevel*>(level)) levels.push_back(map);
     for (const MapLayout* layout : content.Assets().Folder<MapLayout>("Layouts")) {
         const std::string name = MAP_PREFIX + layout->engine::DataAsset::Name();
-        const auto level = std::find_if(levels.begin(), levels.end(), [&](const MapLevel* l) { return l->MapTemplate == name; });
+        const auto level =
+            std::find_if(levels.begin(), levels.end(), [&](const MapLevel* l) { return l->MapTemplate == name; });
         AddRecipe(content, name, BuildMap, std::cref(*layout), level == levels.end() ? nullptr : (*level)->Theme);
     }
 }

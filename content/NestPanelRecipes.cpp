@@ -31,7 +31,8 @@ namespace {
 constexpr Vec2 NEST_LINE{150, 48};
 
 // A resource's store in the nest, with the "+amount" labels that rise from it.
-SceneObject& BuildNestLine(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const ResourceType& kind) {
+SceneObject& BuildNestLine(ContentLibrary& content, engine::Scene& scene, SceneObject* parent,
+                           const ResourceType& kind) {
     const std::string& name = kind.engine::DataAsset::Name();
     SceneObject& root = scene.CreateObject(NEST_LINE_PREFIX + name, parent);
     UiRect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, NEST_LINE);
@@ -51,8 +52,8 @@ SceneObject& BuildNestLine(ContentLibrary& content, engine::Scene& scene, SceneO
 }  // namespace
 
 const UI_CurrentAccumulationProvider* NestLines(ContentLibrary& content) {
-    return ProviderOf<UI_CurrentAccumulationProvider, UI_CurrentAccumulation>(content, "NestLines", ResourceKinds(content),
-                                                                              NEST_LINE_PREFIX);
+    return ProviderOf<UI_CurrentAccumulationProvider, UI_CurrentAccumulation>(content, "NestLines",
+                                                                              ResourceKinds(content), NEST_LINE_PREFIX);
 }
 
 UI_Accumulator& BuildNestPanel(ContentLibrary& content, engine::Scene& scene, SceneObject& nest, SceneObject& anchor) {

@@ -283,10 +283,9 @@ SceneObject& BuildPet(ContentLibrary& content, engine::Scene& scene, SceneObject
     DragonAnimator* babyAnimator = nullptr;
     Mover* babyMover = nullptr;
     Followable* babyFollowable = nullptr;
-    SceneObject& babyObject = line && line->Baby
-                                  ? BuildCreature(content, scene, smallObject, "Baby", *line->Baby, 1.0f, babyAnimator,
-                                                  babyMover, babyFollowable)
-                                  : scene.CreateObject("Baby", &smallObject);
+    SceneObject& babyObject = line && line->Baby ? BuildCreature(content, scene, smallObject, "Baby", *line->Baby, 1.0f,
+                                                                 babyAnimator, babyMover, babyFollowable)
+                                                 : scene.CreateObject("Baby", &smallObject);
     auto& baby = babyObject.AddComponent<BabyDragon>();
     baby.SetType(line ? line->Baby : nullptr);
     baby.SetAnimator(babyAnimator);

@@ -30,7 +30,7 @@ using engine::SceneObject;
 
 namespace {
 
-constexpr int BURST = 6;            // particles in one burst
+constexpr int BURST = 6;             // particles in one burst
 constexpr int BURSTS_PER_KIND = 48;  // a land paid unit by unit keeps many bursts in the air
 constexpr float PICKUP_RADIUS = 0.5f;
 constexpr float PICKUP_HEIGHT = 0.5f;
@@ -94,7 +94,8 @@ SceneObject& BuildPickupSparkle(ContentLibrary& /*content*/, engine::Scene& scen
     return root;
 }
 
-SceneObject& BuildResourceParticle(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const ResourceType& kind) {
+SceneObject& BuildResourceParticle(ContentLibrary& content, engine::Scene& scene, SceneObject* parent,
+                                   const ResourceType& kind) {
     const std::string name = kind.engine::DataAsset::Name();
     SceneObject& root = scene.CreateObject(RESOURCE_PARTICLE_PREFIX + name, parent);
     auto& particle = root.AddComponent<ResourceParticle>();
@@ -135,8 +136,8 @@ SceneObject& BuildKeyPickup(ContentLibrary& content, engine::Scene& scene, Scene
     return root;
 }
 
-SceneObject& BuildResourcePickup(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const ResourceType& kind,
-                                 int amount) {
+SceneObject& BuildResourcePickup(ContentLibrary& content, engine::Scene& scene, SceneObject* parent,
+                                 const ResourceType& kind, int amount) {
     const std::string name = kind.engine::DataAsset::Name() + PICKUP_SUFFIX;
     Pickable& pickable = BuildPickup(content, scene, parent, name, name.c_str());
     SceneObject& root = pickable.Object();

@@ -8,7 +8,8 @@
 
 namespace Hatchvale::Content {
 
-engine::Renderer& AddRenderer(ContentLibrary& content, engine::SceneObject& object, const char* mesh, const char* material) {
+engine::Renderer& AddRenderer(ContentLibrary& content, engine::SceneObject& object, const char* mesh,
+                              const char* material) {
     auto& renderer = object.AddComponent<engine::Renderer>();
     renderer.Mesh(mesh);
     renderer.SharedMaterial(content.Material(material));
@@ -22,7 +23,8 @@ engine::BoxCollider& AddBox(engine::SceneObject& object, engine::Vec3 size, bool
     return box;
 }
 
-engine::SceneObject& BuildPlaceable(engine::Scene& scene, engine::SceneObject* parent, const char* name, engine::Vec3 size) {
+engine::SceneObject& BuildPlaceable(engine::Scene& scene, engine::SceneObject* parent, const char* name,
+                                    engine::Vec3 size) {
     engine::SceneObject& object = scene.CreateObject(name, parent);
     object.AddComponent<Placeable>();
     AddBox(object, size, true, {0, size.y * 0.5f, 0});

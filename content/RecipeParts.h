@@ -23,10 +23,12 @@ inline constexpr float CELL_SIDE = 5.0f;
 // border, the trunk or stone of a harvestable.
 inline constexpr float WALL_HEIGHT = 2.0f;
 
-engine::Renderer& AddRenderer(ContentLibrary& content, engine::SceneObject& object, const char* mesh, const char* material);
+engine::Renderer& AddRenderer(ContentLibrary& content, engine::SceneObject& object, const char* mesh,
+                              const char* material);
 engine::BoxCollider& AddBox(engine::SceneObject& object, engine::Vec3 size, bool trigger, engine::Vec3 center = {});
 // Something that stands on a land: found by the land's search through its one collider.
-engine::SceneObject& BuildPlaceable(engine::Scene& scene, engine::SceneObject* parent, const char* name, engine::Vec3 size);
+engine::SceneObject& BuildPlaceable(engine::Scene& scene, engine::SceneObject* parent, const char* name,
+                                    engine::Vec3 size);
 
 // A percentage animation on the game's clock, and the setter on `setterObject` that its value
 // drives; the setter is given its target (a transform, an image) by the caller.

@@ -16,7 +16,8 @@ void BuildReportGems(ContentLibrary& content, engine::Scene& scene, SceneObject&
     gems.SetLands(content.UnlockedLands());
     SceneObject& counter = scene.CreateObject("GemCounter", &visuals);
     UiRect(counter, {0.5f, 1}, {0.5f, 1}, {170, 56}, {0, -226});
-    counter.AddComponent<engine::LandscapeLayout>().Landscape({{REPORT_LEFT, 1}, {REPORT_LEFT, 1}, {0.5f, 0.5f}, {170, 56}, {0, -192}});
+    counter.AddComponent<engine::LandscapeLayout>().Landscape(
+        {{REPORT_LEFT, 1}, {REPORT_LEFT, 1}, {0.5f, 0.5f}, {170, 56}, {0, -192}});
     UiPicture(counter, "PriceTag", UI_PANEL);
     SceneObject& icon = scene.CreateObject("Icon", &counter);
     UiRect(icon, {0, 0.5f}, {0, 0.5f}, {40, 40}, {30, 0});
@@ -26,7 +27,8 @@ void BuildReportGems(ContentLibrary& content, engine::Scene& scene, SceneObject&
     gems.SetCounter(&UiLabel(count, "", 32, UI_WHITE, engine::TextAlignment::MiddleLeft));
     SceneObject& line = scene.CreateObject("GemReward", &visuals);
     UiRect(line, {0.5f, 1}, {0.5f, 1}, {480, 34}, {0, -276});
-    line.AddComponent<engine::LandscapeLayout>().Landscape({{REPORT_LEFT, 1}, {REPORT_LEFT, 1}, {0.5f, 0.5f}, {420, 34}, {0, -240}});
+    line.AddComponent<engine::LandscapeLayout>().Landscape(
+        {{REPORT_LEFT, 1}, {REPORT_LEFT, 1}, {0.5f, 0.5f}, {420, 34}, {0, -240}});
     gems.SetReward(&UiLabel(line, "", 24, UI_GOLD));
 }
 

@@ -11,6 +11,7 @@ namespace Hatchvale::Content {
 class ContentLibrary;
 
 // `report` is the report's root (it listens while the report is hidden), `visuals` the part shown.
-void BuildReportGems(ContentLibrary& content, engine::Scene& scene, engine::SceneObject& report, engine::SceneObject& visuals);
+void BuildReportGems(ContentLibrary& content, engine::Scene& scene, engine::SceneObject& report,
+                     engine::SceneObject& visuals);
 
 }  // namespace Hatchvale::Content

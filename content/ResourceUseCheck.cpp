@@ -38,7 +38,8 @@ void Produced(std::set<std::string>& yields, const DragonType* kind) {
 std::vector<std::string> ResourcesWithoutUse(const engine::SceneObject& root) {
     std::set<std::string> yields, uses;
     for (const Harvest* harvest : All<Harvest>(root)) yields.insert(NameOf(harvest->Resource()));
-    for (const AddToResourcesPickupResponse* pickup : All<AddToResourcesPickupResponse>(root)) yields.insert(NameOf(pickup->Type()));
+    for (const AddToResourcesPickupResponse* pickup : All<AddToResourcesPickupResponse>(root))
+        yields.insert(NameOf(pickup->Type()));
     for (const BabyDragon* baby : All<BabyDragon>(root)) Produced(yields, baby->Type());
     for (const AdultDragon* adult : All<AdultDragon>(root)) Produced(yields, adult->Type());
     for (const Exchanger* exchanger : All<Exchanger>(root)) {
@@ -50,7 +51,8 @@ std::vector<std::string> ResourcesWithoutUse(const engine::SceneObject& root) {
     for (const Pet* pet : All<Pet>(root)) uses.insert(NameOf(pet->Resource()));
     for (const Upgrades* building : All<Upgrades>(root))
         for (const Upgrade* upgrade : building->Content())
-            if (const auto* paid = dynamic_cast<const ResourceMultiplierUpgrade*>(upgrade)) uses.insert(NameOf(paid->Paid()));
+            if (const auto* paid = dynamic_cast<const ResourceMultiplierUpgrade*>(upgrade))
+                uses.insert(NameOf(paid->Paid()));
     std::vector<std::string> unused;
     for (const std::string& name : yields)
         if (!name.empty() && !uses.count(name)) unused.push_back(name);

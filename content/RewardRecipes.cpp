@@ -66,7 +66,8 @@ constexpr engine::Rgba UI_SLOT{0.16f, 0.19f, 0.25f, 1};
 // Where a rectangle of the board's panel stands on a screen held sideways: anchored at `anchor`
 // of the panel, `position` from it, its size as authored.
 void Place(engine::RectTransform& rect, Vec2 anchor, Vec2 position, std::optional<Vec2> size = {}) {
-    rect.Object().AddComponent<engine::LandscapeLayout>().Landscape({anchor, anchor, rect.Pivot(), size.value_or(rect.SizeDelta()), position});
+    rect.Object().AddComponent<engine::LandscapeLayout>().Landscape(
+        {anchor, anchor, rect.Pivot(), size.value_or(rect.SizeDelta()), position});
 }
 
 // Closed, shaking at a locked tap, and thrown open. The looks follow the chest and reward objects;
@@ -76,7 +77,10 @@ const engine::AnimatorController& ChestGraph() {
     static const engine::AnimatorController graph{
         {{UI_GemReward::LOCKED_TRIGGER, engine::AnimatorParameterType::Trigger},
          {UI_GemReward::OPEN_TRIGGER, engine::AnimatorParameterType::Trigger}},
-        {{"closed", "closed", 1, true,
+        {{"closed",
+          "closed",
+          1,
+          true,
           {{"open", {{UI_GemReward::OPEN_TRIGGER, Mode::If}}}, {"shake", {{UI_GemReward::LOCKED_TRIGGER, Mode::If}}}}},
          {"shake", "shake", 0.3f, false, {{"open", {{UI_GemReward::OPEN_TRIGGER, Mode::If}}}, {"closed", {}, 1}}},
          {"open", "open", 1, true, {}}},
@@ -101,8 +105,8 @@ SceneObject& BuildGemChest(ContentLibrary& content, engine::Scene& scene, SceneO
     auto& animator = root.AddComponent<engine::Animator>();
     animator.Controller(&ChestGraph());
 
-    UI_Button& button = UiButton(content, scene, root, "Closed", {0.5f, 0.5f}, {SLOT, SLOT}, {}, "Chest", engine::Rgba{1, 1, 1, 1}, "",
-                                 content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
+    UI_Button& button = UiButton(content, scene, root, "Closed", {0.5f, 0.5f}, {SLOT, SLOT}, {}, "Chest",
+                                 engine::Rgba{1, 1, 1, 1}, "", content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
     SceneObject& open = scene.CreateObject("Opened", &root);
     UiFill(open);
     UiPicture(open, "ChestOpen");
@@ -201,9 +205,11 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     keyLabel.SetText(&UiLabel(keyCount, "", 34, UI_WHITE, engine::TextAlignment::MiddleLeft));
     keyLabel.SetExtra("x ");
     keys.AddComponent<UI_Keys>().SetLabel(&keyLabel);
-    UI_Button& next = UiButton(content, scene, panel, "Next", {0.5f, 0}, {300, 96}, {0, BUTTONS_UP}, "Button", UI_GREEN, "Continue", unscaled);
+    UI_Button& next = UiButton(content, scene, panel, "Next", {0.5f, 0}, {300, 96}, {0, BUTTONS_UP}, "Button", UI_GREEN,
+                               "Continue", unscaled);
     Place(*next.GetComponent<engine::RectTransform>(), {0, 0}, {LEFT_COLUMN, BUTTONS_UP});
-    UI_Button& close = UiButton(content, scene, panel, "Close", {1, 1}, {72, 72}, {-50, -50}, "Button", {0.8f, 0.3f, 0.3f, 1}, "X", unscaled);
+    UI_Button& close = UiButton(content, scene, panel, "Close", {1, 1}, {72, 72}, {-50, -50}, "Button",
+                                {0.8f, 0.3f, 0.3f, 1}, "X", unscaled);
     Place(*close.GetComponent<engine::RectTransform>(), {0, 1}, {LEFT_COLUMN + 190, -50});
 
     // The gems held, above the shade, and the layer an opened chest's gems fly on into it.
@@ -233,8 +239,8 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     screen.SetFlight(&flight);
 
     // Out of keys, once a board: one more key for gems, or on without it.
-    UI_Button& offer = UiButton(content, scene, panel, "KeyOffer", {0.5f, 0}, {300, 84}, {80, BUTTONS_UP}, "Button", UI_GREEN, "",
-                                unscaled);
+    UI_Button& offer = UiButton(content, scene, panel, "KeyOffer", {0.5f, 0}, {300, 84}, {80, BUTTONS_UP}, "Button",
+                                UI_GREEN, "", unscaled);
     Place(*offer.GetComponent<engine::RectTransform>(), {0, 0}, {LEFT_COLUMN + 80, BUTTONS_UP});
     SceneObject& offerCaption = scene.CreateObject("Caption", &offer.Object());
     UiFill(offerCaption);
@@ -247,8 +253,9 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     UiPicture(question, "PriceTag", UI_PANEL);
     SceneObject& questionText = scene.CreateObject("Text", &question);
     UiFill(questionText);
-    UiLabel(questionText, "Out of keys!\nOpen one more chest for " + std::to_string(UI_KeyUsedProcessor::KEY_PRICE) + " gems?",
-            28, UI_GOLD);
+    UiLabel(questionText,
+            "Out of keys!\nOpen one more chest for " + std::to_string(UI_KeyUsedProcessor::KEY_PRICE) + " gems?", 28,
+            UI_GOLD);
     UI_Button& decline = UiButton(content, scene, panel, "NoThanks", {0.5f, 0}, {140, 84}, {-170, BUTTONS_UP}, "Button",
                                   {0.5f, 0.52f, 0.58f, 1}, "No", unscaled);
     Place(*decline.GetComponent<engine::RectTransform>(), {0, 0}, {LEFT_COLUMN - 170, BUTTONS_UP});
@@ -273,10 +280,12 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     return screen;
 }
 
-SceneObject& BuildChestButton(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, UI_Rewards& screen, Rewards& rewards) {
+SceneObject& BuildChestButton(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, UI_Rewards& screen,
+                              Rewards& rewards) {
     SceneObject& root = scene.CreateObject("ChestButton", parent);
     UiFill(root);
-    UI_Button& button = UiButton(content, scene, root, "Chest", {1, 1}, {96, 96}, {-70, -250}, "Chest", engine::Rgba{1, 1, 1, 1}, "", nullptr);
+    UI_Button& button = UiButton(content, scene, root, "Chest", {1, 1}, {96, 96}, {-70, -250}, "Chest",
+                                 engine::Rgba{1, 1, 1, 1}, "", nullptr);
     auto& offer = root.AddComponent<UI_RewardsButton>();
     offer.SetButton(&button);
     offer.SetVisuals(&button.Object());
@@ -285,8 +294,6 @@ SceneObject& BuildChestButton(ContentLibrary& content, engine::Scene& scene, Sce
     return root;
 }
 
-void RegisterRewardRecipes(ContentLibrary& content) {
-    AddRecipe(content, GEM_CHEST, BuildGemChest);
-}
+void RegisterRewardRecipes(ContentLibrary& content) { AddRecipe(content, GEM_CHEST, BuildGemChest); }
 
 }  // namespace Hatchvale::Content

@@ -76,28 +76,33 @@ UI_Settings& BuildSettingsPanel(ContentLibrary& content, engine::Scene& scene, S
     BuildSwitch<UI_VibrationToggleResponse>(scene, panel, "Vibration", "Vibration", -216);
     const DeltaTime* realTime = content.Assets().Find<DeltaTime>("UnscaledDeltaTime");
     if (transfer.Offered()) {
-        UiButton(content, scene, panel, "SaveToFile", {0.5f, 1}, {340, 84}, {0, -306}, "Button", SAVE_FILE_COLOR, "Save to a file", realTime)
+        UiButton(content, scene, panel, "SaveToFile", {0.5f, 1}, {340, 84}, {0, -306}, "Button", SAVE_FILE_COLOR,
+                 "Save to a file", realTime)
             .OnPressed.Subscribe([] { engine::SaveTransfer::Main().saveToFile(); });
-        UiButton(content, scene, panel, "OpenSaveFile", {0.5f, 1}, {340, 84}, {0, -400}, "Button", SAVE_FILE_COLOR, "Open a save file", realTime)
+        UiButton(content, scene, panel, "OpenSaveFile", {0.5f, 1}, {340, 84}, {0, -400}, "Button", SAVE_FILE_COLOR,
+                 "Open a save file", realTime)
             .OnPressed.Subscribe([] { engine::SaveTransfer::Main().openFile(); });
     }
     // The game is paused while the panel is open: its close button runs on real time.
-    UI_Button& close = UiButton(content, scene, panel, "Close", {0.5f, 0}, {300, 80}, {0, 56}, "Button", UI_GREEN, "Close",
-                                content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
+    UI_Button& close = UiButton(content, scene, panel, "Close", {0.5f, 0}, {300, 80}, {0, 56}, "Button", UI_GREEN,
+                                "Close", content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
     close.OnPressed.Subscribe(&settings, &UI_Settings::Close);
     settings.SetVisuals(&visuals);
     return settings;
 }
 
-SceneObject& BuildSettingsButton(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, UI_Settings& settings) {
+SceneObject& BuildSettingsButton(ContentLibrary& content, engine::Scene& scene, SceneObject* parent,
+                                 UI_Settings& settings) {
     SceneObject& root = scene.CreateObject("SettingsButton", parent);
     UiFill(root);
-    UI_Button& button = UiButton(content, scene, root, "Gear", {1, 1}, {80, 80}, {-44, -350}, "Gear", UI_WHITE, "", nullptr);
+    UI_Button& button =
+        UiButton(content, scene, root, "Gear", {1, 1}, {80, 80}, {-44, -350}, "Gear", UI_WHITE, "", nullptr);
     button.OnPressed.Subscribe(&settings, &UI_Settings::Open);
     return root;
 }
 
-SceneObject& BuildDebugKeys(ContentLibrary&, engine::Scene& scene, SceneObject* services, SceneObject* screen, UI_Settings& /*settings*/) {
+SceneObject& BuildDebugKeys(ContentLibrary&, engine::Scene& scene, SceneObject* services, SceneObject* screen,
+                            UI_Settings& /*settings*/) {
     SceneObject& root = scene.CreateObject("GameDebugger", services);
     auto& debugger = root.AddComponent<GameDebugger>();
     SceneObject& label = scene.CreateObject("DebugText", screen);
@@ -126,7 +131,8 @@ SceneObject& BuildDebugKeys(ContentLibrary&, engine::Scene& scene, SceneObject* 
         if (engine::Text* shown = debugger.Text()) shown->Value(line);
         debugger.Printing(true);
     });
-    events.Add(std::make_unique<KeyboardEventAction>(engine::Key::F8)).Event.Subscribe(&debugger, &GameDebugger::RemoveMaterials);
+    events.Add(std::make_unique<KeyboardEventAction>(engine::Key::F8))
+        .Event.Subscribe(&debugger, &GameDebugger::RemoveMaterials);
     keys.AddComponent<KeyboardDirector>().SetActions(&faster);
     keys.AddComponent<KeyboardDirector>().SetActions(&slower);
     keys.AddComponent<KeyboardDirector>().SetActions(&events);

@@ -14,7 +14,8 @@ namespace Hatchvale::Content {
 
 using engine::SceneObject;
 
-SceneObject& BuildSound(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const char* clip, float volume) {
+SceneObject& BuildSound(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const char* clip,
+                        float volume) {
     SceneObject& root = scene.CreateObject(clip, parent);
     auto& source = root.AddComponent<engine::AudioSource>();
     source.Clip(content.Clip(clip));

@@ -16,6 +16,7 @@ namespace Hatchvale::Content {
 class ContentLibrary;
 
 // `screen`: the counters and buttons, put away while the title shows.
-UI_Title& BuildTitle(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent, engine::Canvas* screen);
+UI_Title& BuildTitle(ContentLibrary& content, engine::Scene& scene, engine::SceneObject* parent,
+                     engine::Canvas* screen);
 
 }  // namespace Hatchvale::Content

@@ -20,8 +20,8 @@
 
 namespace Hatchvale::Content {
 
-engine::RectTransform& UiRect(engine::SceneObject& object, engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Vec2 size,
-                              engine::Vec2 position) {
+engine::RectTransform& UiRect(engine::SceneObject& object, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                              engine::Vec2 size, engine::Vec2 position) {
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.Anchors(anchorMin, anchorMax);
     rect.SizeDelta(size);
@@ -63,7 +63,8 @@ engine::SceneObject& UiSafeRoom(engine::Scene& scene, engine::SceneObject& paren
 
 engine::SceneObject& UiSafeRoomOf(engine::SceneObject& parent) {
     for (engine::Transform* child : parent.GetTransform().Children())
-        if (child->Object().Name() == "SafeArea" && child->Object().GetComponent<engine::SafeArea>()) return child->Object();
+        if (child->Object().Name() == "SafeArea" && child->Object().GetComponent<engine::SafeArea>())
+            return child->Object();
     return parent;
 }
 
@@ -103,7 +104,8 @@ UI_Button& UiButton(ContentLibrary& content, engine::Scene& scene, engine::Scene
     response.SetUpSettings(content.Assets().Find<Vector3FromTo>("ButtonUp"));
     auto& button = object.AddComponent<UI_Button>();
     button.SetAnimation(&response);
-    object.AddComponent<UI_ButtonDownVolumeResponse>().SetAudio(content.Template(POP_SOUND).PrototypeComponent<Audio>());
+    object.AddComponent<UI_ButtonDownVolumeResponse>().SetAudio(
+        content.Template(POP_SOUND).PrototypeComponent<Audio>());
     return button;
 }
 

@@ -32,8 +32,8 @@ inline constexpr float REPORT_LEFT = 0.26f;
 inline constexpr float REPORT_RIGHT = 0.74f;
 inline constexpr engine::Rgba UI_GREEN{0.35f, 0.75f, 0.35f, 1};
 
-engine::RectTransform& UiRect(engine::SceneObject& object, engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Vec2 size,
-                              engine::Vec2 position = {});
+engine::RectTransform& UiRect(engine::SceneObject& object, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                              engine::Vec2 size, engine::Vec2 position = {});
 // A rectangle that covers its parent.
 engine::RectTransform& UiFill(engine::SceneObject& object);
 engine::Image& UiPicture(engine::SceneObject& object, std::string_view sprite, engine::Rgba color = UI_WHITE,

@@ -27,7 +27,8 @@ constexpr int GRID_COLUMNS = 4;
 // screen at this scale, whatever the screen's shape.
 constexpr float GRID_SCALE = 0.55f;
 
-SceneObject& BuildUnlockCell(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const DragonType& kind) {
+SceneObject& BuildUnlockCell(ContentLibrary& content, engine::Scene& scene, SceneObject* parent,
+                             const DragonType& kind) {
     SceneObject& root = scene.CreateObject(UNLOCK_CELL_PREFIX + kind.engine::DataAsset::Name(), parent);
     UiRect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 150});
     auto& cell = root.AddComponent<UI_Unlock>();
@@ -42,8 +43,11 @@ SceneObject& BuildUnlockCell(ContentLibrary& content, engine::Scene& scene, Scen
 UI_UnlocksHolder& BuildUnlocksGrid(ContentLibrary& content, engine::Scene& scene, SceneObject& visuals) {
     SceneObject& area = scene.CreateObject("Unlocks", &visuals);
     UiRect(area, {0.5f, 0.5f}, {0.5f, 0.5f}, {GRID_COLUMNS * 200 + 3 * 12, 2 * 200 + 12}, {0, 40});
-    area.AddComponent<engine::LandscapeLayout>().Landscape(
-        {{REPORT_RIGHT, 0.5f}, {REPORT_RIGHT, 0.5f}, {0.5f, 0.5f}, {GRID_COLUMNS * 200 + 3 * 12, 2 * 200 + 12}, {0, 40}});
+    area.AddComponent<engine::LandscapeLayout>().Landscape({{REPORT_RIGHT, 0.5f},
+                                                            {REPORT_RIGHT, 0.5f},
+                                                            {0.5f, 0.5f},
+                                                            {GRID_COLUMNS * 200 + 3 * 12, 2 * 200 + 12},
+                                                            {0, 40}});
     area.AddComponent<UI_Unlocks>();
     area.GetTransform().LocalScale({GRID_SCALE, GRID_SCALE, 1});
     auto& grid = area.AddComponent<engine::GridLayoutGroup>();
@@ -53,7 +57,8 @@ UI_UnlocksHolder& BuildUnlocksGrid(ContentLibrary& content, engine::Scene& scene
     auto& holder = area.AddComponent<UI_UnlocksHolder>();
     holder.SetLayout(&grid);
     holder.SetIPadSize(150);
-    holder.SetProvider(ProviderOf<UI_UnlocksProvider, UI_Unlock>(content, "UnlockCells", DragonKinds(content), UNLOCK_CELL_PREFIX));
+    holder.SetProvider(
+        ProviderOf<UI_UnlocksProvider, UI_Unlock>(content, "UnlockCells", DragonKinds(content), UNLOCK_CELL_PREFIX));
     return holder;
 }
 

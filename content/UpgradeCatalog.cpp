@@ -12,16 +12,19 @@ void UpgradeCatalog::Make(const std::vector<const UpgradesBuilding*>& buildings,
             const UpgradeEntry& e = building->Upgrades[i];
             const std::string file = (folder / (building->Name() + ".json")).string();
             const std::string at = "Upgrades[" + std::to_string(i) + "]";
-            if (e.Name.empty()) throw engine::AssetError::At(file, at + ".Name", "an upgrade needs a name (its saved key)");
+            if (e.Name.empty())
+                throw engine::AssetError::At(file, at + ".Name", "an upgrade needs a name (its saved key)");
             if (e.StartingCost < 0 || e.IncreaseBy < 0)
                 throw engine::AssetError::At(file, at + ".StartingCost", "costs and increments are not negative");
             if (const ResourceMultiplierUpgrade* known = Find(e.Name)) {
-                if (known->Upgraded() != e.Upgrade || known->Paid() != e.Resource || known->StartingCost() != e.StartingCost ||
-                    known->IncreaseBy() != e.IncreaseBy)
-                    throw engine::AssetError::At(file, at, "the upgrade \"" + e.Name + "\" is sold elsewhere on other terms");
+                if (known->Upgraded() != e.Upgrade || known->Paid() != e.Resource ||
+                    known->StartingCost() != e.StartingCost || known->IncreaseBy() != e.IncreaseBy)
+                    throw engine::AssetError::At(file, at,
+                                                 "the upgrade \"" + e.Name + "\" is sold elsewhere on other terms");
                 continue;
             }
-            _upgrades.push_back(std::make_unique<ResourceMultiplierUpgrade>(e.Name, e.Upgrade, e.Resource, e.StartingCost, e.IncreaseBy));
+            _upgrades.push_back(std::make_unique<ResourceMultiplierUpgrade>(e.Name, e.Upgrade, e.Resource,
+                                                                            e.StartingCost, e.IncreaseBy));
         }
     }
 }

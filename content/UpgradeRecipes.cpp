@@ -50,7 +50,8 @@ constexpr Rgba BUY_FORE{0.35f, 0.75f, 0.35f, 1}, BUY_BACK{0.14f, 0.2f, 0.16f, 0.
 constexpr Rgba WAIT_FORE{0.42f, 0.42f, 0.45f, 1}, WAIT_BACK{0.12f, 0.12f, 0.14f, 0.9f};
 }  // namespace
 
-SceneObject& BuildUpgradesBuilding(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const UpgradesBuilding& asset) {
+SceneObject& BuildUpgradesBuilding(ContentLibrary& content, engine::Scene& scene, SceneObject* parent,
+                                   const UpgradesBuilding& asset) {
     SceneObject& building = scene.CreateObject(UPGRADES_PREFIX + asset.Name(), parent);
     building.AddComponent<Placeable>();
     auto& box = building.AddComponent<engine::BoxCollider>(engine::Vec3{2.5f, 2, 2.5f});
@@ -86,7 +87,8 @@ SceneObject& BuildUpgradeCard(ContentLibrary& content, engine::Scene& scene, Sce
     UiRect(description, {0, 0}, {0, 0}, {245, 44}, {212, 36});
     auto& descriptionText = UiLabel(description, "", 28, UI_WHITE, engine::TextAlignment::MiddleLeft);
 
-    UI_Button& buy = UiButton(content, scene, root, "Buy", {1, 0.5f}, {130, 84}, {-78, 0}, "Button", UI_WHITE, "", nullptr);
+    UI_Button& buy =
+        UiButton(content, scene, root, "Buy", {1, 0.5f}, {130, 84}, {-78, 0}, "Button", UI_WHITE, "", nullptr);
     auto& fore = *buy.Object().GetComponent<engine::Image>();
     SceneObject& paid = scene.CreateObject("Paid", &buy.Object());
     UiRect(paid, {0, 0.5f}, {0, 0.5f}, {36, 36}, {26, 0});
@@ -115,7 +117,8 @@ SceneObject& BuildUpgradesPanel(ContentLibrary& content, engine::Scene& scene, S
     SceneObject& room = scene.CreateObject("Room", &UiSafeRoom(scene, root));
     auto& roomRect = UiRect(room, {0, 0}, {1, 1}, {0, -BELOW_BUTTONS});
     roomRect.Pivot({0.5f, 0});
-    room.AddComponent<engine::LandscapeLayout>().Landscape({{0, 0}, {0.5f, 1}, {0, 0}, {-BESIDE_PLAYER, -BELOW_STRIP}, {0, 0}});
+    room.AddComponent<engine::LandscapeLayout>().Landscape(
+        {{0, 0}, {0.5f, 1}, {0, 0}, {-BESIDE_PLAYER, -BELOW_STRIP}, {0, 0}});
     SceneObject& visuals = scene.CreateObject("Visuals", &room);
     UiRect(visuals, {0.5f, 0}, {0.5f, 0}, {CARD.x + 40, 200}, {0, 12}).Pivot({0.5f, 0});
     UiPicture(visuals, "PriceTag", UI_PANEL, true);
@@ -131,11 +134,13 @@ SceneObject& BuildUpgradesPanel(ContentLibrary& content, engine::Scene& scene, S
     grid.Spacing({CARD_GAP, CARD_GAP});
     grid.Constraint(engine::GridConstraint::FixedColumnCount);
     grid.ConstraintCount(1);
-    UiFitPanel(visuals, {40, CARDS_TOP + 16}, {CARD.x + 40, 200}, {CARD.x + 40, CARDS * (CARD.y + CARD_GAP) + CARDS_TOP + 16})
+    UiFitPanel(visuals, {40, CARDS_TOP + 16}, {CARD.x + 40, 200},
+               {CARD.x + 40, CARDS * (CARD.y + CARD_GAP) + CARDS_TOP + 16})
         .List(&grid, 1);
     auto& holder = cards.AddComponent<UI_UpgradesHolder>();
     holder.SetProvider(content.UpgradeList().Cards(content.Template(UPGRADE_CARD).PrototypeComponent<UI_Upgrade>()));
-    UI_Button& close = UiButton(content, scene, visuals, "Close", {1, 1}, {56, 56}, {-38, -38}, "Button", {0.8f, 0.3f, 0.3f, 1}, "X", nullptr);
+    UI_Button& close = UiButton(content, scene, visuals, "Close", {1, 1}, {56, 56}, {-38, -38}, "Button",
+                                {0.8f, 0.3f, 0.3f, 1}, "X", nullptr);
     panel.SetVisuals(&visuals);
     panel.SetHolder(&holder);
     panel.SetClose(&close);

@@ -106,19 +106,20 @@ UI_Wardrobe& BuildWardrobe(ContentLibrary& content, engine::Scene& scene, SceneO
     fit.List(&cards, MOST_COLUMNS);
     for (std::size_t i = 0; i < skins; ++i) wardrobe.AddCard(&BuildCard(content, scene, grid, static_cast<int>(i)));
     // The game stands still while the wardrobe is open: its buttons run on real time.
-    UI_Button& close = UiButton(content, scene, panel, "Close", {0.5f, 0}, {240, 76}, {0, 56}, "Button", UI_GREEN, "Close",
-                                content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
+    UI_Button& close = UiButton(content, scene, panel, "Close", {0.5f, 0}, {240, 76}, {0, 56}, "Button", UI_GREEN,
+                                "Close", content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
     close.OnPressed.Subscribe(&wardrobe, &UI_Wardrobe::Close);
     wardrobe.SetCloseButton(&close);
     wardrobe.SetVisuals(&visuals);
     return wardrobe;
 }
 
-SceneObject& BuildWardrobeButton(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, UI_Wardrobe& wardrobe) {
+SceneObject& BuildWardrobeButton(ContentLibrary& content, engine::Scene& scene, SceneObject* parent,
+                                 UI_Wardrobe& wardrobe) {
     SceneObject& root = scene.CreateObject("WardrobeButton", parent);
     UiFill(root);
-    UI_Button& button = UiButton(content, scene, root, "Skins", {1, 1}, {80, 80}, {-44, -440}, "Button", WARDROBE_FACE, "",
-                                 nullptr);
+    UI_Button& button =
+        UiButton(content, scene, root, "Skins", {1, 1}, {80, 80}, {-44, -440}, "Button", WARDROBE_FACE, "", nullptr);
     SceneObject& icon = scene.CreateObject("Icon", &button.Object());
     UiRect(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}, {0, 10});
     UiPicture(icon, "Gem");
@@ -130,15 +131,17 @@ SceneObject& BuildWardrobeButton(ContentLibrary& content, engine::Scene& scene, 
     return root;
 }
 
-void BuildReportWardrobeButton(ContentLibrary& content, engine::Scene& scene, SceneObject& shown, UI_Wardrobe& wardrobe) {
+void BuildReportWardrobeButton(ContentLibrary& content, engine::Scene& scene, SceneObject& shown,
+                               UI_Wardrobe& wardrobe) {
     // Under the continue button, and shown with it once the report's celebration is over.
     SceneObject& visuals = UiSafeRoomOf(shown);
     SceneObject* parent = &visuals;
     for (engine::Transform* child : visuals.GetTransform().Children())
         if (child->Object().Name() == "Continue") parent = &child->Object();
     const bool under = parent != &visuals;
-    UI_Button& button = UiButton(content, scene, *parent, "Wardrobe", {0.5f, 0}, {240, 60}, {0, under ? -52.0f : 372.0f},
-                                 "Button", WARDROBE_FACE, "", content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
+    UI_Button& button =
+        UiButton(content, scene, *parent, "Wardrobe", {0.5f, 0}, {240, 60}, {0, under ? -52.0f : 372.0f}, "Button",
+                 WARDROBE_FACE, "", content.Assets().Find<DeltaTime>("UnscaledDeltaTime"));
     SceneObject& label = scene.CreateObject("Caption", &button.Object());
     UiFill(label);
     UiLabel(label, "Wardrobe", 30, UI_WHITE);

@@ -27,8 +27,8 @@ namespace {
 constexpr int LINES = 6;
 constexpr Vec2 LINE{360, 40};
 constexpr float LINE_SPACING = 4;
-constexpr float TOP = 104;     // the title and the caption above the lines
-constexpr float BOTTOM = 84;   // the button under them
+constexpr float TOP = 104;    // the title and the caption above the lines
+constexpr float BOTTOM = 84;  // the button under them
 constexpr float WIDTH = 400;
 
 }  // namespace

@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& file = tree.files[pick];
     const std::string original = ReadAll(file);
     HatchvaleFuzz::WriteFile(file, data + 1, size - 1);
-    static const bool quiet = (engine::Log::SetSink([](engine::LogLevel, std::string_view, const engine::SceneObject*) {}), true);
+    static const bool quiet =
+        (engine::Log::SetSink([](engine::LogLevel, std::string_view, const engine::SceneObject*) {}), true);
     (void)quiet;
     try {
         Hatchvale::Content::ContentLibrary content;

@@ -46,7 +46,8 @@ void Flower(MeshBuilder& b, Vec3 at, float height, Rgba petals) {
     b.Panel({0, 0.05f, 0}, {-0.09f, 0.14f, -0.02f}, {-0.01f, 0.15f, 0}, Cell(C::Leaves));
     b.Unplace();
     const Vec3 head = at + Vec3{0.02f, height, 0};
-    for (int i = 0; i < 4; ++i) b.Blob(head + Around(static_cast<float>(i) / 4, 0.045f), {0.045f, 0.02f, 0.04f}, 0, 0, 0, Paint::Own(petals));
+    for (int i = 0; i < 4; ++i)
+        b.Blob(head + Around(static_cast<float>(i) / 4, 0.045f), {0.045f, 0.02f, 0.04f}, 0, 0, 0, Paint::Own(petals));
     b.Blob(head + Vec3{0, 0.015f, 0}, {0.03f, 0.025f, 0.03f}, 0, 0, 0, Paint::Own({1.0f, 0.85f, 0.25f}));
 }
 
@@ -58,7 +59,8 @@ void Stone(MeshBuilder& b, Vec3 at, Vec3 radii, std::uint32_t seed, PaletteCell 
 MeshData Flowers() {
     MeshData mesh;
     MeshBuilder b(mesh);
-    const Rgba colours[] = {{1.0f, 1.0f, 1.0f}, {1.0f, 0.55f, 0.7f}, {1.0f, 0.9f, 0.3f}, {0.6f, 0.6f, 1.0f}, {1.0f, 0.45f, 0.35f}};
+    const Rgba colours[] = {
+        {1.0f, 1.0f, 1.0f}, {1.0f, 0.55f, 0.7f}, {1.0f, 0.9f, 0.3f}, {0.6f, 0.6f, 1.0f}, {1.0f, 0.45f, 0.35f}};
     for (int i = 0; i < 6; ++i) {
         const float r = i == 0 ? 0 : 0.2f + 0.09f * static_cast<float>(i % 3);
         Flower(b, Around(static_cast<float>(i) * 0.19f, r), 0.2f + 0.05f * static_cast<float>(i % 3), colours[i % 5]);
@@ -74,7 +76,8 @@ MeshData GrassTufts() {
     const Vec3 spots[] = {{0, 0, 0}, {0.28f, 0, 0.12f}, {-0.22f, 0, 0.24f}, {-0.1f, 0, -0.3f}, {0.25f, 0, -0.25f}};
     int i = 0;
     for (const Vec3& at : spots) {
-        Tuft(b, at, 0.24f + 0.06f * static_cast<float>(i % 3), Cell(i % 2 ? C::LeavesDark : C::Leaves), 30.0f * static_cast<float>(i));
+        Tuft(b, at, 0.24f + 0.06f * static_cast<float>(i % 3), Cell(i % 2 ? C::LeavesDark : C::Leaves),
+             30.0f * static_cast<float>(i));
         ++i;
     }
     Sway(mesh, 0, 0, 0.3f, 0.9f);
@@ -85,7 +88,8 @@ MeshData GrassTufts() {
 MeshData Fence() {
     MeshData mesh;
     MeshBuilder b(mesh);
-    for (float x : {-0.42f, 0.0f, 0.42f}) b.BevelBox({x - 0.045f, 0, -0.045f}, {x + 0.045f, 0.42f, 0.045f}, 0.015f, Cell(C::Trunk), Cell(C::Path));
+    for (float x : {-0.42f, 0.0f, 0.42f})
+        b.BevelBox({x - 0.045f, 0, -0.045f}, {x + 0.045f, 0.42f, 0.045f}, 0.015f, Cell(C::Trunk), Cell(C::Path));
     b.Box({-0.48f, 0.26f, -0.025f}, {0.48f, 0.32f, 0.025f}, Cell(C::Path));
     b.Box({-0.48f, 0.1f, -0.025f}, {0.48f, 0.16f, 0.025f}, Cell(C::Path));
     const std::size_t grass = mesh.vertices.size();
@@ -131,7 +135,8 @@ MeshData DryBush() {
     MeshData mesh;
     MeshBuilder b(mesh);
     for (int i = 0; i < 7; ++i) {
-        const Vec3 tip = Around(static_cast<float>(i) / 7, 0.22f) + Vec3{0, 0.2f + 0.06f * static_cast<float>(i % 3), 0};
+        const Vec3 tip =
+            Around(static_cast<float>(i) / 7, 0.22f) + Vec3{0, 0.2f + 0.06f * static_cast<float>(i % 3), 0};
         b.Rod({0, 0, 0}, tip, 0.02f, 0.008f, 4, Cell(C::Trunk));
     }
     Tuft(b, {0.28f, 0, 0.18f}, 0.2f, Cell(C::Path), 0);
@@ -173,8 +178,11 @@ MeshData IceShards() {
     const struct {
         Vec3 at;
         float lean, turn, radius, length;
-    } shards[] = {{{0, 0, 0}, 8, 0, 0.07f, 0.38f}, {{0.14f, 0, 0.06f}, -25, 30, 0.05f, 0.26f}, {{-0.12f, 0, 0.05f}, 22, 70, 0.05f, 0.3f},
-                  {{0.02f, 0, -0.14f}, -20, 100, 0.045f, 0.22f}, {{0.3f, 0, -0.22f}, 12, 10, 0.04f, 0.18f}};
+    } shards[] = {{{0, 0, 0}, 8, 0, 0.07f, 0.38f},
+                  {{0.14f, 0, 0.06f}, -25, 30, 0.05f, 0.26f},
+                  {{-0.12f, 0, 0.05f}, 22, 70, 0.05f, 0.3f},
+                  {{0.02f, 0, -0.14f}, -20, 100, 0.045f, 0.22f},
+                  {{0.3f, 0, -0.22f}, 12, 10, 0.04f, 0.18f}};
     for (const auto& s : shards) {
         const Quat turn = Quat::AngleAxis(s.turn, Vec3::Up()) * Quat::AngleAxis(s.lean, Vec3::Forward());
         b.Place(s.at, turn);
@@ -214,7 +222,8 @@ MeshData LavaCracks() {
     const Paint dark = Cell(C::RockDark);
     const Paint glow = Paint::Own({1.0f, 0.55f, 0.12f});
     const Paint heart = Paint::Own({1.0f, 0.85f, 0.35f});
-    const Vec3 path[] = {{-0.42f, 0, -0.1f}, {-0.2f, 0, 0.05f}, {-0.05f, 0, -0.08f}, {0.14f, 0, 0.12f}, {0.38f, 0, 0.02f}};
+    const Vec3 path[] = {
+        {-0.42f, 0, -0.1f}, {-0.2f, 0, 0.05f}, {-0.05f, 0, -0.08f}, {0.14f, 0, 0.12f}, {0.38f, 0, 0.02f}};
     for (std::size_t i = 0; i + 1 < std::size(path); ++i) {
         const Vec3 a = path[i], c = path[i + 1];
         const Vec3 d = (c - a).Normalized();
@@ -272,8 +281,10 @@ MeshData Mushrooms() {
         Vec3 at;
         float height, cap;
         Rgba colour;
-    } shrooms[] = {{{0, 0, 0}, 0.2f, 0.12f, {0.35f, 1.0f, 0.9f}}, {{0.17f, 0, 0.1f}, 0.13f, 0.08f, {1.0f, 0.5f, 0.9f}},
-                   {{-0.15f, 0, 0.12f}, 0.1f, 0.07f, {0.35f, 1.0f, 0.9f}}, {{0.05f, 0, -0.2f}, 0.15f, 0.09f, {0.7f, 0.6f, 1.0f}},
+    } shrooms[] = {{{0, 0, 0}, 0.2f, 0.12f, {0.35f, 1.0f, 0.9f}},
+                   {{0.17f, 0, 0.1f}, 0.13f, 0.08f, {1.0f, 0.5f, 0.9f}},
+                   {{-0.15f, 0, 0.12f}, 0.1f, 0.07f, {0.35f, 1.0f, 0.9f}},
+                   {{0.05f, 0, -0.2f}, 0.15f, 0.09f, {0.7f, 0.6f, 1.0f}},
                    {{0.3f, 0, -0.12f}, 0.08f, 0.05f, {1.0f, 0.5f, 0.9f}}};
     for (const auto& s : shrooms) {
         b.Rod(s.at, s.at + Vec3{0, s.height, 0}, s.cap * 0.3f, s.cap * 0.25f, 5, stalk);

@@ -13,12 +13,14 @@ Vec3 Head(MeshBuilder& b, Vec3 centre, Vec3 radii, float snout, const Colors& c,
     b.Ellipsoid(centre, radii, segments, 6, body);
     const Vec3 muzzle = centre + Vec3{0, -radii.y * 0.25f, radii.z * 0.7f};
     const float w = radii.x * 0.55f;
-    b.BevelBox(muzzle + Vec3{-w, -radii.y * 0.35f, 0}, muzzle + Vec3{w, radii.y * 0.3f, snout}, std::fmin(0.04f, w * 0.4f), body, belly);
+    b.BevelBox(muzzle + Vec3{-w, -radii.y * 0.35f, 0}, muzzle + Vec3{w, radii.y * 0.3f, snout},
+               std::fmin(0.04f, w * 0.4f), body, belly);
     const float e = std::fmax(radii.x, radii.y) * 0.2f;
     for (float x : {-1.f, 1.f}) {
         const Vec3 at = centre + Vec3{x * radii.x * 0.66f, radii.y * 0.25f, radii.z * 0.68f};
         b.Box(at - Vec3{e * 0.9f, e, e * 0.6f}, at + Vec3{e * 0.9f, e, e * 0.6f}, eye);
-        b.Box(at + Vec3{x * e * 0.1f - e * 0.3f, e * 0.3f, e * 0.6f}, at + Vec3{x * e * 0.1f + e * 0.3f, e * 0.9f, e * 0.7f}, glint);
+        b.Box(at + Vec3{x * e * 0.1f - e * 0.3f, e * 0.3f, e * 0.6f},
+              at + Vec3{x * e * 0.1f + e * 0.3f, e * 0.9f, e * 0.7f}, glint);
     }
     return muzzle + Vec3{0, 0, snout};
 }
@@ -31,7 +33,8 @@ void Legs(MeshBuilder& b, float hipY, float spread, float front, float back, flo
         }
 }
 
-Vec3 Tail(MeshBuilder& b, Vec3 from, std::initializer_list<Vec3> directions, float link, float radius, const Paint& paint) {
+Vec3 Tail(MeshBuilder& b, Vec3 from, std::initializer_list<Vec3> directions, float link, float radius,
+          const Paint& paint) {
     Vec3 joint = from;
     for (const Vec3& d : directions) {
         const Vec3 next = joint + d.Normalized() * link;
@@ -67,10 +70,12 @@ void Flame(MeshBuilder& b, Vec3 base, Vec3 tip, float radius, const Paint& outer
     const Vec3 bulge = Vec3::Lerp(base, tip, 0.3f);
     b.Rod(base, bulge, radius * 0.6f, radius, 5, outer);
     b.Rod(bulge, tip, radius, 0, 5, outer);
-    b.Rod(base + (tip - base) * 0.15f, Vec3::Lerp(base, tip, 0.7f), radius * 0.55f, 0, 4, Paint::Own({1.0f, 0.9f, 0.35f}));
+    b.Rod(base + (tip - base) * 0.15f, Vec3::Lerp(base, tip, 0.7f), radius * 0.55f, 0, 4,
+          Paint::Own({1.0f, 0.9f, 0.35f}));
 }
 
-void BatWing(MeshBuilder& b, Vec3 shoulder, float x, float span, float lift, int fingers, const Paint& bone, const Paint& skin) {
+void BatWing(MeshBuilder& b, Vec3 shoulder, float x, float span, float lift, int fingers, const Paint& bone,
+             const Paint& skin) {
     const Vec3 wrist = shoulder + Vec3{x * span * 0.45f, lift, -span * 0.05f};
     b.Rod(shoulder, wrist, 0.05f, 0.035f, 4, bone);
     // Where the membrane's trailing edge meets the flank.
@@ -79,7 +84,8 @@ void BatWing(MeshBuilder& b, Vec3 shoulder, float x, float span, float lift, int
     for (int i = 0; i < fingers; ++i) {
         // From the leading finger, long and high, to the trailing one, short and low.
         const float t = fingers > 1 ? static_cast<float>(i) / static_cast<float>(fingers - 1) : 0;
-        const Vec3 tip = wrist + Vec3{x * span * (0.6f - 0.15f * t), lift * (0.5f - 1.3f * t), -span * (0.1f + 0.4f * t)};
+        const Vec3 tip =
+            wrist + Vec3{x * span * (0.6f - 0.15f * t), lift * (0.5f - 1.3f * t), -span * (0.1f + 0.4f * t)};
         b.Rod(wrist, tip, 0.03f, 0.008f, 4, bone);
         b.Panel(wrist, previous, tip, skin);
         previous = tip;
@@ -98,10 +104,12 @@ void LeafWing(MeshBuilder& b, Vec3 shoulder, float x, float span, const Paint& l
 }
 
 void CrystalWing(MeshBuilder& b, Vec3 shoulder, float x, float span, const Paint& blade) {
-    const Vec3 tips[] = {{x * span * 0.45f, span * 1.05f, -span * 0.1f}, {x * span * 0.8f, span * 0.7f, -span * 0.3f},
+    const Vec3 tips[] = {{x * span * 0.45f, span * 1.05f, -span * 0.1f},
+                         {x * span * 0.8f, span * 0.7f, -span * 0.3f},
                          {x * span * 0.9f, span * 0.25f, -span * 0.45f}};
     const float widths[] = {0.12f, 0.1f, 0.08f};
-    for (int i = 0; i < 3; ++i) Shard(b, shoulder + Vec3{0, 0, -0.06f * static_cast<float>(i)}, shoulder + tips[i], widths[i], blade);
+    for (int i = 0; i < 3; ++i)
+        Shard(b, shoulder + Vec3{0, 0, -0.06f * static_cast<float>(i)}, shoulder + tips[i], widths[i], blade);
 }
 
 }  // namespace Hatchvale::Content::DragonParts

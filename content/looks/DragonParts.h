@@ -17,12 +17,13 @@ struct Colors {
 
 // A head facing +Z around `centre`: the skull, a snout of `snout` length in front, and two eyes
 // on the sides looking forward. Returns the snout's tip.
-engine::Vec3 Head(MeshBuilder& b, engine::Vec3 centre, engine::Vec3 radii, float snout, const Colors& c, int segments = 8);
+engine::Vec3 Head(MeshBuilder& b, engine::Vec3 centre, engine::Vec3 radii, float snout, const Colors& c,
+                  int segments = 8);
 // Four legs from hips at `hipY` (x at ±`spread`, z at `front` and `back`) down to the ground.
 void Legs(MeshBuilder& b, float hipY, float spread, float front, float back, float radius, const Paint& paint);
 // Links from `from` along each direction, tapering from `radius`; returns the tip.
-engine::Vec3 Tail(MeshBuilder& b, engine::Vec3 from, std::initializer_list<engine::Vec3> directions, float link, float radius,
-                  const Paint& paint);
+engine::Vec3 Tail(MeshBuilder& b, engine::Vec3 from, std::initializer_list<engine::Vec3> directions, float link,
+                  float radius, const Paint& paint);
 // A pair of horns mirrored across the head: from `root` (its +X one) through `bend` to `tip`.
 void Horns(MeshBuilder& b, engine::Vec3 root, engine::Vec3 bend, engine::Vec3 tip, float radius, const Paint& paint);
 // A flat leaf from `base` to `tip`, `width` across at its middle towards `side`.
@@ -34,7 +35,8 @@ void Flame(MeshBuilder& b, engine::Vec3 base, engine::Vec3 tip, float radius, co
 
 // A bat's wing on the side of `x` (±1): an arm up to the wrist, `fingers` fanning from it, and
 // the membrane between them and back to the body.
-void BatWing(MeshBuilder& b, engine::Vec3 shoulder, float x, float span, float lift, int fingers, const Paint& bone, const Paint& skin);
+void BatWing(MeshBuilder& b, engine::Vec3 shoulder, float x, float span, float lift, int fingers, const Paint& bone,
+             const Paint& skin);
 // A broad leaf for a wing, held up and out on the side of `x`.
 void LeafWing(MeshBuilder& b, engine::Vec3 shoulder, float x, float span, const Paint& leaf, const Paint& rib);
 // Tall crystal blades fanned up and out on the side of `x`.

@@ -23,7 +23,8 @@ engine::PortraitView View(int size) {
 }
 
 void AddPortrait(engine::LookLibrary& library, const char* mesh, const std::string& name, int size) {
-    if (const engine::MeshData* model = library.meshes.Find(mesh)) library.textures.Add(name, engine::RenderPortrait(*model, View(size)));
+    if (const engine::MeshData* model = library.meshes.Find(mesh))
+        library.textures.Add(name, engine::RenderPortrait(*model, View(size)));
 }
 
 }  // namespace

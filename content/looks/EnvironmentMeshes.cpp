@@ -91,7 +91,8 @@ MeshData Filler() {
     MeshBuilder b(mesh);
     // Two steps, the lower one a grassy ledge, so the cliff reads as layered rock.
     b.BevelBox({-HALF, -0.6f, -HALF}, {HALF, 0.6f, HALF}, 0.15f, Cell(C::Stone), Cell(C::Leaves));
-    b.BevelBox({-HALF + 0.3f, 0.5f, -HALF + 0.3f}, {HALF - 0.3f, 1.3f, HALF - 0.3f}, 0.2f, Cell(C::RockDark), Cell(C::LeavesDark));
+    b.BevelBox({-HALF + 0.3f, 0.5f, -HALF + 0.3f}, {HALF - 0.3f, 1.3f, HALF - 0.3f}, 0.2f, Cell(C::RockDark),
+               Cell(C::LeavesDark));
     b.Blob({-1.2f, 1.35f, 0.9f}, {0.7f, 0.45f, 0.6f}, 1, 0.15f, 31, Cell(C::Leaves));
     b.Blob({0.9f, 1.3f, -0.8f}, {0.55f, 0.38f, 0.5f}, 1, 0.15f, 32, Cell(C::LeavesDark));
     b.Blob({1.3f, 1.3f, 1.2f}, {0.45f, 0.35f, 0.4f}, 0, 0.15f, 33, Cell(C::Rock));
@@ -210,7 +211,8 @@ MeshData Crystal() {
     b.Blob({0, 0.08f, 0}, {0.55f, 0.22f, 0.48f}, 1, 0.18f, 5, Cell(C::RockDark));
     Shard(b, {0, 0.05f, 0}, Quat::Identity(), 0.17f, 1.0f);
     Shard(b, {0.22f, 0.05f, 0.08f}, Quat::AngleAxis(-28, Vec3::Forward()), 0.12f, 0.7f);
-    Shard(b, {-0.2f, 0.05f, 0.05f}, Quat::AngleAxis(24, Vec3::Forward()) * Quat::AngleAxis(10, Vec3::Right()), 0.13f, 0.8f);
+    Shard(b, {-0.2f, 0.05f, 0.05f}, Quat::AngleAxis(24, Vec3::Forward()) * Quat::AngleAxis(10, Vec3::Right()), 0.13f,
+          0.8f);
     Shard(b, {0.05f, 0.05f, -0.22f}, Quat::AngleAxis(-30, Vec3::Right()), 0.11f, 0.55f);
     Shard(b, {-0.1f, 0.05f, 0.24f}, Quat::AngleAxis(32, Vec3::Right()), 0.09f, 0.45f);
     return mesh;
@@ -223,7 +225,8 @@ MeshData GoldVein() {
     const Vec3 centre{0, 0.3f, 0}, radii{0.62f, 0.44f, 0.56f};
     b.Blob(centre, radii, 1, 0.14f, 13, Cell(C::RockDark));
     b.Blob({-0.4f, 0.14f, 0.3f}, {0.26f, 0.2f, 0.24f}, 0, 0.2f, 17, Cell(C::Rock));
-    const Vec3 spots[] = {{0.3f, 0.8f, -0.4f}, {-0.5f, 0.6f, -0.5f}, {0.7f, 0.4f, 0.1f}, {-0.1f, 0.9f, 0.3f}, {0.2f, 0.3f, -0.9f}, {-0.8f, 0.3f, -0.1f}};
+    const Vec3 spots[] = {{0.3f, 0.8f, -0.4f}, {-0.5f, 0.6f, -0.5f}, {0.7f, 0.4f, 0.1f},
+                          {-0.1f, 0.9f, 0.3f}, {0.2f, 0.3f, -0.9f},  {-0.8f, 0.3f, -0.1f}};
     std::uint32_t seed = 40;
     for (const Vec3& spot : spots) {
         const Vec3 d = spot.Normalized();

@@ -18,7 +18,8 @@ void MakeLooks(engine::LookLibrary& library) {
     MakeDragonMeshes(library);
     MakeExchangerMesh(library);
     MakeDecorationMeshes(library);
-    for (const ThemePalette& palette : ThemePalettes()) library.textures.Add(palette.texture, MakePaletteTexture(palette));
+    for (const ThemePalette& palette : ThemePalettes())
+        library.textures.Add(palette.texture, MakePaletteTexture(palette));
     MakeSprites(library);
     MakeDragonPortraits(library);
     MakeRewardLooks(library);

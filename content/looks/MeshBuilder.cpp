@@ -22,7 +22,9 @@ float Determinant(const Mat4& m) {
 
 // A repeatable number in [-1, 1] for a corner, so corners shared by faces move together.
 float Noise(Vec3 p, std::uint32_t seed) {
-    auto quantise = [](float v) { return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(v * 1000.0f))); };
+    auto quantise = [](float v) {
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(v * 1000.0f)));
+    };
     std::uint32_t h = seed * 0x9E3779B9u;
     for (std::uint32_t v : {quantise(p.x), quantise(p.y), quantise(p.z)}) {
         h ^= v + 0x7F4A7C15u + (h << 6) + (h >> 2);
@@ -150,11 +152,12 @@ void MeshBuilder::BevelBox(Vec3 min, Vec3 max, float bevel, const Paint& sides, 
     // The eight corner facets.
     for (float sx : s)
         for (float sy : s)
-            for (float sz : s) Outward(corner(0, sx, sy, sz), corner(1, sx, sy, sz), corner(2, sx, sy, sz), inside, paintOf(sy));
+            for (float sz : s)
+                Outward(corner(0, sx, sy, sz), corner(1, sx, sy, sz), corner(2, sx, sy, sz), inside, paintOf(sy));
 }
 
-void MeshBuilder::Prism(int sides, float bottomRadius, float topRadius, float height, const Paint& side, const Paint& caps,
-                        float phaseDegrees) {
+void MeshBuilder::Prism(int sides, float bottomRadius, float topRadius, float height, const Paint& side,
+                        const Paint& caps, float phaseDegrees) {
     if (sides < 3) return;
     const Vec3 inside = Placed({0, height * 0.5f, 0});
     const Vec3 bottomCentre = Placed({0, 0, 0}), topCentre = Placed({0, height, 0});
@@ -195,19 +198,21 @@ void MeshBuilder::Ellipsoid(Vec3 centre, Vec3 radii, int segments, int rings, co
 
 void MeshBuilder::Blob(Vec3 centre, Vec3 radii, int detail, float roughness, std::uint32_t seed, const Paint& paint) {
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-    std::vector<Vec3> corners = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                                 {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    std::vector<Vec3> corners = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                 {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (Vec3& v : corners) v = v.Normalized();
-    std::vector<std::array<int, 3>> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-                                             {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-                                             {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+    std::vector<std::array<int, 3>> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                             {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                             {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                             {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
     for (int level = 0; level < detail && level < 3; ++level) {
         std::map<std::pair<int, int>, int> middles;
         auto middle = [&](int a, int b) {
             const auto key = std::minmax(a, b);
             auto it = middles.find(key);
             if (it != middles.end()) return it->second;
-            corners.push_back(((corners[static_cast<std::size_t>(a)] + corners[static_cast<std::size_t>(b)]) * 0.5f).Normalized());
+            corners.push_back(
+                ((corners[static_cast<std::size_t>(a)] + corners[static_cast<std::size_t>(b)]) * 0.5f).Normalized());
             const int index = static_cast<int>(corners.size()) - 1;
             middles.emplace(key, index);
             return index;
@@ -231,10 +236,12 @@ void MeshBuilder::Blob(Vec3 centre, Vec3 radii, int detail, float roughness, std
     }
     const Vec3 inside = Placed(centre);
     for (const auto& [a, b, c] : faces)
-        Outward(placed[static_cast<std::size_t>(a)], placed[static_cast<std::size_t>(b)], placed[static_cast<std::size_t>(c)], inside, paint);
+        Outward(placed[static_cast<std::size_t>(a)], placed[static_cast<std::size_t>(b)],
+                placed[static_cast<std::size_t>(c)], inside, paint);
 }
 
-void MeshBuilder::Rod(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides, const Paint& side, const Paint& caps) {
+void MeshBuilder::Rod(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides, const Paint& side,
+                      const Paint& caps) {
     const Vec3 along = to - from;
     const float length = along.Length();
     if (!(length > 1e-6f)) return;
@@ -253,7 +260,8 @@ void MeshBuilder::Rod(Vec3 from, Vec3 to, float fromRadius, float toRadius, int 
     Update();
 }
 
-void MeshBuilder::Torus(Vec3 centre, float majorRadius, float minorRadius, int segments, int sides, const Paint& paint) {
+void MeshBuilder::Torus(Vec3 centre, float majorRadius, float minorRadius, int segments, int sides,
+                        const Paint& paint) {
     if (segments < 3 || sides < 3) return;
     auto angle = [](int i, int n) { return 2 * engine::PI * static_cast<float>(i) / static_cast<float>(n); };
     auto spine = [&](float a) { return centre + Vec3{std::cos(a) * majorRadius, std::sin(a) * majorRadius, 0}; };

@@ -28,8 +28,10 @@ class MeshBuilder {
 public:
     explicit MeshBuilder(engine::MeshData& mesh) : _mesh(mesh) {}
 
-    void Root(engine::Vec3 offset, engine::Quat rotation = engine::Quat::Identity(), engine::Vec3 scale = engine::Vec3::One());
-    void Place(engine::Vec3 offset, engine::Quat rotation = engine::Quat::Identity(), engine::Vec3 scale = engine::Vec3::One());
+    void Root(engine::Vec3 offset, engine::Quat rotation = engine::Quat::Identity(),
+              engine::Vec3 scale = engine::Vec3::One());
+    void Place(engine::Vec3 offset, engine::Quat rotation = engine::Quat::Identity(),
+               engine::Vec3 scale = engine::Vec3::One());
     void Unplace() { Place(engine::Vec3::Zero()); }
 
     // One face, wound as given: seen from outside, (b - a) x (c - a) points at the viewer.
@@ -42,19 +44,24 @@ public:
     void Box(engine::Vec3 min, engine::Vec3 max, const Paint& paint) { Box(min, max, paint, paint, paint); }
     // A box whose edges are cut at `bevel`; the top face and the bevels around it take `top`.
     void BevelBox(engine::Vec3 min, engine::Vec3 max, float bevel, const Paint& sides, const Paint& top);
-    void BevelBox(engine::Vec3 min, engine::Vec3 max, float bevel, const Paint& paint) { BevelBox(min, max, bevel, paint, paint); }
+    void BevelBox(engine::Vec3 min, engine::Vec3 max, float bevel, const Paint& paint) {
+        BevelBox(min, max, bevel, paint, paint);
+    }
     // An upright prism, frustum or cone (topRadius 0) on the origin, `sides` faces around.
     void Prism(int sides, float bottomRadius, float topRadius, float height, const Paint& side, const Paint& caps,
                float phaseDegrees = 0);
-    void Prism(int sides, float bottomRadius, float topRadius, float height, const Paint& paint, float phaseDegrees = 0) {
+    void Prism(int sides, float bottomRadius, float topRadius, float height, const Paint& paint,
+               float phaseDegrees = 0) {
         Prism(sides, bottomRadius, topRadius, height, paint, paint, phaseDegrees);
     }
     void Ellipsoid(engine::Vec3 centre, engine::Vec3 radii, int segments, int rings, const Paint& paint);
     // A subdivided icosahedron whose corners are pushed in and out by up to `roughness` (a share
     // of the radius), the same way for the same seed: rocks, nuggets, bushes.
-    void Blob(engine::Vec3 centre, engine::Vec3 radii, int detail, float roughness, std::uint32_t seed, const Paint& paint);
+    void Blob(engine::Vec3 centre, engine::Vec3 radii, int detail, float roughness, std::uint32_t seed,
+              const Paint& paint);
     // A prism from one point to another (placed inside the root only): limbs, horns, twigs, handles.
-    void Rod(engine::Vec3 from, engine::Vec3 to, float fromRadius, float toRadius, int sides, const Paint& side, const Paint& caps);
+    void Rod(engine::Vec3 from, engine::Vec3 to, float fromRadius, float toRadius, int sides, const Paint& side,
+             const Paint& caps);
     void Rod(engine::Vec3 from, engine::Vec3 to, float fromRadius, float toRadius, int sides, const Paint& paint) {
         Rod(from, to, fromRadius, toRadius, sides, paint, paint);
     }

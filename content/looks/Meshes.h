@@ -14,7 +14,8 @@ void MakePickupMeshes(engine::LookLibrary& library);
 void MakePlayerMesh(engine::LookLibrary& library);
 // Eggs, nests and one model per dragon kind, named as the kinds are.
 void MakeDragonMeshes(engine::LookLibrary& library);
-inline constexpr std::array<const char*, 8> DRAGON_MODELS = {"Pebble", "Boulder", "Sprout", "Grove", "Glimmer", "Prism", "Ember", "Inferno"};
+inline constexpr std::array<const char*, 8> DRAGON_MODELS = {"Pebble",  "Boulder", "Sprout", "Grove",
+                                                             "Glimmer", "Prism",   "Ember",  "Inferno"};
 // The exchange station.
 void MakeExchangerMesh(engine::LookLibrary& library);
 // Each theme's small decorations ("Decor_..."), and its sea ("Sea_...").

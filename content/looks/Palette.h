@@ -11,13 +11,13 @@
 namespace Hatchvale::Content {
 
 enum class PaletteCell {
-    GrassTop,    // the walkable top of a land
-    GrassEdge,   // the rim around a land's top, so the grid reads
-    Soil,        // the sides of a land
-    Path,        // light ground: pale wood, plaster, paper
-    Stone,       // walls and cliffs
-    StoneTop,    // the caps of walls and cliffs, light masonry
-    Trunk,       // bark and dark wood
+    GrassTop,   // the walkable top of a land
+    GrassEdge,  // the rim around a land's top, so the grid reads
+    Soil,       // the sides of a land
+    Path,       // light ground: pale wood, plaster, paper
+    Stone,      // walls and cliffs
+    StoneTop,   // the caps of walls and cliffs, light masonry
+    Trunk,      // bark and dark wood
     Leaves,
     LeavesDark,
     Rock,
@@ -26,7 +26,7 @@ enum class PaletteCell {
     Gold,
     Accent,  // the theme's own note: roofs, water, lava, glow
     Gem,
-    White,   // white in every theme: where self-coloured meshes read the texture
+    White,  // white in every theme: where self-coloured meshes read the texture
 };
 
 inline constexpr int PALETTE_COLUMNS = 4;

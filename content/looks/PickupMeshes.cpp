@@ -50,7 +50,8 @@ MeshData WoodPickup() {
     MeshData mesh = Pickup();
     MeshBuilder b(mesh);
     const Vec3 logs[] = {{0, -0.08f, -0.1f}, {0, -0.08f, 0.1f}, {0, 0.09f, 0}};
-    for (const Vec3& at : logs) b.Rod(at - Vec3{0.24f, 0, 0}, at + Vec3{0.24f, 0, 0}, 0.095f, 0.095f, 7, Cell(C::Trunk), Cell(C::Path));
+    for (const Vec3& at : logs)
+        b.Rod(at - Vec3{0.24f, 0, 0}, at + Vec3{0.24f, 0, 0}, 0.095f, 0.095f, 7, Cell(C::Trunk), Cell(C::Path));
     return mesh;
 }
 

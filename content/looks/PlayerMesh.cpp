@@ -132,7 +132,8 @@ MeshData Part(std::string_view part, const PlayerLook& look) {
 
 void AddPlayer(engine::LookLibrary& library, const Skin* skin, const PlayerLook& look) {
     library.meshes.Add(Skin::LookName("Player", skin), Player(look));
-    for (const PlayerPart& part : PLAYER_PARTS) library.meshes.Add(Skin::LookName(PlayerPartMesh(part), skin), Part(part.name, look));
+    for (const PlayerPart& part : PLAYER_PARTS)
+        library.meshes.Add(Skin::LookName(PlayerPartMesh(part), skin), Part(part.name, look));
 }
 
 }  // namespace

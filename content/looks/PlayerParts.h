@@ -20,9 +20,9 @@ struct PlayerPart {
 };
 
 inline constexpr PlayerPart PLAYER_PARTS[] = {{PLAYER_LEFT_LEG, {-0.11f, 0.37f, 0}},
-                                               {PLAYER_RIGHT_LEG, {0.11f, 0.37f, 0}},
-                                               {PLAYER_FREE_ARM, {-0.27f, 0.74f, 0}},
-                                               {PLAYER_ARM, {0.27f, 0.73f, 0}}};
+                                              {PLAYER_RIGHT_LEG, {0.11f, 0.37f, 0}},
+                                              {PLAYER_FREE_ARM, {-0.27f, 0.74f, 0}},
+                                              {PLAYER_ARM, {0.27f, 0.73f, 0}}};
 
 inline std::string PlayerPartMesh(const PlayerPart& part) { return std::string("Player_") + part.name; }
 

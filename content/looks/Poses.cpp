@@ -33,7 +33,8 @@ Pose Breathe(float t, float amount) {
 Pose Step(float t, float bob, float rollDegrees, float leanDegrees) {
     Pose pose;
     pose.offset = {0, bob * std::fabs(std::sin(TAU * t)), 0};
-    pose.rotation = Quat::AngleAxis(leanDegrees, Vec3::Right()) * Quat::AngleAxis(rollDegrees * std::sin(TAU * t), Vec3::Forward());
+    pose.rotation =
+        Quat::AngleAxis(leanDegrees, Vec3::Right()) * Quat::AngleAxis(rollDegrees * std::sin(TAU * t), Vec3::Forward());
     return pose;
 }
 
@@ -81,10 +82,14 @@ void MakePoses(engine::LookLibrary& library) {
     library.poses.Add(std::string("walk/") + PLAYER_RIGHT_LEG, stride(-38));
     library.poses.Add(std::string("walk/") + PLAYER_FREE_ARM, stride(-34));
     library.poses.Add(std::string("walk/") + PLAYER_ARM, stride(10));
-    library.poses.Add(std::string("swing/") + PLAYER_ARM, [swingAbout](float t, float) { return swingAbout(PickaxeBlow(t)); });
-    library.poses.Add(std::string("swing/") + PLAYER_FREE_ARM, [swingAbout](float t, float) { return swingAbout(-25 * Pulse(t)); });
-    library.poses.Add(std::string("swing/") + PLAYER_LEFT_LEG, [swingAbout](float t, float) { return swingAbout(14 * Pulse(t)); });
-    library.poses.Add(std::string("swing/") + PLAYER_RIGHT_LEG, [swingAbout](float t, float) { return swingAbout(-10 * Pulse(t)); });
+    library.poses.Add(std::string("swing/") + PLAYER_ARM,
+                      [swingAbout](float t, float) { return swingAbout(PickaxeBlow(t)); });
+    library.poses.Add(std::string("swing/") + PLAYER_FREE_ARM,
+                      [swingAbout](float t, float) { return swingAbout(-25 * Pulse(t)); });
+    library.poses.Add(std::string("swing/") + PLAYER_LEFT_LEG,
+                      [swingAbout](float t, float) { return swingAbout(14 * Pulse(t)); });
+    library.poses.Add(std::string("swing/") + PLAYER_RIGHT_LEG,
+                      [swingAbout](float t, float) { return swingAbout(-10 * Pulse(t)); });
 
     library.poses.Add(DRAGON_IDLE_CLIP, [](float t, float) { return Breathe(t, 0.03f); });
     library.poses.Add(DRAGON_WALK_CLIP, [](float t, float) { return Step(t, 0.05f, 3, 0); });
@@ -93,7 +98,8 @@ void MakePoses(engine::LookLibrary& library) {
     library.poses.Add(DRAGON_FLY_CLIP, [](float t, float) {
         Pose pose;
         pose.offset = {0, 0.15f * std::sin(TAU * t), 0};
-        pose.rotation = Quat::AngleAxis(-6 + 3 * std::cos(TAU * t), Vec3::Right()) * Quat::AngleAxis(5 * std::sin(TAU * t), Vec3::Forward());
+        pose.rotation = Quat::AngleAxis(-6 + 3 * std::cos(TAU * t), Vec3::Right()) *
+                        Quat::AngleAxis(5 * std::sin(TAU * t), Vec3::Forward());
         return pose;
     });
     // Rearing back and swelling, strongest mid-pass.

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <vector>
 
-
 #include "content/looks/MeshBuilder.h"
 #include "content/looks/SpritePainter.h"
 

@@ -10,10 +10,13 @@ using engine::Rgba;
 using engine::Vec2;
 
 SpritePainter::SpritePainter(int width, int height)
-    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Rgba{1, 1, 1, 0}) {}
+    : _width(width),
+      _height(height),
+      _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Rgba{1, 1, 1, 0}) {}
 
 void SpritePainter::Fill(const SignedDistance& shape, Rgba color, float softness) {
-    Fill(shape, [color](Vec2) { return color; }, softness);
+    Fill(
+        shape, [color](Vec2) { return color; }, softness);
 }
 
 void SpritePainter::Fill(const SignedDistance& shape, const std::function<Rgba(Vec2)>& color, float softness) {
@@ -24,7 +27,8 @@ void SpritePainter::Fill(const SignedDistance& shape, const std::function<Rgba(V
             const float coverage = engine::math::Clamp01(0.5f - shape(p) / width);
             if (coverage <= 0) continue;
             const Rgba c = color(p);
-            Rgba& d = _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
+            Rgba& d =
+                _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
             // Straight-alpha "over".
             const float a = c.a * coverage;
             const float out = a + d.a * (1 - a);
@@ -61,7 +65,8 @@ SignedDistance SpritePainter::Ring(Vec2 centre, float radius, float halfWidth) {
 
 SignedDistance SpritePainter::RoundedBox(Vec2 centre, Vec2 halfSize, float cornerRadius) {
     return [centre, halfSize, cornerRadius](Vec2 p) {
-        const Vec2 q{std::fabs(p.x - centre.x) - halfSize.x + cornerRadius, std::fabs(p.y - centre.y) - halfSize.y + cornerRadius};
+        const Vec2 q{std::fabs(p.x - centre.x) - halfSize.x + cornerRadius,
+                     std::fabs(p.y - centre.y) - halfSize.y + cornerRadius};
         const Vec2 outside{std::fmax(q.x, 0.0f), std::fmax(q.y, 0.0f)};
         return outside.Length() + std::fmin(std::fmax(q.x, q.y), 0.0f) - cornerRadius;
     };

@@ -20,7 +20,8 @@ public:
     // pixels) for glows and soft rims.
     void Fill(const SignedDistance& shape, engine::Rgba color, float softness = 1.0f);
     // Like Fill, with the colour given per pixel (shading, bevels).
-    void Fill(const SignedDistance& shape, const std::function<engine::Rgba(engine::Vec2)>& color, float softness = 1.0f);
+    void Fill(const SignedDistance& shape, const std::function<engine::Rgba(engine::Vec2)>& color,
+              float softness = 1.0f);
     engine::TextureData Take();
 
     // Shapes, in pixel coordinates with y down.

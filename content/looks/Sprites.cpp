@@ -38,12 +38,10 @@ TextureData PriceTag() {
 TextureData Button() {
     SpritePainter painter(SIZE, SIZE);
     painter.Fill(P::RoundedBox(MIDDLE, {31, 31}, 14), Rgba{0.7f, 0.7f, 0.7f, 1});
-    painter.Fill(
-        P::RoundedBox({MIDDLE.x, MIDDLE.y - 3}, {29, 27}, 12),
-        [](Vec2 p) {
-            const float shade = 1.0f - 0.16f * (p.y / SIZE);
-            return Rgba{shade, shade, shade, 1};
-        });
+    painter.Fill(P::RoundedBox({MIDDLE.x, MIDDLE.y - 3}, {29, 27}, 12), [](Vec2 p) {
+        const float shade = 1.0f - 0.16f * (p.y / SIZE);
+        return Rgba{shade, shade, shade, 1};
+    });
     painter.Fill(P::Capsule({14, 8}, {50, 8}, 1.2f), Rgba{1, 1, 1, 0.6f});
     return painter.Take();
 }
@@ -102,8 +100,10 @@ TextureData Gold() {
     SpritePainter painter(SIZE, SIZE);
     Outlined(painter, P::Circle(MIDDLE, 24), {1, 0.8f, 0.22f, 1});
     painter.Fill(P::Ring(MIDDLE, 17, 1.6f), Rgba{0.82f, 0.56f, 0.1f, 1});
-    painter.Fill(P::Polygon({{32, 22}, {35, 29}, {42, 29}, {36, 34}, {38, 42}, {32, 37}, {26, 42}, {28, 34}, {22, 29}, {29, 29}}),
-                 Rgba{0.9f, 0.64f, 0.12f, 1});
+    painter.Fill(
+        P::Polygon(
+            {{32, 22}, {35, 29}, {42, 29}, {36, 34}, {38, 42}, {32, 37}, {26, 42}, {28, 34}, {22, 29}, {29, 29}}),
+        Rgba{0.9f, 0.64f, 0.12f, 1});
     painter.Fill(P::Capsule({19, 24}, {24, 17}, 2), Rgba{1, 1, 1, 0.65f});
     return painter.Take();
 }

@@ -17,7 +17,12 @@ void MakeHatch(Track& hatch) {
 // A rising arpeggio that ends on a held chord: G, B, D, G.
 void MakeEvolve(Track& evolve) {
     for (int k = 0; k < 4; ++k)
-        AddTone(evolve, 0.09f * static_cast<float>(k), 0.7f, Midi(67 + (k == 1 ? 4 : k == 2 ? 7 : k == 3 ? 12 : 0)), 0.22f);
+        AddTone(evolve, 0.09f * static_cast<float>(k), 0.7f,
+                Midi(67 + (k == 1   ? 4
+                           : k == 2 ? 7
+                           : k == 3 ? 12
+                                    : 0)),
+                0.22f);
 }
 
 }  // namespace Hatchvale::Content

@@ -32,9 +32,7 @@ void MakeFanfare(Track& fanfare) {
 }
 
 // A high blip as a burst reaches the strip.
-void MakeCollect(Track& collect) {
-    AddTone(collect, 0, 0.12f, 1046.5f, 0.25f);
-}
+void MakeCollect(Track& collect) { AddTone(collect, 0, 0.12f, 1046.5f, 0.25f); }
 
 // A then E: something picked up.
 void MakePickup(Track& pickup) {
@@ -71,8 +69,6 @@ void MakePortal(Track& portal) {
 }
 
 // A button pressed.
-void MakePop(Track& pop) {
-    AddPop(pop, 0, 0.45f);
-}
+void MakePop(Track& pop) { AddPop(pop, 0, 0.45f); }
 
 }  // namespace Hatchvale::Content

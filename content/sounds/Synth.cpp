@@ -44,7 +44,8 @@ void AddTone(Track& samples, float start, float seconds, float frequency, float 
 void AddPing(Track& samples, float start, float frequency, float volume) {
     AddGlide(samples, start, 0.3f, frequency, frequency, 1, [volume](float t, float phase) {
         const float attack = std::min(1.0f, t / 0.002f);
-        return volume * attack * (std::sin(phase) * std::exp(-t * 14) + 0.3f * std::sin(phase * 2.76f) * std::exp(-t * 40));
+        return volume * attack *
+               (std::sin(phase) * std::exp(-t * 14) + 0.3f * std::sin(phase * 2.76f) * std::exp(-t * 40));
     });
 }
 
@@ -55,8 +56,8 @@ void AddPop(Track& samples, float start, float volume) {
     });
 }
 
-void AddNote(Track& loop, float start, float held, float frequency, float volume, float attack,
-             float release, float decay) {
+void AddNote(Track& loop, float start, float held, float frequency, float volume, float attack, float release,
+             float decay) {
     // A loop keeps its length: measuring, a note adds nothing.
     if (loop.Measured() || loop.Size() == 0) return;
     Sine low(frequency * 0.9985), high(frequency * 1.0015);

@@ -84,8 +84,8 @@ void AddPop(Track& samples, float start, float volume);
 
 // A music note: a pair of slightly detuned sines added into a loop, wrapping past its end so
 // that the loop has no seam. `attack` and `release` in seconds; `decay` per second while held.
-void AddNote(Track& loop, float start, float held, float frequency, float volume, float attack,
-             float release, float decay);
+void AddNote(Track& loop, float start, float held, float frequency, float volume, float attack, float release,
+             float decay);
 
 // The frequency of a MIDI note number (69 is the A at 440 Hz).
 float Midi(int note);

@@ -113,8 +113,8 @@ void Animator::Controller(const AnimatorController* controller) {
 Animator::Transition Animator::Compile(const AnimatorTransition& authored, std::string_view from) {
     Transition compiled{-1, {}, authored.exitTime};
     const auto& states = _controller->states;
-    auto target = std::find_if(states.begin(), states.end(),
-                               [&](const AnimatorState& s) { return s.name == authored.to; });
+    auto target =
+        std::find_if(states.begin(), states.end(), [&](const AnimatorState& s) { return s.name == authored.to; });
     if (target == states.end()) {
         Log::Warning("Animator: a transition from " + std::string(from) + " on " + Object().Name() +
                          " leads to the unknown state \"" + authored.to + "\"; it is left out.",
@@ -160,8 +160,7 @@ int Animator::Find(int id, AnimatorParameterType type) const {
 void Animator::Report(int id, std::string_view problem) const {
     if (std::find(_reported.begin(), _reported.end(), id) != _reported.end()) return;
     _reported.push_back(id);
-    Log::Warning("Animator: parameter \"" + NameOf(id) + "\" of " + Object().Name() + " " + std::string(problem) +
-                     ".",
+    Log::Warning("Animator: parameter \"" + NameOf(id) + "\" of " + Object().Name() + " " + std::string(problem) + ".",
                  &Object());
 }
 

@@ -16,8 +16,8 @@ namespace {
 // Where the parser stands, so that a repeated key can be reported by its field path.
 struct Frame {
     bool array = false;
-    std::size_t index = 0;         // of the element being read, in an array
-    std::string key;               // being read, in an object
+    std::size_t index = 0;          // of the element being read, in an array
+    std::string key;                // being read, in an object
     std::vector<std::string> keys;  // seen so far, in an object
 };
 

@@ -67,8 +67,9 @@ std::vector<fs::path> JsonFilesOf(const fs::path& folder) {
         files.push_back(path);
     }
     if (error) throw AssetError::At(folder.generic_string(), {}, "cannot read the folder: " + error.message());
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return NaturallyBefore(a.filename().string(), b.filename().string()); });
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return NaturallyBefore(a.filename().string(), b.filename().string());
+    });
     return files;
 }
 
@@ -186,7 +187,8 @@ public:
     }
 
     void BindReferences() const {
-        for (const detail::PendingReference& reference : _references) reference.bind(reference.slot, Resolve(reference));
+        for (const detail::PendingReference& reference : _references)
+            reference.bind(reference.slot, Resolve(reference));
     }
 
     std::size_t Commit() {
@@ -246,8 +248,8 @@ private:
         else if (auto st = _stagedSources[kindIndex].find(name); st != _stagedSources[kindIndex].end())
             earlier = &st->second;
         if (earlier)
-            throw AssetError::At(file, {}, "another " + *kind.name + " is already named " + Quoted(name) + " (" +
-                                               *earlier + ")");
+            throw AssetError::At(file, {},
+                                 "another " + *kind.name + " is already named " + Quoted(name) + " (" + *earlier + ")");
     }
 
     Maker MakerOf(const Kind& kind, const nlohmann::json& document, const std::string& file) const {
@@ -266,8 +268,8 @@ private:
         auto type = document.find("Type");
         if (type == document.end()) {
             if (!maker.make)
-                throw AssetError::At(file, "Type", "missing required field: " + *kind.name +
-                                                       " is abstract, expected one of " + choices);
+                throw AssetError::At(
+                    file, "Type", "missing required field: " + *kind.name + " is abstract, expected one of " + choices);
             return maker;
         }
         if (!type->is_string())
@@ -276,8 +278,9 @@ private:
             return s.base == kind.type && s.typeName == type->get_ref<const std::string&>();
         });
         if (subtype == _library._subtypes.end())
-            throw AssetError::At(file, "Type", "unknown type " + Quoted(type->get<std::string>()) + " of " + *kind.name +
-                                                   ", expected one of " + choices);
+            throw AssetError::At(file, "Type",
+                                 "unknown type " + Quoted(type->get<std::string>()) + " of " + *kind.name +
+                                     ", expected one of " + choices);
         maker.make = subtype->make;
         maker.className = subtype->className;
         return maker;
@@ -304,9 +307,9 @@ private:
             }
         }
         if (!match && other)
-            throw AssetError::At(reference.file, reference.field,
-                                 Quoted(reference.name) + " is a " + TypeName(typeid(*other)) + ", not a " +
-                                     *reference.kindName);
+            throw AssetError::At(
+                reference.file, reference.field,
+                Quoted(reference.name) + " is a " + TypeName(typeid(*other)) + ", not a " + *reference.kindName);
         if (!match)
             throw AssetError::At(reference.file, reference.field,
                                  "no " + *reference.kindName + " is named " + Quoted(reference.name));

@@ -80,8 +80,8 @@ public:
     // Loads every registered folder under root; returns the number of assets it added.
     std::size_t Load(const std::filesystem::path& root);
 
-    // The assets of one folder: loaded ones in file-name order (numbers by value: Level9 before Level10), added ones in the order added.
-    // T is the kind the folder was registered with.
+    // The assets of one folder: loaded ones in file-name order (numbers by value: Level9 before Level10), added ones in
+    // the order added. T is the kind the folder was registered with.
     template <class T>
     const std::vector<const T*>& Folder(std::string_view folder) const {
         return static_cast<const TypedList<T>&>(ListOf(folder, typeid(T))).items;

@@ -80,7 +80,8 @@ std::string Printable(char c) {
 }
 
 bool KeyCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
+           c == '_';
 }
 
 }  // namespace
@@ -208,9 +209,8 @@ void AssetReader::ReadString(const Json& node, std::string& value) {
     value = node.get<std::string>();
 }
 
-void AssetReader::ReadComponents(const Json& node, const char* const* names, std::size_t count,
-                                 std::size_t required, float* out, std::string_view shape,
-                                 const std::string& typeName) {
+void AssetReader::ReadComponents(const Json& node, const char* const* names, std::size_t count, std::size_t required,
+                                 float* out, std::string_view shape, const std::string& typeName) {
     if (node.is_array()) {
         if (node.size() < required || node.size() > count)
             Fail("expected " + std::string(shape) + ", got an array of " + std::to_string(node.size()));
@@ -246,7 +246,8 @@ void AssetReader::ReadRgba(const Json& node, Rgba& value) {
     static constexpr std::string_view SHAPE = "[r, g, b, a?], {\"r\", \"g\", \"b\", \"a\"?} or \"#RRGGBB(AA)\"";
     if (node.is_string()) {
         if (!ParseHexColour(node.get_ref<const std::string&>(), value))
-            Fail("expected a colour as \"#RRGGBB\" or \"#RRGGBBAA\", got " + Quoted(node.get_ref<const std::string&>()));
+            Fail("expected a colour as \"#RRGGBB\" or \"#RRGGBBAA\", got " +
+                 Quoted(node.get_ref<const std::string&>()));
         return;
     }
     float c[4] = {1, 1, 1, 1};

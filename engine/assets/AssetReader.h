@@ -163,8 +163,8 @@ private:
     void ReadDouble(const Json& node, double& value);
     void ReadString(const Json& node, std::string& value);
     // [a, b, ..] or {"a": .., "b": ..}; components from `required` on may be left out.
-    void ReadComponents(const Json& node, const char* const* names, std::size_t count, std::size_t required,
-                        float* out, std::string_view shape, const std::string& typeName);
+    void ReadComponents(const Json& node, const char* const* names, std::size_t count, std::size_t required, float* out,
+                        std::string_view shape, const std::string& typeName);
     void ReadVec2(const Json& node, Vec2& value);
     void ReadVec3(const Json& node, Vec3& value);
     void ReadRgba(const Json& node, Rgba& value);
@@ -192,7 +192,8 @@ private:
         PathScope scope(*this, PushField(field));
         Read(*node, value);
         if (!(value >= range.least && value <= range.most))
-            FailOutOfRange(static_cast<double>(value), static_cast<double>(range.least), static_cast<double>(range.most));
+            FailOutOfRange(static_cast<double>(value), static_cast<double>(range.least),
+                           static_cast<double>(range.most));
     }
     [[noreturn]] void FailOutOfRange(double value, double least, double most) const;
 
@@ -256,8 +257,9 @@ private:
         } else if constexpr (std::is_same_v<T, Curve>) {
             ReadCurve(node, value);
         } else if constexpr (std::is_enum_v<T>) {
-            static_assert(requires { EnumNames<T>::VALUES; },
-                          "read this enum with v.Enum(...) or give it a table of names in engine::EnumNames");
+            static_assert(
+                requires { EnumNames<T>::VALUES; },
+                "read this enum with v.Enum(...) or give it a table of names in engine::EnumNames");
             ReadEnum(node, value, EnumNames<T>::VALUES, std::size(EnumNames<T>::VALUES));
         } else if constexpr (detail::IS_VECTOR<T>) {
             ReadVector(node, value);
@@ -266,7 +268,7 @@ private:
             static_assert(std::is_const_v<std::remove_pointer_t<T>> && std::is_base_of_v<DataAsset, U>,
                           "a reference field is a const pointer to a DataAsset kind");
             ReadReference(node, &value, &detail::BindAsset<U>, TypeName<U>());
-        } else if constexpr (requires(T& t, AssetReader& r) { t.Fields(r); }) {
+        } else if constexpr (requires(T & t, AssetReader & r) { t.Fields(r); }) {
             AssetReader nested(*_context, ObjectOf(node), TypeName<T>());
             value.Fields(nested);
             nested.Finish();

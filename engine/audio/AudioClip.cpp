@@ -18,11 +18,15 @@ float LengthOf(const std::string& name, std::size_t count, int sampleRate) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
-    : _name(std::move(name)), _samples(std::move(samples)), _sampleRate(sampleRate),
+    : _name(std::move(name)),
+      _samples(std::move(samples)),
+      _sampleRate(sampleRate),
       _length(LengthOf(_name, _samples.size(), sampleRate)) {}
 
 AudioClip::AudioClip(std::string name, std::size_t count, int sampleRate, std::function<std::vector<float>()> make)
-    : _name(std::move(name)), _later(std::make_unique<Later>()), _sampleRate(sampleRate),
+    : _name(std::move(name)),
+      _later(std::make_unique<Later>()),
+      _sampleRate(sampleRate),
       _length(LengthOf(_name, count, sampleRate)) {
     _later->count = count;
     _later->make = std::move(make);

@@ -24,11 +24,11 @@ std::int16_t ToSample(float value, std::int16_t) {
 AudioRender::AudioRender(int sampleRate, int channels, std::size_t maxCursors)
     : _sampleRate(sampleRate), _channels(channels), _rampStep(0) {
     if (sampleRate <= 0)
-        throw std::invalid_argument("Audio render: the sample rate must be positive, not " + std::to_string(sampleRate) +
-                                    ".");
+        throw std::invalid_argument("Audio render: the sample rate must be positive, not " +
+                                    std::to_string(sampleRate) + ".");
     if (channels <= 0)
-        throw std::invalid_argument("Audio render: the channel count must be positive, not " + std::to_string(channels) +
-                                    ".");
+        throw std::invalid_argument("Audio render: the channel count must be positive, not " +
+                                    std::to_string(channels) + ".");
     _rampStep = 1.0f / (RAMP_SECONDS * static_cast<float>(sampleRate));
     _cursors.reserve(std::max<std::size_t>(maxCursors, 1));
 }

@@ -12,8 +12,7 @@ NullAudioMixer::NullAudioMixer(std::size_t maxVoices) : _maxVoices(std::max<std:
     _voices.reserve(_maxVoices);
 }
 
-AudioVoiceId NullAudioMixer::Start(const AudioSource& source, const AudioClip& clip, float volumeScale,
-                                   bool oneShot) {
+AudioVoiceId NullAudioMixer::Start(const AudioSource& source, const AudioClip& clip, float volumeScale, bool oneShot) {
     if (_voices.size() >= _maxVoices) _voices.erase(_voices.begin());
     Entry entry;
     entry.id = NextVoiceId();

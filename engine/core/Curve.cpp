@@ -19,8 +19,8 @@ float Curve::Evaluate(float t) const {
     if (_keys.empty()) return 0;
     if (t <= _keys.front().time) return _keys.front().value;
     if (t >= _keys.back().time) return _keys.back().value;
-    auto next = std::upper_bound(_keys.begin(), _keys.end(), t,
-                                 [](float time, const CurveKey& k) { return time < k.time; });
+    auto next =
+        std::upper_bound(_keys.begin(), _keys.end(), t, [](float time, const CurveKey& k) { return time < k.time; });
     const CurveKey& b = *next;
     const CurveKey& a = *(next - 1);
     float dt = b.time - a.time;

@@ -11,7 +11,7 @@ public:
     static Random FromClock();
 
     std::uint64_t NextU64();
-    double Value();                              // uniform in [0, 1)
+    double Value();                                 // uniform in [0, 1)
     int Range(int minInclusive, int maxExclusive);  // returns min when the range is empty
     float Range(float minInclusive, float maxInclusive);
     std::uint64_t Seed() const { return _seed; }

@@ -24,7 +24,8 @@ void RunLocals::Made(void* holder, Forget forget) { Live().push_back({holder, fo
 
 void RunLocals::Gone(void* holder) {
     std::vector<Entry>& live = Live();
-    live.erase(std::remove_if(live.begin(), live.end(), [holder](const Entry& e) { return e.holder == holder; }), live.end());
+    live.erase(std::remove_if(live.begin(), live.end(), [holder](const Entry& e) { return e.holder == holder; }),
+               live.end());
 }
 
 void RunLocals::ForgetAll() {

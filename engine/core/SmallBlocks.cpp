@@ -46,7 +46,7 @@ std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / GRAI
 
 void* Take(std::size_t size) {
     // Aligned to the grain everywhere: the browser's default for new is only 8 bytes.
-    if (size > LARGEST) return ::operator new(size, std::align_val_t{GRAIN});
+    if (size > LARGEST) return ::operator new (size, std::align_val_t{GRAIN});
     SizeClass& c = Classes()[ClassOf(size)];
     if (FreeBlock* block = c.free) {
         c.free = block->next;
@@ -56,7 +56,7 @@ void* Take(std::size_t size) {
     if (c.fresh == nullptr || c.end - c.fresh < static_cast<std::ptrdiff_t>(step)) {
         // Slabs are handed out a block at a time, so only what is used is ever touched.
         // Through operator new, so running out of memory goes where every other allocation's does.
-        c.fresh = static_cast<char*>(::operator new(SLAB, std::align_val_t{GRAIN}));
+        c.fresh = static_cast<char*>(::operator new (SLAB, std::align_val_t{GRAIN}));
         c.end = c.fresh + SLAB;
     }
     void* block = c.fresh;
@@ -67,7 +67,7 @@ void* Take(std::size_t size) {
 void Give(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (size > LARGEST) {
-        ::operator delete(block, size, std::align_val_t{GRAIN});
+        ::operator delete (block, size, std::align_val_t{GRAIN});
         return;
     }
     SizeClass& c = Classes()[ClassOf(size)];

@@ -29,7 +29,9 @@ struct Allocator {
     T* allocate(std::size_t n) { return static_cast<T*>(Take(n * sizeof(T))); }
     void deallocate(T* block, std::size_t n) noexcept { Give(block, n * sizeof(T)); }
     template <class U>
-    bool operator==(const Allocator<U>&) const noexcept { return true; }
+    bool operator==(const Allocator<U>&) const noexcept {
+        return true;
+    }
 };
 template <class T>
 using Vector = std::vector<T, Allocator<T>>;
@@ -38,6 +40,6 @@ using Vector = std::vector<T, Allocator<T>>;
 
 // Class-wide operator new and delete through the blocks, for a class with a virtual destructor or
 // none derived from it (the sized delete must see the size that was taken).
-#define HATCHVALE_SMALL_BLOCKS                                                                               \
-    static void* operator new(std::size_t size) { return ::engine::small_blocks::Take(size); }              \
+#define HATCHVALE_SMALL_BLOCKS                                                                 \
+    static void* operator new(std::size_t size) { return ::engine::small_blocks::Take(size); } \
     static void operator delete(void* block, std::size_t size) noexcept { ::engine::small_blocks::Give(block, size); }

@@ -12,7 +12,7 @@ public:
     static void FixedDeltaTime(float seconds) { _fixedDeltaTime = seconds; }
     static float TimeScale() { return _timeScale; }
     static void TimeScale(float scale) { _timeScale = scale; }
-    static double Now() { return _time; }                 // scaled seconds since start
+    static double Now() { return _time; }                  // scaled seconds since start
     static double UnscaledNow() { return _unscaledTime; }  // unscaled seconds since start
     static long long FrameCount() { return _frameCount; }
     static bool InFixedStep() { return _inFixedStep; }

@@ -52,7 +52,8 @@ void Put(std::string& out, std::uint64_t value, int bytes) {
 }
 std::uint64_t Get(std::string_view in, std::size_t at, int bytes) {
     std::uint64_t value = 0;
-    for (int i = 0; i < bytes; ++i) value |= std::uint64_t{static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)])} << (8 * i);
+    for (int i = 0; i < bytes; ++i)
+        value |= std::uint64_t{static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)])} << (8 * i);
     return value;
 }
 
@@ -125,7 +126,7 @@ BinaryLoadResult BinaryFile::ReadPayload(const fs::path& file, std::string& payl
         if (error) *error = std::move(reason);
         return BinaryLoadResult::Unreadable;
     };
-    struct stat info{};
+    struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
         if (errno == ENOENT) return BinaryLoadResult::Missing;
         return unreadable(std::generic_category().message(errno));

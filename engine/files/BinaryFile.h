@@ -67,8 +67,8 @@ public:
     // The untyped halves: header, checksum, the temporary file and the rename.
     // `type` names the saved kind of object; a load for another kind refuses the file.
     static void WriteAtomically(const std::filesystem::path& file, std::string_view payload, std::string_view type);
-    static BinaryLoadResult ReadPayload(const std::filesystem::path& file, std::string& payload,
-                                        std::string_view type, std::string* error);
+    static BinaryLoadResult ReadPayload(const std::filesystem::path& file, std::string& payload, std::string_view type,
+                                        std::string* error);
 
 private:
     // Reads a string in place, without copying it into a stream.

@@ -64,9 +64,9 @@ fs::path DataFolder::Path() {
     fs::path folder = state.chosen.empty() ? Default() : state.chosen;
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!error && !fs::is_directory(folder, error) && !error)
-        error = std::make_error_code(std::errc::not_a_directory);
-    if (error) throw std::runtime_error("Cannot create the data folder " + folder.string() + " (" + error.message() + ")");
+    if (!error && !fs::is_directory(folder, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
+    if (error)
+        throw std::runtime_error("Cannot create the data folder " + folder.string() + " (" + error.message() + ")");
     state.resolved = folder;
     return folder;
 }

@@ -16,7 +16,8 @@ namespace engine {
 
 std::unique_ptr<FileLock> FileLock::TryAcquire(const std::filesystem::path& file) {
     // Close-on-exec: a program this process starts must not inherit, and so keep, the lock.
-    if (std::string what = NotAFile(file); !what.empty()) throw std::runtime_error(file.string() + " is " + what + ", not a file");
+    if (std::string what = NotAFile(file); !what.empty())
+        throw std::runtime_error(file.string() + " is " + what + ", not a file");
     std::error_code ignored;
     const bool creating = !std::filesystem::exists(file, ignored);
     int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

@@ -14,11 +14,16 @@ std::string NotAFile(const std::filesystem::path& path) {
         return {};
     }
     const char* what = nullptr;
-    if (S_ISDIR(st.st_mode)) what = "a folder";
-    else if (S_ISFIFO(st.st_mode)) what = "a FIFO (named pipe)";
-    else if (S_ISSOCK(st.st_mode)) what = "a socket";
-    else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) what = "a device";
-    else if (!S_ISREG(st.st_mode)) what = "not a regular file";
+    if (S_ISDIR(st.st_mode))
+        what = "a folder";
+    else if (S_ISFIFO(st.st_mode))
+        what = "a FIFO (named pipe)";
+    else if (S_ISSOCK(st.st_mode))
+        what = "a socket";
+    else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        what = "a device";
+    else if (!S_ISREG(st.st_mode))
+        what = "not a regular file";
     return what ? what : std::string();
 }
 

@@ -53,7 +53,7 @@ private:
 };
 
 template <class T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 void CEREAL_LOAD_FUNCTION_NAME(SavedObjectInputArchive& archive, T& value) {
     archive.LoadBinary<sizeof(T)>(std::addressof(value), sizeof(T));
 }

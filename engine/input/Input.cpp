@@ -128,9 +128,7 @@ bool Input::Apply(const InputEvent& e) {
             _mouseUp[e.id] = _mouseHeld[e.id];
             _mouseHeld[e.id] = false;
             return true;
-        case InputEventType::MouseMove:
-            _mousePosition = e.position;
-            return true;
+        case InputEventType::MouseMove: _mousePosition = e.position; return true;
         case InputEventType::KeyDown: {
             auto k = static_cast<std::size_t>(e.id);
             if (k >= _keyDown.size()) return true;

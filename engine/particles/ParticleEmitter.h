@@ -118,8 +118,8 @@ private:
     Rgba _startColor{};
     float _shapeRadius = 0;
     float _maxParticleSize = 1000;
-    float _time = 0;          // seconds into the current cycle
-    float _rateCarry = 0;     // fraction of a particle owed by the rate
+    float _time = 0;       // seconds into the current cycle
+    float _rateCarry = 0;  // fraction of a particle owed by the rate
     bool _looping = false;
     bool _playOnAwake = false;
     bool _useForceFields = false;

@@ -11,8 +11,10 @@ constexpr float CONTACT_SLOP = 1e-5f;
 float SqrDistancePointBox(Vec3 p, const Aabb& box) {
     float d = 0;
     auto axis = [&](float v, float lo, float hi) {
-        if (v < lo) d += (lo - v) * (lo - v);
-        else if (v > hi) d += (v - hi) * (v - hi);
+        if (v < lo)
+            d += (lo - v) * (lo - v);
+        else if (v > hi)
+            d += (v - hi) * (v - hi);
     };
     axis(p.x, box.min.x, box.max.x);
     axis(p.y, box.min.y, box.max.y);

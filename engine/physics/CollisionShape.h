@@ -26,9 +26,7 @@ struct CollisionShape {
     CollisionShape Translated(Vec3 d) const { return {kind, center + d, halfExtents, radius}; }
     // Half the narrowest width of the footprint: how far the shape may move in one sub-step
     // without passing through anything is a fraction of this.
-    float FootprintRadius() const {
-        return kind == Kind::Sphere ? radius : std::min(halfExtents.x, halfExtents.z);
-    }
+    float FootprintRadius() const { return kind == Kind::Sphere ? radius : std::min(halfExtents.x, halfExtents.z); }
 
     static bool Overlaps(const CollisionShape& a, const CollisionShape& b);
     // The smallest move in the ground plane (y = 0) that takes `body` out of `solid`; zero when

@@ -339,8 +339,8 @@ void PhysicsWorld::FindPairs() {
                 // Two bodies' trigger colliders overlap once, not once from each side.
                 if (o.body && self.trigger && o.collider->InstanceId() < self.collider->InstanceId()) return;
                 if (!CollisionShape::Overlaps(self.shape, o.shape)) return;
-                _nextPairs.push_back({PairKey(*self.collider, *o.collider), Ref<Collider>(self.collider),
-                                      Ref<Collider>(o.collider)});
+                _nextPairs.push_back(
+                    {PairKey(*self.collider, *o.collider), Ref<Collider>(self.collider), Ref<Collider>(o.collider)});
             });
         }
     }
@@ -396,7 +396,8 @@ std::size_t PhysicsWorld::Query(const CollisionShape& volume, std::vector<Collid
         if (filter == QueryFilter::TriggersOnly && !e.trigger) return;
         if (CollisionShape::Overlaps(volume, e.shape)) out.push_back(e.collider);
     });
-    std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->InstanceId() < y->InstanceId(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* x, const Collider* y) { return x->InstanceId() < y->InstanceId(); });
     return out.size();
 }
 

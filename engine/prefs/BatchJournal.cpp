@@ -29,7 +29,8 @@ struct Reader {
 
     void Need(std::size_t n, const char* what) const {
         if (size - at < n)
-            throw BatchJournal::Malformed("the entry ends inside " + std::string(what) + " at byte " + std::to_string(at));
+            throw BatchJournal::Malformed("the entry ends inside " + std::string(what) + " at byte " +
+                                          std::to_string(at));
     }
     std::uint8_t U8(const char* what) {
         Need(1, what);
@@ -38,7 +39,8 @@ struct Reader {
     std::uint32_t U32(const char* what) {
         Need(4, what);
         const std::uint32_t v = static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-                                static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+                                static_cast<std::uint32_t>(bytes[at + 2]) << 16 |
+                                static_cast<std::uint32_t>(bytes[at + 3]) << 24;
         at += 4;
         return v;
     }
@@ -62,7 +64,8 @@ Row ReadRow(Reader& r) {
     Row row{};
     const std::uint8_t type = r.U8("a row's type");
     if (type > static_cast<std::uint8_t>(PreferenceType::String))
-        throw BatchJournal::Malformed("a row's type is " + std::to_string(type) + " at byte " + std::to_string(r.at - 1));
+        throw BatchJournal::Malformed("a row's type is " + std::to_string(type) + " at byte " +
+                                      std::to_string(r.at - 1));
     row.type = static_cast<PreferenceType>(type);
     row.intValue = static_cast<int>(r.U32("a row's int"));
     const std::uint32_t bits = r.U32("a row's float");
@@ -81,12 +84,15 @@ std::size_t Walk(const unsigned char* bytes, std::size_t size, OnBatch onBatch, 
     if (size == 0) throw BatchJournal::Malformed("the entry is empty");
     while (r.at < size) {
         const std::uint8_t flags = r.U8("a batch's flags");
-        if (flags > 1) throw BatchJournal::Malformed("a batch's flags are " + std::to_string(flags) + " at byte " + std::to_string(r.at - 1));
+        if (flags > 1)
+            throw BatchJournal::Malformed("a batch's flags are " + std::to_string(flags) + " at byte " +
+                                          std::to_string(r.at - 1));
         onBatch(flags == 1);
         const std::uint32_t count = r.U32("a batch's row count");
         // Each row takes at least 14 bytes: a count beyond what is left is damage, not a size to trust.
         if (count > (size - r.at) / 14)
-            throw BatchJournal::Malformed("a batch claims " + std::to_string(count) + " rows with " + std::to_string(size - r.at) + " bytes left");
+            throw BatchJournal::Malformed("a batch claims " + std::to_string(count) + " rows with " +
+                                          std::to_string(size - r.at) + " bytes left");
         for (std::uint32_t i = 0; i < count; ++i) onRow(ReadRow(r));
         rows += count;
     }
@@ -113,13 +119,17 @@ void BatchJournal::Append(const WriteBatch& batch, std::vector<unsigned char>& o
 }
 
 std::size_t BatchJournal::Check(const unsigned char* bytes, std::size_t size) {
-    return Walk(bytes, size, [](bool) {}, [](const Row&) {});
+    return Walk(
+        bytes, size, [](bool) {}, [](const Row&) {});
 }
 
 void BatchJournal::Apply(const unsigned char* bytes, std::size_t size, PreferencesStore& store) {
     Check(bytes, size);
     Walk(
-        bytes, size, [&](bool deleteAll) { if (deleteAll) store.DeleteAll(); },
+        bytes, size,
+        [&](bool deleteAll) {
+            if (deleteAll) store.DeleteAll();
+        },
         [&](const Row& row) {
             switch (row.type) {
                 case PreferenceType::None: store.DeleteKey(row.key); break;

@@ -126,8 +126,10 @@ bool BatchWriter::Write() {
     if (batch.deleteAll && !db.DeleteAll()) return false;
     std::size_t rows = 0;
     for (const WriteBatch::Row& row : batch.rows) {
-        if (row.type != PreferenceType::None) ++rows;
-        else if (!db.Delete(batch.Key(row))) return false;
+        if (row.type != PreferenceType::None)
+            ++rows;
+        else if (!db.Delete(batch.Key(row)))
+            return false;
     }
     db.BeginRows(rows);
     for (const WriteBatch::Row& row : batch.rows) {

@@ -29,7 +29,7 @@ struct WriteBatch {
     };
     bool deleteAll = false;
     std::vector<Row> rows;
-    std::string text;  // keys and string values, back to back
+    std::string text;            // keys and string values, back to back
     std::uint64_t sequence = 0;  // of the last Commit() whose writes it holds
 
     void Clear() {

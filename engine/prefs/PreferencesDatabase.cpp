@@ -104,8 +104,14 @@ bool PreferencesDatabase::Write(std::string_view key, PreferenceType type, int i
     const int at = static_cast<int>(_rowsBound) * 5;
     sqlite3_bind_text(s, at + 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(s, at + 2, static_cast<int>(type));
-    if (type == PreferenceType::Int) sqlite3_bind_int(s, at + 3, intValue); else sqlite3_bind_null(s, at + 3);
-    if (type == PreferenceType::Float) sqlite3_bind_double(s, at + 4, floatValue); else sqlite3_bind_null(s, at + 4);
+    if (type == PreferenceType::Int)
+        sqlite3_bind_int(s, at + 3, intValue);
+    else
+        sqlite3_bind_null(s, at + 3);
+    if (type == PreferenceType::Float)
+        sqlite3_bind_double(s, at + 4, floatValue);
+    else
+        sqlite3_bind_null(s, at + 4);
     if (type == PreferenceType::String)
         sqlite3_bind_text(s, at + 5, stringValue.data(), static_cast<int>(stringValue.size()), SQLITE_STATIC);
     else

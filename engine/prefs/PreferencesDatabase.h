@@ -39,8 +39,7 @@ public:
 
     // Opens or creates `file` and reads every row into `rows`. See PreferencesStore::OpenFile.
     static std::unique_ptr<PreferencesDatabase> Open(const std::filesystem::path& file,
-                                                     std::vector<PreferenceRow>& rows,
-                                                     std::string* notice);
+                                                     std::vector<PreferenceRow>& rows, std::string* notice);
     ~PreferencesDatabase();
     PreferencesDatabase(const PreferencesDatabase&) = delete;
     PreferencesDatabase& operator=(const PreferencesDatabase&) = delete;

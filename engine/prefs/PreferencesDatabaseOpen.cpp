@@ -131,8 +131,7 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const fs::path& given,
-                                                               std::vector<PreferenceRow>& rows,
+std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const fs::path& given, std::vector<PreferenceRow>& rows,
                                                                std::string* notice) {
     if (notice) notice->clear();
     rows.clear();
@@ -161,8 +160,8 @@ std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const fs::path& g
     fs::path aside = MoveAside(file);
     if (!lock->Relock()) throw PreferencesStore::InUse(given);
     if (notice) {
-        *notice = "The preferences store " + file.string() + " could not be read (" + OneLine(reason) + "); it was moved to " +
-                  aside.string() + " and a fresh store was started";
+        *notice = "The preferences store " + file.string() + " could not be read (" + OneLine(reason) +
+                  "); it was moved to " + aside.string() + " and a fresh store was started";
         *notice += kept.empty() ? " (nothing in it could be carried over)."
                                 : " with the " + std::to_string(kept.size()) + " entries that still read back intact.";
     }
@@ -170,8 +169,8 @@ std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const fs::path& g
     try {
         database = OpenAndLoad(file, rows, lock);
     } catch (const UnusableFile& unusable) {
-        throw std::runtime_error("Cannot start a fresh preferences store " + file.string() + " (" +
-                                 unusable.reason + ")");
+        throw std::runtime_error("Cannot start a fresh preferences store " + file.string() + " (" + unusable.reason +
+                                 ")");
     }
     if (kept.empty()) return database;
     PreferencesDatabase& db = *database;

@@ -45,7 +45,7 @@ struct PreferencesStore::Impl {
     bool deleteAllPending = false;
     std::unique_ptr<PreferencesDatabase> database;  // null for an in-memory store
     std::filesystem::path file;
-    std::filesystem::path opened;  // the file SQLite has open: `file` with its links resolved
+    std::filesystem::path opened;         // the file SQLite has open: `file` with its links resolved
     std::unique_ptr<BatchWriter> writer;  // declared after the database: stops first
     std::function<void(const WriteBatch&)> observer;
     bool commitFailing = false;
@@ -138,8 +138,9 @@ struct PreferencesStore::Impl {
     // new file is made before the next batch can go anywhere.
     void Recreate() {
         if (!recreating)
-            Log::Error("The preferences store " + file.string() +
-                       " was deleted while the game was running; everything in play is being saved to a new store there.");
+            Log::Error(
+                "The preferences store " + file.string() +
+                " was deleted while the game was running; everything in play is being saved to a new store there.");
         recreating = true;
         recreateIn = RECREATE_RETRY_COMMITS;
         // The old file's connections close first: closing deletes its log by name, which must
@@ -205,7 +206,8 @@ struct PreferencesStore::Impl {
         if (recreating || (database && database->FileVanished())) Recreate();
         if (!database) {
             if (recreating)
-                Log::Error("The last changes to the preferences in " + file.string() + " could not be saved before closing.");
+                Log::Error("The last changes to the preferences in " + file.string() +
+                           " could not be saved before closing.");
             return;
         }
         for (int round = 0; round < 2; ++round) {
@@ -215,7 +217,8 @@ struct PreferencesStore::Impl {
         writer->WaitIdle(3.0);
         ReportWriter();
         if (!writer->Idle() || !batch.empty() || deleteAllPending)
-            Log::Error("The last changes to the preferences in " + file.string() + " could not be saved before closing.");
+            Log::Error("The last changes to the preferences in " + file.string() +
+                       " could not be saved before closing.");
     }
 
     // Once per run of failures: a full disk can fail every checkpoint until there is room.
@@ -334,11 +337,13 @@ void PreferencesStore::ObserveBatches(std::function<void(const WriteBatch&)> obs
 }
 
 bool PreferencesStore::HasPendingWrites() const {
-    return !_impl->batch.empty() || _impl->recreating || _impl->deleteAllPending || (_impl->writer && !_impl->writer->Idle());
+    return !_impl->batch.empty() || _impl->recreating || _impl->deleteAllPending ||
+           (_impl->writer && !_impl->writer->Idle());
 }
 
 std::uint64_t PreferencesStore::CommitsSaved() const {
-    if (!_impl->database) return _impl->recreating ? _impl->savedCommits.load(std::memory_order_acquire) : _impl->commits;
+    if (!_impl->database)
+        return _impl->recreating ? _impl->savedCommits.load(std::memory_order_acquire) : _impl->commits;
     return std::max(_impl->savedCommits.load(std::memory_order_acquire), _impl->writer->Saved());
 }
 

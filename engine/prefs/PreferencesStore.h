@@ -21,7 +21,8 @@ public:
     class InUse : public std::runtime_error {
     public:
         explicit InUse(const std::filesystem::path& file)
-            : std::runtime_error("the preferences store " + file.string() + " is in use by another process"), _file(file) {}
+            : std::runtime_error("the preferences store " + file.string() + " is in use by another process"),
+              _file(file) {}
         const std::filesystem::path& File() const { return _file; }
 
     private:
@@ -41,8 +42,7 @@ public:
     // disk), or on the thread that calls Commit() (for comparison in benchmarks; it is also what
     // a platform without threads gets).
     enum class Writer { StorageThread, Caller };
-    static std::unique_ptr<PreferencesStore> OpenFile(const std::filesystem::path& file,
-                                                      std::string* notice = nullptr,
+    static std::unique_ptr<PreferencesStore> OpenFile(const std::filesystem::path& file, std::string* notice = nullptr,
                                                       Writer writer = Writer::StorageThread);
 
     virtual ~PreferencesStore();

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 bool ReadRow(sqlite3_stmt* select, PreferenceRow& row) {
     const unsigned char* key = sqlite3_column_text(select, 0);
     int type = sqlite3_column_int(select, 1);
-    if (!key || type < static_cast<int>(PreferenceType::Int) || type > static_cast<int>(PreferenceType::String)) return false;
+    if (!key || type < static_cast<int>(PreferenceType::Int) || type > static_cast<int>(PreferenceType::String))
+        return false;
     if (type == static_cast<int>(PreferenceType::Int)) {
         const sqlite3_int64 value = sqlite3_column_int64(select, 2);
         if (sqlite3_column_type(select, 2) != SQLITE_INTEGER || value < std::numeric_limits<int>::min() ||
@@ -43,7 +44,8 @@ bool ReadRow(sqlite3_stmt* select, PreferenceRow& row) {
     row.floatValue = static_cast<float>(sqlite3_column_double(select, 3));
     row.stringValue.clear();
     if (const unsigned char* text = sqlite3_column_text(select, 4))
-        row.stringValue.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(select, 4)));
+        row.stringValue.assign(reinterpret_cast<const char*>(text),
+                               static_cast<std::size_t>(sqlite3_column_bytes(select, 4)));
     return true;
 }
 
@@ -59,13 +61,15 @@ bool CheckSchema(sqlite3* db, const fs::path& file) {
         const char* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         const char* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
         const std::string_view t = type ? type : "", n = name ? name : "";
-        if (t == "table" && n == "prefs") found = true;
+        if (t == "table" && n == "prefs")
+            found = true;
         else if (!(t == "index" && n.starts_with("sqlite_autoindex_prefs_")) && foreign.empty())
             foreign = std::string(t) + " '" + std::string(n) + "'";
     }
     sqlite3_finalize(statement);
     if (rc != SQLITE_DONE) Fail(db, rc, "reading the file's layout", file);
-    if (!foreign.empty()) throw UnusableFile{"it holds the " + foreign + ", which is not this game's: another program's file"};
+    if (!foreign.empty())
+        throw UnusableFile{"it holds the " + foreign + ", which is not this game's: another program's file"};
     if (!found) return false;
 
     struct Column {
@@ -90,12 +94,15 @@ bool CheckSchema(sqlite3* db, const fs::path& file) {
             ++n;
             continue;
         }
-        if (n >= std::size(EXPECTED)) wrong = "it has an extra column '" + std::string(name ? name : "") + "'";
-        else if (std::string_view(name ? name : "") != EXPECTED[n].name || std::string_view(type ? type : "") != EXPECTED[n].type)
+        if (n >= std::size(EXPECTED))
+            wrong = "it has an extra column '" + std::string(name ? name : "") + "'";
+        else if (std::string_view(name ? name : "") != EXPECTED[n].name ||
+                 std::string_view(type ? type : "") != EXPECTED[n].type)
             wrong = "column " + std::to_string(n + 1) + " is '" + std::string(name ? name : "") + " " +
                     std::string(type ? type : "") + "', not '" + EXPECTED[n].name + " " + EXPECTED[n].type + "'";
         else if (key != EXPECTED[n].key)
-            wrong = EXPECTED[n].key ? "its key column is not its primary key" : "column '" + std::string(EXPECTED[n].name) + "' is part of its key";
+            wrong = EXPECTED[n].key ? "its key column is not its primary key"
+                                    : "column '" + std::string(EXPECTED[n].name) + "' is part of its key";
         ++n;
     }
     sqlite3_finalize(statement);
@@ -129,7 +136,8 @@ void LoadRows(sqlite3* db, const fs::path& file, std::vector<PreferenceRow>& row
 std::vector<PreferenceRow> Salvage(const fs::path& file) {
     std::vector<PreferenceRow> rows;
     ConnectionGuard guard;
-    if (sqlite3_open_v2(file.c_str(), &guard.connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(file.c_str(), &guard.connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK)
         return rows;
     std::unordered_map<std::string, std::size_t> at;
     auto scan = [&](const char* sql, bool laterWins) {
@@ -143,8 +151,10 @@ std::vector<PreferenceRow> Salvage(const fs::path& file) {
             const int column = static_cast<int>(row.type) + 1;
             if (sqlite3_column_type(select, column) != VALUE_TYPES[static_cast<int>(row.type)]) continue;
             auto [it, added] = at.try_emplace(row.key, rows.size());
-            if (added) rows.push_back(row);
-            else if (laterWins) rows[it->second] = row;
+            if (added)
+                rows.push_back(row);
+            else if (laterWins)
+                rows[it->second] = row;
         }
         sqlite3_finalize(select);
         return rc == SQLITE_DONE;

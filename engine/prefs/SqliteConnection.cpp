@@ -24,7 +24,8 @@ std::string Describe(sqlite3* connection, int rc) {
     const char* message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc);
     std::string text = message ? message : sqlite3_errstr(rc);
     // "unable to open database file" and the like say nothing of the cause.
-    if (int error = connection ? sqlite3_system_errno(connection) : 0) text += std::string(" (") + std::strerror(error) + ")";
+    if (int error = connection ? sqlite3_system_errno(connection) : 0)
+        text += std::string(" (") + std::strerror(error) + ")";
     return text;
 }
 
@@ -33,7 +34,8 @@ std::string Describe(sqlite3* connection, int rc) {
 void Fail(sqlite3* connection, int rc, std::string_view doing, const fs::path& file, bool errorMeansUnusable) {
     // Said as the game's own running out of memory is: the file is not at fault. Mapping the
     // log's index can fail for want of address space too, reported as an I/O error.
-    if ((rc & 0xff) == SQLITE_NOMEM || (connection && sqlite3_system_errno(connection) == ENOMEM)) throw std::bad_alloc();
+    if ((rc & 0xff) == SQLITE_NOMEM || (connection && sqlite3_system_errno(connection) == ENOMEM))
+        throw std::bad_alloc();
     std::string reason = std::string(doing) + ": " + Describe(connection, rc);
     if (IsCorruption(rc) || (errorMeansUnusable && (rc & 0xff) == SQLITE_ERROR)) throw UnusableFile{reason};
     throw std::runtime_error("Cannot use the preferences store " + file.string() + " (" + reason + ")");

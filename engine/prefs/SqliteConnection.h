@@ -19,7 +19,8 @@ struct UnusableFile {
 // Corruption means the file is unreadable and goes aside (UnusableFile); anything else (no
 // permission, full or failing disk, another process holding a lock) says nothing about the file's
 // contents, so the store refuses to start (std::runtime_error) rather than set aside saves that
-// are fine; running out of memory throws std::bad_alloc. `errorMeansUnusable` counts a plain SQL error as the file's fault too.
+// are fine; running out of memory throws std::bad_alloc. `errorMeansUnusable` counts a plain SQL error as the file's
+// fault too.
 [[noreturn]] void Fail(sqlite3* connection, int rc, std::string_view doing, const std::filesystem::path& file,
                        bool errorMeansUnusable = false);
 

@@ -43,7 +43,10 @@ public:
     void OnDisable() override;
 
     // Tests and headless runs may size a camera without a screen.
-    void OverridePixelSize(int width, int height) { _overrideWidth = width; _overrideHeight = height; }
+    void OverridePixelSize(int width, int height) {
+        _overrideWidth = width;
+        _overrideHeight = height;
+    }
 
 private:
     int _overrideWidth = 0;

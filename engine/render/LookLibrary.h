@@ -45,7 +45,8 @@ struct TextureData {
     int height = 0;
     std::vector<std::uint8_t> rgba;
     bool Valid() const {
-        return width > 0 && height > 0 && rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        return width > 0 && height > 0 &&
+               rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     }
 };
 

@@ -18,7 +18,9 @@ Rgba Texel(const TextureData* texture, Vec2 uv) {
     if (!texture || !texture->Valid()) return {1, 1, 1, 1};
     const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(texture->width)), 0, texture->width - 1);
     const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(texture->height)), 0, texture->height - 1);
-    const std::uint8_t* p = &texture->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->width) + static_cast<std::size_t>(x)) * 4];
+    const std::uint8_t* p = &texture->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->width) +
+                                            static_cast<std::size_t>(x)) *
+                                           4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
@@ -70,14 +72,16 @@ TextureData RenderPortrait(const MeshData& mesh, const PortraitView& view, const
         Corner c[3];
         for (int k = 0; k < 3; ++k) {
             const Vec3 p = turn * mesh.vertices[i + static_cast<std::size_t>(k)].position;
-            c[k] = {half + (Vec3::Dot(p, right) - centreX) * scale, half - (Vec3::Dot(p, up) - centreY) * scale, Vec3::Dot(p, forward)};
+            c[k] = {half + (Vec3::Dot(p, right) - centreX) * scale, half - (Vec3::Dot(p, up) - centreY) * scale,
+                    Vec3::Dot(p, forward)};
         }
         const float area = (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[1].y - c[0].y) * (c[2].x - c[0].x);
         if (std::fabs(area) < 1e-9f) continue;
         const Rgba texel = Texel(texture, first.uv);
         const float lit = Vec3::Dot(normal, normal) > 0.01f ? Brightness(normal.Normalized(), toSun) : 1.0f;
         const auto face = static_cast<std::uint32_t>(faces.size());
-        faces.push_back({first.color.r * texel.r * lit, first.color.g * texel.g * lit, first.color.b * texel.b * lit, 1});
+        faces.push_back(
+            {first.color.r * texel.r * lit, first.color.g * texel.g * lit, first.color.b * texel.b * lit, 1});
 
         const int x0 = std::max(0, static_cast<int>(std::floor(std::min({c[0].x, c[1].x, c[2].x}))));
         const int x1 = std::min(side - 1, static_cast<int>(std::ceil(std::max({c[0].x, c[1].x, c[2].x}))));
@@ -97,9 +101,12 @@ TextureData RenderPortrait(const MeshData& mesh, const PortraitView& view, const
             float from = 0, to = static_cast<float>(x1 - x0);
             const float weights[3] = {w0, w1, 1 - w0 - w1}, steps[3] = {step0, step1, -step0 - step1};
             for (int k = 0; k < 3; ++k) {
-                if (steps[k] > 0) from = std::max(from, -weights[k] / steps[k] - 1);
-                else if (steps[k] < 0) to = std::min(to, weights[k] / -steps[k] + 1);
-                else if (weights[k] < 0) to = -1;
+                if (steps[k] > 0)
+                    from = std::max(from, -weights[k] / steps[k] - 1);
+                else if (steps[k] < 0)
+                    to = std::min(to, weights[k] / -steps[k] + 1);
+                else if (weights[k] < 0)
+                    to = -1;
             }
             if (to < from) continue;
             const int start = x0 + static_cast<int>(from), end = std::min(x1, x0 + static_cast<int>(to));
@@ -125,12 +132,15 @@ TextureData RenderPortrait(const MeshData& mesh, const PortraitView& view, const
             Rgba sum{0, 0, 0, 0};
             for (int sy = 0; sy < samples; ++sy)
                 for (int sx = 0; sx < samples; ++sx) {
-                    const std::uint32_t face = nearest[static_cast<std::size_t>(py * samples + sy) * static_cast<std::size_t>(side) +
-                                                       static_cast<std::size_t>(px * samples + sx)];
+                    const std::uint32_t face =
+                        nearest[static_cast<std::size_t>(py * samples + sy) * static_cast<std::size_t>(side) +
+                                static_cast<std::size_t>(px * samples + sx)];
                     if (face == NONE) continue;
                     sum.r += faces[face].r, sum.g += faces[face].g, sum.b += faces[face].b, sum.a += 1;
                 }
-            if (sum.a > 0) shade[static_cast<std::size_t>(py * picture.width + px)] = {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a * share};
+            if (sum.a > 0)
+                shade[static_cast<std::size_t>(py * picture.width + px)] = {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a,
+                                                                            sum.a * share};
         }
 
     // The rim: a pixel is as much rim as the most covered pixel within the outline's width, laid
@@ -139,7 +149,8 @@ TextureData RenderPortrait(const MeshData& mesh, const PortraitView& view, const
     const int radius = static_cast<int>(std::ceil(view.outline));
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx)
-            if (static_cast<float>(dx * dx + dy * dy) <= view.outline * view.outline + 0.25f) reach.emplace_back(dx, dy);
+            if (static_cast<float>(dx * dx + dy * dy) <= view.outline * view.outline + 0.25f)
+                reach.emplace_back(dx, dy);
     auto byte = [](float v) { return static_cast<std::uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); };
     for (int py = 0; py < picture.height; ++py)
         for (int px = 0; px < picture.width; ++px) {
@@ -152,7 +163,9 @@ TextureData RenderPortrait(const MeshData& mesh, const PortraitView& view, const
                         rim = std::max(rim, shade[static_cast<std::size_t>(y * picture.width + x)].a);
                 }
             const float under = rim * view.outlineColor.a * (1 - s.a), a = s.a + under;
-            std::uint8_t* out = &picture.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(px)) * 4];
+            std::uint8_t* out = &picture.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(picture.width) +
+                                               static_cast<std::size_t>(px)) *
+                                              4];
             if (a > 0) {
                 out[0] = byte((s.r * s.a + view.outlineColor.r * under) / a);
                 out[1] = byte((s.g * s.a + view.outlineColor.g * under) / a);

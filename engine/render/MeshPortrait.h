@@ -9,12 +9,12 @@
 namespace engine {
 
 struct PortraitView {
-    int size = 96;                 // the picture is square, this many pixels a side
-    int samples = 3;               // per side of a pixel: samples² per pixel
-    float turnDegrees = 0;         // the model turns this much about its up axis first
-    float pitchDegrees = 20;       // the view looks down this much
-    float margin = 0.05f;          // share of the side kept clear around the model
-    float outline = 1.5f;          // a dark rim this many pixels wide; 0 draws none
+    int size = 96;            // the picture is square, this many pixels a side
+    int samples = 3;          // per side of a pixel: samples² per pixel
+    float turnDegrees = 0;    // the model turns this much about its up axis first
+    float pitchDegrees = 20;  // the view looks down this much
+    float margin = 0.05f;     // share of the side kept clear around the model
+    float outline = 1.5f;     // a dark rim this many pixels wide; 0 draws none
     Rgba outlineColor{0.1f, 0.08f, 0.1f, 0.9f};
 };
 

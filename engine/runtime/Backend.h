@@ -67,8 +67,8 @@ concept BackendClock = requires(const C& clock) {
 
 template <class B>
 concept Backend = BackendWindow<typename B::Window> && BackendAudio<typename B::Audio> &&
-                  std::derived_from<typename B::Haptics, HapticDevice> && BackendStorage<typename B::Storage> &&
-                  BackendClock<typename B::Clock>;
+    std::derived_from<typename B::Haptics, HapticDevice> && BackendStorage<typename B::Storage> &&
+    BackendClock<typename B::Clock>;
 
 // The storage of a back end whose store commits every frame's writes on its own storage thread
 // (see PreferencesStore): the frame never waits, and nothing is left for the platform to do.

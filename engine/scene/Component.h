@@ -90,10 +90,10 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _startQueued = false;
-    bool _pending = false;     // waiting for the end of a build batch to wake
+    bool _pending = false;  // waiting for the end of a build batch to wake
     int _routineCount = 0;
     std::uint32_t _firstRoutine = ~std::uint32_t{0};  // the scheduler's slot of the oldest, if any
-    int _startIndex = -1;  // place in the scene's start queue while queued
+    int _startIndex = -1;                             // place in the scene's start queue while queued
     int _listIndex[TICK_LIST_COUNT] = {-1, -1, -1};
 };
 

@@ -43,7 +43,10 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
-    Ref& operator=(T* target) { Reset(target); return *this; }
+    Ref& operator=(T* target) {
+        Reset(target);
+        return *this;
+    }
 
     void Reset(T* target = nullptr) {
         _target = target;

@@ -27,7 +27,7 @@ void* RoutineFrames::Allocate(std::size_t size) {
         g_freeLists[cls] = block->next;
         return block;
     }
-    return ::operator new(cls * GRANULE);
+    return ::operator new(cls* GRANULE);
 }
 
 void RoutineFrames::Free(void* block, std::size_t size) {

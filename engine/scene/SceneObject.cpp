@@ -4,8 +4,7 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Scene& scene, std::string name)
-    : _scene(&scene), _name(std::move(name)), _transform(*this) {
+SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)), _transform(*this) {
     _slot = ObjectRegistry::Acquire(this);
 }
 
@@ -15,9 +14,7 @@ SceneObject::~SceneObject() {
     ObjectRegistry::Release(_slot);
 }
 
-SceneObject* SceneObject::Parent() const {
-    return _transform.Parent() ? &_transform.Parent()->Object() : nullptr;
-}
+SceneObject* SceneObject::Parent() const { return _transform.Parent() ? &_transform.Parent()->Object() : nullptr; }
 
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) return;

@@ -78,8 +78,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (_destroyed || (!includeInactive && !ActiveInHierarchy() && !_prototype)) return;
         GetComponents(out);
-        for (Transform* child : _transform.Children())
-            child->Object().GetComponentsInChildren(out, includeInactive);
+        for (Transform* child : _transform.Children()) child->Object().GetComponentsInChildren(out, includeInactive);
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {

@@ -73,7 +73,8 @@ void Transform::TransformPoints(Vec3* points, int count) const {
     } else if (w._worldUnrotated) {
         for (int i = 0; i < count; ++i) points[i] = Vec3::Scale(w._worldScale, points[i]) + w._worldPosition;
     } else {
-        for (int i = 0; i < count; ++i) points[i] = w._worldRotation * Vec3::Scale(w._worldScale, points[i]) + w._worldPosition;
+        for (int i = 0; i < count; ++i)
+            points[i] = w._worldRotation * Vec3::Scale(w._worldScale, points[i]) + w._worldPosition;
     }
 }
 

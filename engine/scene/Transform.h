@@ -154,7 +154,7 @@ private:
     SceneObject* _object;
     Transform* _parent = nullptr;
     // Beside the parent link, so that a walk up the chain mostly reads one cache line a transform.
-    std::uint64_t _changedAt = 0;  // the shared count at this transform's last change
+    std::uint64_t _changedAt = 0;                        // the shared count at this transform's last change
     mutable small_blocks::Vector<Transform*> _children;  // may hold holes (nullptr); see RemoveChild
     Vec3 _localPosition{};
     Quat _localRotation{};

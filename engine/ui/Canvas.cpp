@@ -24,7 +24,9 @@ struct Registry {
     struct Key {
         int order;
         std::uint64_t serial;
-        bool operator<(const Key& other) const { return order != other.order ? order < other.order : serial < other.serial; }
+        bool operator<(const Key& other) const {
+            return order != other.order ? order < other.order : serial < other.serial;
+        }
         bool operator==(const Key& other) const = default;
     };
     std::vector<Canvas*> canvases;  // null where a canvas left
@@ -161,7 +163,8 @@ void Canvas::Fit(RectTransform& rect) {
     // The tree's units are screen pixels times the factor, whatever the canvas hangs under.
     const Vec3 parentScale = transform.Parent() ? transform.Parent()->LossyScale() : Vec3::One();
     auto over = [](float s, float p) { return std::fabs(p) > 1e-12f ? s / p : s; };
-    const Vec3 scale{over(_scaleFactor, parentScale.x), over(_scaleFactor, parentScale.y), over(_scaleFactor, parentScale.z)};
+    const Vec3 scale{over(_scaleFactor, parentScale.x), over(_scaleFactor, parentScale.y),
+                     over(_scaleFactor, parentScale.z)};
     if (!Same(transform.LocalScale(), scale)) transform.LocalScale(scale);
 }
 

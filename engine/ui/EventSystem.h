@@ -52,7 +52,6 @@ private:
     static bool HasHandler(const SceneObject& object);
     static bool Hit(SceneObject& object, Vec2 point, SceneObject*& top);
 
-
     static inline EventSystem* _current = nullptr;
 
     Ref<SceneObject> _pressed;

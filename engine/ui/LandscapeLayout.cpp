@@ -8,7 +8,9 @@ namespace engine {
 
 void LandscapeLayout::Awake() {
     _rect = GetComponent<RectTransform>();
-    if (_rect) _portrait = {_rect->AnchorMin(), _rect->AnchorMax(), _rect->Pivot(), _rect->SizeDelta(), _rect->AnchoredPosition()};
+    if (_rect)
+        _portrait = {_rect->AnchorMin(), _rect->AnchorMax(), _rect->Pivot(), _rect->SizeDelta(),
+                     _rect->AnchoredPosition()};
     Apply();
 }
 

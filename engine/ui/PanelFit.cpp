@@ -78,13 +78,16 @@ void PanelFit::Apply() {
         columns = std::min(columns, most);
         list = ListSize(*_list, now.entries, columns);
         if (auto* listRect = _list->GetComponent<RectTransform>()) listRect->SizeDelta(list);
-        if (_list->ConstraintCount() != columns) _list->ConstraintCount(columns);
-        else _list->Rebuild();
+        if (_list->ConstraintCount() != columns)
+            _list->ConstraintCount(columns);
+        else
+            _list->Rebuild();
     }
     _needed = {std::max(_least.x, around.x + list.x), std::max(_least.y, around.y + list.y)};
     _rect->SizeDelta(_needed);
     // What is still too large for the room is drawn smaller, whole.
-    const float scale = std::min({1.0f, room.x > 0 ? room.x / _needed.x : 1.0f, room.y > 0 ? room.y / _needed.y : 1.0f});
+    const float scale =
+        std::min({1.0f, room.x > 0 ? room.x / _needed.x : 1.0f, room.y > 0 ? room.y / _needed.y : 1.0f});
     GetTransform().LocalScale({scale, scale, 1});
 }
 

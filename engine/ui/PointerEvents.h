@@ -10,9 +10,9 @@ class SceneObject;
 struct PointerEventData {
     static constexpr int MOUSE = -1;
 
-    int pointerId = MOUSE;  // the finger id of a touch, or MOUSE
-    Vec2 position{};        // screen pixels, origin at the bottom left
-    Vec2 pressPosition{};   // where the pointer went down
+    int pointerId = MOUSE;           // the finger id of a touch, or MOUSE
+    Vec2 position{};                 // screen pixels, origin at the bottom left
+    Vec2 pressPosition{};            // where the pointer went down
     SceneObject* pressed = nullptr;  // the object that took the press, if any
 };
 

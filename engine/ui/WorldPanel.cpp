@@ -98,7 +98,9 @@ void WorldPanel::OnDisable() {
     _slot = static_cast<std::size_t>(-1);
 }
 
-void WorldPanel::MeasureKeepOuts(const Scene& scene, std::vector<Rect>& rects, std::size_t& world) { Measure(scene, rects, world); }
+void WorldPanel::MeasureKeepOuts(const Scene& scene, std::vector<Rect>& rects, std::size_t& world) {
+    Measure(scene, rects, world);
+}
 
 void WorldPanel::Place() {
     if (!_canvas) _canvas = GetComponent<Canvas>();
@@ -133,7 +135,8 @@ void WorldPanel::Place() {
 
 bool WorldPanel::StillPlaced(const SceneObject& target, const Camera& camera) {
     Placement& p = _placed;
-    if (!p.valid || p.camera != &camera || _canvas->Visible() != p.shown || camera.ViewVersion() != p.view) return false;
+    if (!p.valid || p.camera != &camera || _canvas->Visible() != p.shown || camera.ViewVersion() != p.view)
+        return false;
     const Transform& own = Object().GetTransform();
     const Transform* parent = own.Parent();
     // A shown panel depends on its parent chain; checked whole here, it need not be checked
@@ -159,7 +162,8 @@ bool WorldPanel::StillPlaced(const SceneObject& target, const Camera& camera) {
            KeepOutsThisFrame(GetScene()).version == p.keepOuts;
 }
 
-void WorldPanel::Remember(const Camera& camera, std::uint64_t view, std::uint64_t read, Vec3 targetPosition, bool shown) {
+void WorldPanel::Remember(const Camera& camera, std::uint64_t view, std::uint64_t read, Vec3 targetPosition,
+                          bool shown) {
     Placement& p = _placed;
     const Transform& own = GetTransform();
     p.valid = true;
@@ -247,7 +251,9 @@ void WorldPanel::KeepOnScreen(const Camera& camera, float scale) {
         const bool goDown = _liftDown ? !(up < down * 0.5f) : down < up * 0.5f;
         // Not past the safe area's edge: the other way, then, and a panel that cannot get off
         // either way hides below.
-        const auto fits = [&](float by) { return box.y + by >= safe.y && box.y + box.height + by <= safe.y + safe.height; };
+        const auto fits = [&](float by) {
+            return box.y + by >= safe.y && box.y + box.height + by <= safe.y + safe.height;
+        };
         const bool downward = fits(goDown ? -down : up) ? goDown : !goDown;
         const float by = downward ? -down : up;
         if (!fits(by)) continue;
@@ -269,7 +275,9 @@ void WorldPanel::KeepOnScreen(const Camera& camera, float scale) {
             float best = -1, bx = 0, by = 0;
             for (const auto& way : ways) {
                 const float x = box.x + way[0], y = box.y + way[1];
-                if (x < safe.x || y < safe.y || x + box.width > safe.x + safe.width || y + box.height > safe.y + safe.height) continue;
+                if (x < safe.x || y < safe.y || x + box.width > safe.x + safe.width ||
+                    y + box.height > safe.y + safe.height)
+                    continue;
                 const float length = std::abs(way[0]) + std::abs(way[1]);
                 if (best < 0 || length < best) best = length, bx = way[0], by = way[1];
             }
@@ -306,8 +314,8 @@ void WorldPanel::Separate() {
     static std::vector<Rect> taken;
     order.clear();
     for (WorldPanel* panel : Registry())
-        if (panel->KeepsClear() && panel->_canvas && panel->_canvas->Visible() && panel->_placed.valid && panel->_placed.kept &&
-            panel->Object().ActiveInHierarchy())
+        if (panel->KeepsClear() && panel->_canvas && panel->_canvas->Visible() && panel->_placed.valid &&
+            panel->_placed.kept && panel->Object().ActiveInHierarchy())
             order.push_back(panel);
     if (order.empty()) return;
     // The pinned first, then the nearest first: nearest the character the world marks (what the
@@ -315,7 +323,8 @@ void WorldPanel::Separate() {
     // order they were enabled in.
     const WorldKeepOut* focus = WorldKeepOut::All().empty() ? nullptr : WorldKeepOut::All().front();
     for (WorldPanel* panel : order)
-        panel->_nearness = focus ? Vec3::Distance(panel->_placed.targetPosition, focus->GetTransform().Position()) : panel->_depth;
+        panel->_nearness =
+            focus ? Vec3::Distance(panel->_placed.targetPosition, focus->GetTransform().Position()) : panel->_depth;
     std::stable_sort(order.begin(), order.end(), [](const WorldPanel* a, const WorldPanel* b) {
         if (a->_pinned != b->_pinned) return a->_pinned;
         return a->_nearness < b->_nearness;
@@ -332,9 +341,12 @@ void WorldPanel::Separate() {
                 }
         // A frame without time (a still first frame) settles at once.
         const float target = covered ? 0.0f : 1.0f;
-        if (step <= 0) panel->_separation = target;
-        else if (panel->_separation < target) panel->_separation = std::min(target, panel->_separation + step);
-        else panel->_separation = std::max(target, panel->_separation - step);
+        if (step <= 0)
+            panel->_separation = target;
+        else if (panel->_separation < target)
+            panel->_separation = std::min(target, panel->_separation + step);
+        else
+            panel->_separation = std::max(target, panel->_separation - step);
         if (panel->_pinned) panel->_separation = 1;
         const float alpha = panel->_ownAlpha * panel->_separation;
         if (alpha > 0) taken.push_back(panel->_box);

@@ -99,14 +99,14 @@ private:
     bool _stayOnScreen = false;
     bool _keepClear = false;
     bool _pinned = false;
-    bool _liftDown = false;   // moved below a world keep-out last time, rather than above it
+    bool _liftDown = false;  // moved below a world keep-out last time, rather than above it
     float _margin = 0;
     float _fade = 0;
-    float _ownAlpha = 1;      // what the keep-out areas leave
-    float _separation = 1;    // what the nearer panels leave
-    float _depth = 0;         // the target's distance in front of the camera
-    float _nearness = 0;      // what the separation sorts by, this frame
-    Rect _box{};              // the rectangle as last placed, in screen pixels
+    float _ownAlpha = 1;    // what the keep-out areas leave
+    float _separation = 1;  // what the nearer panels leave
+    float _depth = 0;       // the target's distance in front of the camera
+    float _nearness = 0;    // what the separation sorts by, this frame
+    Rect _box{};            // the rectangle as last placed, in screen pixels
     std::size_t _slot = static_cast<std::size_t>(-1);
     static std::vector<WorldPanel*>& Registry();
 

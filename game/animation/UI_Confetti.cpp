@@ -27,8 +27,9 @@ void UI_Confetti::Burst() {
         const float speed = _random.Range(520.0f, 900.0f);
         piece.velocity = {std::sin(angle) * speed, std::cos(angle) * speed};
         piece.life = LIFETIME * _random.Range(0.7f, 1.0f);
-        piece.color = _colors.empty() ? engine::Rgba{1, 1, 1, 1}
-                                      : _colors[static_cast<std::size_t>(_random.Range(0, static_cast<int>(_colors.size())))];
+        piece.color = _colors.empty()
+                          ? engine::Rgba{1, 1, 1, 1}
+                          : _colors[static_cast<std::size_t>(_random.Range(0, static_cast<int>(_colors.size())))];
         const float side = _random.Range(10.0f, 18.0f);
         piece.rect->SizeDelta({side, side * _random.Range(0.5f, 1.0f)});
         piece.rect->AnchoredPosition({_random.Range(-40.0f, 40.0f), 0});

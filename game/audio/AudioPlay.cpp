@@ -13,9 +13,8 @@ namespace Hatchvale {
 
 namespace {
 void ReportMissing(const engine::Component& play, const char* kind, const char* field) {
-    Debugger::Logger<WarningLogger>().Log(std::string(kind) + " :: " + play.Object().Name() + " has no " + field +
-                                              ". Must Fix.",
-                                          &play.Object());
+    Debugger::Logger<WarningLogger>().Log(
+        std::string(kind) + " :: " + play.Object().Name() + " has no " + field + ". Must Fix.", &play.Object());
 }
 }  // namespace
 

@@ -13,9 +13,8 @@ namespace Hatchvale {
 
 namespace {
 void ReportMissing(const engine::Component& stop, const char* kind, const char* field) {
-    Debugger::Logger<WarningLogger>().Log(std::string(kind) + " :: " + stop.Object().Name() + " has no " + field +
-                                              ". Must Fix.",
-                                          &stop.Object());
+    Debugger::Logger<WarningLogger>().Log(
+        std::string(kind) + " :: " + stop.Object().Name() + " has no " + field + ". Must Fix.", &stop.Object());
 }
 }  // namespace
 

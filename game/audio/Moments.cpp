@@ -53,6 +53,8 @@ void Moments::Feel(Moment moment) {
     if (run.recorded.size() < KEPT) run.recorded.push_back({moment, strength});
 }
 
-void Moments::Shake(Moment moment, const ShakePreset* preset) { _run->shakes[static_cast<std::size_t>(moment)] = preset; }
+void Moments::Shake(Moment moment, const ShakePreset* preset) {
+    _run->shakes[static_cast<std::size_t>(moment)] = preset;
+}
 
 }  // namespace Hatchvale

@@ -54,7 +54,7 @@ private:
 
     struct Entry {
         IService* service = nullptr;  // none: nothing registered under this key
-        void* object = nullptr;  // the service as the interface of its key; unused for a class's key
+        void* object = nullptr;       // the service as the interface of its key; unused for a class's key
     };
 
     template <class T>

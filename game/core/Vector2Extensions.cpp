@@ -16,9 +16,7 @@ engine::Vec2 Clamp(engine::Vec2 v, float from, float to) {
 
 engine::Vec2 Direction(engine::Vec2 a, engine::Vec2 b) { return (b - a).Normalized(); }
 
-engine::Vec2 RoundToInt(engine::Vec2 v) {
-    return {engine::math::RoundHalfEven(v.x), engine::math::RoundHalfEven(v.y)};
-}
+engine::Vec2 RoundToInt(engine::Vec2 v) { return {engine::math::RoundHalfEven(v.x), engine::math::RoundHalfEven(v.y)}; }
 engine::Vec2 FloorToInt(engine::Vec2 v) { return {std::floor(v.x), std::floor(v.y)}; }
 engine::Vec2 CeilToInt(engine::Vec2 v) { return {std::ceil(v.x), std::ceil(v.y)}; }
 

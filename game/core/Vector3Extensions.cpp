@@ -14,8 +14,7 @@ engine::Vec3 Clamp01(engine::Vec3 v) {
 }
 
 engine::Vec3 Clamp(engine::Vec3 v, float from, float to) {
-    return {engine::math::Clamp(v.x, from, to), engine::math::Clamp(v.y, from, to),
-            engine::math::Clamp(v.z, from, to)};
+    return {engine::math::Clamp(v.x, from, to), engine::math::Clamp(v.y, from, to), engine::math::Clamp(v.z, from, to)};
 }
 
 engine::Vec3 Direction(engine::Vec3 a, engine::Vec3 b) { return (b - a).Normalized(); }

@@ -8,7 +8,8 @@ namespace Hatchvale {
 class KeyboardIncreaseTimeScaleAction : public KeyboardAction {
 public:
     KeyboardIncreaseTimeScaleAction() = default;
-    explicit KeyboardIncreaseTimeScaleAction(engine::Key key, float amount = 0.2f) : KeyboardAction(key), Amount(amount) {}
+    explicit KeyboardIncreaseTimeScaleAction(engine::Key key, float amount = 0.2f)
+        : KeyboardAction(key), Amount(amount) {}
     void Execute() override { TimeScaler::Increase(Amount); }
 
     float Amount = 0.2f;
@@ -17,7 +18,8 @@ public:
 class KeyboardDecreaseTimeScaleAction : public KeyboardAction {
 public:
     KeyboardDecreaseTimeScaleAction() = default;
-    explicit KeyboardDecreaseTimeScaleAction(engine::Key key, float amount = 0.2f) : KeyboardAction(key), Amount(amount) {}
+    explicit KeyboardDecreaseTimeScaleAction(engine::Key key, float amount = 0.2f)
+        : KeyboardAction(key), Amount(amount) {}
     void Execute() override { TimeScaler::Decrease(Amount); }
 
     float Amount = 0.2f;

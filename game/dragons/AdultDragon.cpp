@@ -27,9 +27,10 @@ AdultDragon::~AdultDragon() = default;
 void AdultDragon::Initialize(HarvesterDetector* detector, Nest* nest, IResourceParticlePlayer* player,
                              engine::Transform* transform) {
     if (!_type || !_animator || !_mover || !_wait || !nest || !transform) {
-        Debugger::Logger<WarningLogger>().Log("AdultDragon :: " + Object().Name() +
-                                                  " lacks its kind, animator, mover, wait, nest or lift-off point. Must Fix.",
-                                              &Object());
+        Debugger::Logger<WarningLogger>().Log(
+            "AdultDragon :: " + Object().Name() +
+                " lacks its kind, animator, mover, wait, nest or lift-off point. Must Fix.",
+            &Object());
         return;
     }
     _nest = nest;
@@ -40,10 +41,9 @@ void AdultDragon::Initialize(HarvesterDetector* detector, Nest* nest, IResourceP
     _flyAround = std::make_unique<FlyAroundTheMapState>(_accumulator.get(), this, _mover, _animator);
     _returnToNest = std::make_unique<AdultReturnToNestState>(_mover, _animator, nest);
     _waitInNest = std::make_unique<AdultWaitInNestState>(_animator, _accumulator.get(), _mover, nest);
-    _states = std::make_unique<StateMachine>(
-        std::initializer_list<IState*>{_waitBeforeLiftoff.get(), _flyAround.get(), _returnToNest.get(),
-                                       _waitInNest.get()},
-        *_waitBeforeLiftoff);
+    _states = std::make_unique<StateMachine>(std::initializer_list<IState*>{_waitBeforeLiftoff.get(), _flyAround.get(),
+                                                                            _returnToNest.get(), _waitInNest.get()},
+                                             *_waitBeforeLiftoff);
 }
 
 IStateMachine* AdultDragon::States() const { return _states.get(); }

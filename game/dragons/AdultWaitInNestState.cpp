@@ -11,7 +11,9 @@
 
 namespace Hatchvale {
 
-AdultWaitInNestState::AdultWaitInNestState(DragonAnimator* animator, ResourceAccumulator* accumulator, Mover* mover, Nest* nest) : _animator(animator), _accumulator(accumulator), _mover(mover), _nest(nest) {}
+AdultWaitInNestState::AdultWaitInNestState(DragonAnimator* animator, ResourceAccumulator* accumulator, Mover* mover,
+                                           Nest* nest)
+    : _animator(animator), _accumulator(accumulator), _mover(mover), _nest(nest) {}
 
 void AdultWaitInNestState::Begin(bool /*starting*/) {
     _animator->Fly();

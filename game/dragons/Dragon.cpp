@@ -8,8 +8,7 @@
 
 namespace Hatchvale {
 
-Dragon::Dragon(const DragonType* type)
-    : Type(type), _persistence("Dragon-" + type->Name() + "_Data", NO_RECORD) {
+Dragon::Dragon(const DragonType* type) : Type(type), _persistence("Dragon-" + type->Name() + "_Data", NO_RECORD) {
     _onDeleted.Listen([this] { Reset(); });
     Load();
 }

@@ -11,7 +11,8 @@
 
 namespace Hatchvale {
 
-DragonEvolutionState::DragonEvolutionState(Mover* mover, DragonAnimator* animator, Followable* followable) : _animator(animator), _followable(followable), _mover(mover) {}
+DragonEvolutionState::DragonEvolutionState(Mover* mover, DragonAnimator* animator, Followable* followable)
+    : _animator(animator), _followable(followable), _mover(mover) {}
 
 void DragonEvolutionState::Begin(bool /*starting*/) {
     if (DefaultCamera* camera = MonoServices::Get<DefaultCamera>()) camera->FollowDragon(_followable);

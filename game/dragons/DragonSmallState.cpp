@@ -38,8 +38,8 @@ void DragonSmallState::Begin(bool /*starting*/) {
     if (_UIParticlePlayer) _UIParticlePlayer->Initialize(_type);
     if (_object) _object->SetActive(true);
     StopListening();
-    _acquirable = std::make_shared<Acquirable>(AcquireType::Resource, _type, PayDetector(), _required, _UIParticlePlayer,
-                                               _visuals, _land->Path() + PATH);
+    _acquirable = std::make_shared<Acquirable>(AcquireType::Resource, _type, PayDetector(), _required,
+                                               _UIParticlePlayer, _visuals, _land->Path() + PATH);
     _acquirable->OnAcquired().Subscribe(this, &DragonSmallState::Evolve);
     if (!_unlock) {
         PlainBegin();

@@ -11,7 +11,9 @@
 
 namespace Hatchvale {
 
-FlyAroundTheMapState::FlyAroundTheMapState(ResourceAccumulator* accumulator, AdultDragon* adult, Mover* mover, DragonAnimator* animator) : _accumulator(accumulator), _adult(adult), _mover(mover), _animator(animator) {}
+FlyAroundTheMapState::FlyAroundTheMapState(ResourceAccumulator* accumulator, AdultDragon* adult, Mover* mover,
+                                           DragonAnimator* animator)
+    : _accumulator(accumulator), _adult(adult), _mover(mover), _animator(animator) {}
 
 void FlyAroundTheMapState::Begin(bool /*starting*/) {
     _position = _adult->GetRandomPosition(OFFSET_Y, DISTANCE_TO_NEXT_POSITION, _mover->GetTransform().Position());

@@ -13,11 +13,11 @@
 
 namespace Hatchvale {
 
-GoToHarvesterState::GoToHarvesterState(HarvesterDetector* detector, Mover* mover, DragonAnimator* animator, ResourceAccumulator* accumulator) : _detector(detector), _animator(animator), _mover(mover), _accumulator(accumulator) {}
+GoToHarvesterState::GoToHarvesterState(HarvesterDetector* detector, Mover* mover, DragonAnimator* animator,
+                                       ResourceAccumulator* accumulator)
+    : _detector(detector), _animator(animator), _mover(mover), _accumulator(accumulator) {}
 
-void GoToHarvesterState::Begin(bool /*starting*/) {
-    _animator->Run();
-}
+void GoToHarvesterState::Begin(bool /*starting*/) { _animator->Run(); }
 
 void GoToHarvesterState::Tick() {
     if (!_detector->Harvester()) {

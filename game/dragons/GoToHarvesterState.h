@@ -16,7 +16,8 @@ public:
     static constexpr float ROTATION_SPEED = 13;
     static constexpr float SMALL_DISTANCE = 0.2f;
     static constexpr float KEEP_AWAY = 2;  // how far from the player it stops
-    GoToHarvesterState(HarvesterDetector* detector, Mover* mover, DragonAnimator* animator, ResourceAccumulator* accumulator);
+    GoToHarvesterState(HarvesterDetector* detector, Mover* mover, DragonAnimator* animator,
+                       ResourceAccumulator* accumulator);
 
     void Begin(bool starting) override;
     void Tick() override;

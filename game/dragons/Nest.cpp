@@ -19,9 +19,10 @@ void Nest::Set(ResourceAccumulator& accumulator) {
 
 void Nest::Update() {
     if (!_resourceAccumulator || !_transform) return;
-    const float t = _max > 0 ? std::clamp(static_cast<float>(_resourceAccumulator->GetTotalCurrent()) /
-                                              static_cast<float>(_max), 0.0f, 1.0f)
-                             : 0.0f;
+    const float t =
+        _max > 0 ? std::clamp(static_cast<float>(_resourceAccumulator->GetTotalCurrent()) / static_cast<float>(_max),
+                              0.0f, 1.0f)
+                 : 0.0f;
     engine::Vec3 at = _transform->Position();
     at.y = MarkerHeight(t);
     _transform->Position(at);

@@ -13,8 +13,9 @@
 
 namespace Hatchvale {
 
-RunAroundState::RunAroundState(HarvesterDetector* detector, DragonAnimator* animator, LandNeighbours* neighbours, Mover* mover,
-                   ResourceAccumulator* accumulator) : _detector(detector), _animator(animator), _neighbours(neighbours), _accumulator(accumulator), _mover(mover) {}
+RunAroundState::RunAroundState(HarvesterDetector* detector, DragonAnimator* animator, LandNeighbours* neighbours,
+                               Mover* mover, ResourceAccumulator* accumulator)
+    : _detector(detector), _animator(animator), _neighbours(neighbours), _accumulator(accumulator), _mover(mover) {}
 
 void RunAroundState::Begin(bool /*starting*/) {
     _timer = 0;

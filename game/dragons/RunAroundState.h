@@ -16,7 +16,7 @@ class RunAroundState : public DragonState {
 public:
     static constexpr float SPEED = 4.5f;
     static constexpr float ROTATION_SPEED = 13;
-    static constexpr float ARRIVED = 0.1f;       // this close to its spot it stands idle
+    static constexpr float ARRIVED = 0.1f;     // this close to its spot it stands idle
     static constexpr float REFRESH_EVERY = 2;  // seconds between two spots
     RunAroundState(HarvesterDetector* detector, DragonAnimator* animator, LandNeighbours* neighbours, Mover* mover,
                    ResourceAccumulator* accumulator);

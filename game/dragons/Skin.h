@@ -38,8 +38,12 @@ struct PlayerLook {
         v.Optional("Trousers", Trousers);
         v.Optional("Hair", Hair);
         v.Optional("Item", Item);
-        v.OptionalEnum("Worn", Worn, {{"Pack", SkinWorn::Pack}, {"Hat", SkinWorn::Hat}, {"Cape", SkinWorn::Cape},
-                                      {"Crown", SkinWorn::Crown}, {"Backpack", SkinWorn::Backpack}});
+        v.OptionalEnum("Worn", Worn,
+                       {{"Pack", SkinWorn::Pack},
+                        {"Hat", SkinWorn::Hat},
+                        {"Cape", SkinWorn::Cape},
+                        {"Crown", SkinWorn::Crown},
+                        {"Backpack", SkinWorn::Backpack}});
     }
 };
 

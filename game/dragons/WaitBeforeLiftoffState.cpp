@@ -10,15 +10,14 @@
 
 namespace Hatchvale {
 
-WaitBeforeLiftoffState::WaitBeforeLiftoffState(WaitTime* wait, float duration, DragonAnimator* animator) : _wait(wait), _animator(animator), _duration(duration) {}
+WaitBeforeLiftoffState::WaitBeforeLiftoffState(WaitTime* wait, float duration, DragonAnimator* animator)
+    : _wait(wait), _animator(animator), _duration(duration) {}
 
 void WaitBeforeLiftoffState::Begin(bool /*starting*/) {
     _wait->Begin(_duration, [this] { _states->Set<FlyAroundTheMapState>(); });
     _animator->Fly();
 }
 
-void WaitBeforeLiftoffState::Tick() {
-
-}
+void WaitBeforeLiftoffState::Tick() {}
 
 }  // namespace Hatchvale

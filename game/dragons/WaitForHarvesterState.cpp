@@ -13,12 +13,11 @@
 
 namespace Hatchvale {
 
-WaitForHarvesterState::WaitForHarvesterState(HarvesterDetector* detector, engine::Transform* transform, DragonAnimator* animator, Nest* nest,
-                          ResourceAccumulator* accumulator) : _detector(detector), _transform(transform), _animator(animator), _nest(nest), _accumulator(accumulator) {}
+WaitForHarvesterState::WaitForHarvesterState(HarvesterDetector* detector, engine::Transform* transform,
+                                             DragonAnimator* animator, Nest* nest, ResourceAccumulator* accumulator)
+    : _detector(detector), _transform(transform), _animator(animator), _nest(nest), _accumulator(accumulator) {}
 
-void WaitForHarvesterState::Begin(bool /*starting*/) {
-    _animator->Jump();
-}
+void WaitForHarvesterState::Begin(bool /*starting*/) { _animator->Jump(); }
 
 void WaitForHarvesterState::Tick() {
     if (!_detector->Harvester()) {

@@ -18,8 +18,8 @@ class ResourceAccumulator;
 class WaitForHarvesterState : public DragonState {
 public:
     static constexpr float FOLLOW_FROM = 3.3f;  // the player this far away is followed again
-    WaitForHarvesterState(HarvesterDetector* detector, engine::Transform* transform, DragonAnimator* animator, Nest* nest,
-                          ResourceAccumulator* accumulator);
+    WaitForHarvesterState(HarvesterDetector* detector, engine::Transform* transform, DragonAnimator* animator,
+                          Nest* nest, ResourceAccumulator* accumulator);
 
     void Begin(bool starting) override;
     void Tick() override;

@@ -10,11 +10,10 @@
 
 namespace Hatchvale {
 
-WaitInNestState::WaitInNestState(HarvesterDetector* detector, Mover* mover, DragonAnimator* animator) : _detector(detector), _animator(animator), _mover(mover) {}
+WaitInNestState::WaitInNestState(HarvesterDetector* detector, Mover* mover, DragonAnimator* animator)
+    : _detector(detector), _animator(animator), _mover(mover) {}
 
-void WaitInNestState::Begin(bool /*starting*/) {
-    _animator->Rest();
-}
+void WaitInNestState::Begin(bool /*starting*/) { _animator->Rest(); }
 
 void WaitInNestState::Tick() {
     _mover->Rotate(engine::Vec3::Forward(), ROTATION_SPEED);

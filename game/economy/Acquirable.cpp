@@ -56,7 +56,8 @@ void Acquirable::Tick() {
 
     if (_owed % PARTICLE_EVERY == 0 && _player) {
         // Without a tag there is nothing to fly to; the payment itself goes on.
-        if (engine::Transform* icon = _flyTo ? _flyTo->Icon() : nullptr) _player->PlayFromResource(*icon, WithSound::Yes);
+        if (engine::Transform* icon = _flyTo ? _flyTo->Icon() : nullptr)
+            _player->PlayFromResource(*icon, WithSound::Yes);
     }
     _onUpdated.Raise(*this);
 

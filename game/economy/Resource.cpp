@@ -17,7 +17,9 @@ Resource::Resource(const ResourceType* type, const BalanceProvider* starting)
     Balance(_persistence->Load());
 }
 
-Resource::Resource(const ResourceType* type, InMemory) : Type(type) { _onDeleted.Listen([this] { Reset(); }); }
+Resource::Resource(const ResourceType* type, InMemory) : Type(type) {
+    _onDeleted.Listen([this] { Reset(); });
+}
 
 void Resource::Balance(int balance) {
     _balance = ClampBalance(balance);

@@ -12,8 +12,7 @@ std::shared_ptr<IAcquirable> ResourceFactory::Get(AcquireType type, const Resour
                                                   IResourceParticlePlayer* player, IAcquirableVisuals* flyTo,
                                                   const std::string& savePath) const {
     switch (type) {
-        case AcquireType::Dragons:
-            return std::make_shared<DragonsAcquirable>(AcquireType::Dragons, required);
+        case AcquireType::Dragons: return std::make_shared<DragonsAcquirable>(AcquireType::Dragons, required);
         case AcquireType::Resource:
             if (resource == _type) return std::make_shared<OwnedAcquirable>(AcquireType::Resource, resource, required);
             return std::make_shared<Acquirable>(AcquireType::Resource, resource, detector, required, player, flyTo,

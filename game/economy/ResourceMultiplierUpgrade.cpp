@@ -10,9 +10,13 @@
 
 namespace Hatchvale {
 
-ResourceMultiplierUpgrade::ResourceMultiplierUpgrade(std::string name, const ResourceType* upgrade, const ResourceType* resource,
-                                                     int startingCost, int increaseBy)
-    : _name(std::move(name)), _upgrade(upgrade), _resource(resource), _startingCost(startingCost), _increaseBy(increaseBy) {}
+ResourceMultiplierUpgrade::ResourceMultiplierUpgrade(std::string name, const ResourceType* upgrade,
+                                                     const ResourceType* resource, int startingCost, int increaseBy)
+    : _name(std::move(name)),
+      _upgrade(upgrade),
+      _resource(resource),
+      _startingCost(startingCost),
+      _increaseBy(increaseBy) {}
 
 void ResourceMultiplierUpgrade::Load() {
     _currentCost = _startingCost;

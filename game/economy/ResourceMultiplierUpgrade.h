@@ -20,8 +20,8 @@ public:
     static constexpr const char* COST_SUFFIX = "_CurrentCost";
 
     ResourceMultiplierUpgrade() = default;
-    ResourceMultiplierUpgrade(std::string name, const ResourceType* upgrade, const ResourceType* resource, int startingCost,
-                              int increaseBy = DEFAULT_INCREASE_BY);
+    ResourceMultiplierUpgrade(std::string name, const ResourceType* upgrade, const ResourceType* resource,
+                              int startingCost, int increaseBy = DEFAULT_INCREASE_BY);
 
     void Buy() override;
     void Reset() override;

@@ -8,7 +8,8 @@ namespace Hatchvale {
 
 void Upgrades::OnEnable() {
     if (!_detector) {
-        Debugger::Logger<WarningLogger>().Log("Upgrades :: " + Object().Name() + " has no detector. Must Fix.", &Object());
+        Debugger::Logger<WarningLogger>().Log("Upgrades :: " + Object().Name() + " has no detector. Must Fix.",
+                                              &Object());
         return;
     }
     _detector->OnDetected.Subscribe(this, &Upgrades::Open);

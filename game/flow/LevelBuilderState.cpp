@@ -51,8 +51,8 @@ void LevelBuilderState::Begin(bool /*starting*/) {
                 Debugger::Logger<WarningLogger>().Log(
                     "Map Template " + map->Name() + " Of Level " + level->Name() + " Has No Map. Must Fix.", &root);
         } else {
-            Debugger::Logger<WarningLogger>().Log(
-                "Level " + level->Name() + " Has No Map Template Named " + level->MapTemplate + ". Must Fix.");
+            Debugger::Logger<WarningLogger>().Log("Level " + level->Name() + " Has No Map Template Named " +
+                                                  level->MapTemplate + ". Must Fix.");
         }
         // The evolutions list shows this level's lines; the book every kind, in the order the
         // levels bring them, open on this level's.
@@ -60,7 +60,8 @@ void LevelBuilderState::Begin(bool /*starting*/) {
         if (UI_Book* book = MonoServices::Get<UI_Book>()) {
             std::vector<const DragonEvolutionSettings*> order;
             for (const Level* each : levels->Levels())
-                if (const auto* map = dynamic_cast<const MapLevel*>(each)) order.insert(order.end(), map->Book.begin(), map->Book.end());
+                if (const auto* map = dynamic_cast<const MapLevel*>(each))
+                    order.insert(order.end(), map->Book.begin(), map->Book.end());
             book->Init(level->Book, order);
         }
     }
@@ -94,8 +95,9 @@ void LevelBuilderState::Bruh() {
     OnBegin.Raise();
     // The game's title, at a run's first build, stands between the build and play.
     if (UI_Title* title = UI_Title::Current(); title && title->Holds()) {
-        const bool underWay = levels && levels->LevelNumber() &&
-                              PreferencesBoolPersistence(PlayingState::TourKey(levels->LevelNumber()->Current()), false).Load();
+        const bool underWay =
+            levels && levels->LevelNumber() &&
+            PreferencesBoolPersistence(PlayingState::TourKey(levels->LevelNumber()->Current()), false).Load();
         title->Show(underWay, [this] {
             if (_states) _states->Set<PlayingState>();
         });

@@ -22,7 +22,8 @@ LevelManager::~LevelManager() = default;
 
 void LevelManager::Initialization() {
     // Below the first level no map exists; an edited store's number there reads as the first.
-    _levelNumber = std::make_unique<SaveableIncrementalNumber>(_persistence, KEY, SaveableIncrementalNumber::Bounds{FIRST});
+    _levelNumber =
+        std::make_unique<SaveableIncrementalNumber>(_persistence, KEY, SaveableIncrementalNumber::Bounds{FIRST});
     // Without this the wipe at the end of the level would send the player back to level 1.
     if (SaveManager* saves = MonoServices::Get<SaveManager>()) {
         saves->OnDeleted.Subscribe(this, &LevelManager::SaveLevelNumber);
@@ -30,8 +31,7 @@ void LevelManager::Initialization() {
     }
     _randomizableCount = 0;
     for (const Level* level : _levels) _randomizableCount += IsRandomizable(level) ? 1 : 0;
-    if (_levels.empty())
-        Debugger::Logger<WarningLogger>().Log("LevelManager Has No Levels. Must Fix.", &Object());
+    if (_levels.empty()) Debugger::Logger<WarningLogger>().Log("LevelManager Has No Levels. Must Fix.", &Object());
     Set(true);
 }
 
@@ -103,8 +103,8 @@ const Level* LevelManager::ChooseRandomly() const {
     const int count = static_cast<int>(_levels.size());
     engine::Random& random = engine::Random::Main();
     if (_randomizableCount == 0) {
-        Debugger::Logger<WarningLogger>().Log(
-            "There Are 0 Levels With Randomizable. Setting Level Randomly. Must Fix.", &Object());
+        Debugger::Logger<WarningLogger>().Log("There Are 0 Levels With Randomizable. Setting Level Randomly. Must Fix.",
+                                              &Object());
         return _levels[static_cast<std::size_t>(random.Range(0, count))];
     }
     if (_randomizableCount == 1) {
@@ -119,8 +119,6 @@ const Level* LevelManager::ChooseRandomly() const {
     }
 }
 
-void LevelManager::LogMissing(const char* message) const {
-    Debugger::Logger<DebugLogger>().Log(message);
-}
+void LevelManager::LogMissing(const char* message) const { Debugger::Logger<DebugLogger>().Log(message); }
 
 }  // namespace Hatchvale

@@ -11,8 +11,7 @@ namespace Hatchvale {
 
 void UI_Fader::Initialization() {
     if (!Ready()) return;
-    _percentage->OnPercentageUpdated.Subscribe(_setter,
-                                              &PercentageBasedImageColorSetter::Set);
+    _percentage->OnPercentageUpdated.Subscribe(_setter, &PercentageBasedImageColorSetter::Set);
     _subscribed = true;
 }
 

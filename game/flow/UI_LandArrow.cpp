@@ -49,7 +49,8 @@ engine::Vec2 UI_LandArrow::ClearOfKeepOuts(engine::Vec2 at, engine::Vec2 directi
     auto covers = [&](engine::Vec2 p) {
         const engine::Rect box{p.x - size.x * 0.5f, p.y - size.y * 0.5f, size.x, size.y};
         for (const engine::Rect& r : _keepOuts)
-            if (box.x < r.x + r.width && r.x < box.x + box.width && box.y < r.y + r.height && r.y < box.y + box.height) return true;
+            if (box.x < r.x + r.width && r.x < box.x + box.width && box.y < r.y + r.height && r.y < box.y + box.height)
+                return true;
         return false;
     };
     // In steps of a quarter of the arrow, at most a screen's worth: keep-out areas hug the edges.
@@ -124,7 +125,8 @@ void UI_LandArrow::LateUpdate() {
         direction = {to.x - from.x, to.y - from.y};
         const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
         const float scale = _arrow->GetTransform().LossyScale().x;
-        const float width = static_cast<float>(camera->PixelWidth()), height = static_cast<float>(camera->PixelHeight());
+        const float width = static_cast<float>(camera->PixelWidth()),
+                    height = static_cast<float>(camera->PixelHeight());
         const float inset = _distance * scale;
         if (length < 1e-3f || to.z <= camera->NearClipPlane) {
             shown = _placement == Placement::AroundPlayer && length >= 1e-3f;

@@ -33,7 +33,8 @@ void UI_LevelGems::Give() {
     const Resources* resources = MonoServices::Get<Resources>();
     const IResource* lands = resources && _lands ? resources->Get(_lands) : nullptr;
     const int opened = lands ? std::max(0, lands->Balance()) : 0;
-    _given = opened > std::numeric_limits<int>::max() / GEMS_PER_LAND ? std::numeric_limits<int>::max() : opened * GEMS_PER_LAND;
+    _given = opened > std::numeric_limits<int>::max() / GEMS_PER_LAND ? std::numeric_limits<int>::max()
+                                                                      : opened * GEMS_PER_LAND;
     Gems& gems = Wallet::Get<Gems>();
     _from = gems.Amount();
     gems.Add(_given);

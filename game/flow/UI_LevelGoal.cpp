@@ -42,7 +42,8 @@ std::string UI_LevelGoal::Describe() const {
     if (!purchase) return "";
     const int owed = purchase->Owed(), required = purchase->Required();
     if (purchase->Type() == AcquireType::Dragons)
-        return "Portal: raise " + std::to_string(required) + " dragon kinds (" + std::to_string(required - owed) + " so far)";
+        return "Portal: raise " + std::to_string(required) + " dragon kinds (" + std::to_string(required - owed) +
+               " so far)";
     if (dynamic_cast<const OwnedAcquirable*>(purchase))
         return "Portal: open " + std::to_string(required - owed) + " / " + std::to_string(required) + " lands";
     const ResourceType* kind = _portalState->Resource();
@@ -59,8 +60,8 @@ void UI_LevelGoal::Update() {
     const LevelManager* levels = MonoServices::Get<LevelManager>();
     const int level = levels && levels->LevelNumber() ? levels->LevelNumber()->Current() : LevelManager::FIRST;
     const IAcquirable* purchase = _portalState ? _portalState->Acquirable() : nullptr;
-    const std::array<int, 4> figures{level, _portalLand && _portalLand->Available() ? 1 : 0, purchase ? purchase->Owed() : -1,
-                                     purchase ? purchase->Required() : -1};
+    const std::array<int, 4> figures{level, _portalLand && _portalLand->Available() ? 1 : 0,
+                                     purchase ? purchase->Owed() : -1, purchase ? purchase->Required() : -1};
     if (figures == _shown) return;
     if (_badge && figures[0] != _shown[0]) _badge->Value("Level " + std::to_string(level));
     _shown = figures;

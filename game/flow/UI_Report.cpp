@@ -95,7 +95,6 @@ void UI_Report::Continue() {
     ShowVisuals(false);
 }
 
-
 bool UI_Report::Showing() const { return _visuals && _visuals->ActiveInHierarchy(); }
 
 void UI_Report::ShowVisuals(bool show) {
@@ -117,7 +116,8 @@ engine::Routine UI_Report::DarkenShade() {
 // Folded away rather than deactivated: the HUD's lists keep following the balances that the wipe
 // resets behind the report.
 void UI_Report::ShowHud(bool show) {
-    for (engine::SceneObject* part : _hud) part->GetTransform().LocalScale(show ? engine::Vec3::One() : engine::Vec3::Zero());
+    for (engine::SceneObject* part : _hud)
+        part->GetTransform().LocalScale(show ? engine::Vec3::One() : engine::Vec3::Zero());
 }
 
 void UI_Report::Hide() {

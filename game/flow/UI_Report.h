@@ -13,7 +13,7 @@ namespace engine {
 class Image;
 class SceneObject;
 class Text;
-}
+}  // namespace engine
 
 namespace Hatchvale {
 

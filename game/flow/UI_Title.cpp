@@ -38,8 +38,10 @@ void UI_Title::Show(bool underWay, std::function<void()> go) {
     if (Movement* movement = MonoServices::Get<Movement>()) movement->Allow(false);
     if (UI_Fader* fader = MonoServices::Get<UI_Fader>()) fader->FadeOut(nullptr);
     if (_screen) _screen->Visible(false);
-    if (_visuals) _visuals->SetActive(true);
-    else Go();
+    if (_visuals)
+        _visuals->SetActive(true);
+    else
+        Go();
 }
 
 void UI_Title::Update() {

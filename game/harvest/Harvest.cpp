@@ -22,10 +22,9 @@ void Harvest::Awake() {
     _progression.Duration = _data->Duration;
     _animation->Initialize(_data->Health);
     _harvestable->Initialize(_resource, _animation, _data);
-    _finishedState = std::make_unique<HarvestFinishedState>(std::type_index(typeid(HarvestGrowingState)),
-                                                            *_harvestable, *_animation, _progression);
-    _growingState =
-        std::make_unique<HarvestGrowingState>(std::type_index(typeid(HarvestFinishedState)), _progression);
+    _finishedState = std::make_unique<HarvestFinishedState>(std::type_index(typeid(HarvestGrowingState)), *_harvestable,
+                                                            *_animation, _progression);
+    _growingState = std::make_unique<HarvestGrowingState>(std::type_index(typeid(HarvestFinishedState)), _progression);
     // A harvestable does not grow back over the player standing on its spot.
     _growingState->SetBlocked([this] {
         const Movement* player = MonoServices::Get<Movement>();

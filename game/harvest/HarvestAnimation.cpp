@@ -33,7 +33,8 @@ void HarvestAnimation::Animate() {
 
 void HarvestAnimation::Set(float percentage) {
     Place(_previous + (_position - _previous) * engine::math::Clamp01(_positionCurve.Evaluate(percentage)));
-    if (_anglesSetter && _rotationFromTo) _anglesSetter->Set(engine::math::Clamp01(_rotationCurve.Evaluate(percentage)));
+    if (_anglesSetter && _rotationFromTo)
+        _anglesSetter->Set(engine::math::Clamp01(_rotationCurve.Evaluate(percentage)));
 }
 
 void HarvestAnimation::Pop(float percentage) {

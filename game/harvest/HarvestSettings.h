@@ -11,8 +11,8 @@ namespace Hatchvale {
 class HarvestSettings : public engine::DataAsset {
 public:
     int Balance = 0;
-    int Health = 4;        // hits of one full harvest; at least 1
-    float Duration = 0;    // seconds
+    int Health = 4;      // hits of one full harvest; at least 1
+    float Duration = 0;  // seconds
 
     template <class V>
     void Fields(V& v) {

@@ -18,7 +18,8 @@ void OnPickupParticleResponse::OnDisable() {
 void OnPickupParticleResponse::OnPickup() {
     if (_particles) _particles->Play();
     if (_effect)
-        if (ParticleEffect* effect = _effect->Get<ParticleEffect>(PoolCopy::Active)) effect->Play(GetTransform().Position());
+        if (ParticleEffect* effect = _effect->Get<ParticleEffect>(PoolCopy::Active))
+            effect->Play(GetTransform().Position());
 }
 
 }  // namespace Hatchvale

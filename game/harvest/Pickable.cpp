@@ -26,7 +26,8 @@ void Pickable::OnTriggerEnter(engine::Collider& other) {
 void Pickable::OnEnable() {
     if (!_collected) {
         const Land* land = nullptr;
-        for (const engine::SceneObject* up = Object().Parent(); up && !land; up = up->Parent()) land = up->GetComponent<Land>();
+        for (const engine::SceneObject* up = Object().Parent(); up && !land; up = up->Parent())
+            land = up->GetComponent<Land>();
         if (!land) return;
         // The land's pickups sit under it in a fixed order: a pickup's place in that order tells it
         // apart from the others on every build.

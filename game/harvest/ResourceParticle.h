@@ -79,7 +79,7 @@ private:
     engine::ParticleEmitter* _particle = nullptr;
     const ResourceType* _type = nullptr;
     Audio* _audio = nullptr;
-    const ResourceType* _resource = nullptr;  // the kind whose counter the current flight uses
+    const ResourceType* _resource = nullptr;   // the kind whose counter the current flight uses
     std::vector<engine::Particle> _particles;  // sized to the emitter's capacity once
     engine::RoutineHandle _routine;
     // A flight's frame made with the copy and never run: dropped just before the first flight,

@@ -1,7 +1,7 @@
 #pragma once
 // A land waiting to be bought: its locked look, and a purchase paid on the pads at the middle of
-// the edges it shares with open lands. When the purchase completes the land's machine moves on to the unlocked state, and the unlock sound
-// plays as this state ends.
+// the edges it shares with open lands. When the purchase completes the land's machine moves on to the unlocked state,
+// and the unlock sound plays as this state ends.
 #include <memory>
 #include <string>
 

@@ -103,9 +103,10 @@ void Map::Tick() {
         // A land opened in its tick: its neighbours wake now, and those after it in the map's
         // order tick in this frame still.
         FindAwake();
-        i = static_cast<std::size_t>(std::upper_bound(_awake.begin(), _awake.end(), index,
-                                                      [](std::size_t at, const auto& entry) { return at < entry.first; }) -
-                                     _awake.begin());
+        i = static_cast<std::size_t>(
+            std::upper_bound(_awake.begin(), _awake.end(), index,
+                             [](std::size_t at, const auto& entry) { return at < entry.first; }) -
+            _awake.begin());
     }
 }
 

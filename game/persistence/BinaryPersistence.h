@@ -30,7 +30,8 @@ public:
             case engine::BinaryLoadResult::Empty: return T{};
             case engine::BinaryLoadResult::Unreadable: break;
         }
-        engine::Log::Warning("Cannot read the saved file " + _path.string() + " (" + error + "); starting from a fresh one.");
+        engine::Log::Warning("Cannot read the saved file " + _path.string() + " (" + error +
+                             "); starting from a fresh one.");
         return T{};
     }
 

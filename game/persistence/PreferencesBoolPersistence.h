@@ -10,8 +10,7 @@ namespace Hatchvale {
 // than 1 reads as false.
 class PreferencesBoolPersistence : public IBoolPersistence {
 public:
-    PreferencesBoolPersistence(std::string name, bool defaultValue)
-        : _path(std::move(name)), _default(defaultValue) {}
+    PreferencesBoolPersistence(std::string name, bool defaultValue) : _path(std::move(name)), _default(defaultValue) {}
 
     bool Load() override;
     void Save(bool boolean) override;

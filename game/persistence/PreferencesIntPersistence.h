@@ -9,8 +9,7 @@ namespace Hatchvale {
 // One int in the preferences store under a fixed key; two objects with the same key share it.
 class PreferencesIntPersistence : public IIntPersistence {
 public:
-    PreferencesIntPersistence(std::string name, int defaultValue)
-        : _path(std::move(name)), _default(defaultValue) {}
+    PreferencesIntPersistence(std::string name, int defaultValue) : _path(std::move(name)), _default(defaultValue) {}
 
     // The stored value, or the default when the key is absent.
     int Load() override;

@@ -19,7 +19,8 @@ public:
         if (engine::AssetLibrary* library = engine::AssetLibrary::Main(); library && library->HasFolder(path))
             Data = library->Folder<T>(path);
         if (Data.empty())
-            Debugger::Logger<WarningLogger>().Log("Resource :: " + engine::TypeName<T>() + " Is Null Or Empty. Must Fix.");
+            Debugger::Logger<WarningLogger>().Log("Resource :: " + engine::TypeName<T>() +
+                                                  " Is Null Or Empty. Must Fix.");
     }
 };
 

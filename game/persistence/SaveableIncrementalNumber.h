@@ -23,7 +23,8 @@ public:
     using Bounds = CounterBounds;
 
     // Borrows the persistence, which must outlive the counter. `name` is what warnings call it.
-    explicit SaveableIncrementalNumber(IIntPersistence& persistence, std::string name = "Saved Number", Bounds bounds = {});
+    explicit SaveableIncrementalNumber(IIntPersistence& persistence, std::string name = "Saved Number",
+                                       Bounds bounds = {});
     // Owns the persistence.
     explicit SaveableIncrementalNumber(std::unique_ptr<IIntPersistence> persistence, std::string name = "Saved Number",
                                        Bounds bounds = {});

@@ -135,19 +135,16 @@ void DefaultCamera::LateUpdate() {
     engine::Transform& transform = GetTransform();
     const float delta = engine::Time::DeltaTime();
     switch (_state) {
-        case CameraState::InstaFollowPlayer:
-            InstaFollow();
-            break;
+        case CameraState::InstaFollowPlayer: InstaFollow(); break;
         case CameraState::SmoothFollowPlayer: {
             const engine::Vec3 goal = PlayerOffsetPoint();
-            const engine::Vec3 moved = engine::Vec3::MoveTowards(transform.Position(), goal, _playerSmoothFollow * delta);
+            const engine::Vec3 moved =
+                engine::Vec3::MoveTowards(transform.Position(), goal, _playerSmoothFollow * delta);
             transform.Position(moved);
             if (engine::Vec3::Distance(goal, moved) <= ARRIVED) FollowPlayerInsta();
             break;
         }
-        case CameraState::Tour:
-            Touring(delta);
-            break;
+        case CameraState::Tour: Touring(delta); break;
         case CameraState::SmoothFollowDragon:
             transform.Position(
                 engine::Vec3::MoveTowards(transform.Position(), DragonOffsetPoint(), _smoothFollow * delta));

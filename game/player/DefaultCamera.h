@@ -35,8 +35,14 @@ public:
     void SetShaker(CameraShaker* shaker) { _shaker = shaker; }
     void SetFollowable(Followable* player) { _followable = player; }
     void SetDirection(engine::Vec3 direction) { _direction = direction; }
-    void SetPlayerOffset(float vertical, float forward) { _vertical = vertical; _forward = forward; }
-    void SetDragonOffset(float vertical, float forward) { _dragonVertical = vertical; _dragonForward = forward; }
+    void SetPlayerOffset(float vertical, float forward) {
+        _vertical = vertical;
+        _forward = forward;
+    }
+    void SetDragonOffset(float vertical, float forward) {
+        _dragonVertical = vertical;
+        _dragonForward = forward;
+    }
     void SetSmoothFollow(float speed) { _smoothFollow = speed; }
     void SetPlayerSmoothFollow(float speed) { _playerSmoothFollow = speed; }
 

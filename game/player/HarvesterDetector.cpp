@@ -9,8 +9,7 @@ namespace Hatchvale {
 
 PlayerCharacter* HarvesterDetector::HarvesterOf(engine::Collider& other) {
     // The body is what enters; its colliders may sit on child objects.
-    if (const engine::KinematicBody* body = other.AttachedBody())
-        return body->Object().GetComponent<PlayerCharacter>();
+    if (const engine::KinematicBody* body = other.AttachedBody()) return body->Object().GetComponent<PlayerCharacter>();
     return other.Object().GetComponent<PlayerCharacter>();
 }
 

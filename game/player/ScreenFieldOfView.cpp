@@ -12,7 +12,8 @@ float ScreenFieldOfView::DegreesFor(float degrees, engine::Vec2 resolution, int 
     // Pixels a world unit takes grow with height / tan(fov / 2); the tags grow with the canvas
     // factor. Equal growth keeps the two in proportion.
     const float factor = engine::CanvasScaler::FactorFor(resolution, 0.5f, width, height);
-    const float half = std::tan(degrees * 0.5f * engine::DEG2RAD) * (static_cast<float>(height) / resolution.y) / factor;
+    const float half =
+        std::tan(degrees * 0.5f * engine::DEG2RAD) * (static_cast<float>(height) / resolution.y) / factor;
     return 2 * std::atan(half) * engine::RAD2DEG;
 }
 

@@ -9,7 +9,8 @@
 namespace Hatchvale {
 
 void RewardDealer::Start() {
-    if (InGameStateManager* manager = MonoServices::Get<InGameStateManager>()) _builder = manager->State<LevelBuilderState>();
+    if (InGameStateManager* manager = MonoServices::Get<InGameStateManager>())
+        _builder = manager->State<LevelBuilderState>();
     if (!_builder) {
         Debugger::Logger<WarningLogger>().Log("RewardDealer Found No LevelBuilderState. Must Fix.", &Object());
         return;

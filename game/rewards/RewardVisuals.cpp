@@ -13,7 +13,8 @@ UI_Reward* RewardVisuals::Get(const Reward& reward) const {
         if (!group.Reward || !group.UI_Reward || typeid(*group.Reward) != typeid(reward)) continue;
         return group.UI_Reward->Get<UI_Reward>(PoolCopy::Active);
     }
-    Debugger::Logger<WarningLogger>().Log("UI_Reward For Reward :: " + reward.TemplateName() + " Was Not Found. Must Fix.");
+    Debugger::Logger<WarningLogger>().Log("UI_Reward For Reward :: " + reward.TemplateName() +
+                                          " Was Not Found. Must Fix.");
     return nullptr;
 }
 

@@ -33,8 +33,8 @@ void Rewards::Load() {
         _indexes[i] = PreferencesIntPersistence(SlotKey(i), static_cast<int>(i)).Load();
     int badSlot = 0;
     if (!StoredOrderIsValid(badSlot)) {
-        Debugger::Logger<WarningLogger>().Log("Rewards :: The Stored " + SlotKey(static_cast<std::size_t>(badSlot)) + " = " +
-                                                  std::to_string(_indexes[static_cast<std::size_t>(badSlot)]) +
+        Debugger::Logger<WarningLogger>().Log("Rewards :: The Stored " + SlotKey(static_cast<std::size_t>(badSlot)) +
+                                                  " = " + std::to_string(_indexes[static_cast<std::size_t>(badSlot)]) +
                                                   " Names No Reward Of The Board. Dealing A Fresh Board. Must Fix.",
                                               &Object());
         for (std::size_t i = 0; i < _indexes.size(); ++i) _indexes[i] = static_cast<int>(i);

@@ -50,7 +50,7 @@ private:
         bool flying = false;
         float time = 0;  // negative while waiting to leave
         engine::Vec2 from{}, bend{}, to{};
-        int order = 0;   // its place among the arrivals of its flight
+        int order = 0;  // its place among the arrivals of its flight
     };
     engine::Vec2 OnLayer(engine::RectTransform& rect) const;
 

@@ -47,8 +47,8 @@ void UI_GemReward::Prepare(UI_Rewards& rewards, Reward& reward, bool startOpened
     _screen = &rewards;
     _reward = dynamic_cast<GemReward*>(&reward);
     if (!_reward) {
-        Debugger::Logger<WarningLogger>().Log("UI_GemReward :: " + reward.TemplateName() + " Is No GemReward. Must Fix.",
-                                              &Object());
+        Debugger::Logger<WarningLogger>().Log(
+            "UI_GemReward :: " + reward.TemplateName() + " Is No GemReward. Must Fix.", &Object());
         return;
     }
     if (_text) _text->Value(std::to_string(_reward->Amount()));
@@ -90,7 +90,8 @@ void UI_GemReward::Activate() {
     if (_rewardObject) _rewardObject->SetActive(true);
     // The gems fly from the chest to the counter.
     if (UI_GemFlight* flight = _screen ? _screen->Flight() : nullptr)
-        if (auto* rect = Object().GetComponent<engine::RectTransform>(); rect && _reward) flight->Fly(*rect, _reward->Amount());
+        if (auto* rect = Object().GetComponent<engine::RectTransform>(); rect && _reward)
+            flight->Fly(*rect, _reward->Amount());
     OnRewardDisplayed.Raise();
 }
 

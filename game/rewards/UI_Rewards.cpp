@@ -16,9 +16,10 @@ void UI_Rewards::Awake() {
     if (!_rewards) Debugger::Logger<WarningLogger>().Log("UI_Rewards Found No Rewards. Must Fix.", &Object());
     if (_processor) _processor->Initialize(_keys, _next, _ad, _no, _rewards);
     UI_KeyUsedProcessor* processor = _processor;
-    if (_holder) _holder->Initialize(this, _rewards, [processor] {
-        if (processor) processor->Handle();
-    });
+    if (_holder)
+        _holder->Initialize(this, _rewards, [processor] {
+            if (processor) processor->Handle();
+        });
 }
 
 void UI_Rewards::OnEnable() {

@@ -16,7 +16,8 @@ void UI_Accumulation::AppendShort(std::string& text, float value) {
     // no floating-point to_chars, so both builds format it the same way here.
     char digits[32];
     const int length = std::snprintf(digits, sizeof(digits), "%g", static_cast<double>(value));
-    if (length > 0) text.append(digits, static_cast<std::size_t>(std::min(length, static_cast<int>(sizeof(digits)) - 1)));
+    if (length > 0)
+        text.append(digits, static_cast<std::size_t>(std::min(length, static_cast<int>(sizeof(digits)) - 1)));
 }
 
 void UI_Accumulation::Initialize(const AccumulationResourceSettings& resource, float every) {

@@ -18,16 +18,16 @@ namespace Hatchvale {
 
 namespace {
 
-constexpr float GAP = 40;     // between the caption and what it points at, room for the arrow
+constexpr float GAP = 40;  // between the caption and what it points at, room for the arrow
 constexpr float MARGIN = 10;
-constexpr float CLEARANCE = 6;  // round what it keeps clear of  // from the safe area's edges
-constexpr float AROUND = 34;  // half the size of a thing of the world the caption must not hide
+constexpr float CLEARANCE = 6;        // round what it keeps clear of  // from the safe area's edges
+constexpr float AROUND = 34;          // half the size of a thing of the world the caption must not hide
 constexpr std::size_t ONE_LINE = 26;  // longer captions take two lines
 constexpr float CHARACTER = 0.52f;    // a character's width, in font sizes
 constexpr float PADDING = 32;         // round the caption, inside its panel
 constexpr float MOST_WIDE = 420;
-constexpr float READ_FIRST = 0.6f;   // seconds a mark is up before a touch takes it away
-constexpr float LINE = 1.3f;          // a line's height, in font sizes
+constexpr float READ_FIRST = 0.6f;  // seconds a mark is up before a touch takes it away
+constexpr float LINE = 1.3f;        // a line's height, in font sizes
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     constexpr float SLIVER = 1;
@@ -67,8 +67,8 @@ std::optional<engine::Rect> TargetOf(const UI_CoachMarks::Sighting& s, float sca
 }
 
 // `lastSide` is the side it stood on last frame, kept unless another is much nearer.
-std::optional<Layout> Fit(const engine::SceneObject& owner, const UI_CoachMarks::Sighting& s, float scale, engine::Vec2 size,
-                          int lastSide) {
+std::optional<Layout> Fit(const engine::SceneObject& owner, const UI_CoachMarks::Sighting& s, float scale,
+                          engine::Vec2 size, int lastSide) {
     engine::Vec2 point;
     const std::optional<engine::Rect> target = TargetOf(s, scale, point);
     const engine::Rect safe = engine::Screen::SafeArea();
@@ -85,7 +85,8 @@ std::optional<Layout> Fit(const engine::SceneObject& owner, const UI_CoachMarks:
     engine::WorldPanel::MeasureKeepOuts(owner.GetScene(), keepOuts, world);
     // A little room round each: the camera may move after this is measured.
     const float clearance = CLEARANCE * scale;
-    for (engine::Rect& r : keepOuts) r = {r.x - clearance, r.y - clearance, r.width + 2 * clearance, r.height + 2 * clearance};
+    for (engine::Rect& r : keepOuts)
+        r = {r.x - clearance, r.y - clearance, r.width + 2 * clearance, r.height + 2 * clearance};
     // Above, below, left, right of the thing, centred on it or slid along that side, the arrow in
     // the gap between aimed at the point: of those that cover nothing, the one whose arrow stands
     // nearest the point.
@@ -98,11 +99,13 @@ std::optional<Layout> Fit(const engine::SceneObject& owner, const UI_CoachMarks:
             if (side < 2) {
                 const float x = clamp(cx + slide * w, room.x, room.x + room.width - w);
                 way.bubble = {x, side == 0 ? t.y + t.height + gap : t.y - gap - h, w, h};
-                way.arrow = {clamp(point.x, x + gap / 2, x + w - gap / 2), side == 0 ? t.y + t.height + gap / 2 : t.y - gap / 2};
+                way.arrow = {clamp(point.x, x + gap / 2, x + w - gap / 2),
+                             side == 0 ? t.y + t.height + gap / 2 : t.y - gap / 2};
             } else {
                 const float y = clamp(cy + slide * h, room.y, room.y + room.height - h);
                 way.bubble = {side == 2 ? t.x - gap - w : t.x + t.width + gap, y, w, h};
-                way.arrow = {side == 2 ? t.x - gap / 2 : t.x + t.width + gap / 2, clamp(point.y, y + gap / 2, y + h - gap / 2)};
+                way.arrow = {side == 2 ? t.x - gap / 2 : t.x + t.width + gap / 2,
+                             clamp(point.y, y + gap / 2, y + h - gap / 2)};
             }
             if (!Inside(way.bubble, room)) continue;
             const auto covers = [&](const engine::Rect& r) { return Overlap(way.bubble, r); };
@@ -120,7 +123,8 @@ std::optional<Layout> Fit(const engine::SceneObject& owner, const UI_CoachMarks:
 
 }  // namespace
 
-void UI_CoachMarks::SetLook(engine::Canvas* canvas, engine::RectTransform* bubble, engine::Text* caption, engine::RectTransform* arrow) {
+void UI_CoachMarks::SetLook(engine::Canvas* canvas, engine::RectTransform* bubble, engine::Text* caption,
+                            engine::RectTransform* arrow) {
     _canvas = canvas;
     _bubble = bubble;
     _caption = caption;
@@ -134,7 +138,8 @@ void UI_CoachMarks::Add(std::string name, std::string caption, Finder find, Done
     mark.lines = TwoLines(caption);
     // As wide as its longer line, and one or two lines high.
     const std::size_t cut = mark.lines.find('\n');
-    const std::size_t longest = cut == std::string::npos ? mark.lines.size() : std::max(cut, mark.lines.size() - cut - 1);
+    const std::size_t longest =
+        cut == std::string::npos ? mark.lines.size() : std::max(cut, mark.lines.size() - cut - 1);
     const float font = static_cast<float>(_caption ? _caption->FontSize() : 24);
     mark.size = {std::min(MOST_WIDE, static_cast<float>(longest) * CHARACTER * font + PADDING),
                  (cut == std::string::npos ? 1.0f : 2.0f) * font * LINE + PADDING};
@@ -183,7 +188,8 @@ std::string UI_CoachMarks::TwoLines(const std::string& caption) {
     const std::size_t middle = caption.size() / 2;
     std::size_t best = std::string::npos;
     for (std::size_t i = 0; i < caption.size(); ++i)
-        if (caption[i] == ' ' && (best == std::string::npos || (i > middle ? i - middle : middle - i) < (best > middle ? best - middle : middle - best)))
+        if (caption[i] == ' ' && (best == std::string::npos || (i > middle ? i - middle : middle - i) <
+                                                                   (best > middle ? best - middle : middle - best)))
             best = i;
     if (best == std::string::npos) return caption;
     std::string lines = caption;
@@ -197,8 +203,8 @@ void UI_CoachMarks::Update() {
         // lands again as it appears means to walk on, not to dismiss it.
         const bool touched = _shownFor >= READ_FIRST && Device::Pointer().Tapped();
         _shownFor += engine::Time::UnscaledDeltaTime();
-        const bool gone = (!_sighting.screen && !_sighting.world.Alive()) || (_marks[*_showing].done && _marks[*_showing].done(_sighting)) ||
-                          touched;
+        const bool gone = (!_sighting.screen && !_sighting.world.Alive()) ||
+                          (_marks[*_showing].done && _marks[*_showing].done(_sighting)) || touched;
         if (!gone) return;
         Hide();
         return;
@@ -243,14 +249,16 @@ void UI_CoachMarks::LateUpdate() {
 
 bool UI_CoachMarks::Place() {
     const float scale = _canvas ? _canvas->ScaleFactor() : 1.0f;
-    const std::optional<Layout> layout = _bubble ? Fit(Object(), _sighting, scale, _bubble->SizeDelta(), _side) : std::nullopt;
+    const std::optional<Layout> layout =
+        _bubble ? Fit(Object(), _sighting, scale, _bubble->SizeDelta(), _side) : std::nullopt;
     _side = layout ? layout->side : -1;
     _drawn.reset();
     if (_bubble) _bubble->Object().SetActive(layout.has_value());
     if (_arrow) _arrow->Object().SetActive(layout.has_value());
     if (!layout) return false;
     // Both hang from the bottom-left corner of a canvas that covers the screen.
-    _bubble->AnchoredPosition({(layout->bubble.x + layout->bubble.width / 2) / scale, (layout->bubble.y + layout->bubble.height / 2) / scale});
+    _bubble->AnchoredPosition({(layout->bubble.x + layout->bubble.width / 2) / scale,
+                               (layout->bubble.y + layout->bubble.height / 2) / scale});
     if (_arrow) {
         _arrow->AnchoredPosition({layout->arrow.x / scale, layout->arrow.y / scale});
         _arrow->GetTransform().Rotation(engine::Quat::AngleAxis(layout->degrees, engine::Vec3::Forward()));

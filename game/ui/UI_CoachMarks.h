@@ -6,8 +6,8 @@
 //
 // A mark never blocks play: nothing of it takes a touch, so the joystick and the buttons work
 // through it. It goes at a touch once it has been up for a moment, when the player does the thing
-// (its own test says so), or when what it points at is gone. One mark shows at a time, the first listed whose thing is in
-// view; a mark waits while its thing is off screen.
+// (its own test says so), or when what it points at is gone. One mark shows at a time, the first listed whose thing is
+// in view; a mark waits while its thing is off screen.
 //
 // The caption sits beside what it points at (above, below, left or right, the first that fits)
 // inside the screen's safe area and clear of every rectangle the world's tags keep clear of: the
@@ -55,7 +55,8 @@ public:
     using Done = std::function<bool(const Sighting&)>;
 
     // Authored: the caption's panel and text and the arrow, all on `canvas`.
-    void SetLook(engine::Canvas* canvas, engine::RectTransform* bubble, engine::Text* caption, engine::RectTransform* arrow);
+    void SetLook(engine::Canvas* canvas, engine::RectTransform* bubble, engine::Text* caption,
+                 engine::RectTransform* arrow);
     // Marks are offered in the order added.
     void Add(std::string name, std::string caption, Finder find, Done done);
 

@@ -43,7 +43,8 @@ void UI_EvolutionsHolder::Add(const EvolutionGraph& graph, const std::vector<con
 UI_EvolutionPhase* UI_EvolutionsHolder::Get(Dragon& dragon) const {
     for (UI_Evolution* entry : _accumulations)
         if (entry->Contains(dragon)) return entry->Get(dragon);
-    Debugger::Logger<WarningLogger>().Log("UI_EvolutionHolder Couldn't Find UI_EvolutionPhase. Returning Null. Must Fix.");
+    Debugger::Logger<WarningLogger>().Log(
+        "UI_EvolutionHolder Couldn't Find UI_EvolutionPhase. Returning Null. Must Fix.");
     return nullptr;
 }
 

@@ -81,7 +81,8 @@ void UI_Resource::Gain(int amount) {
         }
     } else {
         Debugger::Logger<WarningLogger>().Log(
-            "UI_Resource :: " + Object().Name() + " needs a gain template, a holder and a wait to show gains. Must Fix.",
+            "UI_Resource :: " + Object().Name() +
+                " needs a gain template, a holder and a wait to show gains. Must Fix.",
             &Object());
     }
     OnGained.Raise();

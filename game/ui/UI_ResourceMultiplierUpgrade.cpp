@@ -33,8 +33,7 @@ void UI_ResourceMultiplierUpgrade::Initialize(Upgrade* upgrade) {
 void UI_ResourceMultiplierUpgrade::UpdateTexts() {
     if (!_upgrade) return;
     if (_cost) _cost->Value(std::to_string(_upgrade->CurrentCost()));
-    if (_description)
-        _description->Value(Description(_upgrade->CurrentMultiplier(), _upgrade->NextMultiplier()));
+    if (_description) _description->Value(Description(_upgrade->CurrentMultiplier(), _upgrade->NextMultiplier()));
 }
 
 void UI_ResourceMultiplierUpgrade::OnEnable() {

@@ -65,12 +65,15 @@ void UI_Resources::Arrange() {
     int place = 0;
     for (const IResource* resource : _resources->Current()) {
         if (!resource) continue;
-        if (auto it = Find(resource->Get()); it != _dictionary.end()) it->second->GetTransform().SetSiblingIndex(place++);
+        if (auto it = Find(resource->Get()); it != _dictionary.end())
+            it->second->GetTransform().SetSiblingIndex(place++);
     }
 }
 
-std::vector<std::pair<const ResourceType*, UI_Resource*>>::const_iterator UI_Resources::Find(const ResourceType* type) const {
-    return std::find_if(_dictionary.begin(), _dictionary.end(), [type](const auto& entry) { return entry.first == type; });
+std::vector<std::pair<const ResourceType*, UI_Resource*>>::const_iterator UI_Resources::Find(
+    const ResourceType* type) const {
+    return std::find_if(_dictionary.begin(), _dictionary.end(),
+                        [type](const auto& entry) { return entry.first == type; });
 }
 
 UI_Resource* UI_Resources::Get(const ResourceType* type) const {

@@ -16,9 +16,9 @@ constexpr PercentageSet SET_PERCENTAGE = &PercentageBasedTransformScaleSetter::S
 
 void UI_ScalePulse::Awake() {
     if (!_percentage || !_setter) {
-        Debugger::Logger<WarningLogger>().Log(
-            std::string(_className) + " :: " + Object().Name() + " needs a percentage animation and a scale setter. Must Fix.",
-            &Object());
+        Debugger::Logger<WarningLogger>().Log(std::string(_className) + " :: " + Object().Name() +
+                                                  " needs a percentage animation and a scale setter. Must Fix.",
+                                              &Object());
         return;
     }
     _percentage->Initialize(_durationCurve, nullptr);

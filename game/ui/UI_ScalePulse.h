@@ -27,7 +27,8 @@ public:
     void SetFromTo(const Vector3FromTo* fromTo) { _fromTo = fromTo; }
 
 protected:
-    UI_ScalePulse(const char* className, WhilePlaying whilePlaying) : _className(className), _whilePlaying(whilePlaying) {}
+    UI_ScalePulse(const char* className, WhilePlaying whilePlaying)
+        : _className(className), _whilePlaying(whilePlaying) {}
 
     void Awake() override;
     void OnEnable() override;

@@ -13,9 +13,10 @@ void UI_UpgradesHolder::Add(const std::vector<Upgrade*>& upgrades) {
     for (Upgrade* upgrade : upgrades) {
         UI_Upgrade* card = _provider && upgrade ? _provider->Get(upgrade) : nullptr;
         if (!card) {
-            Debugger::Logger<WarningLogger>().Log(
-                "UI_UpgradesHolder :: No Card For Upgrade " + (upgrade ? upgrade->Name() : std::string("(none)")) + ". Must Fix.",
-                &Object());
+            Debugger::Logger<WarningLogger>().Log("UI_UpgradesHolder :: No Card For Upgrade " +
+                                                      (upgrade ? upgrade->Name() : std::string("(none)")) +
+                                                      ". Must Fix.",
+                                                  &Object());
             continue;
         }
         UI_Upgrade* copy = card->Get<UI_Upgrade>(&Object().GetTransform(), PoolReset::Local, PoolCopy::Active);

@@ -31,7 +31,9 @@ struct AutoplayerRun : ::testing::Test {
         out = text.str() + err.str();
         return rc;
     }
-    std::unique_ptr<engine::PreferencesStore> Store() const { return engine::PreferencesStore::OpenFile(dir / STORE_FILE); }
+    std::unique_ptr<engine::PreferencesStore> Store() const {
+        return engine::PreferencesStore::OpenFile(dir / STORE_FILE);
+    }
 };
 
 // The autoplayer plays through the touch input alone, so finishing a level proves the whole loop:

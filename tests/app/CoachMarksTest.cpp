@@ -71,7 +71,8 @@ TEST_F(CoachMarksRun, EachMarkShowsOnceAndNeverAgainAfterARestart) {
     EXPECT_EQ(shown.size(), std::size(Content::COACH_MARKS));
     {
         auto store = engine::PreferencesStore::OpenFile(temp / App::STORE_FILE);
-        for (const char* name : Content::COACH_MARKS) EXPECT_EQ(store->GetInt(std::string(UI_CoachMarks::PREFIX) + name), 1) << name;
+        for (const char* name : Content::COACH_MARKS)
+            EXPECT_EQ(store->GetInt(std::string(UI_CoachMarks::PREFIX) + name), 1) << name;
     }
 
     shown.clear();

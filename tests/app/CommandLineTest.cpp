@@ -17,8 +17,8 @@ namespace {
 ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args); }
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto r = Parse({"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/d", "--assets", "a", "--game-log",
-                    "--debug-keys"});
+    auto r = Parse({"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/d", "--assets", "a",
+                    "--game-log", "--debug-keys"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(*r.options.frames, 600);
@@ -55,12 +55,14 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         // What was typed is quoted with its control characters escaped, so the message is one line.
         {{"--\n"}, "unknown option '--\\x0a'"},
         {{"--seed", "1\x1b[2J"}, "'1\\x1b[2J' is not a whole number"},
-        {{"--seconds", "1e300"}, "--seconds: '1e300' is out of range: give from 0.01666667 (one frame) to 1000000 seconds"},
+        {{"--seconds", "1e300"},
+         "--seconds: '1e300' is out of range: give from 0.01666667 (one frame) to 1000000 seconds"},
         {{"--seconds", "1e-9"}, "--seconds: '1e-9' is out of range: give from 0.01666667"},
         {{"--seconds", "1e999"}, "--seconds: '1e999' is out of range"},
         {{"--seconds", "inf"}, "--seconds: 'inf' is out of range"},
         {{"--screenshot-every", "1e-9", "shots"}, "--screenshot-every: '1e-9' is out of range"},
-        {{"--headless", "--frames", "60000001"}, "--frames: '60000001' is out of range: give from 1 to 60000000 frames"},
+        {{"--headless", "--frames", "60000001"},
+         "--frames: '60000001' is out of range: give from 1 to 60000000 frames"},
         {{"--headless", "--frames", "99999999999999999999"}, "--frames: '99999999999999999999' is out of range"},
         // A flag given twice is refused, whichever spelling and whether or not it takes a value.
         {{"--seed", "1", "--seed", "2"}, "--seed is given twice; give it once"},
@@ -72,7 +74,8 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {{"--kill-after", "egg", "601"}, "not a number of frames from 0 to 600"},
         // A value is never taken from the next option.
         {{"--screenshot-every", "5", "--headless"},
-         "--screenshot-every needs a folder after the seconds, not the option '--headless' (a path that begins with dashes can be "
+         "--screenshot-every needs a folder after the seconds, not the option '--headless' (a path that begins with "
+         "dashes can be "
          "written ./--headless)"},
         {{"--record", "--stats", "s.csv"}, "--record needs a file name, not the option '--stats'"},
         {{"--seed", "--headless"}, "--seed needs a number, not the option '--headless'"},
@@ -141,10 +144,12 @@ TEST_F(OutputFolders, MakesMissingFoldersAndLeavesNothingBehind) {
 TEST_F(OutputFolders, NamesTheFlagAndTheFolderThatCannotBeWritten) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
     std::filesystem::create_directories(dir / "locked");
-    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir / "locked",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const std::string shot = (dir / "locked" / "shot.png").string();
     const std::string error = Check({"--screenshot", shot.c_str()});
-    EXPECT_NE(error.find("--screenshot: cannot write into the folder " + (dir / "locked").string()), std::string::npos) << error;
+    EXPECT_NE(error.find("--screenshot: cannot write into the folder " + (dir / "locked").string()), std::string::npos)
+        << error;
     EXPECT_NE(error.find("ermission denied"), std::string::npos) << error;
     std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
 }

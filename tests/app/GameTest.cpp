@@ -55,7 +55,8 @@ TEST_F(GameRun, ASecondRunKeepsItsOwnSavesSettings) {
 }
 
 TEST_F(GameRun, UnreadableSaveIsMovedAsideAndPlayGoesOn) {
-    std::ofstream(dir / "data" / STORE_FILE) << "this is not a database, just some bytes that are long enough to look like one";
+    std::ofstream(dir / "data" / STORE_FILE)
+        << "this is not a database, just some bytes that are long enough to look like one";
     EXPECT_EQ(Hatchvale::App::Run(Headless(10), out, err), 0);
     EXPECT_NE(err.str().find(STORE_FILE), std::string::npos) << err.str();
     int aside = 0;

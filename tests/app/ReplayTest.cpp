@@ -35,8 +35,9 @@ struct ReplayRun : ::testing::Test {
         std::string rows;
         if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_stmt* query = nullptr;
-            sqlite3_prepare_v2(db, "SELECT key, type, quote(ivalue), quote(fvalue), quote(svalue) FROM prefs ORDER BY key", -1, &query,
-                               nullptr);
+            sqlite3_prepare_v2(db,
+                               "SELECT key, type, quote(ivalue), quote(fvalue), quote(svalue) FROM prefs ORDER BY key",
+                               -1, &query, nullptr);
             while (query && sqlite3_step(query) == SQLITE_ROW) {
                 for (int c = 0; c < 5; ++c) {
                     const unsigned char* text = sqlite3_column_text(query, c);
@@ -138,25 +139,28 @@ TEST_F(ReplayRun, ABadRecordingIsNamedWithItsLineAndNothingRuns) {
         const char* text;
         const char* says;
     };
-    for (const Case& c : {Case{"", "line 0: the file is empty"},
-                          Case{"a saved game\n", "line 1: not a Hatchvale replay"},
-                          Case{"hatchvale replay 1\ndt 0 0.016\n", "no seed record"},
-                          Case{"hatchvale replay 1\nseed x\n", "line 2: the seed is not a number"},
-                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ne 5 0 0 1 1\ne 4 0 0 1 1\n", "line 5: an event out of order"},
-                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ne 5 42 0 1 1\n", "line 4: an event out of order or of no known type"},
-                          Case{"hatchvale replay 1\nseed 1\ndt 0 5\n", "line 3: a time step needs"},
-                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\nend 10\ne 1 0 0 1 1\n", "line 5: something follows the end"},
-                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016 7\n", "line 3: more fields"},
-                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\nw 0 5 90000\n", "line 4: a wall clock needs"},
-                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ns 0 0 960 0 0 0 0\n", "line 4: a screen needs a frame in order, a size"},
-                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ns 0 540 960 0 -1 0 0\n", "line 4: a screen needs"},
-                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ns 0 540 960 0 0 0\n", "line 4: a screen needs"},
-                          Case{"hatchvale replay 1\nseed 1\n", "no time step for the first frame"},
-                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ne 9223372036854775807 0 0 1 1\n",
-                               "line 4: frame 9223372036854775807 is beyond the longest run a recording can hold (60000000 frames)"},
-                          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\nend 9223372036854775807\n", "line 4: frame 9223372036854775807 is beyond"},
-                          Case{"hatchvale replay 1\nseed 1\ndt 60000001 0.016\n", "line 3: frame 60000001 is beyond"},
-                          Case{"hatchvale replay 1\nseed 1\n\x1b[2Jwipe\n", "line 3: unknown record \"\\x1b[2Jwipe\""}}) {
+    for (const Case& c :
+         {Case{"", "line 0: the file is empty"}, Case{"a saved game\n", "line 1: not a Hatchvale replay"},
+          Case{"hatchvale replay 1\ndt 0 0.016\n", "no seed record"},
+          Case{"hatchvale replay 1\nseed x\n", "line 2: the seed is not a number"},
+          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ne 5 0 0 1 1\ne 4 0 0 1 1\n", "line 5: an event out of order"},
+          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ne 5 42 0 1 1\n",
+               "line 4: an event out of order or of no known type"},
+          Case{"hatchvale replay 1\nseed 1\ndt 0 5\n", "line 3: a time step needs"},
+          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\nend 10\ne 1 0 0 1 1\n", "line 5: something follows the end"},
+          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016 7\n", "line 3: more fields"},
+          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\nw 0 5 90000\n", "line 4: a wall clock needs"},
+          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ns 0 0 960 0 0 0 0\n",
+               "line 4: a screen needs a frame in order, a size"},
+          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ns 0 540 960 0 -1 0 0\n", "line 4: a screen needs"},
+          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ns 0 540 960 0 0 0\n", "line 4: a screen needs"},
+          Case{"hatchvale replay 1\nseed 1\n", "no time step for the first frame"},
+          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\ne 9223372036854775807 0 0 1 1\n",
+               "line 4: frame 9223372036854775807 is beyond the longest run a recording can hold (60000000 frames)"},
+          Case{"hatchvale replay 1\nseed 1\ndt 0 0.016\nend 9223372036854775807\n",
+               "line 4: frame 9223372036854775807 is beyond"},
+          Case{"hatchvale replay 1\nseed 1\ndt 60000001 0.016\n", "line 3: frame 60000001 is beyond"},
+          Case{"hatchvale replay 1\nseed 1\n\x1b[2Jwipe\n", "line 3: unknown record \"\\x1b[2Jwipe\""}}) {
         const fs::path file = dir / "bad.replay";
         Write(file, c.text);
         ReplayPlayer player;

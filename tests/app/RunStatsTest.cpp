@@ -41,7 +41,7 @@ TEST(RunStats, WritesARowOfTheRunsStateEverySecond) {
     for (std::string line; std::getline(csv, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 7u);  // the header, then seconds 0 to 5 (the last frame ends at 5 s)
     EXPECT_EQ(lines[0], "second,level,lands_open,lands,Crystal,Gold,Stone,Wood,gems,keys,pets_hatched,pets_grown");
-    EXPECT_EQ(lines[2].rfind("1,1,", 0), 0u) << lines[2];  // second 1 of level 1
+    EXPECT_EQ(lines[2].rfind("1,1,", 0), 0u) << lines[2];             // second 1 of level 1
     EXPECT_NE(lines[2].find(",13,"), std::string::npos) << lines[2];  // the first level's 13 lands
 }
 

@@ -79,7 +79,8 @@ std::string Describe(const Rect& r) {
 void CheckFrame(int level, std::vector<std::string>& faults) {
     const engine::Camera* camera = engine::Camera::Main();
     std::vector<std::pair<Rect, std::string>> kept;
-    auto* marks = engine::Scene::Active() ? engine::Scene::Active()->FindFirstActive<Hatchvale::UI_CoachMarks>() : nullptr;
+    auto* marks =
+        engine::Scene::Active() ? engine::Scene::Active()->FindFirstActive<Hatchvale::UI_CoachMarks>() : nullptr;
     const auto own = [marks](const engine::ScreenKeepOut& area) {
         return marks && area.Object().GetTransform().Parent() == &marks->Object().GetTransform();
     };
@@ -93,16 +94,19 @@ void CheckFrame(int level, std::vector<std::string>& faults) {
         buttons.clear();
         canvas->Object().GetComponentsInChildren(buttons);
         for (Hatchvale::UI_Button* button : buttons)
-            if (auto* rect = button->GetComponent<engine::RectTransform>()) kept.emplace_back(rect->WorldRect(), button->Object().Name());
+            if (auto* rect = button->GetComponent<engine::RectTransform>())
+                kept.emplace_back(rect->WorldRect(), button->Object().Name());
     }
     if (camera)
         for (const engine::WorldKeepOut* area : engine::WorldKeepOut::All()) {
             Rect covered;
-            if (area->Object().ActiveInHierarchy() && area->ScreenRect(*camera, covered)) kept.emplace_back(covered, "the player");
+            if (area->Object().ActiveInHierarchy() && area->ScreenRect(*camera, covered))
+                kept.emplace_back(covered, "the player");
         }
     for (engine::WorldPanel* panel : engine::WorldPanel::All()) {
         const auto* canvas = panel->GetComponent<engine::Canvas>();
-        if (!canvas || !canvas->Visible() || canvas->Alpha() <= 0 || !panel->Object().ActiveInHierarchy() || !canvas->Rect())
+        if (!canvas || !canvas->Visible() || canvas->Alpha() <= 0 || !panel->Object().ActiveInHierarchy() ||
+            !canvas->Rect())
             continue;
         const Rect tag = canvas->Rect()->WorldRect();
         for (const auto& [area, name] : kept)
@@ -118,15 +122,16 @@ void CheckFrame(int level, std::vector<std::string>& faults) {
         for (const auto& [area, name] : kept)
             if (Overlap(*drawn, area) && faults.size() < 12) {
                 std::ostringstream line;
-                line << "level " << level << " at " << engine::Time::Now() << " s: the coach mark " << *marks->Showing() << " "
-                     << Describe(*drawn) << " over " << name << " " << Describe(area);
+                line << "level " << level << " at " << engine::Time::Now() << " s: the coach mark " << *marks->Showing()
+                     << " " << Describe(*drawn) << " over " << name << " " << Describe(area);
                 faults.push_back(line.str());
             }
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
     constexpr float SLIVER = 1;
-    return inner.x >= outer.x - SLIVER && inner.y >= outer.y - SLIVER && inner.x + inner.width <= outer.x + outer.width + SLIVER &&
+    return inner.x >= outer.x - SLIVER && inner.y >= outer.y - SLIVER &&
+           inner.x + inner.width <= outer.x + outer.width + SLIVER &&
            inner.y + inner.height <= outer.y + outer.height + SLIVER;
 }
 
@@ -186,7 +191,8 @@ std::vector<std::pair<Rect, const engine::SceneObject*>> Hud() {
         engine::RectTransform* rect = area->Rect();
         if (!rect || !area->Object().ActiveInHierarchy() || area->Object().Name() == "Caption") continue;
         bool inPanel = false;
-        for (const engine::PanelFit* fit : engine::PanelFit::All()) inPanel = inPanel || Within(area->Object(), fit->Object());
+        for (const engine::PanelFit* fit : engine::PanelFit::All())
+            inPanel = inPanel || Within(area->Object(), fit->Object());
         if (!inPanel) hud.emplace_back(rect->WorldRect(), &area->Object());
     }
     return hud;
@@ -220,17 +226,22 @@ void CheckPanels(const std::function<std::string()>& where, std::vector<std::str
         const std::string name = panel.GetTransform().Parent() && panel.GetTransform().Parent()->Parent()
                                      ? panel.GetTransform().Parent()->Parent()->Object().Name() + "/" + panel.Name()
                                      : panel.Name();
-        if (!Inside(shown, safe)) Fault(faults, where(), name + " " + Describe(shown) + " outside the safe area " + Describe(safe));
+        if (!Inside(shown, safe))
+            Fault(faults, where(), name + " " + Describe(shown) + " outside the safe area " + Describe(safe));
         // The canvas's units: the most is in them, and the panel's own scale may only shrink it.
         const float units = panel.GetTransform().Parent() ? panel.GetTransform().Parent()->LossyScale().x : 1;
         const engine::Vec2 size = rect->SizeDelta();
         if (shown.width > fit->Most().x * units + 1 || shown.height > fit->Most().y * units + 1)
             Fault(faults, where(), name + " " + Describe(shown) + " larger than its most");
-        if (size.x < fit->Least().x - 0.5f || size.y < fit->Least().y - 0.5f) Fault(faults, where(), name + " smaller than its least");
+        if (size.x < fit->Least().x - 0.5f || size.y < fit->Least().y - 0.5f)
+            Fault(faults, where(), name + " smaller than its least");
         for (const auto& [r, piece] : drawn)
-            if (!Inside(r, shown)) Fault(faults, where(), name + ": " + piece->Name() + " " + Describe(r) + " cut off by " + Describe(shown));
+            if (!Inside(r, shown))
+                Fault(faults, where(),
+                      name + ": " + piece->Name() + " " + Describe(r) + " cut off by " + Describe(shown));
         if (const float empty = Empty(shown, drawn); empty > 1.0f / 3)
-            Fault(faults, where(), name + " " + Describe(shown) + " is " + std::to_string(static_cast<int>(empty * 100)) + " % empty");
+            Fault(faults, where(),
+                  name + " " + Describe(shown) + " is " + std::to_string(static_cast<int>(empty * 100)) + " % empty");
         for (const auto& [area, piece] : hud)
             if (!Within(*piece, panel) && Overlap(shown, area))
                 Fault(faults, where(), name + " " + Describe(shown) + " over " + piece->Name() + " " + Describe(area));
@@ -248,12 +259,14 @@ void CheckReport(engine::Scene& scene, const std::string& where, std::vector<std
         for (engine::Transform* room : visuals->Children())
             if (room->Object().Name() == "SafeArea")
                 for (engine::Transform* piece : room->Children())
-                    if (auto* rect = piece->Object().GetComponent<engine::RectTransform>(); rect && piece->Object().ActiveInHierarchy())
+                    if (auto* rect = piece->Object().GetComponent<engine::RectTransform>();
+                        rect && piece->Object().ActiveInHierarchy())
                         pieces.emplace_back(rect->WorldRect(), piece->Object().Name());
     if (pieces.empty()) Fault(faults, where, "the report shows nothing in the safe area");
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (!Inside(pieces[i].first, safe))
-            Fault(faults, where, pieces[i].second + " " + Describe(pieces[i].first) + " outside the safe area " + Describe(safe));
+            Fault(faults, where,
+                  pieces[i].second + " " + Describe(pieces[i].first) + " outside the safe area " + Describe(safe));
         for (std::size_t j = i + 1; j < pieces.size(); ++j)
             if (Overlap(pieces[i].first, pieces[j].first))
                 Fault(faults, where, pieces[i].second + " " + Describe(pieces[i].first) + " over " + pieces[j].second);
@@ -270,7 +283,9 @@ void CheckHud(const std::string& where, std::vector<std::string>& faults) {
             parts.emplace_back(area, piece);
             for (const auto& [r, part] : parts)
                 if (Overlap(r, other))
-                    Fault(faults, where, piece->Name() + "/" + part->Name() + " " + Describe(r) + " touches " + otherPiece->Name() + " " + Describe(other));
+                    Fault(faults, where,
+                          piece->Name() + "/" + part->Name() + " " + Describe(r) + " touches " + otherPiece->Name() +
+                              " " + Describe(other));
         }
 }
 
@@ -320,8 +335,12 @@ TEST_P(ScreenLayout, NoTagIsDrawnOverTheHudOrThePlayerThroughTheShippedLevels) {
         while (run.Frames() < most && run.Step(Hatchvale::App::HEADLESS_FRAME_TIME))
             if (Playing()) {
                 CheckFrame(run.Level(), faults);
-                CheckPanels([&] { return "level " + std::to_string(run.Level()) + " at " + std::to_string(engine::Time::Now()) + " s"; },
-                            faults);
+                CheckPanels(
+                    [&] {
+                        return "level " + std::to_string(run.Level()) + " at " + std::to_string(engine::Time::Now()) +
+                               " s";
+                    },
+                    faults);
             }
         finished = run.Level() - first;
     }
@@ -334,7 +353,8 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<ScreenShape, int>
     return "Screen" + name.substr(0, name.find(' ')) + "_Level" + std::to_string(std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout, ::testing::Combine(::testing::ValuesIn(SHAPES), ::testing::Range(1, MOST_LEVELS + 1)),
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout,
+                         ::testing::Combine(::testing::ValuesIn(SHAPES), ::testing::Range(1, MOST_LEVELS + 1)),
                          CaseName);
 
 // Each panel opened over the first level, as play opens it, on each screen.
@@ -370,8 +390,10 @@ TEST_P(PanelLayout, EachPanelFitsWhatItHoldsInsideTheSafeAreaAndClearOfTheHud) {
         };
         ASSERT_TRUE(until([] { return Playing(); }));
         // The day's key shows at the first start of a day: its frame is the one to look at.
-        if (std::string_view(panel) == "daily-key") ASSERT_TRUE(until([&] { return Hatchvale::App::PanelShowing(scene, panel); }));
-        else CheckHud(where + " (before)", faults);
+        if (std::string_view(panel) == "daily-key")
+            ASSERT_TRUE(until([&] { return Hatchvale::App::PanelShowing(scene, panel); }));
+        else
+            CheckHud(where + " (before)", faults);
         ASSERT_TRUE(Hatchvale::App::OpenPanel(scene, content, panel) || std::string_view(panel) == "report");
         ASSERT_TRUE(until([&] { return Hatchvale::App::PanelShowing(scene, panel); }));
         // A few frames for what lays itself out at the late tick, and for a pop-up to settle.
@@ -390,7 +412,8 @@ TEST_P(PanelLayout, EachPanelFitsWhatItHoldsInsideTheSafeAreaAndClearOfTheHud) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
-const char* const PANELS[] = {"evolutions", "upgrades", "book", "chests", "settings", "wardrobe", "report", "daily-key"};
+const char* const PANELS[] = {"evolutions", "upgrades", "book",   "chests",
+                              "settings",   "wardrobe", "report", "daily-key"};
 
 std::string PanelCaseName(const ::testing::TestParamInfo<std::tuple<ScreenShape, const char*>>& info) {
     const std::string name = std::get<0>(info.param).name;
@@ -399,7 +422,7 @@ std::string PanelCaseName(const ::testing::TestParamInfo<std::tuple<ScreenShape,
     return "Screen" + name.substr(0, name.find(' ')) + "_" + panel;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PanelLayout, ::testing::Combine(::testing::ValuesIn(SHAPES), ::testing::ValuesIn(PANELS)),
-                         PanelCaseName);
+INSTANTIATE_TEST_SUITE_P(Shapes, PanelLayout,
+                         ::testing::Combine(::testing::ValuesIn(SHAPES), ::testing::ValuesIn(PANELS)), PanelCaseName);
 
 }  // namespace

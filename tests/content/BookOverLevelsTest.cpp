@@ -78,8 +78,9 @@ TEST_F(BookOverLevels, EveryLevelShowsEachKnownKindOnceAndOpensOnOneOfItsOwn) {
         EXPECT_EQ(Counter(), "1/8 Dragons Unlocked");
         ASSERT_NE(book.Shown(), nullptr);
         const DragonType* shown = book.Shown()->Shown()->Type;
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const DragonEvolutionSettings* s) { return s->Baby == shown || s->Adult == shown; }));
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DragonEvolutionSettings* s) {
+            return s->Baby == shown || s->Adult == shown;
+        }));
         book.Close();
         FinishTheLevel();
         if (HasFatalFailure()) return;

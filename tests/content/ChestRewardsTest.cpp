@@ -47,7 +47,8 @@ struct ChestRewards : MainSceneGame {
             if (!chest || !chest->Shown() || chest->Shown()->Claimed() || chest->StartOpened()) continue;
             if (!chest->Button() || !chest->Button()->Object().ActiveInHierarchy()) continue;
             const int amount = chest->Shown()->Amount();
-            if (!poorest || (richest ? amount > poorest->Shown()->Amount() : amount < poorest->Shown()->Amount())) poorest = chest;
+            if (!poorest || (richest ? amount > poorest->Shown()->Amount() : amount < poorest->Shown()->Amount()))
+                poorest = chest;
         }
         return poorest;
     }
@@ -57,7 +58,8 @@ struct ChestRewards : MainSceneGame {
         if (!chest) throw std::logic_error("no closed chest");
         const int amount = chest->Shown()->Amount();
         chest->Button()->OnPressed.Raise();
-        if (!FramesUntil([&] { return !chest->Button()->Object().ActiveSelf(); }, 3)) throw std::logic_error("not revealed");
+        if (!FramesUntil([&] { return !chest->Button()->Object().ActiveSelf(); }, 3))
+            throw std::logic_error("not revealed");
         return amount;
     }
     bool Shown(UI_Button* button) const { return button && button->Object().ActiveInHierarchy(); }

@@ -85,14 +85,20 @@ TEST(ContentCheck, ABrokenFileIsNamedWithItsField) {
     };
     const Case cases[] = {
         {"Layouts/Level2.json", "{ \"Rows\": [", "Level2.json"},
-        {"Layouts/Level3.json", "{ \"Rows\": [\"aS\", \"a\"], \"Legend\": [{\"Symbol\": \"a\", \"Land\": \"None\"}, {\"Symbol\": \"S\", \"Land\": \"Starting\"}] }",
+        {"Layouts/Level3.json",
+         "{ \"Rows\": [\"aS\", \"a\"], \"Legend\": [{\"Symbol\": \"a\", \"Land\": \"None\"}, {\"Symbol\": \"S\", "
+         "\"Land\": \"Starting\"}] }",
          "\"Rows[1]\""},
-        {"Layouts/Level3.json", "{ \"Rows\": [\"aSx\"], \"Legend\": [{\"Symbol\": \"a\", \"Land\": \"None\"}, {\"Symbol\": \"S\", \"Land\": \"Starting\"}] }",
+        {"Layouts/Level3.json",
+         "{ \"Rows\": [\"aSx\"], \"Legend\": [{\"Symbol\": \"a\", \"Land\": \"None\"}, {\"Symbol\": \"S\", \"Land\": "
+         "\"Starting\"}] }",
          "'x' at column 2"},
-        {"Layouts/Level4.json", "{ \"Rows\": [\"aa\"], \"Legend\": [{\"Symbol\": \"a\", \"Land\": \"None\"}] }", "no starting land"},
+        {"Layouts/Level4.json", "{ \"Rows\": [\"aa\"], \"Legend\": [{\"Symbol\": \"a\", \"Land\": \"None\"}] }",
+         "no starting land"},
         {"Levels/Level5.json", "{ \"Type\": \"MapLevel\", \"MapTemplate\": \"Map_Nowhere\", \"Theme\": \"Meadow\" }",
          "\"MapTemplate\""},
-        {"Levels/Level5.json", "{ \"Type\": \"MapLevel\", \"MapTemplate\": \"Map_Level5\", \"Theme\": \"Nope\" }", "Theme"},
+        {"Levels/Level5.json", "{ \"Type\": \"MapLevel\", \"MapTemplate\": \"Map_Level5\", \"Theme\": \"Nope\" }",
+         "Theme"},
     };
     for (const Case& c : cases) {
         kit::TempFolder temp{"hatchvale-content"};

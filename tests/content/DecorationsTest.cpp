@@ -34,7 +34,8 @@ struct Placed {
     Vec3 at;
     float radius;
     bool operator==(const Placed& o) const {
-        return mesh == o.mesh && std::fabs(at.x - o.at.x) < 1e-4f && std::fabs(at.z - o.at.z) < 1e-4f && std::fabs(radius - o.radius) < 1e-4f;
+        return mesh == o.mesh && std::fabs(at.x - o.at.x) < 1e-4f && std::fabs(at.z - o.at.z) < 1e-4f &&
+               std::fabs(radius - o.radius) < 1e-4f;
     }
 };
 
@@ -72,7 +73,8 @@ struct LevelInPlay {
         std::vector<Placed> out;
         for (engine::Renderer* r : map.Object().GetComponentsInChildren<engine::Renderer>(true))
             if (r->Mesh().starts_with("Decor_"))
-                out.push_back({r->Mesh(), r->GetTransform().Position(), Content::DECORATION_RADIUS * r->GetTransform().LossyScale().x});
+                out.push_back({r->Mesh(), r->GetTransform().Position(),
+                               Content::DECORATION_RADIUS * r->GetTransform().LossyScale().x});
         return out;
     }
 };
@@ -106,8 +108,10 @@ TEST_P(Decorations, StayOffPadsWalkwaysAndWhatStandsOnTheLand) {
     for (const Land* land : map.GetComponentsInChildren<Land>(true)) {
         const Vec3 c = land->GetTransform().Position();
         for (const Placed& d : decorations)
-            for (const Content::KeepOut& path : {Content::KeepOut{{c.x, c.z}, {PATH_HALF, EDGE}}, Content::KeepOut{{c.x, c.z}, {EDGE, PATH_HALF}}})
-                EXPECT_FALSE(Content::Overlaps(path, d.at, d.radius)) << d.mesh << " at " << d.at.x << ", " << d.at.z << " on a path";
+            for (const Content::KeepOut& path :
+                 {Content::KeepOut{{c.x, c.z}, {PATH_HALF, EDGE}}, Content::KeepOut{{c.x, c.z}, {EDGE, PATH_HALF}}})
+                EXPECT_FALSE(Content::Overlaps(path, d.at, d.radius))
+                    << d.mesh << " at " << d.at.x << ", " << d.at.z << " on a path";
     }
     // Every pad (a land's, a pet's), every solid thing and every spot where something is
     // noticed or collected; the wide areas (a land's own volume, where a baby notices the player,
@@ -118,7 +122,9 @@ TEST_P(Decorations, StayOffPadsWalkwaysAndWhatStandsOnTheLand) {
         if (bounds.max.x - bounds.min.x > 3.5f || bounds.max.z - bounds.min.z > 3.5f) continue;
         ++checked;
         for (const Placed& d : decorations)
-            EXPECT_FALSE(Touches(d, bounds)) << d.mesh << " at " << d.at.x << ", " << d.at.z << " over " << box->Object().Name() << " " << bounds.min.x << ".." << bounds.max.x << ", " << bounds.min.z << ".." << bounds.max.z;
+            EXPECT_FALSE(Touches(d, bounds))
+                << d.mesh << " at " << d.at.x << ", " << d.at.z << " over " << box->Object().Name() << " "
+                << bounds.min.x << ".." << bounds.max.x << ", " << bounds.min.z << ".." << bounds.max.z;
     }
     EXPECT_GT(checked, 0);
 }
@@ -148,7 +154,8 @@ TEST(DecorationSpots, FollowTheSeed) {
     const std::vector<Content::KeepOut> keepOuts = Content::LandKeepOuts(false);
     const auto spots = [&](int layoutSeed) {
         std::vector<float> out;
-        for (const Content::DecorationSpot& s : Content::PlaceDecorations(Content::LandSeed("Level1", layoutSeed, 1, 2), 4, keepOuts))
+        for (const Content::DecorationSpot& s :
+             Content::PlaceDecorations(Content::LandSeed("Level1", layoutSeed, 1, 2), 4, keepOuts))
             out.insert(out.end(), {s.at.x, s.at.z, s.yaw, s.scale, static_cast<float>(s.variant)});
         return out;
     };

@@ -90,7 +90,8 @@ TEST_F(DragonPanels, NestLinesCountWhatWaitsAndShowPassiveIncomeAsItsAmount) {
 }
 
 TEST_F(DragonPanels, BookLinesShowTheCapOrTheAmountPerPeriod) {
-    engine::SceneObject& page = engine->GetScene().Instantiate(content.Template(std::string(Content::BOOK_PAGE_PREFIX) + "Ember"));
+    engine::SceneObject& page =
+        engine->GetScene().Instantiate(content.Template(std::string(Content::BOOK_PAGE_PREFIX) + "Ember"));
     Frame();
     UI_AccumulationHolder& holder = Need(page.GetComponentInChildren<UI_AccumulationHolder>());
     const struct {

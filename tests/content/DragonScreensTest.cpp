@@ -117,7 +117,7 @@ TEST_F(DragonScreens, TheBookListsEveryKnownKindOnceWhateverTheLevelLists) {
 TEST_F(DragonScreens, TheBookPagesWrapBothWaysAndItsPagesFollowTheCounts) {
     UI_Book& book = Book();
     book.Init({Lines()[0]}, Lines());  // four lines: eight pages, baby then adult
-    Evolutions().Init(Lines());  // a first unlock opens its slot there too
+    Evolutions().Init(Lines());        // a first unlock opens its slot there too
     ASSERT_EQ(book.PageCount(), 8);
     EXPECT_EQ(book.Kinds()[0], Lines()[0]->Baby);
     EXPECT_EQ(book.Kinds()[1], Lines()[0]->Adult);
@@ -259,9 +259,7 @@ struct BookOverAStoreFile : ::testing::Test {
         content.Load(fs::path(HATCHVALE_SOURCE_DIR) / "assets");
         engine::AssetLibrary::SetMain(&content.Assets());
     }
-    void TearDown() override {
-        engine::AssetLibrary::SetMain(nullptr);
-    }
+    void TearDown() override { engine::AssetLibrary::SetMain(nullptr); }
     // One start of the game over the store, with the physics play steps (the map probes it).
     struct Run {
         std::unique_ptr<engine::PhysicsWorld> physics = std::make_unique<engine::PhysicsWorld>();

@@ -78,8 +78,8 @@ TEST_F(ShippedJoystickHint, TheEdgeArrowWaitsForTheHintAndKeepsOffTheHud) {
     const engine::Rect drawn = images.front()->GetComponent<engine::RectTransform>()->WorldRect();
     for (engine::ScreenKeepOut* area : areas) {
         const engine::Rect r = area->Rect()->WorldRect();
-        const bool apart = drawn.x + drawn.width <= r.x + 1 || r.x + r.width <= drawn.x + 1 || drawn.y + drawn.height <= r.y + 1 ||
-                           r.y + r.height <= drawn.y + 1;
+        const bool apart = drawn.x + drawn.width <= r.x + 1 || r.x + r.width <= drawn.x + 1 ||
+                           drawn.y + drawn.height <= r.y + 1 || r.y + r.height <= drawn.y + 1;
         EXPECT_TRUE(apart) << area->Object().Name();
     }
 }

@@ -79,7 +79,8 @@ struct Used {
     void Collect(const engine::SceneObject& root) {
         for (engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>(true)) {
             meshes.insert(r->Mesh());
-            if (r->SharedMaterial() && r->SharedMaterial()->Name() == Content::ENVIRONMENT_MATERIAL) environmentMeshes.insert(r->Mesh());
+            if (r->SharedMaterial() && r->SharedMaterial()->Name() == Content::ENVIRONMENT_MATERIAL)
+                environmentMeshes.insert(r->Mesh());
         }
         for (engine::Image* image : root.GetComponentsInChildren<engine::Image>(true))
             if (!image->Sprite().empty()) sprites.insert(image->Sprite());
@@ -93,13 +94,15 @@ struct LooksOfTheShippedGame : Testing::MainSceneGame {
     // level's map as built and initialised (which adds its fillers).
     void CollectEverything() {
         for (engine::SceneObject* root : engine->GetScene().Roots()) used.Collect(*root);
-        std::vector<std::string> templates = {Content::LAND,   Content::STARTING_LAND, Content::INSTANT_LAND, Content::FILLER,
-                                              Content::PORTAL, Content::BOOK_BUILDING, Content::PLAYER,       Content::TREE,
-                                              Content::ROCK,   Content::CRYSTAL,       Content::GOLD_VEIN,    Content::REPORT,
-                                              Content::FADER,  Content::DRAGONS_PRICE_TAG, Content::GEM_PICKUP, Content::KEY_PICKUP};
+        std::vector<std::string> templates = {
+            Content::LAND,   Content::STARTING_LAND,     Content::INSTANT_LAND, Content::FILLER,
+            Content::PORTAL, Content::BOOK_BUILDING,     Content::PLAYER,       Content::TREE,
+            Content::ROCK,   Content::CRYSTAL,           Content::GOLD_VEIN,    Content::REPORT,
+            Content::FADER,  Content::DRAGONS_PRICE_TAG, Content::GEM_PICKUP,   Content::KEY_PICKUP};
         for (const ResourceType* kind : content.Assets().Folder<ResourceType>("Resources")) {
             const std::string name = kind->engine::DataAsset::Name();
-            for (const std::string& t : {Content::PRICE_TAG_PREFIX + name, Content::RESOURCE_ENTRY_PREFIX + name, name + Content::PICKUP_SUFFIX})
+            for (const std::string& t : {Content::PRICE_TAG_PREFIX + name, Content::RESOURCE_ENTRY_PREFIX + name,
+                                         name + Content::PICKUP_SUFFIX})
                 if (content.Templates().Contains(t)) templates.push_back(t);
         }
         for (const std::string& name : templates) used.Collect(content.Template(name).Prototype());
@@ -108,7 +111,8 @@ struct LooksOfTheShippedGame : Testing::MainSceneGame {
             engine::Engine other;
             engine::PhysicsWorld world;
             other.AddFixedStepSystem(&world);
-            engine::SceneObject& root = other.GetScene().Instantiate(*level->Map(), Vec3::Zero(), engine::Quat::Identity());
+            engine::SceneObject& root =
+                other.GetScene().Instantiate(*level->Map(), Vec3::Zero(), engine::Quat::Identity());
             Map* map = root.GetComponent<Map>();
             ASSERT_NE(map, nullptr) << level->Name();
             map->SetTheme(level->Theme);
@@ -118,7 +122,8 @@ struct LooksOfTheShippedGame : Testing::MainSceneGame {
             // the grid adds after the theme was set included.
             for (engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>(false)) {
                 if (!r->SharedMaterial() || r->SharedMaterial()->Name() != Content::ENVIRONMENT_MATERIAL) continue;
-                EXPECT_EQ(r->GetTexture(engine::ShaderProperty::ToId(ChangeableTheme::TEXTURE_PROPERTY)), level->Theme->Texture)
+                EXPECT_EQ(r->GetTexture(engine::ShaderProperty::ToId(ChangeableTheme::TEXTURE_PROPERTY)),
+                          level->Theme->Texture)
                     << level->Name() << ": " << r->Object().Name();
             }
             other.RemoveFixedStepSystem(&world);
@@ -130,13 +135,16 @@ TEST_F(LooksOfTheShippedGame, EveryMeshAndSpriteTheContentNamesHasALook) {
     CollectEverything();
     const engine::LookLibrary looks = MadeLooks();
     // Guards the collection itself: a walk that found nothing would pass vacuously.
-    for (const char* expected : {"LandTile", "LockedTile", "Filler", "Wall", "Portal", "Player", "Tree", "GoldVein", "Key"})
+    for (const char* expected :
+         {"LandTile", "LockedTile", "Filler", "Wall", "Portal", "Player", "Tree", "GoldVein", "Key"})
         EXPECT_TRUE(used.meshes.count(expected)) << expected;
     EXPECT_TRUE(used.sprites.count("Crystal"));
     EXPECT_TRUE(used.sprites.count("JoystickKnob"));
 
-    for (const std::string& mesh : used.meshes) EXPECT_TRUE(looks.meshes.Has(mesh)) << "no mesh named \"" << mesh << "\"";
-    for (const std::string& sprite : used.sprites) EXPECT_TRUE(looks.textures.Has(sprite)) << "no sprite named \"" << sprite << "\"";
+    for (const std::string& mesh : used.meshes)
+        EXPECT_TRUE(looks.meshes.Has(mesh)) << "no mesh named \"" << mesh << "\"";
+    for (const std::string& sprite : used.sprites)
+        EXPECT_TRUE(looks.textures.Has(sprite)) << "no sprite named \"" << sprite << "\"";
 
     // The theme gives the colour of what the environment material draws: those meshes are white
     // and read the middle of a palette cell, or carry their own colour over the white cell.
@@ -167,14 +175,18 @@ TEST_F(LooksOfTheShippedGame, EveryThemeNamesAPaletteOfFlatCells) {
         // Every texel of a cell is the cell's colour, so filtering never brings in a neighbour.
         for (int y = 0; y < texture->height; ++y)
             for (int x = 0; x < texture->width; ++x) {
-                const int cx = x / Content::PALETTE_CELL_PIXELS * Content::PALETTE_CELL_PIXELS, cy = y / Content::PALETTE_CELL_PIXELS * Content::PALETTE_CELL_PIXELS;
+                const int cx = x / Content::PALETTE_CELL_PIXELS * Content::PALETTE_CELL_PIXELS,
+                          cy = y / Content::PALETTE_CELL_PIXELS * Content::PALETTE_CELL_PIXELS;
                 for (int c = 0; c < 4; ++c)
                     ASSERT_EQ(texture->rgba[static_cast<std::size_t>((y * texture->width + x) * 4 + c)],
                               texture->rgba[static_cast<std::size_t>((cy * texture->width + cx) * 4 + c)]);
             }
         const engine::Vec2 white = Content::CellUv(Content::PaletteCell::White);
-        const auto wx = static_cast<int>(white.x * static_cast<float>(texture->width)), wy = static_cast<int>(white.y * static_cast<float>(texture->height));
-        for (int c = 0; c < 4; ++c) EXPECT_EQ(texture->rgba[static_cast<std::size_t>((wy * texture->width + wx) * 4 + c)], 255) << theme->Texture;
+        const auto wx = static_cast<int>(white.x * static_cast<float>(texture->width)),
+                   wy = static_cast<int>(white.y * static_cast<float>(texture->height));
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(texture->rgba[static_cast<std::size_t>((wy * texture->width + wx) * 4 + c)], 255)
+                << theme->Texture;
         distinct.insert(texture->rgba);
     }
     EXPECT_EQ(distinct.size(), themes.size());
@@ -221,16 +233,38 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwards) {
         float volume;
         std::function<void(MeshBuilder&)> build;
     } shapes[] = {
-        {"box", 6, [&](MeshBuilder& b) { b.Box({-0.5f, 0, -1.5f}, {0.5f, 2, 1.5f}, paint); }},
-        {"mirrored box", 6, [&](MeshBuilder& b) { b.Place({1, 0, 0}, engine::Quat::Identity(), {-1, 1, 1}); b.Box({0, 0, 0}, {1, 2, 3}, paint); }},
-        {"bevelled box", 8 - 0.2f, [&](MeshBuilder& b) { b.BevelBox({-1, 0, -1}, {1, 2, 1}, 0.1f, paint); }},
+        {"box", 6,
+         [&](MeshBuilder& b) {
+             b.Box({-0.5f, 0, -1.5f}, {0.5f, 2, 1.5f}, paint);
+         }},
+        {"mirrored box", 6,
+         [&](MeshBuilder& b) {
+             b.Place({1, 0, 0}, engine::Quat::Identity(), {-1, 1, 1});
+             b.Box({0, 0, 0}, {1, 2, 3}, paint);
+         }},
+        {"bevelled box", 8 - 0.2f,
+         [&](MeshBuilder& b) {
+             b.BevelBox({-1, 0, -1}, {1, 2, 1}, 0.1f, paint);
+         }},
         {"prism", 3.0f * std::sqrt(3.0f) / 2.0f * 2, [&](MeshBuilder& b) { b.Prism(6, 1, 1, 2, paint); }},
         {"cone", engine::PI / 3 * 0.95f, [&](MeshBuilder& b) { b.Prism(24, 1, 0, 1, paint); }},
         {"funnel", engine::PI / 3 * 0.95f, [&](MeshBuilder& b) { b.Prism(24, 0, 1, 1, paint); }},
-        {"rod", engine::PI * 0.25f * 0.25f * 2 * 0.95f, [&](MeshBuilder& b) { b.Rod({0, 0, 0}, {1, -1, std::sqrt(2.0f)}, 0.25f, 0.25f, 24, paint); }},
-        {"ellipsoid", 4 * engine::PI / 3 * 1 * 2 * 0.5f * 0.85f, [&](MeshBuilder& b) { b.Ellipsoid({0, 1, 0}, {1, 2, 0.5f}, 16, 10, paint); }},
-        {"blob", 4 * engine::PI / 3 * 0.85f, [&](MeshBuilder& b) { b.Blob({0, 0, 0}, {1, 1, 1}, 2, 0.1f, 9, paint); }},
-        {"torus", 2 * engine::PI * engine::PI * 1 * 0.04f * 0.85f, [&](MeshBuilder& b) { b.Torus({0, 1, 0}, 1, 0.2f, 24, 8, paint); }},
+        {"rod", engine::PI * 0.25f * 0.25f * 2 * 0.95f,
+         [&](MeshBuilder& b) {
+             b.Rod({0, 0, 0}, {1, -1, std::sqrt(2.0f)}, 0.25f, 0.25f, 24, paint);
+         }},
+        {"ellipsoid", 4 * engine::PI / 3 * 1 * 2 * 0.5f * 0.85f,
+         [&](MeshBuilder& b) {
+             b.Ellipsoid({0, 1, 0}, {1, 2, 0.5f}, 16, 10, paint);
+         }},
+        {"blob", 4 * engine::PI / 3 * 0.85f,
+         [&](MeshBuilder& b) {
+             b.Blob({0, 0, 0}, {1, 1, 1}, 2, 0.1f, 9, paint);
+         }},
+        {"torus", 2 * engine::PI * engine::PI * 1 * 0.04f * 0.85f,
+         [&](MeshBuilder& b) {
+             b.Torus({0, 1, 0}, 1, 0.2f, 24, 8, paint);
+         }},
     };
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.name);
@@ -238,11 +272,14 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwards) {
         MeshBuilder builder(mesh);
         shape.build(builder);
         ASSERT_FALSE(mesh.vertices.empty());
-        auto key = [](Vec3 p) { return std::tuple{std::lround(p.x * 1e3f), std::lround(p.y * 1e3f), std::lround(p.z * 1e3f)}; };
+        auto key = [](Vec3 p) {
+            return std::tuple{std::lround(p.x * 1e3f), std::lround(p.y * 1e3f), std::lround(p.z * 1e3f)};
+        };
         std::map<std::pair<decltype(key(Vec3{})), decltype(key(Vec3{}))>, int> edges;
         float volume = 0;
         for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
-            const Vec3 a = mesh.vertices[i].position, b = mesh.vertices[i + 1].position, c = mesh.vertices[i + 2].position;
+            const Vec3 a = mesh.vertices[i].position, b = mesh.vertices[i + 1].position,
+                       c = mesh.vertices[i + 2].position;
             volume += Vec3::Dot(a, Vec3::Cross(b, c)) / 6;
             ++edges[{key(a), key(b)}];
             ++edges[{key(b), key(c)}];
@@ -285,15 +322,16 @@ TEST_F(LooksOfTheShippedGame, GroundPiecesFitTheGrid) {
 
 TEST(Looks, CreaturesAndLooseThingsStandOnABlobShadow) {
     const engine::LookLibrary looks = MadeLooks();
-    for (const char* name : {"Player", "Egg", "Gem", "Key", "WoodPickup", "StonePickup", "CrystalPickup", "GoldPickup", "Pebble",
-                             "Boulder", "Sprout", "Grove", "Glimmer", "Prism", "Ember", "Inferno"})
+    for (const char* name : {"Player", "Egg", "Gem", "Key", "WoodPickup", "StonePickup", "CrystalPickup", "GoldPickup",
+                             "Pebble", "Boulder", "Sprout", "Grove", "Glimmer", "Prism", "Ember", "Inferno"})
         EXPECT_GT(MeshOf(looks, name).blobShadowRadius, 0.0f) << name;
     for (const char* name : {"LandTile", "LockedTile", "Filler", "Wall", "BookBuilding", "Tree"})
         EXPECT_EQ(MeshOf(looks, name).blobShadowRadius, 0.0f) << name;
     // The translucent slab is drawn blended only if its first corner says so.
     EXPECT_LT(MeshOf(looks, "LockedTile").vertices.front().color.a, 1.0f);
     // A grown dragon is bigger than its baby.
-    for (auto [baby, adult] : {std::pair{"Pebble", "Boulder"}, {"Sprout", "Grove"}, {"Glimmer", "Prism"}, {"Ember", "Inferno"}})
+    for (auto [baby, adult] :
+         {std::pair{"Pebble", "Boulder"}, {"Sprout", "Grove"}, {"Glimmer", "Prism"}, {"Ember", "Inferno"}})
         EXPECT_GT(BoundsOf(MeshOf(looks, adult)).max.y, BoundsOf(MeshOf(looks, baby)).max.y * 1.3f) << adult;
 }
 
@@ -316,7 +354,9 @@ TEST(Looks, SpritesHaveSoftEdges) {
     for (std::uint8_t channel : white->rgba) EXPECT_EQ(channel, 255);
 }
 
-engine::Mat4 PoseAt(const engine::LookLibrary& looks, const std::string& clip, float t) { return looks.Evaluate(clip, t, 1.0f).Matrix(); }
+engine::Mat4 PoseAt(const engine::LookLibrary& looks, const std::string& clip, float t) {
+    return looks.Evaluate(clip, t, 1.0f).Matrix();
+}
 
 float Difference(const engine::Mat4& a, const engine::Mat4& b) {
     float d = 0;
@@ -332,8 +372,9 @@ TEST_F(LooksOfTheShippedGame, PosesAreFiniteAndContinuousAcrossLoops) {
     ASSERT_TRUE(animator && animator->Controller());
     std::vector<std::string> clips;
     for (const engine::AnimatorState& state : animator->Controller()->states) clips.push_back(state.clip);
-    for (const char* clip : {Content::DRAGON_IDLE_CLIP, Content::DRAGON_WALK_CLIP, Content::DRAGON_RUN_CLIP, Content::DRAGON_FLY_CLIP,
-                             Content::DRAGON_ROAR_CLIP, Content::DRAGON_JUMP_CLIP, Content::DRAGON_REST_CLIP})
+    for (const char* clip :
+         {Content::DRAGON_IDLE_CLIP, Content::DRAGON_WALK_CLIP, Content::DRAGON_RUN_CLIP, Content::DRAGON_FLY_CLIP,
+          Content::DRAGON_ROAR_CLIP, Content::DRAGON_JUMP_CLIP, Content::DRAGON_REST_CLIP})
         clips.emplace_back(clip);
     for (const std::string& clip : clips) {
         SCOPED_TRACE(clip);
@@ -349,7 +390,8 @@ TEST_F(LooksOfTheShippedGame, PosesAreFiniteAndContinuousAcrossLoops) {
             previous = now;
         }
         EXPECT_GT(moved, 0.01f);  // it does move
-        for (float loop : {1.0f, 2.0f}) EXPECT_LT(Difference(PoseAt(looks, clip, loop - 1e-4f), PoseAt(looks, clip, loop + 1e-4f)), 1e-3f);
+        for (float loop : {1.0f, 2.0f})
+            EXPECT_LT(Difference(PoseAt(looks, clip, loop - 1e-4f), PoseAt(looks, clip, loop + 1e-4f)), 1e-3f);
     }
 }
 
@@ -361,7 +403,8 @@ TEST(Looks, PosesMoveTheWayTheirClipsSay) {
     EXPECT_GT((mid.rotation * Vec3::Up()).z, (early.rotation * Vec3::Up()).z);
     EXPECT_GT((mid.rotation * Vec3::Up()).z, 0.2f);
     // The walk bobs twice a pass: up at each quarter, down at the half.
-    const float quarter = looks.Evaluate("walk", 0.25f, 0.45f).offset.y, half = looks.Evaluate("walk", 0.5f, 0.45f).offset.y;
+    const float quarter = looks.Evaluate("walk", 0.25f, 0.45f).offset.y,
+                half = looks.Evaluate("walk", 0.5f, 0.45f).offset.y;
     EXPECT_GT(quarter, 0.02f);
     EXPECT_NEAR(looks.Evaluate("walk", 0.75f, 0.45f).offset.y, quarter, 1e-4f);
     EXPECT_NEAR(half, 0.0f, 1e-4f);
@@ -370,7 +413,8 @@ TEST(Looks, PosesMoveTheWayTheirClipsSay) {
 TEST(Looks, MakingThemAgainReplacesEveryEntry) {
     engine::LookLibrary library;
     Content::MakeLooks(library);
-    const std::size_t meshes = library.meshes.Count(), textures = library.textures.Count(), poses = library.poses.Count();
+    const std::size_t meshes = library.meshes.Count(), textures = library.textures.Count(),
+                      poses = library.poses.Count();
     const std::size_t treeVertices = MeshOf(library, "Tree").vertices.size();
     library.meshes.Add("Tree", MeshData{});
     Content::MakeLooks(library);
@@ -406,8 +450,8 @@ TEST(Looks, EverySkinHasItsOwnVariantOfWhatItDresses) {
         const bool dressesPlayer = skin->Slot() == SkinSlot::Player;
         (dressesPlayer ? player : dragons) += 1;
         for (const char* base : dressesPlayer ? std::vector<const char*>{"Player"}
-                                              : std::vector<const char*>{"Sprout", "Grove", "Ember", "Inferno", "Pebble",
-                                                                         "Boulder", "Glimmer", "Prism"}) {
+                                              : std::vector<const char*>{"Sprout", "Grove", "Ember", "Inferno",
+                                                                         "Pebble", "Boulder", "Glimmer", "Prism"}) {
             const MeshData& own = MeshOf(library, base);
             const MeshData& dressed = MeshOf(library, Skin::LookName(base, skin).c_str());
             EXPECT_NE(colours(own), colours(dressed)) << base;

@@ -38,7 +38,8 @@ TEST(PrototypeTables, HoldThePrototypesOfTheSceneTheyAreAskedIn) {
         }
         for (const auto& g : particles->Groups()) {
             const std::string name = g.Key->engine::DataAsset::Name();
-            EXPECT_EQ(g.Value, content.Template(Content::RESOURCE_PARTICLE_PREFIX + name).PrototypeComponent<ResourceParticle>())
+            EXPECT_EQ(g.Value,
+                      content.Template(Content::RESOURCE_PARTICLE_PREFIX + name).PrototypeComponent<ResourceParticle>())
                 << name;
             ASSERT_NE(g.Value, nullptr) << name;
             EXPECT_EQ(&g.Value->GetScene(), &scene) << name;

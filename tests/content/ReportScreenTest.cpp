@@ -80,9 +80,7 @@ struct Celebration : ReportScreen {
             if (cell->Dragon() == dragon) return *cell;
         throw std::logic_error("no cell");
     }
-    bool ButtonShown() const {
-        return Report().Object().GetComponentInChildren<UI_Button>(false) != nullptr;
-    }
+    bool ButtonShown() const { return Report().Object().GetComponentInChildren<UI_Button>(false) != nullptr; }
     std::string Figures() const { return Need(Report().Figures()).Value(); }
     int Flying() const {
         int flying = 0;
@@ -98,12 +96,14 @@ TEST_F(Celebration, FiguresCountUpKindsPopInTurnThenConfettiAndTheButton) {
     EXPECT_FALSE(ButtonShown());
     EXPECT_NE(Figures().find("Lands opened: 0"), std::string::npos) << Figures();
     EXPECT_FALSE(Cell(first).ShowsUnlocked());
-    ASSERT_TRUE(FramesUntil([&] { return Figures().find(lands) != std::string::npos; }, UI_ReportCelebration::COUNT_SECONDS + 0.1f));
+    ASSERT_TRUE(FramesUntil([&] { return Figures().find(lands) != std::string::npos; },
+                            UI_ReportCelebration::COUNT_SECONDS + 0.1f));
     // One kind at a time: the first pops while the second still waits.
     ASSERT_TRUE(FramesUntil([&] { return Cell(first).Animating() || Cell(first).ShowsUnlocked(); }, 0.2f));
     EXPECT_FALSE(Cell(second).Animating() || Cell(second).ShowsUnlocked());
     EXPECT_FALSE(ButtonShown());
-    ASSERT_TRUE(FramesUntil([&] { return Cell(second).Animating() || Cell(second).ShowsUnlocked(); }, UI_ReportCelebration::POP_GAP + 0.1f));
+    ASSERT_TRUE(FramesUntil([&] { return Cell(second).Animating() || Cell(second).ShowsUnlocked(); },
+                            UI_ReportCelebration::POP_GAP + 0.1f));
     ASSERT_TRUE(FramesUntil([&] { return Flying() > 0; }, UI_ReportCelebration::POP_GAP + 0.1f));
     EXPECT_FALSE(ButtonShown());
     ASSERT_TRUE(FramesUntil([&] { return ButtonShown(); }, UI_ReportCelebration::CHEER_SECONDS + 0.1f));

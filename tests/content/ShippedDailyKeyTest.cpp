@@ -22,9 +22,9 @@ TEST_F(ShippedLevel, TheFirstStartOfADayGivesAKeyWithItsScreen) {
         int keys;  // held after the start
     } starts[] = {
         {NOON, 0, 1},
-        {NOON + 3600, 0, 1},            // later the same day
-        {NOON + 11 * 3600, 3600, 2},    // 23:00 UTC, but already the next day where the player is
-        {NOON + DAY + 3600, 0, 2},      // that same day again, by a clock without the offset
+        {NOON + 3600, 0, 1},          // later the same day
+        {NOON + 11 * 3600, 3600, 2},  // 23:00 UTC, but already the next day where the player is
+        {NOON + DAY + 3600, 0, 2},    // that same day again, by a clock without the offset
         {NOON + 2 * DAY, 0, 3},
     };
     int expected = 0;

@@ -39,7 +39,8 @@ Yield YieldOf(ContentLibrary& content, const LegendEntry& entry) {
             continue;
         }
         if (name.rfind("Exchanger_", 0) == 0) {
-            if (const ExchangerSettings* e = content.Assets().Find<ExchangerSettings>(name.substr(10))) y.exchangers.push_back(e);
+            if (const ExchangerSettings* e = content.Assets().Find<ExchangerSettings>(name.substr(10)))
+                y.exchangers.push_back(e);
             continue;
         }
         if (const Hatchvale::Harvest* harvest = content.Template(name).PrototypeComponent<Hatchvale::Harvest>())
@@ -113,7 +114,9 @@ TEST(ShippedLayouts, EveryLandCanBeBoughtBySomePlay) {
                     bool payable = false;
                     switch (e->Price.Kind) {
                         case PriceKind::Resource: payable = earned.count(e->Price.Resource) > 0; break;
-                        case PriceKind::Lands: payable = static_cast<int>(owned.size()) - free >= e->Price.Amount; break;
+                        case PriceKind::Lands:
+                            payable = static_cast<int>(owned.size()) - free >= e->Price.Amount;
+                            break;
                         case PriceKind::Dragons: payable = static_cast<int>(kinds.size()) >= e->Price.Amount; break;
                     }
                     if (beside && payable) {

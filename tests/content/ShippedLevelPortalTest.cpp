@@ -73,9 +73,11 @@ TEST_F(ShippedLevel, ThePortalEndsTheLevelAndContinueBuildsTheNextAfterTheFade) 
     engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchUp, 0, {270, 600}));
     game.Frame();
     std::vector<std::string> lines;
-    for (const engine::Text* text : report->Object().GetComponentsInChildren<engine::Text>()) lines.push_back(text->Value());
+    for (const engine::Text* text : report->Object().GetComponentsInChildren<engine::Text>())
+        lines.push_back(text->Value());
     auto says = [&](const std::string& part) {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
     };
     EXPECT_TRUE(says("Level 1 complete!"));
     EXPECT_TRUE(says("Lands opened: 2"));

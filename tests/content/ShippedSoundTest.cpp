@@ -49,7 +49,8 @@ TEST(ShippedSounds, EveryClipIsCleanAndTheMusicLoopsWithoutASeam) {
     // Across the seam the wave moves no more than it does from one sample to the next elsewhere.
     const std::vector<float>& samples = music.Samples();
     float steepest = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) steepest = std::max(steepest, std::fabs(samples[i] - samples[i - 1]));
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        steepest = std::max(steepest, std::fabs(samples[i] - samples[i - 1]));
     EXPECT_LE(std::fabs(samples.front() - samples.back()), steepest);
 }
 
@@ -58,10 +59,10 @@ TEST(ShippedSounds, EachSoundMeasuresAsLongAsItIsMade) {
     const struct {
         const char* name;
         void (*make)(Content::Track&);
-    } sounds[] = {{"Unlock", Content::MakeUnlock}, {"Report", Content::MakeReport}, {"Fanfare", Content::MakeFanfare}, {"Collect", Content::MakeCollect},
-                  {"Pickup", Content::MakePickup}, {"Hit", Content::MakeHit},       {"Pop", Content::MakePop},
-                  {"Portal", Content::MakePortal}, {"Music", Content::MakeMusic},   {"Hatch", Content::MakeHatch},
-                  {"Evolve", Content::MakeEvolve}};
+    } sounds[] = {{"Unlock", Content::MakeUnlock},   {"Report", Content::MakeReport}, {"Fanfare", Content::MakeFanfare},
+                  {"Collect", Content::MakeCollect}, {"Pickup", Content::MakePickup}, {"Hit", Content::MakeHit},
+                  {"Pop", Content::MakePop},         {"Portal", Content::MakePortal}, {"Music", Content::MakeMusic},
+                  {"Hatch", Content::MakeHatch},     {"Evolve", Content::MakeEvolve}};
     for (const auto& sound : sounds) {
         SCOPED_TRACE(sound.name);
         Content::Track measured = Content::Track::Measuring();
@@ -78,9 +79,7 @@ struct ShippedSound : Testing::MainSceneGame {
         engine::AudioMixer::SetMain(&mixer);
         MainSceneGame::SetUp();
     }
-    void TearDown() override {
-        MainSceneGame::TearDown();
-    }
+    void TearDown() override { MainSceneGame::TearDown(); }
     const engine::AudioVoiceState* Playing(const char* clip) {
         for (std::size_t v = 0; v < mixer.VoiceCount(); ++v) {
             voice = mixer.Voice(v);

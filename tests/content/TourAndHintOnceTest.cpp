@@ -40,7 +40,9 @@ struct TourAndHintOnce : StoreFileRuns {
         engine::Input::Main().Push(engine::InputEvent::Touch(engine::InputEventType::TouchUp, 0, {270, 300}));
         run.Frame();
     }
-    static void Start(Run& run) { ASSERT_TRUE(run.FramesUntil([] { return Run::Playing(); }, 2)); }
+    static void Start(Run& run) {
+        ASSERT_TRUE(run.FramesUntil([] { return Run::Playing(); }, 2));
+    }
 };
 
 TEST_F(TourAndHintOnce, TheTourPlaysAtALevelsFirstStartAndTheHintUntilTheFirstLandIsBought) {

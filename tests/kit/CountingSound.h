@@ -29,7 +29,8 @@ private:
     };
 
     int _plays = 0;
-    engine::Template _template{"Sound", [this](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
+    engine::Template _template{"Sound",
+                               [this](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
                                    engine::SceneObject& root = scene.CreateObject("Sound", parent);
                                    auto& play = root.AddComponent<CountedPlay>();
                                    play.plays = &_plays;

@@ -14,10 +14,10 @@ class LogCapture {
 public:
     LogCapture() : _wasNamed(Debugger::HandsOutNamedLoggers()) {
         Debugger::HandOutNamedLoggers(true);
-        _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view message,
-                                                const engine::SceneObject*) {
-            (level == engine::LogLevel::Warning ? warnings : infos).emplace_back(message);
-        });
+        _previous =
+            engine::Log::SetSink([this](engine::LogLevel level, std::string_view message, const engine::SceneObject*) {
+                (level == engine::LogLevel::Warning ? warnings : infos).emplace_back(message);
+            });
     }
     ~LogCapture() {
         engine::Log::SetSink(std::move(_previous));

@@ -19,10 +19,10 @@ public:
         _lines.clear();
         _wasNamed = Hatchvale::Debugger::HandsOutNamedLoggers();
         Hatchvale::Debugger::HandOutNamedLoggers(true);
-        _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view message,
-                                                const engine::SceneObject*) {
-            if (level != engine::LogLevel::Info) _lines.emplace_back(message);
-        });
+        _previous =
+            engine::Log::SetSink([this](engine::LogLevel level, std::string_view message, const engine::SceneObject*) {
+                if (level != engine::LogLevel::Info) _lines.emplace_back(message);
+            });
     }
 
     // End events reach the listeners last-added first, so this runs before the result is printed.

@@ -30,7 +30,8 @@ namespace {
 MeshData Wedge() {
     MeshData mesh;
     const Vec3 a{-1, 0, -1}, b{1, 0, -1}, c{1, 0, 1}, d{-1, 0, 1}, top{0, 1.2f, 0.3f};
-    const Rgba colours[4] = {{0.9f, 0.3f, 0.2f, 1}, {0.2f, 0.8f, 0.3f, 1}, {0.3f, 0.4f, 0.95f, 1}, {0.95f, 0.85f, 0.2f, 1}};
+    const Rgba colours[4] = {
+        {0.9f, 0.3f, 0.2f, 1}, {0.2f, 0.8f, 0.3f, 1}, {0.3f, 0.4f, 0.95f, 1}, {0.95f, 0.85f, 0.2f, 1}};
     const Vec3 corners[4][2] = {{a, b}, {b, c}, {c, d}, {d, a}};
     for (int i = 0; i < 4; ++i) {
         const Vec3 p = corners[i][0], q = corners[i][1];
@@ -138,7 +139,11 @@ TEST_F(MeshDraws, ALoweredWorldLeavesTheInterfaceAsSharpAsAtFullScale) {
     const std::vector<unsigned char> full = frame(1);
     ASSERT_FALSE(full.empty());
     const int width = window->Width(), height = window->Height();
-    const auto at = [&](int x, int yUp) { return (static_cast<std::size_t>(height - 1 - yUp) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4; };
+    const auto at = [&](int x, int yUp) {
+        return (static_cast<std::size_t>(height - 1 - yUp) * static_cast<std::size_t>(width) +
+                static_cast<std::size_t>(x)) *
+               4;
+    };
     for (const float scale : {0.5f, 0.25f}) {
         SCOPED_TRACE(scale);
         const std::vector<unsigned char> lowered = frame(scale);

@@ -55,7 +55,8 @@ struct OffscreenRun : ::testing::Test {
         std::set<std::uint32_t> seen;
         for (int i = 0; i < width * height; i += 7) {
             const unsigned char* p = pixels + static_cast<std::ptrdiff_t>(i) * 4;
-            seen.insert(static_cast<std::uint32_t>(p[0] >> 3) << 10 | static_cast<std::uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
+            seen.insert(static_cast<std::uint32_t>(p[0] >> 3) << 10 | static_cast<std::uint32_t>(p[1] >> 3) << 5 |
+                        (p[2] >> 3));
         }
         stbi_image_free(pixels);
         return seen.size();
@@ -80,7 +81,8 @@ TEST_F(OffscreenRun, PicturesEveryFewSecondsAreNumberedByTheirTime) {
     o.screenshotEvery = 0.5;
     o.screenshotDir = (dir / "shots").string();
     ASSERT_EQ(Hatchvale::App::Run(o, out, err), 0) << out.str() << err.str();
-    for (const char* name : {"hatchvale-00000.5s.png", "hatchvale-00001.0s.png", "hatchvale-00001.5s.png", "hatchvale-00002.0s.png"})
+    for (const char* name :
+         {"hatchvale-00000.5s.png", "hatchvale-00001.0s.png", "hatchvale-00001.5s.png", "hatchvale-00002.0s.png"})
         EXPECT_TRUE(fs::exists(dir / "shots" / name)) << name << "\n" << out.str();
 }
 

@@ -12,7 +12,9 @@ DrawingKit BakeDrawingKit(const LookLibrary& looks) {
     AddBuiltInTextures(*kit.atlas);
     kit.font = std::make_unique<Font>();
     kit.font->Load(*kit.atlas, Font::Candidates(), kit.notice);
-    if (!overflow.empty()) kit.notice += (kit.notice.empty() ? "" : "; ") + std::string("the texture atlas is full (from '") + overflow + "')";
+    if (!overflow.empty())
+        kit.notice +=
+            (kit.notice.empty() ? "" : "; ") + std::string("the texture atlas is full (from '") + overflow + "')";
     kit.batcher = std::make_unique<FrameBatcher>(looks, *kit.atlas, *kit.font);
     return kit;
 }

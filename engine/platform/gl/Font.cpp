@@ -24,9 +24,14 @@ Glyph BakedGlyph(const stbtt_bakedchar& b, int x, int y, float texel) {
     g.left = b.xoff;
     g.top = -b.yoff;
     g.advance = b.xadvance;
-    g.region = AtlasRegion{static_cast<float>(x + b.x0) * texel, static_cast<float>(y + b.y0) * texel,
-                           static_cast<float>(x + b.x1) * texel, static_cast<float>(y + b.y1) * texel,
-                           x + b.x0, y + b.y0, b.x1 - b.x0, b.y1 - b.y0};
+    g.region = AtlasRegion{static_cast<float>(x + b.x0) * texel,
+                           static_cast<float>(y + b.y0) * texel,
+                           static_cast<float>(x + b.x1) * texel,
+                           static_cast<float>(y + b.y1) * texel,
+                           x + b.x0,
+                           y + b.y0,
+                           b.x1 - b.x0,
+                           b.y1 - b.y0};
     return g;
 }
 
@@ -58,13 +63,15 @@ bool Font::LoadTrueType(TextureAtlas& atlas, const std::filesystem::path& file) 
     if (!in) return false;
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
-    if (data.size() < 64 || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) return false;
+    if (data.size() < 64 || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
+        return false;
 
     constexpr int SIDE = 512;
     constexpr int COUNT = static_cast<int>(LAST - FIRST + 1);
     std::vector<unsigned char> bitmap(SIDE * SIDE);
     std::vector<stbtt_bakedchar> baked(COUNT);
-    if (stbtt_BakeFontBitmap(data.data(), 0, BAKE_PIXELS, bitmap.data(), SIDE, SIDE, static_cast<int>(FIRST), COUNT, baked.data()) <= 0)
+    if (stbtt_BakeFontBitmap(data.data(), 0, BAKE_PIXELS, bitmap.data(), SIDE, SIDE, static_cast<int>(FIRST), COUNT,
+                             baked.data()) <= 0)
         return false;
     const AtlasRegion* sheet = atlas.AddAlpha("__font", bitmap.data(), SIDE, SIDE);
     if (!sheet) return false;
@@ -90,7 +97,8 @@ bool Font::LoadTrueType(TextureAtlas& atlas, const std::filesystem::path& file) 
         Glyph& g = _extra[e];
         g = Glyph{};
         if (stbtt_FindGlyphIndex(&info, static_cast<int>(EXTRA[e])) == 0) continue;
-        if (stbtt_BakeFontBitmap(data.data(), 0, BAKE_PIXELS, cell.data(), CELL, CELL, static_cast<int>(EXTRA[e]), 1, &b) <= 0)
+        if (stbtt_BakeFontBitmap(data.data(), 0, BAKE_PIXELS, cell.data(), CELL, CELL, static_cast<int>(EXTRA[e]), 1,
+                                 &b) <= 0)
             continue;
         const AtlasRegion* region = atlas.AddAlpha("__font_extra_" + std::to_string(e), cell.data(), CELL, CELL);
         if (!region) continue;
@@ -115,7 +123,8 @@ bool Font::LoadBuiltIn(TextureAtlas& atlas) {
     for (int i = 0; i < COUNT; ++i) {
         char text[2] = {static_cast<char>(32 + i), 0};
         unsigned char colour[4] = {255, 255, 255, 255};
-        const int n = stb_easy_font_print(0, 0, text, colour, quads.data(), static_cast<int>(quads.size() * sizeof(float)));
+        const int n =
+            stb_easy_font_print(0, 0, text, colour, quads.data(), static_cast<int>(quads.size() * sizeof(float)));
         const int ox = (i % PER_ROW) * CELL_W, oy = (i / PER_ROW) * CELL_H;
         for (int q = 0; q < n; ++q) {
             const float* v = &quads[static_cast<std::size_t>(q) * 16];
@@ -136,8 +145,14 @@ bool Font::LoadBuiltIn(TextureAtlas& atlas) {
         char text[2] = {static_cast<char>(32 + i), 0};
         // Crop each cell to its character's strokes, so a line ends where its last stroke does.
         const int inked = std::clamp(stb_easy_font_width(text) * SCALE, 1, CELL_W);
-        g.region = AtlasRegion{static_cast<float>(ox) * texel, static_cast<float>(oy) * texel, static_cast<float>(ox + inked) * texel,
-                               static_cast<float>(oy + CELL_H) * texel, ox, oy, inked, CELL_H};
+        g.region = AtlasRegion{static_cast<float>(ox) * texel,
+                               static_cast<float>(oy) * texel,
+                               static_cast<float>(ox + inked) * texel,
+                               static_cast<float>(oy + CELL_H) * texel,
+                               ox,
+                               oy,
+                               inked,
+                               CELL_H};
         g.width = static_cast<float>(inked) * size;
         g.height = CELL_H * size;
         g.left = 0;

@@ -13,8 +13,8 @@ namespace engine {
 
 struct Glyph {
     AtlasRegion region;
-    float left = 0;     // from the pen to the bitmap's left edge, at the baked size
-    float top = 0;      // from the baseline up to the bitmap's top edge
+    float left = 0;  // from the pen to the bitmap's left edge, at the baked size
+    float top = 0;   // from the baseline up to the bitmap's top edge
     float width = 0, height = 0;
     float advance = 0;  // pen movement after the glyph
     bool present = false;

@@ -35,9 +35,14 @@ MeshData MakeBox() {
         const Vec3 b{normal.y * a.z - normal.z * a.y, normal.z * a.x - normal.x * a.z, normal.x * a.y - normal.y * a.x};
         const Vec3 c{normal.x * 0.5f, normal.y * 0.5f + 0.5f, normal.z * 0.5f};
         auto corner = [&](float s, float t) {
-            return MeshVertex{{c.x + (a.x * s + b.x * t) * 0.5f, c.y + (a.y * s + b.y * t) * 0.5f, c.z + (a.z * s + b.z * t) * 0.5f}, normal, color, {0.5f, 0.5f}};
+            return MeshVertex{
+                {c.x + (a.x * s + b.x * t) * 0.5f, c.y + (a.y * s + b.y * t) * 0.5f, c.z + (a.z * s + b.z * t) * 0.5f},
+                normal,
+                color,
+                {0.5f, 0.5f}};
         };
-        for (auto [s, t] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}}) box.vertices.push_back(corner(s, t));
+        for (auto [s, t] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}})
+            box.vertices.push_back(corner(s, t));
     }
     return box;
 }
@@ -57,7 +62,6 @@ TextureData SoftDisc(int size, float hardness) {
 
 std::uint32_t g_nextBatcher = 1;
 
-
 }  // namespace
 
 void AddBuiltInTextures(TextureAtlas& atlas) {
@@ -65,7 +69,8 @@ void AddBuiltInTextures(TextureAtlas& atlas) {
     atlas.Add("__particle", SoftDisc(32, 0.55f));
 }
 
-FrameBatcher::FrameBatcher(const LookLibrary& looks, const TextureAtlas& atlas, const Font& font, BatcherSettings settings)
+FrameBatcher::FrameBatcher(const LookLibrary& looks, const TextureAtlas& atlas, const Font& font,
+                           BatcherSettings settings)
     : _looks(looks),
       _atlas(atlas),
       _font(font),
@@ -82,8 +87,9 @@ FrameBatcher::FrameBatcher(const LookLibrary& looks, const TextureAtlas& atlas, 
 void AppendLocalMesh(const MeshData& mesh, std::vector<DrawVertex>& out) {
     out.reserve(out.size() + mesh.vertices.size());
     for (const MeshVertex& v : mesh.vertices)
-        out.push_back(DrawVertex{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, Byte(v.color.r), Byte(v.color.g),
-                                 Byte(v.color.b), Byte(v.color.a), math::Clamp01(v.uv.x), math::Clamp01(v.uv.y), v.sway});
+        out.push_back(DrawVertex{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z,
+                                 Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a),
+                                 math::Clamp01(v.uv.x), math::Clamp01(v.uv.y), v.sway});
 }
 
 int FrameBatcher::DrawCalls() const {
@@ -144,12 +150,14 @@ bool FrameBatcher::Visible(Vec3 c, float radius) const {
 Mat4 FrameBatcher::ModelOf(const Renderer& renderer, const Mat4& world) const {
     SceneObject& object = renderer.Object();
     if (const Animator* animator = object.GetComponent<Animator>(); animator && animator->IsActiveAndEnabled()) {
-        const Pose pose = _looks.Evaluate(animator->CurrentClip(), animator->NormalizedTime(), animator->CurrentDuration());
+        const Pose pose =
+            _looks.Evaluate(animator->CurrentClip(), animator->NormalizedTime(), animator->CurrentDuration());
         return world * pose.Matrix();
     }
     if (SceneObject* parent = object.Parent()) {
         if (const Animator* animator = parent->GetComponent<Animator>(); animator && animator->IsActiveAndEnabled()) {
-            const Pose pose = _looks.Evaluate(animator->CurrentClip(), animator->NormalizedTime(), animator->CurrentDuration());
+            const Pose pose =
+                _looks.Evaluate(animator->CurrentClip(), animator->NormalizedTime(), animator->CurrentDuration());
             const Transform& own = object.GetTransform();
             const Mat4 placed = parent->GetTransform().LocalToWorld() * pose.Matrix() *
                                 Mat4::TRS(own.LocalPosition(), own.LocalRotation(), own.LocalScale());
@@ -178,7 +186,8 @@ const std::vector<std::uint8_t>& FrameBatcher::RepeatsOf(const MeshData& mesh) {
     return _repeats.emplace(&mesh, std::move(starts)).first->second;
 }
 
-void FrameBatcher::AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh, const Mat4& model, Rgba tint, const AtlasRegion& region) {
+void FrameBatcher::AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh, const Mat4& model, Rgba tint,
+                              const AtlasRegion& region) {
     const std::size_t count = mesh.vertices.size();
     if (count == 0) return;
     // Mirrored transforms turn the winding; the flat normals are what lighting reads, so only
@@ -200,9 +209,22 @@ void FrameBatcher::AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh
         const MeshVertex& v = source[i];
         if (starts[i] & NEW_NORMAL) n = Normalized(Linear(m, v.normal));
         if (starts[i] & NEW_COLOR)
-            r = Byte(v.color.r * tint.r), g = Byte(v.color.g * tint.g), b = Byte(v.color.b * tint.b), a = Byte(v.color.a * tint.a);
+            r = Byte(v.color.r * tint.r), g = Byte(v.color.g * tint.g), b = Byte(v.color.b * tint.b),
+            a = Byte(v.color.a * tint.a);
         const Vec3 p = Affine(m, v.position);
-        target[i] = DrawVertex{p.x, p.y, p.z, n.x, n.y, n.z, r, g, b, a, u0 + du * math::Clamp01(v.uv.x), v0 + dv * math::Clamp01(v.uv.y), v.sway};
+        target[i] = DrawVertex{p.x,
+                               p.y,
+                               p.z,
+                               n.x,
+                               n.y,
+                               n.z,
+                               r,
+                               g,
+                               b,
+                               a,
+                               u0 + du * math::Clamp01(v.uv.x),
+                               v0 + dv * math::Clamp01(v.uv.y),
+                               v.sway};
     }
 }
 
@@ -216,7 +238,10 @@ void FrameBatcher::AppendShadow(std::vector<DrawVertex>& out, const Mat4& model,
     const float r = radius * scale * (1.0f / (1.0f + height * 0.15f));
     const float alpha = 0.45f / (1.0f + height * 0.35f);
     const float y = _settings.groundHeight + 0.01f;
-    const Vec3 corners[4] = {{origin.x - r, y, origin.z - r}, {origin.x - r, y, origin.z + r}, {origin.x + r, y, origin.z + r}, {origin.x + r, y, origin.z - r}};
+    const Vec3 corners[4] = {{origin.x - r, y, origin.z - r},
+                             {origin.x - r, y, origin.z + r},
+                             {origin.x + r, y, origin.z + r},
+                             {origin.x + r, y, origin.z - r}};
     Quad(out, corners, *_shadowRegion, Rgba{0.05f, 0.05f, 0.12f, alpha}, 0, 1);
 }
 
@@ -273,8 +298,8 @@ void FrameBatcher::Build(int width, int height) {
                 kept.animated = PosedByAnimator(*renderer);
             } else if (kept.batch >= 0) {
                 continue;  // drawn by its static batch
-            } else if (!kept.animated && !kept.translucent && !renderer->ShowsThrough() && ++kept.quiet >= SETTLE_FRAMES &&
-                       Settle(kept)) {
+            } else if (!kept.animated && !kept.translucent && !renderer->ShowsThrough() &&
+                       ++kept.quiet >= SETTLE_FRAMES && Settle(kept)) {
                 continue;
             }
             const Look look = LookOf(*renderer);
@@ -317,8 +342,9 @@ FrameBatcher::Look FrameBatcher::LookOf(const Renderer& renderer) {
     const Mat4& world = look.world;
     const Bounds& bounds = BoundsOf(*look.mesh);
     const Vec3 side = Linear(world, {1, 0, 0}), up = Linear(world, {0, 1, 0}), ahead = Linear(world, {0, 0, 1});
-    const float scale = std::sqrt(std::max({side.x * side.x + side.y * side.y + side.z * side.z, up.x * up.x + up.y * up.y + up.z * up.z,
-                                            ahead.x * ahead.x + ahead.y * ahead.y + ahead.z * ahead.z}));
+    const float scale = std::sqrt(
+        std::max({side.x * side.x + side.y * side.y + side.z * side.z, up.x * up.x + up.y * up.y + up.z * up.z,
+                  ahead.x * ahead.x + ahead.y * ahead.y + ahead.z * ahead.z}));
     // The blob shadow reaches past the mesh; keep what casts one until both are out.
     look.reach = std::max(bounds.radius, look.mesh->blobShadowRadius) * scale * 1.25f;
     look.centre = Affine(world, bounds.centre);
@@ -335,10 +361,13 @@ void FrameBatcher::Gather(const Renderer& renderer, const Look& look) {
     if (translucent) {
         const Vec3 p = Affine(model, {0, 0, 0}) - _cameraPosition;
         const Vec3& f = _cameraForward;
-        if (!mesh.vertices.empty()) _translucentItems.push_back({p.x * f.x + p.y * f.y + p.z * f.z, MeshDraw{&mesh, model, tint, RegionOf(renderer)}});
+        if (!mesh.vertices.empty())
+            _translucentItems.push_back(
+                {p.x * f.x + p.y * f.y + p.z * f.z, MeshDraw{&mesh, model, tint, RegionOf(renderer)}});
         return;
     }
-    if (!mesh.vertices.empty()) (renderer.ShowsThrough() ? _through : _meshes).push_back(MeshDraw{&mesh, model, tint, RegionOf(renderer)});
+    if (!mesh.vertices.empty())
+        (renderer.ShowsThrough() ? _through : _meshes).push_back(MeshDraw{&mesh, model, tint, RegionOf(renderer)});
 }
 
 void FrameBatcher::AppendDrawn(const MeshDraw& draw, std::vector<DrawVertex>& out) {

@@ -171,7 +171,8 @@ private:
     // Whether a sphere can be seen by the camera (the frustum's six planes).
     bool Visible(Vec3 centre, float radius) const;
     Mat4 ModelOf(const Renderer& renderer, const Mat4& world) const;
-    void AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh, const Mat4& model, Rgba tint, const AtlasRegion& region);
+    void AppendMesh(std::vector<DrawVertex>& out, const MeshData& mesh, const Mat4& model, Rgba tint,
+                    const AtlasRegion& region);
     void AppendShadow(std::vector<DrawVertex>& out, const Mat4& model, float radius);
     void GatherParticles();
     void GatherInterface();
@@ -179,7 +180,8 @@ private:
     void DrawTree(SceneObject& object, float alpha);
     void DrawImage(Image& image, float alpha);
     void DrawText(Text& text, float alpha);
-    void Quad(std::vector<DrawVertex>& out, const Vec3 corners[4], const AtlasRegion& region, Rgba color, float u0, float u1);
+    void Quad(std::vector<DrawVertex>& out, const Vec3 corners[4], const AtlasRegion& region, Rgba color, float u0,
+              float u1);
     void AppendText(std::string_view text, Rect box, float pixelHeight, int alignment, Rgba color);
 
     const LookLibrary& _looks;

@@ -31,28 +31,37 @@ constexpr float SILHOUETTE_NEARER = 0.0005f;
 }  // namespace
 
 struct GlRenderer::Impl {
-#define HV_GL_FUNCTIONS(X)                                                                                                  \
-    X(PFNGLCREATESHADERPROC, CreateShader) X(PFNGLSHADERSOURCEPROC, ShaderSource) X(PFNGLCOMPILESHADERPROC, CompileShader) \
-    X(PFNGLGETSHADERIVPROC, GetShaderiv) X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog) X(PFNGLDELETESHADERPROC, DeleteShader) \
-    X(PFNGLCREATEPROGRAMPROC, CreateProgram) X(PFNGLATTACHSHADERPROC, AttachShader) X(PFNGLLINKPROGRAMPROC, LinkProgram)  \
-    X(PFNGLGETPROGRAMIVPROC, GetProgramiv) X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                                \
-    X(PFNGLDELETEPROGRAMPROC, DeleteProgram) X(PFNGLUSEPROGRAMPROC, UseProgram)                                            \
-    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation) X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                     \
-    X(PFNGLUNIFORM3FPROC, Uniform3f) X(PFNGLUNIFORM4FPROC, Uniform4f) X(PFNGLUNIFORM1IPROC, Uniform1i)                     \
-    X(PFNGLUNIFORM1FPROC, Uniform1f)                                                                                       \
-    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                                                           \
-    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays) X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                        \
-    X(PFNGLGENBUFFERSPROC, GenBuffers) X(PFNGLDELETEBUFFERSPROC, DeleteBuffers) X(PFNGLBINDBUFFERPROC, BindBuffer)         \
-    X(PFNGLBUFFERDATAPROC, BufferData) X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                \
-    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) X(PFNGLGENTEXTURESPROC, GenTextures)                      \
-    X(PFNGLDELETETEXTURESPROC, DeleteTextures) X(PFNGLBINDTEXTUREPROC, BindTexture) X(PFNGLTEXIMAGE2DPROC, TexImage2D)     \
-    X(PFNGLTEXPARAMETERIPROC, TexParameteri) X(PFNGLACTIVETEXTUREPROC, ActiveTexture) X(PFNGLVIEWPORTPROC, Viewport)       \
-    X(PFNGLCLEARCOLORPROC, ClearColor) X(PFNGLCLEARPROC, Clear) X(PFNGLENABLEPROC, Enable) X(PFNGLDISABLEPROC, Disable)    \
-    X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate) X(PFNGLDEPTHMASKPROC, DepthMask) X(PFNGLDEPTHFUNCPROC, DepthFunc)     \
-    X(PFNGLDRAWARRAYSPROC, DrawArrays) X(PFNGLREADPIXELSPROC, ReadPixels) X(PFNGLPIXELSTOREIPROC, PixelStorei)             \
-    X(PFNGLGETSTRINGPROC, GetString) X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap) X(PFNGLFLUSHPROC, Flush)
+#define HV_GL_FUNCTIONS(X)                                                                                             \
+    X(PFNGLCREATESHADERPROC, CreateShader)                                                                             \
+    X(PFNGLSHADERSOURCEPROC, ShaderSource) X(PFNGLCOMPILESHADERPROC, CompileShader) X(                                 \
+        PFNGLGETSHADERIVPROC, GetShaderiv) X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                              \
+        X(PFNGLDELETESHADERPROC, DeleteShader) X(PFNGLCREATEPROGRAMPROC, CreateProgram) X(                             \
+            PFNGLATTACHSHADERPROC, AttachShader) X(PFNGLLINKPROGRAMPROC, LinkProgram) X(PFNGLGETPROGRAMIVPROC,         \
+                                                                                        GetProgramiv)                  \
+            X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog) X(PFNGLDELETEPROGRAMPROC, DeleteProgram) X(               \
+                PFNGLUSEPROGRAMPROC, UseProgram) X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                    \
+                X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv) X(PFNGLUNIFORM3FPROC, Uniform3f) X(                     \
+                    PFNGLUNIFORM4FPROC, Uniform4f) X(PFNGLUNIFORM1IPROC, Uniform1i) X(PFNGLUNIFORM1FPROC, Uniform1f)   \
+                    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays) X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays) X( \
+                        PFNGLBINDVERTEXARRAYPROC, BindVertexArray) X(PFNGLGENBUFFERSPROC, GenBuffers)                  \
+                        X(PFNGLDELETEBUFFERSPROC, DeleteBuffers) X(PFNGLBINDBUFFERPROC, BindBuffer) X(                 \
+                            PFNGLBUFFERDATAPROC, BufferData) X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)      \
+                            X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) X(                            \
+                                PFNGLGENTEXTURESPROC, GenTextures) X(PFNGLDELETETEXTURESPROC, DeleteTextures)          \
+                                X(PFNGLBINDTEXTUREPROC, BindTexture) X(PFNGLTEXIMAGE2DPROC, TexImage2D) X(             \
+                                    PFNGLTEXPARAMETERIPROC, TexParameteri) X(PFNGLACTIVETEXTUREPROC, ActiveTexture)    \
+                                    X(PFNGLVIEWPORTPROC, Viewport) X(PFNGLCLEARCOLORPROC, ClearColor) X(               \
+                                        PFNGLCLEARPROC, Clear) X(PFNGLENABLEPROC, Enable) X(PFNGLDISABLEPROC, Disable) \
+                                        X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                               \
+                                            X(PFNGLDEPTHMASKPROC, DepthMask) X(PFNGLDEPTHFUNCPROC, DepthFunc)          \
+                                                X(PFNGLDRAWARRAYSPROC, DrawArrays) X(PFNGLREADPIXELSPROC, ReadPixels)  \
+                                                    X(PFNGLPIXELSTOREIPROC, PixelStorei)                               \
+                                                        X(PFNGLGETSTRINGPROC, GetString)                               \
+                                                            X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                 \
+                                                                X(PFNGLFLUSHPROC, Flush)
 // Wanted but not needed: without them a bounded queue falls back to waiting for every frame.
-#define HV_GL_OPTIONAL(X) X(PFNGLFENCESYNCPROC, FenceSync) X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync) X(PFNGLDELETESYNCPROC, DeleteSync)
+#define HV_GL_OPTIONAL(X) \
+    X(PFNGLFENCESYNCPROC, FenceSync) X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync) X(PFNGLDELETESYNCPROC, DeleteSync)
 #define HV_GL_DECLARE(type, name) type name = nullptr;
     HV_GL_FUNCTIONS(HV_GL_DECLARE)
     HV_GL_OPTIONAL(HV_GL_DECLARE)
@@ -60,8 +69,8 @@ struct GlRenderer::Impl {
 
     static constexpr int STREAMS = 4;  // shadows, particles, interface, the lowered world stretched
     GLuint program = 0;
-    GLint matrix = -1, light = -1, atlasUniform = -1, posed = -1, model = -1, tint = -1, region = -1, flat = -1, flatColor = -1,
-          nearer = -1, time = -1;
+    GLint matrix = -1, light = -1, atlasUniform = -1, posed = -1, model = -1, tint = -1, region = -1, flat = -1,
+          flatColor = -1, nearer = -1, time = -1;
     GLuint texture = 0;
     GLuint arrays[STREAMS] = {};
     GLuint buffers[STREAMS] = {};
@@ -91,7 +100,8 @@ struct GlRenderer::Impl {
             scratch.clear();
             AppendLocalMesh(mesh, scratch);
             BindBuffer(GL_ARRAY_BUFFER, up.buffer);
-            BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(DrawVertex)), scratch.data(), GL_STATIC_DRAW);
+            BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(DrawVertex)), scratch.data(),
+                       GL_STATIC_DRAW);
             up.vertices = mesh.vertices.size();
         }
         return up;
@@ -118,8 +128,8 @@ struct GlRenderer::Impl {
     }
 
     explicit Impl(Loader load) : loader(load) {
-#define HV_GL_LOAD(type, name)                                                        \
-    name = reinterpret_cast<type>(loader("gl" #name));                                \
+#define HV_GL_LOAD(type, name)                         \
+    name = reinterpret_cast<type>(loader("gl" #name)); \
     if (!name) throw std::runtime_error("OpenGL has no entry point gl" #name);
         HV_GL_FUNCTIONS(HV_GL_LOAD)
 #undef HV_GL_LOAD
@@ -193,7 +203,8 @@ GlRenderer::GlRenderer(Loader loader, const TextureAtlas& atlas, bool es) : _imp
     gl.GenTextures(1, &gl.texture);
     gl.BindTexture(GL_TEXTURE_2D, gl.texture);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.Size(), atlas.Size(), 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.Size(), atlas.Size(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                  atlas.Pixels().data());
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -247,7 +258,8 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
         gl.BindBuffer(GL_ARRAY_BUFFER, gl.buffers[index]);
         // Respecifying the store each frame lets the driver hand out fresh memory instead of
         // waiting for the last frame's draw to finish.
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(), GL_STREAM_DRAW);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
+                      GL_STREAM_DRAW);
         gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
         ++_stats.drawCalls;
         _stats.triangles += vertices.size() / 3;
@@ -264,7 +276,8 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
             const AtlasRegion& r = draw.region;
             gl.UniformMatrix4fv(gl.model, 1, GL_FALSE, draw.model.m);
             const Rgba& t = draw.tint;
-            if (!previous || t.r != previous->tint.r || t.g != previous->tint.g || t.b != previous->tint.b || t.a != previous->tint.a)
+            if (!previous || t.r != previous->tint.r || t.g != previous->tint.g || t.b != previous->tint.b ||
+                t.a != previous->tint.a)
                 gl.Uniform4f(gl.tint, t.r, t.g, t.b, t.a);
             const AtlasRegion& before = previous ? previous->region : AtlasRegion{};
             if (!previous || r.u0 != before.u0 || r.v0 != before.v0 || r.u1 != before.u1 || r.v1 != before.v1)
@@ -293,7 +306,8 @@ void GlRenderer::Draw(const FrameBatcher& frame, int width, int height) {
                 for (int i = 0; i < 2; ++i) {
                     const std::vector<DrawVertex>& vertices = i == 0 ? batch.world : batch.shadows;
                     gl.BindBuffer(GL_ARRAY_BUFFER, k.buffers[i]);
-                    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(), GL_STATIC_DRAW);
+                    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)),
+                                  vertices.data(), GL_STATIC_DRAW);
                 }
                 k.version = batch.version;
             }
@@ -357,8 +371,10 @@ void GlRenderer::StretchWorld(int width, int height) {
     Impl& gl = *_impl;
     // Unlit white corners with the target's whole texture: the stretch shows it as drawn.
     const auto w = static_cast<float>(width), h = static_cast<float>(height);
-    const DrawVertex corners[4] = {{0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0}, {w, 0, 0, 0, 0, 0, 255, 255, 255, 255, 1, 0},
-                                   {w, h, 0, 0, 0, 0, 255, 255, 255, 255, 1, 1}, {0, h, 0, 0, 0, 0, 255, 255, 255, 255, 0, 1}};
+    const DrawVertex corners[4] = {{0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0},
+                                   {w, 0, 0, 0, 0, 0, 255, 255, 255, 255, 1, 0},
+                                   {w, h, 0, 0, 0, 0, 255, 255, 255, 255, 1, 1},
+                                   {0, h, 0, 0, 0, 0, 255, 255, 255, 255, 0, 1}};
     const DrawVertex quad[6] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
     gl.Disable(GL_BLEND);
     gl.BindTexture(GL_TEXTURE_2D, gl.world->Texture());
@@ -379,7 +395,8 @@ void GlRenderer::ReadPixels(int width, int height, std::vector<std::uint8_t>& rg
     gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
     rgba.resize(bottomFirst.size());
     for (int y = 0; y < height; ++y)
-        std::copy_n(&bottomFirst[static_cast<std::size_t>(height - 1 - y) * row], row, &rgba[static_cast<std::size_t>(y) * row]);
+        std::copy_n(&bottomFirst[static_cast<std::size_t>(height - 1 - y) * row], row,
+                    &rgba[static_cast<std::size_t>(y) * row]);
     // The window's alpha is whatever blending left; a picture is opaque.
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
 }

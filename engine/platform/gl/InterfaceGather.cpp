@@ -16,7 +16,8 @@ using vertex::Byte;
 
 // Corners are lower left, upper left, upper right, lower right (as rectangles report them); the
 // region's top row goes to the upper corners.
-void FrameBatcher::Quad(std::vector<DrawVertex>& out, const Vec3 c[4], const AtlasRegion& region, Rgba color, float u0, float u1) {
+void FrameBatcher::Quad(std::vector<DrawVertex>& out, const Vec3 c[4], const AtlasRegion& region, Rgba color, float u0,
+                        float u1) {
     const float ua = region.u0 + (region.u1 - region.u0) * u0, ub = region.u0 + (region.u1 - region.u0) * u1;
     auto vertex = [&](const Vec3& p, float u, float v) {
         DrawVertex d;
@@ -25,8 +26,8 @@ void FrameBatcher::Quad(std::vector<DrawVertex>& out, const Vec3 c[4], const Atl
         d.u = u, d.v = v;
         return d;
     };
-    const DrawVertex ll = vertex(c[0], ua, region.v1), ul = vertex(c[1], ua, region.v0), ur = vertex(c[2], ub, region.v0),
-                     lr = vertex(c[3], ub, region.v1);
+    const DrawVertex ll = vertex(c[0], ua, region.v1), ul = vertex(c[1], ua, region.v0),
+                     ur = vertex(c[2], ub, region.v0), lr = vertex(c[3], ub, region.v1);
     out.push_back(ll), out.push_back(lr), out.push_back(ur);
     out.push_back(ll), out.push_back(ur), out.push_back(ul);
 }
@@ -90,7 +91,8 @@ void FrameBatcher::DrawText(Text& text, float alpha) {
     const Rect local = rect->GetRect();
     const Rect box = rect->WorldRect();
     const float scale = local.width > 0 ? box.width / local.width : 1;
-    AppendText(text.Value(), box, static_cast<float>(text.FontSize()) * scale, static_cast<int>(text.Alignment()), color);
+    AppendText(text.Value(), box, static_cast<float>(text.FontSize()) * scale, static_cast<int>(text.Alignment()),
+               color);
 }
 
 void FrameBatcher::AppendText(std::string_view value, Rect box, float pixelHeight, int alignment, Rgba color) {
@@ -131,11 +133,16 @@ void FrameBatcher::AppendText(std::string_view value, Rect box, float pixelHeigh
 
 void FrameBatcher::AddScreenText(std::string_view text, Vec2 origin, float pixelHeight, Rgba color) {
     const float s = pixelHeight / Font::BAKE_PIXELS;
-    AppendText(text, Rect{origin.x, origin.y - _font.LineHeight() * s + _font.Ascent() * s, 10000, _font.LineHeight() * s}, pixelHeight, 0, color);
+    AppendText(text,
+               Rect{origin.x, origin.y - _font.LineHeight() * s + _font.Ascent() * s, 10000, _font.LineHeight() * s},
+               pixelHeight, 0, color);
 }
 
 void FrameBatcher::AddScreenRect(Rect rect, Rgba color) {
-    const Vec3 c[4] = {{rect.x, rect.y, 0}, {rect.x, rect.y + rect.height, 0}, {rect.x + rect.width, rect.y + rect.height, 0}, {rect.x + rect.width, rect.y, 0}};
+    const Vec3 c[4] = {{rect.x, rect.y, 0},
+                       {rect.x, rect.y + rect.height, 0},
+                       {rect.x + rect.width, rect.y + rect.height, 0},
+                       {rect.x + rect.width, rect.y, 0}};
     Quad(_interface, c, _atlas.WhiteRegion(), color, 0, 1);
 }
 

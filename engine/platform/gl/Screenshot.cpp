@@ -13,8 +13,10 @@
 
 namespace engine {
 
-bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgba, std::string& error) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgba,
+              std::string& error) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         error = "no picture to write";
         return false;
     }
@@ -36,13 +38,15 @@ bool WritePng(const std::filesystem::path& file, int width, int height, const st
     // would leave a cut picture behind a success.
     const int encoded = stbi_write_png_to_func(
         [](void* context, void* data, int size) {
-            static_cast<OutputFile*>(context)->Write(std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(size)));
+            static_cast<OutputFile*>(context)->Write(
+                std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(size)));
         },
         &out, width, height, 4, rgba.data(), width * 4);
     std::string closing;
     const bool closed = out.Close(closing);
     if (!encoded || !closed) {
-        error = "cannot write " + file.string() + ": " + (closed ? std::string("the picture could not be encoded") : closing);
+        error = "cannot write " + file.string() + ": " +
+                (closed ? std::string("the picture could not be encoded") : closing);
         std::filesystem::remove(partial, ec);
         return false;
     }
@@ -57,7 +61,8 @@ bool WritePng(const std::filesystem::path& file, int width, int height, const st
 
 std::vector<std::uint8_t> IconFromFrame(int width, int height, const std::vector<std::uint8_t>& rgba, int size) {
     std::vector<std::uint8_t> icon;
-    if (width <= 0 || height <= 0 || size <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+    if (width <= 0 || height <= 0 || size <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
         return icon;
     // The share of the picture scripts/finish-web.sh cuts for the page's icons.
     const int side = std::max(1, std::min(width, height) * 520 / 1800);
@@ -72,13 +77,16 @@ std::vector<std::uint8_t> IconFromFrame(int width, int height, const std::vector
             for (int sy = y0; sy < y1; ++sy)
                 for (int sx = x0; sx < x1; ++sx)
                     for (int c = 0; c < 4; ++c)
-                        sum[c] += rgba[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sx)) * 4 +
+                        sum[c] += rgba[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(width) +
+                                        static_cast<std::size_t>(sx)) *
+                                           4 +
                                        static_cast<std::size_t>(c)];
             const auto count = static_cast<unsigned>((x1 - x0) * (y1 - y0));
             for (int c = 0; c < 3; ++c)
-                icon[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)] =
-                    static_cast<std::uint8_t>(sum[c] / count);
-            icon[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4 + 3] = 255;
+                icon[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4 +
+                     static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum[c] / count);
+            icon[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4 + 3] =
+                255;
         }
     return icon;
 }

@@ -18,7 +18,9 @@ bool FrameBatcher::PosedByAnimator(const Renderer& renderer) {
 
 FrameBatcher::Kept& FrameBatcher::Keep(Renderer& renderer) {
     const auto slot = static_cast<std::size_t>(renderer.drawSlot);
-    if (renderer.drawKeeper == _id && renderer.drawSlot >= 0 && slot < _kept.size() && _kept[slot].renderer == &renderer) return _kept[slot];
+    if (renderer.drawKeeper == _id && renderer.drawSlot >= 0 && slot < _kept.size() &&
+        _kept[slot].renderer == &renderer)
+        return _kept[slot];
     int index;
     if (!_freeKept.empty()) {
         index = _freeKept.back();

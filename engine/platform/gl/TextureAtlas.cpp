@@ -4,7 +4,8 @@
 
 namespace engine {
 
-TextureAtlas::TextureAtlas(int size) : _size(size > 16 ? size : 16), _pixels(static_cast<std::size_t>(_size) * static_cast<std::size_t>(_size) * 4, 0) {
+TextureAtlas::TextureAtlas(int size)
+    : _size(size > 16 ? size : 16), _pixels(static_cast<std::size_t>(_size) * static_cast<std::size_t>(_size) * 4, 0) {
     TextureData white{4, 4, std::vector<std::uint8_t>(64, 255)};
     if (const AtlasRegion* region = Add("__white", white)) _white = *region;
     // Sample the middle of the white square, so no filtering ever reaches its edge.
@@ -31,7 +32,11 @@ bool TextureAtlas::Reserve(int width, int height, int& x, int& y) {
 
 const AtlasRegion* TextureAtlas::Store(std::string name, int x, int y, int width, int height) {
     // Repeat the border texels into the padding.
-    auto at = [&](int px, int py) { return &_pixels[(static_cast<std::size_t>(py) * static_cast<std::size_t>(_size) + static_cast<std::size_t>(px)) * 4]; };
+    auto at = [&](int px, int py) {
+        return &_pixels[(static_cast<std::size_t>(py) * static_cast<std::size_t>(_size) +
+                         static_cast<std::size_t>(px)) *
+                        4];
+    };
     for (int py = y - PADDING; py < y + height + PADDING; ++py)
         for (int px = x - PADDING; px < x + width + PADDING; ++px) {
             const int sx = std::clamp(px, x, x + width - 1), sy = std::clamp(py, y, y + height - 1);
@@ -39,8 +44,14 @@ const AtlasRegion* TextureAtlas::Store(std::string name, int x, int y, int width
             std::copy_n(at(sx, sy), 4, at(px, py));
         }
     const float s = static_cast<float>(_size);
-    AtlasRegion region{static_cast<float>(x) / s, static_cast<float>(y) / s, static_cast<float>(x + width) / s,
-                       static_cast<float>(y + height) / s, x, y, width, height};
+    AtlasRegion region{static_cast<float>(x) / s,
+                       static_cast<float>(y) / s,
+                       static_cast<float>(x + width) / s,
+                       static_cast<float>(y + height) / s,
+                       x,
+                       y,
+                       width,
+                       height};
     return &_regions.insert_or_assign(std::move(name), region).first->second;
 }
 
@@ -49,7 +60,9 @@ const AtlasRegion* TextureAtlas::Add(std::string name, const TextureData& textur
     if (!texture.Valid() || !Reserve(texture.width, texture.height, x, y)) return nullptr;
     for (int row = 0; row < texture.height; ++row) {
         const auto* from = &texture.rgba[static_cast<std::size_t>(row) * static_cast<std::size_t>(texture.width) * 4];
-        auto* to = &_pixels[(static_cast<std::size_t>(y + row) * static_cast<std::size_t>(_size) + static_cast<std::size_t>(x)) * 4];
+        auto* to = &_pixels[(static_cast<std::size_t>(y + row) * static_cast<std::size_t>(_size) +
+                             static_cast<std::size_t>(x)) *
+                            4];
         std::copy_n(from, static_cast<std::size_t>(texture.width) * 4, to);
     }
     return Store(std::move(name), x, y, texture.width, texture.height);
@@ -60,9 +73,12 @@ const AtlasRegion* TextureAtlas::AddAlpha(std::string name, const std::uint8_t* 
     if (width <= 0 || height <= 0 || !Reserve(width, height, x, y)) return nullptr;
     for (int row = 0; row < height; ++row)
         for (int col = 0; col < width; ++col) {
-            auto* to = &_pixels[(static_cast<std::size_t>(y + row) * static_cast<std::size_t>(_size) + static_cast<std::size_t>(x + col)) * 4];
+            auto* to = &_pixels[(static_cast<std::size_t>(y + row) * static_cast<std::size_t>(_size) +
+                                 static_cast<std::size_t>(x + col)) *
+                                4];
             to[0] = to[1] = to[2] = 255;
-            to[3] = alpha[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(col)];
+            to[3] =
+                alpha[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(col)];
         }
     return Store(std::move(name), x, y, width, height);
 }

@@ -13,15 +13,18 @@
 namespace engine {
 
 struct WorldTarget::Impl {
-#define HV_GL_TARGET_FUNCTIONS(X)                                                                                          \
-    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers) X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                       \
-    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer) X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                   \
-    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer) X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus) \
-    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers) X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                   \
-    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer) X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
-    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer) X(PFNGLGENTEXTURESPROC, GenTextures)                                     \
-    X(PFNGLDELETETEXTURESPROC, DeleteTextures) X(PFNGLBINDTEXTUREPROC, BindTexture) X(PFNGLTEXIMAGE2DPROC, TexImage2D)     \
-    X(PFNGLTEXPARAMETERIPROC, TexParameteri) X(PFNGLVIEWPORTPROC, Viewport) X(PFNGLGETINTEGERVPROC, GetIntegerv)
+#define HV_GL_TARGET_FUNCTIONS(X)                                                                                     \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                                                      \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers) X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                   \
+        X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D) X(PFNGLFRAMEBUFFERRENDERBUFFERPROC,                    \
+                                                                 FramebufferRenderbuffer)                             \
+            X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus) X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers) \
+                X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers) X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)   \
+                    X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample)                        \
+                        X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer) X(PFNGLGENTEXTURESPROC, GenTextures)             \
+                            X(PFNGLDELETETEXTURESPROC, DeleteTextures) X(PFNGLBINDTEXTUREPROC, BindTexture)           \
+                                X(PFNGLTEXIMAGE2DPROC, TexImage2D) X(PFNGLTEXPARAMETERIPROC, TexParameteri)           \
+                                    X(PFNGLVIEWPORTPROC, Viewport) X(PFNGLGETINTEGERVPROC, GetIntegerv)
 #define HV_GL_DECLARE(type, name) type name = nullptr;
     HV_GL_TARGET_FUNCTIONS(HV_GL_DECLARE)
 #undef HV_GL_DECLARE
@@ -29,13 +32,13 @@ struct WorldTarget::Impl {
     GLint screen = 0;   // the framebuffer drawn to before Begin, bound again by End
     GLint samples = 0;  // the screen's: the world is drawn with as many
     int width = 0, height = 0;
-    bool broken = false;  // the driver refused a target once; the world is drawn at full size
-    GLuint texture = 0, resolved = 0;   // the texture and the framebuffer that holds it
+    bool broken = false;                      // the driver refused a target once; the world is drawn at full size
+    GLuint texture = 0, resolved = 0;         // the texture and the framebuffer that holds it
     GLuint drawn = 0, colour = 0, depth = 0;  // where the world is drawn (the resolved one when not multisampled)
 
     explicit Impl(Loader loader) {
-#define HV_GL_LOAD(type, name)                                         \
-    name = reinterpret_cast<type>(loader("gl" #name));                 \
+#define HV_GL_LOAD(type, name)                         \
+    name = reinterpret_cast<type>(loader("gl" #name)); \
     if (!name) throw std::runtime_error("OpenGL has no entry point gl" #name);
         HV_GL_TARGET_FUNCTIONS(HV_GL_LOAD)
 #undef HV_GL_LOAD
@@ -107,7 +110,9 @@ bool WorldTarget::Begin(int width, int height, float scale) {
     Impl& gl = *_impl;
     if (gl.broken) return false;
     gl.GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &gl.screen);
-    const auto part = [scale](int whole) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(whole) * scale))); };
+    const auto part = [scale](int whole) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(whole) * scale)));
+    };
     const int w = part(width), h = part(height);
     if ((w != gl.width || h != gl.height) && !gl.Make(w, h)) {
         gl.broken = true;

@@ -37,10 +37,9 @@ bool SdlAudio::Open() {
     wanted.samples = WANTED_FRAMES;
     SDL_AudioSpec obtained{};
     // The format stays float (SDL converts for the card); rate, channels and buffer are the card's.
-    const SDL_AudioDeviceID device =
-        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE |
-                                SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(
+        nullptr, 0, &wanted, &obtained,
+        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device == 0 || obtained.freq <= 0 || obtained.channels == 0) {
         Notice(std::string("no audio device could be opened (") + SDL_GetError() + ")");
         if (device != 0) SDL_CloseAudioDevice(device);
@@ -68,7 +67,8 @@ void SdlAudio::Render(float frameSeconds) {
     if (frameSeconds > 0) _sinceRender += frameSeconds;
     if (_realTime) {
         // A device that pulls big buffers needs more than that queued, or it runs dry between them.
-        const double ahead = std::max<double>(AHEAD_SECONDS * static_cast<float>(_rate), 1.5 * static_cast<double>(_deviceFrames));
+        const double ahead =
+            std::max<double>(AHEAD_SECONDS * static_cast<float>(_rate), 1.5 * static_cast<double>(_deviceFrames));
         const std::size_t queued = QueuedFrames();
         const auto target = static_cast<std::size_t>(ahead);
         if (queued < target) Queue(target - queued, true);

@@ -66,7 +66,8 @@ bool TryContext(SDL_Window* window, bool es, SDL_GLContext& context) {
 
 }  // namespace
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowSettings& settings, const LookLibrary& looks, std::string& error) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowSettings& settings, const LookLibrary& looks,
+                                               std::string& error) {
     // Touch and mouse are both handled here; SDL must not make one up from the other.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -88,7 +89,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowSettings& settings, c
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     std::uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    w.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                settings.height, flags);
     if (!w.window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -124,9 +126,7 @@ SdlPlatform::~SdlPlatform() {
     _renderer.reset();
 }
 
-std::string SdlPlatform::Description() const {
-    return _renderer->Description() + ", video driver " + _driver;
-}
+std::string SdlPlatform::Description() const { return _renderer->Description() + ", video driver " + _driver; }
 
 void SdlPlatform::UpdateScreenSize() {
     int w = 0, h = 0;
@@ -156,8 +156,12 @@ bool SdlPlatform::PumpEvents(Input& input) {
     const float sx = static_cast<float>(_width) / static_cast<float>(windowW > 0 ? windowW : 1);
     const float sy = static_cast<float>(_height) / static_cast<float>(windowH > 0 ? windowH : 1);
     // Window coordinates have y down; the engine's screen has its origin at the bottom left.
-    auto fromWindow = [&](int x, int y) { return Vec2{static_cast<float>(x) * sx, static_cast<float>(_height) - static_cast<float>(y) * sy}; };
-    auto fromTouch = [&](float x, float y) { return Vec2{x * static_cast<float>(_width), (1 - y) * static_cast<float>(_height)}; };
+    auto fromWindow = [&](int x, int y) {
+        return Vec2{static_cast<float>(x) * sx, static_cast<float>(_height) - static_cast<float>(y) * sy};
+    };
+    auto fromTouch = [&](float x, float y) {
+        return Vec2{x * static_cast<float>(_width), (1 - y) * static_cast<float>(_height)};
+    };
     auto finger = [&](SDL_FingerID id, bool add) {
         auto it = std::find(_fingers.begin(), _fingers.end(), static_cast<std::int64_t>(id));
         if (it == _fingers.end()) {
@@ -176,10 +180,12 @@ bool SdlPlatform::PumpEvents(Input& input) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateScreenSize();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    UpdateScreenSize();
                 break;
             case SDL_FINGERDOWN:
-                input.Push(InputEvent::Touch(InputEventType::TouchDown, finger(e.tfinger.fingerId, true), fromTouch(e.tfinger.x, e.tfinger.y)));
+                input.Push(InputEvent::Touch(InputEventType::TouchDown, finger(e.tfinger.fingerId, true),
+                                             fromTouch(e.tfinger.x, e.tfinger.y)));
                 break;
             case SDL_FINGERMOTION:
                 if (int id = finger(e.tfinger.fingerId, false); id > 0)
@@ -194,7 +200,10 @@ bool SdlPlatform::PumpEvents(Input& input) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+                const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                                   : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                                   : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                          : -1;
                 if (button < 0) break;
                 const bool down = e.type == SDL_MOUSEBUTTONDOWN;
                 const Vec2 p = fromWindow(e.button.x, e.button.y);
@@ -218,7 +227,8 @@ bool SdlPlatform::PumpEvents(Input& input) {
                 const Key key = ToKey(e.key.keysym.sym);
                 if (key == Key::None) break;
                 if (key == Key::F11 && e.type == SDL_KEYDOWN) ToggleFullscreen();
-                input.Push(InputEvent::KeyEvent(e.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp, key));
+                input.Push(
+                    InputEvent::KeyEvent(e.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp, key));
                 break;
             }
             default: break;
@@ -233,8 +243,10 @@ void SdlPlatform::Gather(const std::vector<std::string>& overlay) {
         const float line = 18.0f * std::max(1.0f, static_cast<float>(_height) / 960.0f);
         const float top = static_cast<float>(_height) - 8;
         float widest = 0;
-        for (const std::string& text : overlay) widest = std::max(widest, static_cast<float>(text.size()) * line * 0.55f);
-        _batcher->AddScreenRect(Rect{4, top - line * (static_cast<float>(overlay.size()) + 0.4f), widest + 16, line * (static_cast<float>(overlay.size()) + 0.6f)},
+        for (const std::string& text : overlay)
+            widest = std::max(widest, static_cast<float>(text.size()) * line * 0.55f);
+        _batcher->AddScreenRect(Rect{4, top - line * (static_cast<float>(overlay.size()) + 0.4f), widest + 16,
+                                     line * (static_cast<float>(overlay.size()) + 0.6f)},
                                 Rgba{0, 0, 0, 0.6f});
         float y = top - line;
         for (const std::string& text : overlay) {
@@ -253,10 +265,12 @@ std::vector<std::uint8_t> SdlPlatform::IconPixels(int size) const {
 }
 
 void SdlPlatform::WindowIcon(const std::vector<std::uint8_t>& rgba, int size) {
-    if (size <= 0 || rgba.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4 || !_window || !_window->window) return;
+    if (size <= 0 || rgba.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4 || !_window ||
+        !_window->window)
+        return;
     // SDL copies the pixels; it only reads them here.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), size, size, 32, size * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), size, size, 32,
+                                                              size * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     SDL_SetWindowIcon(_window->window, surface);
     SDL_FreeSurface(surface);

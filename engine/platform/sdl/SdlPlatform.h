@@ -33,7 +33,8 @@ class SdlPlatform {
 public:
     // Opens the window and its context, bakes the atlas from `looks` and the font. Returns
     // nullptr with `error` saying why when there is no display or no OpenGL.
-    static std::unique_ptr<SdlPlatform> Open(const WindowSettings& settings, const LookLibrary& looks, std::string& error);
+    static std::unique_ptr<SdlPlatform> Open(const WindowSettings& settings, const LookLibrary& looks,
+                                             std::string& error);
     ~SdlPlatform();
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;

@@ -16,7 +16,7 @@ namespace {
 // where the page has no sound).
 EM_JS(int, hv_audio_rate, (), {
     var a = Module.hvAudio;
-    return a && a.node && a.ctx.state === 'running' ? a.ctx.sampleRate : 0;
+    return a && a.node && a.ctx.state == = 'running' ? a.ctx.sampleRate : 0;
 });
 
 // What the worklet still holds, from its last report and the audio clock since.

@@ -1,8 +1,9 @@
 #pragma once
 // Sound in the browser: what the main mixer's voices sound like, rendered on the main thread in
 // short blocks and posted to an AudioWorklet's queue (prelude.js), kept about AHEAD_SECONDS ahead
-// of what is playing: a frame may come that late before the sound runs dry. Browsers let a page start sound only from a touch, a click or a key, so the
-// context is made on the first of those (see prelude.js); until then the game plays in silence.
+// of what is playing: a frame may come that late before the sound runs dry. Browsers let a page start sound only from a
+// touch, a click or a key, so the context is made on the first of those (see prelude.js); until then the game plays in
+// silence.
 #include <optional>
 #include <vector>
 

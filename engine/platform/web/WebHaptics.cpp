@@ -6,12 +6,14 @@ namespace engine {
 
 namespace {
 
-EM_JS(int, hv_vibrate_available, (), { return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0; });
+EM_JS(int, hv_vibrate_available, (),
+      { return typeof navigator != = 'undefined' && typeof navigator.vibrate == = 'function' ? 1 : 0; });
 
 // A browser may refuse before the first touch, or in a background tab: that is no fault.
 EM_JS(void, hv_vibrate, (int milliseconds), {
     try {
-        if (typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function') navigator.vibrate(milliseconds);
+        if (typeof navigator != = 'undefined' && typeof navigator.vibrate == = 'function')
+            navigator.vibrate(milliseconds);
     } catch (e) {
     }
 });

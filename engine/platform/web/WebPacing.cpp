@@ -14,8 +14,10 @@ void WebPacing::Frame(double elapsedSeconds, WebPlatform& platform) {
     _fastFor = _average < FAST_FRAME ? _fastFor + elapsedSeconds : 0;
     if (_frames < 10 || _sinceChange < SETTLE_SECONDS) return;
     double scale = _scale;
-    if (_average > SLOW_FRAME) scale = std::max(MIN_SCALE, _scale * DOWN);
-    else if (_fastFor >= UP_AFTER_SECONDS) scale = std::min(1.0, _scale * UP);
+    if (_average > SLOW_FRAME)
+        scale = std::max(MIN_SCALE, _scale * DOWN);
+    else if (_fastFor >= UP_AFTER_SECONDS)
+        scale = std::min(1.0, _scale * UP);
     if (scale == _scale) return;
     _scale = scale;
     _sinceChange = 0;

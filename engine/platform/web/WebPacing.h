@@ -3,8 +3,8 @@
 // the screen's pixel ratio, capped at MAX_RATIO and at PIXEL_BUDGET pixels (a ratio-3 phone
 // gains little past 2 and pays for every pixel); when frames come slower than SLOW_FRAME seconds
 // the world's resolution steps down, to MIN_SCALE of that at the least (the interface stays at
-// the buffer's), and it steps back up once frames have come faster than FAST_FRAME for a while. The game's clock never depends on it: WebMain
-// runs the steps real time asks for whatever the frame rate.
+// the buffer's), and it steps back up once frames have come faster than FAST_FRAME for a while. The game's clock never
+// depends on it: WebMain runs the steps real time asks for whatever the frame rate.
 namespace engine {
 
 class WebPlatform;

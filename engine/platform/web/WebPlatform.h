@@ -5,8 +5,8 @@
 // window, the events and the loop are the browser's.
 //
 // The canvas fills what the page gives it (a portrait column, see index.html) at the device's
-// pixel ratio, within the cap and scale of SetResolution, and is resized with the page; touches are in canvas pixels with the origin at the
-// bottom left, fingers count from 1 and the mouse is finger 0, as on the desktop.
+// pixel ratio, within the cap and scale of SetResolution, and is resized with the page; touches are in canvas pixels
+// with the origin at the bottom left, fingers count from 1 and the mouse is finger 0, as on the desktop.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -21,7 +21,10 @@ AnimatorController Character() {
                     {"hit", AnimatorParameterType::Trigger},
                     {"animation", AnimatorParameterType::Int, 1}};
     c.states = {
-        {"idle", "clip_idle", 1, true,
+        {"idle",
+         "clip_idle",
+         1,
+         true,
          {{"walk", {{"speed", AnimatorConditionMode::Greater, 0.1f}}},
           {"attack", {{"attack", AnimatorConditionMode::If}}},
           {"hit", {{"hit", AnimatorConditionMode::If}}}}},
@@ -93,8 +96,18 @@ TEST_F(AnimatorTest, TransitionsFollowTheirConditions) {
         {"trigger", [](Animator& a) { a.SetTrigger("hit"); }, "hit"},
         {"any state", [](Animator& a) { a.SetInteger("animation", 7); }, "dead"},
         // Transitions are tried in authored order, the any-state ones first.
-        {"walk before attack", [](Animator& a) { a.SetFloat("speed", 3); a.SetBool("attack", true); }, "walk"},
-        {"any state first", [](Animator& a) { a.SetBool("attack", true); a.SetInteger("animation", 7); }, "dead"},
+        {"walk before attack",
+         [](Animator& a) {
+             a.SetFloat("speed", 3);
+             a.SetBool("attack", true);
+         },
+         "walk"},
+        {"any state first",
+         [](Animator& a) {
+             a.SetBool("attack", true);
+             a.SetInteger("animation", 7);
+         },
+         "dead"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,10 +185,13 @@ TEST_F(AnimatorTest, MistakesAreLoggedOnceAndChangeNothing) {
 TEST_F(AnimatorTest, BrokenTransitionsAreLeftOutWithAMessage) {
     AnimatorController broken;
     broken.parameters = {{"go", AnimatorParameterType::Bool}};
-    broken.states = {{"a", "", 1, true,
+    broken.states = {{"a",
+                      "",
+                      1,
+                      true,
                       {{"b", {}},                                      // fires every tick
-                       {"c", {{"go", AnimatorConditionMode::If}}},    // no such state
-                       {"b", {{"ghost", AnimatorConditionMode::If}}}, // no such parameter
+                       {"c", {{"go", AnimatorConditionMode::If}}},     // no such state
+                       {"b", {{"ghost", AnimatorConditionMode::If}}},  // no such parameter
                        {"b", {{"go", AnimatorConditionMode::If}}}}},
                      {"b", "", 1, true, {}}};
     broken.defaultState = "z";

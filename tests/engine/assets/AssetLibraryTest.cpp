@@ -161,7 +161,8 @@ TEST(AssetLibrary, AnAssetPathThatIsNotAFileSaysWhatItIs) {
     } cases[] = {
         {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, "is a folder"},
         {"FIFO", [](const std::filesystem::path& p) { mkfifo(p.c_str(), 0644); }, "is a FIFO"},
-        {"link loop", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p, p); }, "is a loop of symbolic links"},
+        {"link loop", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p, p); },
+         "is a loop of symbolic links"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,7 @@
 
 namespace assets_test {
 
-enum class Grade { Common, Rare };  // read through EnumNames
+enum class Grade { Common, Rare };   // read through EnumNames
 enum class Shape { Round, Square };  // read through v.Enum
 
 }  // namespace assets_test

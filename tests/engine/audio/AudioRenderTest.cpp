@@ -31,9 +31,7 @@ struct AudioRenderFixture : ::testing::Test {
         AudioMixer::SetMain(&mixer);
         quiet = Log::SetSink([](LogLevel, std::string_view, const SceneObject*) {});
     }
-    ~AudioRenderFixture() override {
-        Log::SetSink(quiet);
-    }
+    ~AudioRenderFixture() override { Log::SetSink(quiet); }
 
     AudioSource& Source(const AudioClip& clip, float volume = 1) {
         AudioSource& source = scene.CreateObject("speaker").AddComponent<AudioSource>();

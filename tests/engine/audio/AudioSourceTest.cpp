@@ -21,9 +21,7 @@ struct AudioFixture : ::testing::Test {
         AudioMixer::SetMain(&mixer);
         quiet = Log::SetSink([](LogLevel, std::string_view, const SceneObject*) {});
     }
-    ~AudioFixture() override {
-        Log::SetSink(quiet);
-    }
+    ~AudioFixture() override { Log::SetSink(quiet); }
 
     AudioSource& MakeSource(const char* name = "speaker") {
         AudioSource& source = scene.CreateObject(name).AddComponent<AudioSource>();

@@ -61,8 +61,6 @@ TEST(Math, RotationsAndLookRotation) {
     EXPECT_NEAR(back.z, 4, 1e-4);
 }
 
-TEST(TypeName, IsTheFullNamespaceQualifiedName) {
-    EXPECT_EQ(TypeName<outer::inner::Named>(), "outer::inner::Named");
-}
+TEST(TypeName, IsTheFullNamespaceQualifiedName) { EXPECT_EQ(TypeName<outer::inner::Named>(), "outer::inner::Named"); }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST(SmallBlocks, BlocksAreAlignedApartAndKeepTheirContents) {
         held.swap(kept);
     }
     for (const Held& h : held)
-        for (std::size_t i = 0; i < h.size; ++i) ASSERT_EQ(h.block[i], static_cast<unsigned char>(h.size & 0xff)) << h.size;
+        for (std::size_t i = 0; i < h.size; ++i)
+            ASSERT_EQ(h.block[i], static_cast<unsigned char>(h.size & 0xff)) << h.size;
     for (const Held& h : held) small_blocks::Give(h.block, h.size);
 }
 

@@ -77,7 +77,8 @@ TEST(BinaryFile, EachKindOfFailureIsReportedApart) {
     const std::vector<Case> cases = {
         {"missing", [&] { fs::remove(file); }, BinaryLoadResult::Missing},
         {"empty", [&] { WriteBytes(file, ""); }, BinaryLoadResult::Empty},
-        {"garbage", [&] { WriteBytes(file, "definitely not a saved object, just some text"); }, BinaryLoadResult::Unreadable},
+        {"garbage", [&] { WriteBytes(file, "definitely not a saved object, just some text"); },
+         BinaryLoadResult::Unreadable},
         {"cut short", [&] { WriteBytes(file, good.substr(0, good.size() - 3)); }, BinaryLoadResult::Unreadable},
         {"one byte flipped",
          [&] {

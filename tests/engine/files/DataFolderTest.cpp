@@ -21,10 +21,16 @@ class ScopedVariable {
 public:
     ScopedVariable(const char* name, const char* value) : _name(name) {
         if (const char* old = std::getenv(name)) _old = old;
-        if (value) setenv(name, value, 1); else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedVariable() {
-        if (_old) setenv(_name, _old->c_str(), 1); else unsetenv(_name);
+        if (_old)
+            setenv(_name, _old->c_str(), 1);
+        else
+            unsetenv(_name);
     }
 
 private:
@@ -69,7 +75,7 @@ TEST_F(DataFolderTest, ChosenFolderIsCreatedOnFirstUseAndFilesJoinIt) {
 
 TEST_F(DataFolderTest, NamesThatReachOutsideTheFolderAreRefused) {
     DataFolder::Set(_temp.Path());
-    const std::vector<std::string> names = {"",          ".",           "..",           "../escape",
+    const std::vector<std::string> names = {"",         ".",           "..",          "../escape",
                                             "sub/file", "/etc/passwd", "back\\slash", std::string("nul\0byte", 8)};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

@@ -35,9 +35,10 @@ TEST(OutputFile, RefusesWhatIsNotARegularFileWithoutOpeningIt) {
         fs::path path;
         const char* says;
     };
-    for (const Case& c : {Case{"/dev/full", "is a device, not a file"}, Case{temp / "link-to-device", "is a device, not a file"},
-                          Case{temp / "fifo", "is a FIFO (named pipe), not a file"}, Case{temp / "folder", "is a folder, not a file"},
-                          Case{temp / "socket", "is a socket, not a file"}}) {
+    for (const Case& c :
+         {Case{"/dev/full", "is a device, not a file"}, Case{temp / "link-to-device", "is a device, not a file"},
+          Case{temp / "fifo", "is a FIFO (named pipe), not a file"}, Case{temp / "folder", "is a folder, not a file"},
+          Case{temp / "socket", "is a socket, not a file"}}) {
         OutputFile out;
         std::string error;
         EXPECT_FALSE(out.Open(c.path, error)) << c.path;

@@ -26,8 +26,12 @@ TEST(PathProblem, NamesWhatStandsWhereAFileShould) {
         const char* name;
         const char* expected;
     } cases[] = {
-        {"folder", "a folder"}, {"fifo", "a FIFO (named pipe)"}, {"loop-a", "a loop of symbolic links"},
-        {"file", ""},           {"link", ""},                    {"absent", ""},
+        {"folder", "a folder"},
+        {"fifo", "a FIFO (named pipe)"},
+        {"loop-a", "a loop of symbolic links"},
+        {"file", ""},
+        {"link", ""},
+        {"absent", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(NotAFile(folder / c.name), c.expected) << c.name;
 }

@@ -77,8 +77,7 @@ TEST_F(ParticleEmitterTest, ParticlesStartWithTheSettingsMoveAndDie) {
         EXPECT_FLOAT_EQ(p.color.g, 0);
     }
     Steps(2, 0.1f);
-    for (const Particle& p : emitter.Particles())
-        EXPECT_NEAR(Vec3::Distance(p.position, Vec3{1, 2, 3}), 0.4f, 1e-4f);
+    for (const Particle& p : emitter.Particles()) EXPECT_NEAR(Vec3::Distance(p.position, Vec3{1, 2, 3}), 0.4f, 1e-4f);
     EXPECT_TRUE(emitter.IsPlaying()) << "emission is over, the particles are not";
     Steps(1, 0.1f);
     EXPECT_EQ(emitter.ParticleCount(), 0);

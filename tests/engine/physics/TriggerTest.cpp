@@ -49,8 +49,8 @@ TEST(Triggers, ReportAfterTheStepToBothSidesExitsFirstInCreationOrder) {
     EXPECT_EQ(log, (Log{"fixed", "player>enter:a", "a>enter:player", "player>enter:b", "b>enter:player"}));
     log.clear();
     engine.Frame(Time::FixedDeltaTime());
-    EXPECT_EQ(log, (Log{"fixed", "player>exit:a", "a>exit:player", "player>exit:b", "b>exit:player",
-                        "player>enter:c", "c>enter:player"}));
+    EXPECT_EQ(log, (Log{"fixed", "player>exit:a", "a>exit:player", "player>exit:b", "b>exit:player", "player>enter:c",
+                        "c>enter:player"}));
     engine.RemoveFixedStepSystem(&world);
 }
 
@@ -76,13 +76,19 @@ struct TriggerRules : PhysicsFixture {};
 TEST_F(TriggerRules, LeavingWhileInsideReportsAnExitOnlyToWhatIsStillThere) {
     const LeaveCase cases[] = {
         {"zone deactivated", [](SceneObject&, SceneObject& z) { z.SetActive(false); }, false, {"player>exit:zone"}},
-        {"zone collider disabled", [](SceneObject&, SceneObject& z) { z.GetComponent<Collider>()->Enabled(false); },
-         false, {"player>exit:zone", "zone>exit:player"}},
+        {"zone collider disabled",
+         [](SceneObject&, SceneObject& z) { z.GetComponent<Collider>()->Enabled(false); },
+         false,
+         {"player>exit:zone", "zone>exit:player"}},
         {"player deactivated", [](SceneObject& p, SceneObject&) { p.SetActive(false); }, false, {"zone>exit:player"}},
-        {"player body disabled", [](SceneObject& p, SceneObject&) { p.GetComponent<KinematicBody>()->Enabled(false); },
-         false, {"player>exit:zone", "zone>exit:player"}},
-        {"zone destroyed, stepped in the same frame", [](SceneObject&, SceneObject& z) { z.GetScene().Destroy(z); },
-         false, {}},
+        {"player body disabled",
+         [](SceneObject& p, SceneObject&) { p.GetComponent<KinematicBody>()->Enabled(false); },
+         false,
+         {"player>exit:zone", "zone>exit:player"}},
+        {"zone destroyed, stepped in the same frame",
+         [](SceneObject&, SceneObject& z) { z.GetScene().Destroy(z); },
+         false,
+         {}},
         {"zone destroyed and freed", [](SceneObject&, SceneObject& z) { z.GetScene().Destroy(z); }, true, {}},
         {"player destroyed and freed", [](SceneObject& p, SceneObject&) { p.GetScene().Destroy(p); }, true, {}},
     };

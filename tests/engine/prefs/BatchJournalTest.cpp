@@ -17,8 +17,8 @@ using Entry = std::vector<unsigned char>;
 // A store on file whose every batch is journaled, one entry per commit, as the browser does.
 struct Journaled {
     kit::TempFolder folder{"hatchvale-journal"};
-    std::unique_ptr<PreferencesStore> store = PreferencesStore::OpenFile(folder.Path() / "p.sqlite", nullptr,
-                                                                         PreferencesStore::Writer::Caller);
+    std::unique_ptr<PreferencesStore> store =
+        PreferencesStore::OpenFile(folder.Path() / "p.sqlite", nullptr, PreferencesStore::Writer::Caller);
     std::vector<Entry> entries;
     Journaled() {
         store->ObserveBatches([this](const WriteBatch& batch) { BatchJournal::Append(batch, entries.emplace_back()); });
@@ -81,14 +81,21 @@ TEST(BatchJournal, ADamagedEntryIsRefusedWithTheStoreUntouched) {
         Entry bytes;
         const char* says;
     };
-    Entry badType = good, badFlags = good, hugeCount = good, emptyKey = {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Entry badType = good, badFlags = good, hugeCount = good,
+          emptyKey = {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     badType[5] = 9;
     badFlags[0] = 7;
     hugeCount[1] = hugeCount[2] = hugeCount[3] = hugeCount[4] = 0xff;
     const Case cases[] = {
         {"empty", {}, "empty"},
         {"cut inside a row", Entry(good.begin(), good.end() - 3), "ends inside a row's text"},
-        {"a good batch then a cut one", [&] { Entry e = good; e.insert(e.end(), good.begin(), good.begin() + 7); return e; }(), "claims 2 rows"},
+        {"a good batch then a cut one",
+         [&] {
+             Entry e = good;
+             e.insert(e.end(), good.begin(), good.begin() + 7);
+             return e;
+         }(),
+         "claims 2 rows"},
         {"unknown row type", badType, "row's type is 9"},
         {"unknown flags", badFlags, "flags are 7"},
         {"a row count past the end", hugeCount, "claims 4294967295 rows"},

@@ -36,7 +36,9 @@ private:
         LimitedDiskVfs* disk;
         sqlite3_int64 size;
     };
-    static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(f) + 1); }
+    static sqlite3_file* Real(sqlite3_file* f) {
+        return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(f) + 1);
+    }
     static File* Shim(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
 
     bool Take(long long bytes) {
@@ -69,7 +71,9 @@ private:
     }
 
     static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
-    static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), p, n, at); }
+    static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+        return Real(f)->pMethods->xRead(Real(f), p, n, at);
+    }
     static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
         File* shim = Shim(f);
         const sqlite3_int64 end = at + n;
@@ -96,7 +100,9 @@ private:
     static int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
     static int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
     static int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
-    static int CheckReservedLock(sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); }
+    static int CheckReservedLock(sqlite3_file* f, int* out) {
+        return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+    }
     static int FileControl(sqlite3_file* f, int op, void* arg) {
         // Growing a file ahead of its writes (chunk size) would go around the count.
         if (op == SQLITE_FCNTL_SIZE_HINT || op == SQLITE_FCNTL_CHUNK_SIZE) return SQLITE_NOTFOUND;
@@ -107,7 +113,9 @@ private:
     static int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
         return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
     }
-    static int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
+    static int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+        return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+    }
     static void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
     static int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
     // No memory-mapped reads: every byte goes through Read.
@@ -118,9 +126,25 @@ private:
     static int Unfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
 
     static constexpr sqlite3_io_methods METHODS = {
-        3,     &Close,    &Read,   &Write,    &Truncate,  &Sync,       &FileSize, &Lock,    &Unlock,
-        &CheckReservedLock, &FileControl, &SectorSize, &DeviceCharacteristics, &ShmMap, &ShmLock, &ShmBarrier,
-        &ShmUnmap, &Fetch, &Unfetch,
+        3,
+        &Close,
+        &Read,
+        &Write,
+        &Truncate,
+        &Sync,
+        &FileSize,
+        &Lock,
+        &Unlock,
+        &CheckReservedLock,
+        &FileControl,
+        &SectorSize,
+        &DeviceCharacteristics,
+        &ShmMap,
+        &ShmLock,
+        &ShmBarrier,
+        &ShmUnmap,
+        &Fetch,
+        &Unfetch,
     };
 
     sqlite3_vfs* _real;

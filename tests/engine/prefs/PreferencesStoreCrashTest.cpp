@@ -26,7 +26,9 @@ using testing::Child;
 using testing::Report;
 
 // Every frame writes the counter three ways in one batch; a torn commit would leave them apart.
-std::string CounterText(int n) { return "frame " + std::to_string(n) + " " + std::string(static_cast<std::size_t>(n % 500), '.'); }
+std::string CounterText(int n) {
+    return "frame " + std::to_string(n) + " " + std::string(static_cast<std::size_t>(n % 500), '.');
+}
 
 // Runs in the child; never returns to the test framework.
 [[noreturn]] void CountFrames(const fs::path& file, int reportFd) {
@@ -67,7 +69,8 @@ std::string IntegrityCheck(const fs::path& file) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
     std::string result = "no answer";
-    if (sqlite3_step(statement) == SQLITE_ROW) result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return result;
@@ -85,7 +88,8 @@ std::uint32_t KillSeed() {
     errno = 0;
     const unsigned long seed = std::strtoul(given, &end, 10);
     if (errno != 0 || *end != '\0' || *given == '-' || seed > UINT32_MAX)
-        throw std::invalid_argument(std::string(SEED_VARIABLE) + "=\"" + given + "\" is not a seed (a whole number below 2^32)");
+        throw std::invalid_argument(std::string(SEED_VARIABLE) + "=\"" + given +
+                                    "\" is not a seed (a whole number below 2^32)");
     return static_cast<std::uint32_t>(seed);
 }
 

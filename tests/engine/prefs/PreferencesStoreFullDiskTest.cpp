@@ -81,7 +81,8 @@ TEST(PreferencesStoreFullDisk, SavesEveryFrameWithAQuarterMegabyteFree) {
 // and a disk that was never really full is not reported as full.
 TEST(PreferencesStoreFullDisk, ACommitRefusedForRoomIsKeptAndLandsAfterACheckpoint) {
     // Both writers: the storage thread's, and the caller's (a platform without threads).
-    for (PreferencesStore::Writer writer : {PreferencesStore::Writer::StorageThread, PreferencesStore::Writer::Caller}) {
+    for (PreferencesStore::Writer writer :
+         {PreferencesStore::Writer::StorageThread, PreferencesStore::Writer::Caller}) {
         SCOPED_TRACE(writer == PreferencesStore::Writer::Caller ? "committing on the caller" : "on the storage thread");
         kit::TempFolder folder;
         const fs::path file = folder / "prefs.db";

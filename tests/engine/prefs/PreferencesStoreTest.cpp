@@ -91,17 +91,23 @@ const std::vector<SemanticsCase>& SemanticsCases() {
          [](Store& s) {
              for (int i = 0; i < 40; ++i) {
                  std::string key = "k" + std::to_string(i);
-                 if (i % 3 == 0) s.SetInt(key, i);
-                 else if (i % 3 == 1) s.SetFloat(key, static_cast<float>(i) + 0.5f);
-                 else s.SetString(key, std::string(static_cast<std::size_t>(i), 's'));
+                 if (i % 3 == 0)
+                     s.SetInt(key, i);
+                 else if (i % 3 == 1)
+                     s.SetFloat(key, static_cast<float>(i) + 0.5f);
+                 else
+                     s.SetString(key, std::string(static_cast<std::size_t>(i), 's'));
              }
          },
          [](const Store& s) {
              for (int i = 0; i < 40; ++i) {
                  std::string key = "k" + std::to_string(i);
-                 if (i % 3 == 0) EXPECT_EQ(s.GetInt(key, -1), i) << key;
-                 else if (i % 3 == 1) EXPECT_EQ(s.GetFloat(key, -1.f), static_cast<float>(i) + 0.5f) << key;
-                 else EXPECT_EQ(s.GetString(key), std::string(static_cast<std::size_t>(i), 's')) << key;
+                 if (i % 3 == 0)
+                     EXPECT_EQ(s.GetInt(key, -1), i) << key;
+                 else if (i % 3 == 1)
+                     EXPECT_EQ(s.GetFloat(key, -1.f), static_cast<float>(i) + 0.5f) << key;
+                 else
+                     EXPECT_EQ(s.GetString(key), std::string(static_cast<std::size_t>(i), 's')) << key;
              }
          }},
         {"delete removes one key",
@@ -170,8 +176,10 @@ TEST_P(PreferencesSemantics, EveryCaseHolds) {
         SCOPED_TRACE(c.name);
         kit::TempFolder folder;
         const auto file = folder / "prefs.db";
-        const Store::Writer writer = GetParam() == Backend::ReopenedOnCaller ? Store::Writer::Caller : Store::Writer::StorageThread;
-        std::unique_ptr<Store> store = GetParam() == Backend::Memory ? Store::InMemory() : Store::OpenFile(file, nullptr, writer);
+        const Store::Writer writer =
+            GetParam() == Backend::ReopenedOnCaller ? Store::Writer::Caller : Store::Writer::StorageThread;
+        std::unique_ptr<Store> store =
+            GetParam() == Backend::Memory ? Store::InMemory() : Store::OpenFile(file, nullptr, writer);
         c.act(*store);
         if (GetParam() == Backend::Reopened || GetParam() == Backend::ReopenedOnCaller) {
             store->Commit();
@@ -185,7 +193,8 @@ TEST_P(PreferencesSemantics, EveryCaseHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PreferencesSemantics,
-                         ::testing::Values(Backend::Memory, Backend::File, Backend::Reopened, Backend::ReopenedOnCaller),
+                         ::testing::Values(Backend::Memory, Backend::File, Backend::Reopened,
+                                           Backend::ReopenedOnCaller),
                          [](const ::testing::TestParamInfo<Backend>& backend) {
                              switch (backend.param) {
                                  case Backend::Memory: return "InMemory";
@@ -233,7 +242,8 @@ std::uint32_t LogRestarts(const std::string& log) {
     std::ifstream in(log, std::ios::binary);
     unsigned char header[16] = {};
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
-    return (std::uint32_t{header[12]} << 24) | (std::uint32_t{header[13]} << 16) | (std::uint32_t{header[14]} << 8) | header[15];
+    return (std::uint32_t{header[12]} << 24) | (std::uint32_t{header[13]} << 16) | (std::uint32_t{header[14]} << 8) |
+           header[15];
 }
 
 TEST(PreferencesStoreFile, DestroyingTheStoreCommitsPendingWrites) {
@@ -273,8 +283,10 @@ TEST(PreferencesStoreFile, CheckpointsOnTheStorageThreadLetTheLogStartOver) {
     burst();
     ASSERT_TRUE(CommitUntilSaved(*store));
     // Let the storage thread catch up, as it does between frames in play.
-    ASSERT_TRUE(kit::PollUntil([&] { return store->CheckpointCount() > 0 && CheckpointsCaughtUp(file.string() + "-shm"); }))
-        << store->CheckpointCount() << " checkpoints";
+    ASSERT_TRUE(kit::PollUntil([&] {
+        return store->CheckpointCount() > 0 && CheckpointsCaughtUp(file.string() + "-shm");
+    })) << store->CheckpointCount()
+        << " checkpoints";
     const auto restartsBefore = LogRestarts(log);
     burst();
     ASSERT_TRUE(CommitUntilSaved(*store));

@@ -20,9 +20,8 @@ namespace fs = std::filesystem;
 
 struct LogLines {
     std::vector<std::string> lines;
-    Log::Sink previous = Log::SetSink([this](LogLevel, std::string_view message, const SceneObject*) {
-        lines.emplace_back(message);
-    });
+    Log::Sink previous =
+        Log::SetSink([this](LogLevel, std::string_view message, const SceneObject*) { lines.emplace_back(message); });
     ~LogLines() { Log::SetSink(previous); }
 };
 
@@ -73,8 +72,9 @@ TEST(PreferencesStoreVanished, ADeletedStoreIsWrittenAgainWithEverythingInIt) {
                 },
                 std::chrono::seconds(60)));
             ASSERT_EQ(log.lines.size(), 1u);
-            EXPECT_NE(log.lines[0].find("The preferences store " + file.string() + " was deleted while the game was running"),
-                      std::string::npos)
+            EXPECT_NE(
+                log.lines[0].find("The preferences store " + file.string() + " was deleted while the game was running"),
+                std::string::npos)
                 << log.lines[0];
         }
         auto again = PreferencesStore::OpenFile(file);

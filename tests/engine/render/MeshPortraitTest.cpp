@@ -70,7 +70,8 @@ TEST(MeshPortrait, FacesAreLitAsTheWorldsShaderLightsThemAndBackFacesAreNotDrawn
 TEST(MeshPortrait, EdgesAreSmoothTheRimIsDarkAndNothingDrawnIsClear) {
     MeshData triangle;
     const Vec3 n{0, 0, -1};
-    for (const Vec3& p : {Vec3{-1, -1, 0}, Vec3{-1, 1, 0}, Vec3{1, 1, 0}}) triangle.vertices.push_back({p, n, {1, 1, 1, 1}, {}});
+    for (const Vec3& p : {Vec3{-1, -1, 0}, Vec3{-1, 1, 0}, Vec3{1, 1, 0}})
+        triangle.vertices.push_back({p, n, {1, 1, 1, 1}, {}});
     PortraitView view = Straight();
     view.margin = 0.2f;
     const TextureData plain = RenderPortrait(triangle, view);

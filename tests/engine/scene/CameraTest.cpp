@@ -46,17 +46,37 @@ TEST(Camera, ViewVersionChangesWithTheViewOnly) {
         bool changes;
     } cases[] = {
         {"nothing", [] {}, false},
-        {"the rig moves", [&] { rig.GetTransform().Position({0, 10, -5}); }, true},
-        {"the rig is set where it stands", [&] { rig.GetTransform().Position({0, 10, -5}); }, false},
-        {"the lens turns", [&] { lens.GetTransform().LocalRotation(Quat::Euler({40, 0, 0})); }, true},
+        {"the rig moves",
+         [&] {
+             rig.GetTransform().Position({0, 10, -5});
+         },
+         true},
+        {"the rig is set where it stands",
+         [&] {
+             rig.GetTransform().Position({0, 10, -5});
+         },
+         false},
+        {"the lens turns",
+         [&] {
+             lens.GetTransform().LocalRotation(Quat::Euler({40, 0, 0}));
+         },
+         true},
         {"the field of view widens", [&] { cam.FieldOfView = 70; }, true},
         {"the near plane moves", [&] { cam.NearClipPlane = 1; }, true},
         {"the pixel size changes", [&] { cam.OverridePixelSize(960, 540); }, true},
         {"the screen changes under an overridden size", [] { Screen::Size(100, 100); }, false},
         {"the override is lifted", [&] { cam.OverridePixelSize(0, 0); }, true},
         {"the screen changes", [] { Screen::Size(540, 960); }, true},
-        {"the rig moves back", [&] { rig.GetTransform().Position({0, 0, 0}); }, true},
-        {"a child of the lens moves", [&] { scene.CreateObject("shake", &lens).GetTransform().LocalPosition({1, 0, 0}); }, false},
+        {"the rig moves back",
+         [&] {
+             rig.GetTransform().Position({0, 0, 0});
+         },
+         true},
+        {"a child of the lens moves",
+         [&] {
+             scene.CreateObject("shake", &lens).GetTransform().LocalPosition({1, 0, 0});
+         },
+         false},
     };
     std::set<std::uint64_t> seen{cam.ViewVersion()};
     for (const auto& c : cases) {

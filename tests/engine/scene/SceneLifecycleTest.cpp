@@ -140,7 +140,11 @@ TEST_F(SceneFixture, TreeVersionMovesWithEveryChangeOfShapeAndNotWithActivity) {
         {"a parent changed", [&] { child.GetTransform().SetParent(&other.GetTransform()); }, true},
         {"an object destroyed", [&] { scene.Destroy(other); }, true},
         {"an object hidden", [&] { root.SetActive(false); }, false},
-        {"a position set", [&] { root.GetTransform().Position({1, 2, 3}); }, false},
+        {"a position set",
+         [&] {
+             root.GetTransform().Position({1, 2, 3});
+         },
+         false},
     };
     for (const Case& c : cases) {
         const std::uint64_t before = scene.TreeVersion();
@@ -220,18 +224,55 @@ TEST_F(SceneFixture, TransformChangesAreSeenFromBelowOnly) {
         bool leafSees;
         bool middleSees;
     } cases[] = {
-        {"reads", [](Transform& r, Transform& m, Transform& l, Transform&, Transform&) {
-             (void)r.Position(); (void)m.Rotation(); (void)l.LossyScale(); }, false, false},
-        {"the leaf moves", [](Transform&, Transform&, Transform& l, Transform&, Transform&) { l.LocalPosition({1, 0, 0}); }, true, false},
-        {"the middle turns", [](Transform&, Transform& m, Transform&, Transform&, Transform&) { m.LocalRotation(Quat::Euler({0, 30, 0})); }, true, true},
-        {"the root scales", [](Transform& r, Transform&, Transform&, Transform&, Transform&) { r.LocalScale({2, 2, 2}); }, true, true},
-        {"the root is set in place", [](Transform& r, Transform&, Transform&, Transform&, Transform&) { r.Position(r.Position()); }, true, true},
-        {"the middle is set by world rotation", [](Transform&, Transform& m, Transform&, Transform&, Transform&) { m.Rotation(Quat::Identity()); }, true, true},
-        {"a sibling moves", [](Transform&, Transform&, Transform&, Transform& s, Transform&) { s.LocalPosition({0, 1, 0}); }, false, false},
-        {"another tree moves", [](Transform&, Transform&, Transform&, Transform&, Transform& e) { e.LocalPosition({0, 1, 0}); }, false, false},
-        {"the middle changes parent", [](Transform&, Transform& m, Transform&, Transform&, Transform& e) { m.SetParent(&e); }, true, true},
-        {"the new parent moves", [](Transform&, Transform&, Transform&, Transform&, Transform& e) { e.LocalPosition({0, 2, 0}); }, true, true},
-        {"the old parent moves", [](Transform& r, Transform&, Transform&, Transform&, Transform&) { r.LocalPosition({0, 3, 0}); }, false, false},
+        {"reads",
+         [](Transform& r, Transform& m, Transform& l, Transform&, Transform&) {
+             (void)r.Position();
+             (void)m.Rotation();
+             (void)l.LossyScale();
+         },
+         false, false},
+        {"the leaf moves",
+         [](Transform&, Transform&, Transform& l, Transform&, Transform&) {
+             l.LocalPosition({1, 0, 0});
+         },
+         true, false},
+        {"the middle turns",
+         [](Transform&, Transform& m, Transform&, Transform&, Transform&) {
+             m.LocalRotation(Quat::Euler({0, 30, 0}));
+         },
+         true, true},
+        {"the root scales",
+         [](Transform& r, Transform&, Transform&, Transform&, Transform&) {
+             r.LocalScale({2, 2, 2});
+         },
+         true, true},
+        {"the root is set in place",
+         [](Transform& r, Transform&, Transform&, Transform&, Transform&) { r.Position(r.Position()); }, true, true},
+        {"the middle is set by world rotation",
+         [](Transform&, Transform& m, Transform&, Transform&, Transform&) { m.Rotation(Quat::Identity()); }, true,
+         true},
+        {"a sibling moves",
+         [](Transform&, Transform&, Transform&, Transform& s, Transform&) {
+             s.LocalPosition({0, 1, 0});
+         },
+         false, false},
+        {"another tree moves",
+         [](Transform&, Transform&, Transform&, Transform&, Transform& e) {
+             e.LocalPosition({0, 1, 0});
+         },
+         false, false},
+        {"the middle changes parent",
+         [](Transform&, Transform& m, Transform&, Transform&, Transform& e) { m.SetParent(&e); }, true, true},
+        {"the new parent moves",
+         [](Transform&, Transform&, Transform&, Transform&, Transform& e) {
+             e.LocalPosition({0, 2, 0});
+         },
+         true, true},
+        {"the old parent moves",
+         [](Transform& r, Transform&, Transform&, Transform&, Transform&) {
+             r.LocalPosition({0, 3, 0});
+         },
+         false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);

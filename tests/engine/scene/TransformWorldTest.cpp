@@ -34,8 +34,9 @@ void ExpectWorldMatchesChain(const Transform& t) {
     ExpectNear(t.Position(), chain.matrix.MultiplyPoint({}));
     ExpectNear(t.LossyScale(), chain.scale);
     const Quat r = t.Rotation();
-    EXPECT_NEAR(std::fabs(r.x * chain.rotation.x + r.y * chain.rotation.y + r.z * chain.rotation.z + r.w * chain.rotation.w), 1,
-                1e-4f);
+    EXPECT_NEAR(
+        std::fabs(r.x * chain.rotation.x + r.y * chain.rotation.y + r.z * chain.rotation.z + r.w * chain.rotation.w), 1,
+        1e-4f);
     Vec3 points[] = {{1, 0, 0}, {0, 2, -1}, {-3, 0.5f, 4}};
     Vec3 batch[3] = {points[0], points[1], points[2]};
     t.TransformPoints(batch, 3);
@@ -62,18 +63,42 @@ TEST(TransformWorld, FollowsEveryChangeUpTheChainAfterBeingRead) {
         std::function<void()> apply;
     } cases[] = {
         {"nothing", [] {}},
-        {"the root moves", [&] { root.LocalPosition({-4, 1, 3}); }},
-        {"the middle turns", [&] { middle.LocalRotation(Quat::Euler({0, 90, 0})); }},
-        {"the root scales evenly", [&] { root.LocalScale({2, 2, 2}); }},
-        {"the root turns by Euler angles", [&] { root.LocalEulerAngles({10, 20, 30}); }},
-        {"the leaf is placed in the world", [&] { leaf.Position({5, 5, 5}); }},
-        {"the leaf is turned in the world", [&] { leaf.Rotation(Quat::Euler({0, 45, 0})); }},
+        {"the root moves",
+         [&] {
+             root.LocalPosition({-4, 1, 3});
+         }},
+        {"the middle turns",
+         [&] {
+             middle.LocalRotation(Quat::Euler({0, 90, 0}));
+         }},
+        {"the root scales evenly",
+         [&] {
+             root.LocalScale({2, 2, 2});
+         }},
+        {"the root turns by Euler angles",
+         [&] {
+             root.LocalEulerAngles({10, 20, 30});
+         }},
+        {"the leaf is placed in the world",
+         [&] {
+             leaf.Position({5, 5, 5});
+         }},
+        {"the leaf is turned in the world",
+         [&] {
+             leaf.Rotation(Quat::Euler({0, 45, 0}));
+         }},
         {"the middle changes parent, keeping its place", [&] { middle.SetParent(&elsewhere); }},
-        {"the new parent moves", [&] { elsewhere.LocalPosition({0, 7, 0}); }},
+        {"the new parent moves",
+         [&] {
+             elsewhere.LocalPosition({0, 7, 0});
+         }},
         {"the middle changes parent, keeping its local values", [&] { middle.SetParent(&root, false); }},
         {"the middle goes to the root", [&] { middle.SetParent(nullptr); }},
         {"the middle comes back", [&] { middle.SetParent(&root); }},
-        {"the leaf looks at a point", [&] { leaf.LookAt({0, 0, 0}); }},
+        {"the leaf looks at a point",
+         [&] {
+             leaf.LookAt({0, 0, 0});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);

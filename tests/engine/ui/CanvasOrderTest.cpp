@@ -25,8 +25,9 @@ std::vector<Canvas*> Expected(const std::vector<Made>& made) {
     for (const Made& m : made)
         if (m.canvas && m.canvas->IsActiveAndEnabled()) enabled.push_back(m);
     std::stable_sort(enabled.begin(), enabled.end(), [](const Made& a, const Made& b) {
-        return a.canvas->SortingOrder() != b.canvas->SortingOrder() ? a.canvas->SortingOrder() < b.canvas->SortingOrder()
-                                                                   : a.created < b.created;
+        return a.canvas->SortingOrder() != b.canvas->SortingOrder()
+                   ? a.canvas->SortingOrder() < b.canvas->SortingOrder()
+                   : a.created < b.created;
     });
     std::vector<Canvas*> order;
     for (const Made& m : enabled) order.push_back(m.canvas);

@@ -32,9 +32,9 @@ private:
     std::vector<std::string>& _log;
 };
 
-const RectShape LEFT{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}};        // 0..100 x 0..100
-const RectShape RIGHT{{0, 0}, {0, 0}, {0, 0}, {200, 0}, {100, 100}};     // 200..300 x 0..100
-const RectShape WIDE{{0, 0}, {0, 0}, {0, 0}, {50, 0}, {200, 50}};        // 50..250 x 0..50
+const RectShape LEFT{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}};     // 0..100 x 0..100
+const RectShape RIGHT{{0, 0}, {0, 0}, {0, 0}, {200, 0}, {100, 100}};  // 200..300 x 0..100
+const RectShape WIDE{{0, 0}, {0, 0}, {0, 0}, {50, 0}, {200, 50}};     // 50..250 x 0..50
 
 struct PointerFixture : ::testing::Test {
     UiScene ui;
@@ -96,21 +96,29 @@ TEST_F(PointerFixture, PressesSendDownUpExitAndClickToThePressedObject) {
     auto mouse = [](T t, float x, float y) { return InputEvent::Mouse(t, 0, {x, y}); };
     const GestureCase cases[] = {
         {"tap", {touch(T::TouchDown, 50, 50), touch(T::TouchUp, 52, 50)}, {"left down", "left up", "left click"}},
-        {"tap on a child graphic", {touch(T::TouchDown, 15, 15), touch(T::TouchUp, 15, 15)},
+        {"tap on a child graphic",
+         {touch(T::TouchDown, 15, 15), touch(T::TouchUp, 15, 15)},
          {"left down", "left up", "left click"}},
         {"drag off and release",
-         {touch(T::TouchDown, 50, 50), touch(T::TouchMove, 150, 50), touch(T::TouchMove, 250, 50), touch(T::TouchUp, 250, 50)},
+         {touch(T::TouchDown, 50, 50), touch(T::TouchMove, 150, 50), touch(T::TouchMove, 250, 50),
+          touch(T::TouchUp, 250, 50)},
          {"left down", "left exit", "left up"}},
-        {"leave and come back", {touch(T::TouchDown, 50, 50), touch(T::TouchMove, 150, 50), touch(T::TouchMove, 50, 50),
-                                  touch(T::TouchUp, 50, 50)},
+        {"leave and come back",
+         {touch(T::TouchDown, 50, 50), touch(T::TouchMove, 150, 50), touch(T::TouchMove, 50, 50),
+          touch(T::TouchUp, 50, 50)},
          {"left down", "left exit", "left up"}},
-        {"released elsewhere in one move", {touch(T::TouchDown, 50, 50), touch(T::TouchUp, 250, 50)},
+        {"released elsewhere in one move",
+         {touch(T::TouchDown, 50, 50), touch(T::TouchUp, 250, 50)},
          {"left down", "left exit", "left up"}},
-        {"cancelled by the system", {touch(T::TouchDown, 50, 50), touch(T::TouchCancel, 50, 50)},
+        {"cancelled by the system",
+         {touch(T::TouchDown, 50, 50), touch(T::TouchCancel, 50, 50)},
          {"left down", "left exit", "left up"}},
         {"down on nothing, up on a button", {touch(T::TouchDown, 150, 50), touch(T::TouchUp, 250, 50)}, {}},
-        {"mouse click", {mouse(T::MouseDown, 250, 50), mouse(T::MouseUp, 250, 50)}, {"right down", "right up", "right click"}},
-        {"mouse drag off", {mouse(T::MouseDown, 250, 50), mouse(T::MouseMove, 350, 50), mouse(T::MouseUp, 350, 50)},
+        {"mouse click",
+         {mouse(T::MouseDown, 250, 50), mouse(T::MouseUp, 250, 50)},
+         {"right down", "right up", "right click"}},
+        {"mouse drag off",
+         {mouse(T::MouseDown, 250, 50), mouse(T::MouseMove, 350, 50), mouse(T::MouseUp, 350, 50)},
          {"right down", "right exit", "right up"}},
     };
     for (const GestureCase& c : cases) {

@@ -86,7 +86,8 @@ TEST(GridLayout, PlacesActiveChildrenInRowsFromTheTopLeft) {
     UiScene ui;
     RectTransform& holder = ui.Rect("grid", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {335, 200}});
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(&ui.Rect("cell", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1, 1}}, &holder.Object()));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(&ui.Rect("cell", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1, 1}}, &holder.Object()));
     cells[1]->Object().SetActive(false);
     auto& grid = holder.Object().AddComponent<GridLayoutGroup>();
     grid.Spacing({10, 5});
@@ -141,8 +142,9 @@ TEST(CanvasScaler, TheFactorFollowsTheScreenBetweenItsWidthAndItsHeight) {
         int width, height;
         float match, factor;
     };
-    for (const Case& c : {Case{540, 960, 0.5f, 1}, Case{1080, 1920, 0.5f, 2}, Case{1080, 960, 0, 2}, Case{1080, 960, 1, 1},
-                          Case{1080, 960, 0.5f, 1.41421f}, Case{270, 480, 0.5f, 0.5f}, Case{0, 960, 0.5f, 1}})
+    for (const Case& c :
+         {Case{540, 960, 0.5f, 1}, Case{1080, 1920, 0.5f, 2}, Case{1080, 960, 0, 2}, Case{1080, 960, 1, 1},
+          Case{1080, 960, 0.5f, 1.41421f}, Case{270, 480, 0.5f, 0.5f}, Case{0, 960, 0.5f, 1}})
         EXPECT_NEAR(engine::CanvasScaler::FactorFor({540, 960}, c.match, c.width, c.height), c.factor, 1e-4f)
             << c.width << "x" << c.height << " match " << c.match;
 }

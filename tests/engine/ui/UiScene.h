@@ -32,7 +32,8 @@ public:
         canvas->ScaleFactor(scale);
     }
 
-    engine::RectTransform& Rect(const std::string& name, const RectShape& shape, engine::SceneObject* parent = nullptr) {
+    engine::RectTransform& Rect(const std::string& name, const RectShape& shape,
+                                engine::SceneObject* parent = nullptr) {
         engine::SceneObject& object = scene.CreateObject(name, parent ? parent : &canvas->Object());
         auto& rect = object.AddComponent<engine::RectTransform>();
         rect.Anchors(shape.anchorMin, shape.anchorMax);
@@ -42,7 +43,8 @@ public:
         return rect;
     }
     // A rectangle with an image that takes the pointer.
-    engine::SceneObject& Target(const std::string& name, const RectShape& shape, engine::SceneObject* parent = nullptr) {
+    engine::SceneObject& Target(const std::string& name, const RectShape& shape,
+                                engine::SceneObject* parent = nullptr) {
         engine::SceneObject& object = Rect(name, shape, parent).Object();
         object.AddComponent<engine::Image>();
         return object;

@@ -164,42 +164,98 @@ TEST(WorldPanel, PlacesExactlyAsAFreshPlacementAfterEveryKindOfChange) {
         std::function<void()> apply;
     } cases[] = {
         {"nothing", [] {}},
-        {"the camera moves", [&] { rig.lens.GetTransform().Position({1, 0.5f, 0}); }},
-        {"the camera is set where it stands", [&] { rig.lens.GetTransform().Position({1, 0.5f, 0}); }},
-        {"the camera turns", [&] { rig.lens.GetTransform().Rotation(Quat::Euler({0, 10, 0})); }},
+        {"the camera moves",
+         [&] {
+             rig.lens.GetTransform().Position({1, 0.5f, 0});
+         }},
+        {"the camera is set where it stands",
+         [&] {
+             rig.lens.GetTransform().Position({1, 0.5f, 0});
+         }},
+        {"the camera turns",
+         [&] {
+             rig.lens.GetTransform().Rotation(Quat::Euler({0, 10, 0}));
+         }},
         {"the field of view narrows", [&] { rig.camera.FieldOfView = 40; }},
-        {"the target moves", [&] { rig.anchor.GetTransform().LocalPosition({2, 1, 0}); }},
-        {"the target is set where it stands", [&] { rig.anchor.GetTransform().LocalPosition({2, 1, 0}); }},
-        {"the land moves", [&] { rig.land.GetTransform().Position({-3, 0, 12}); }},
-        {"the land turns", [&] { rig.land.GetTransform().Rotation(Quat::Euler({0, 0, 20})); }},
+        {"the target moves",
+         [&] {
+             rig.anchor.GetTransform().LocalPosition({2, 1, 0});
+         }},
+        {"the target is set where it stands",
+         [&] {
+             rig.anchor.GetTransform().LocalPosition({2, 1, 0});
+         }},
+        {"the land moves",
+         [&] {
+             rig.land.GetTransform().Position({-3, 0, 12});
+         }},
+        {"the land turns",
+         [&] {
+             rig.land.GetTransform().Rotation(Quat::Euler({0, 0, 20}));
+         }},
         {"the screen is resized", [] { Screen::Size(300, 240); }},
-        {"the target goes past the right edge", [&] { rig.anchor.GetTransform().LocalPosition({9, 1, 0}); }},
-        {"the target goes far off the screen", [&] { rig.anchor.GetTransform().LocalPosition({40, 1, 0}); }},
-        {"the target comes back", [&] { rig.anchor.GetTransform().LocalPosition({2, 1, 0}); }},
-        {"the counter comes over the panel", [&] {
+        {"the target goes past the right edge",
+         [&] {
+             rig.anchor.GetTransform().LocalPosition({9, 1, 0});
+         }},
+        {"the target goes far off the screen",
+         [&] {
+             rig.anchor.GetTransform().LocalPosition({40, 1, 0});
+         }},
+        {"the target comes back",
+         [&] {
+             rig.anchor.GetTransform().LocalPosition({2, 1, 0});
+         }},
+        {"the counter comes over the panel",
+         [&] {
              const Rect box = kept.rect->WorldRect();
              rig.counter.AnchoredPosition({box.x, box.y + box.height - static_cast<float>(Screen::Height())});
          }},
         {"the counter is put away", [&] { rig.counter.Object().SetActive(false); }},
         {"the counter comes back", [&] { rig.counter.Object().SetActive(true); }},
-        {"the counter moves on", [&] { rig.counter.AnchoredPosition({0, 0}); }},
-        {"the screen offset changes", [&] { both([](const TagRig::Tag& t) { t.panel->ScreenOffset({10, -5}); }); }},
-        {"the world offset changes", [&] { both([](const TagRig::Tag& t) { t.panel->WorldOffset({0, 1, 0}); }); }},
-        {"the margin grows", [&] { both([](const TagRig::Tag& t) {
-             if (t.rect) t.panel->StayOnScreen(30, 10);
-         }); }},
-        {"the panel grows", [&] { both([](const TagRig::Tag& t) {
-             if (t.rect) t.rect->SizeDelta({90, 30});
-         }); }},
-        {"the canvas scale changes", [&] { both([](const TagRig::Tag& t) {
-             t.object->GetComponent<CanvasScaler>()->ReferenceResolution({100, 100});
-         }); }},
-        {"something else moves the panel", [&] { kept.object->GetTransform().Position({7, 7, 0}); }},
+        {"the counter moves on",
+         [&] {
+             rig.counter.AnchoredPosition({0, 0});
+         }},
+        {"the screen offset changes", [&] { both([](const TagRig::Tag& t) {
+                                                t.panel->ScreenOffset({10, -5});
+                                            }); }},
+        {"the world offset changes", [&] { both([](const TagRig::Tag& t) {
+                                               t.panel->WorldOffset({0, 1, 0});
+                                           }); }},
+        {"the margin grows",
+         [&] {
+             both([](const TagRig::Tag& t) {
+                 if (t.rect) t.panel->StayOnScreen(30, 10);
+             });
+         }},
+        {"the panel grows",
+         [&] {
+             both([](const TagRig::Tag& t) {
+                 if (t.rect) t.rect->SizeDelta({90, 30});
+             });
+         }},
+        {"the canvas scale changes",
+         [&] {
+             both([](const TagRig::Tag& t) {
+                 t.object->GetComponent<CanvasScaler>()->ReferenceResolution({100, 100});
+             });
+         }},
+        {"something else moves the panel",
+         [&] {
+             kept.object->GetTransform().Position({7, 7, 0});
+         }},
         {"something else fades the panel", [&] { kept.canvas->Alpha(0.25f); }},
         {"something else hides the panel", [&] { kept.canvas->Visible(false); }},
-        {"the target goes behind the camera", [&] { rig.land.GetTransform().Position({0, 0, -10}); }},
+        {"the target goes behind the camera",
+         [&] {
+             rig.land.GetTransform().Position({0, 0, -10});
+         }},
         {"something else shows the panel", [&] { kept.canvas->Visible(true); }},
-        {"the target comes in front again", [&] { rig.land.GetTransform().Position({0, 0, 10}); }},
+        {"the target comes in front again",
+         [&] {
+             rig.land.GetTransform().Position({0, 0, 10});
+         }},
         {"the target goes", [&] { rig.ui.scene.Destroy(rig.anchor); }},
     };
     for (const auto& c : cases) {
@@ -212,8 +268,10 @@ TEST(WorldPanel, PlacesExactlyAsAFreshPlacementAfterEveryKindOfChange) {
             SCOPED_TRACE(remembering->object->Name());
             EXPECT_EQ(remembering->canvas->Visible(), placed->canvas->Visible());
             EXPECT_EQ(remembering->canvas->Alpha(), placed->canvas->Alpha());
-            EXPECT_EQ(remembering->object->GetTransform().LocalPosition(), placed->object->GetTransform().LocalPosition());
-            EXPECT_EQ(remembering->object->GetTransform().LocalRotation(), placed->object->GetTransform().LocalRotation());
+            EXPECT_EQ(remembering->object->GetTransform().LocalPosition(),
+                      placed->object->GetTransform().LocalPosition());
+            EXPECT_EQ(remembering->object->GetTransform().LocalRotation(),
+                      placed->object->GetTransform().LocalRotation());
             if (remembering->rect) {
                 EXPECT_EQ(remembering->rect->WorldRect(), placed->rect->WorldRect());
             }
@@ -280,8 +338,10 @@ TEST(WorldPanel, MovesOffThePlayerAndKeepsInsideTheSafeArea) {
         rig.ui.Frame();
         const Rect box = tag.rect->WorldRect(), body = playerRect();
         EXPECT_FALSE(overlaps(box, body));
-        if (c.above) EXPECT_GE(box.y, body.y);
-        else EXPECT_LE(box.y + box.height, body.y + body.height);
+        if (c.above)
+            EXPECT_GE(box.y, body.y);
+        else
+            EXPECT_LE(box.y + box.height, body.y + body.height);
         EXPECT_EQ(tag.canvas->Alpha() > 0, c.shown);
     }
     // A player as tall as the screen leaves no room either way: the tag hides.

@@ -19,7 +19,8 @@ struct ParticleEffectTest : ::testing::Test {
                                  engine::SceneObject& root = scene.CreateObject("Sparkle", parent);
                                  auto& effect = root.AddComponent<ParticleEffect>();
                                  effect.Limit(2);
-                                 auto& emitter = scene.CreateObject("Emitter", &root).AddComponent<engine::ParticleEmitter>();
+                                 auto& emitter =
+                                     scene.CreateObject("Emitter", &root).AddComponent<engine::ParticleEmitter>();
                                  emitter.Bursts({{0, 5}});
                                  emitter.Duration(0.1f);
                                  emitter.Looping(false);

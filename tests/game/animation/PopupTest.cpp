@@ -141,7 +141,8 @@ TEST(RectTransformScalePopup, WithoutARectangleItStillKeepsTimeAndCompletes) {
     const Curve linear = Curve::Linear();
     popup.BeginPopup({0, 0, 0}, {2, 2, 2}, 0.5f, linear, [&done] { ++done; });
     for (int frame = 0; frame < 4; ++frame) Frame(scene, STEP);
-    EXPECT_EQ(log.warnings, std::vector<std::string>{"RectTransformScalePopup :: Bare has no RectTransform to scale. Must Fix."});
+    EXPECT_EQ(log.warnings,
+              std::vector<std::string>{"RectTransformScalePopup :: Bare has no RectTransform to scale. Must Fix."});
     EXPECT_EQ(done, 1);
     ExpectScale(popup.GetTransform().LocalScale(), Vec3::One(), "untouched");
 }

@@ -41,14 +41,13 @@ protected:
         fade.Curve = engine::Curve::Linear();
     }
 
-    void Frames(int count) {
-        kit::Frames(engine, count, FRAME);
-    }
+    void Frames(int count) { kit::Frames(engine, count, FRAME); }
 
     // A sound template whose copies play and stop the given ways.
     engine::Template& SoundTemplate(PlayKind play, StopKind stop, int limit = 100) {
         auto& made = templates.emplace_back(std::make_unique<engine::Template>(
-            "Sound", [this, play, stop, limit](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
+            "Sound",
+            [this, play, stop, limit](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
                 return BuildSound(scene, parent, play, stop, limit);
             }));
         return *made;

@@ -16,12 +16,8 @@ namespace {
 using namespace Hatchvale;
 
 struct HapticsTest : ::testing::Test {
-    HapticsTest() {
-        engine::HapticDevice::Install(&device);
-    }
-    ~HapticsTest() override {
-        engine::HapticDevice::Install(nullptr);
-    }
+    HapticsTest() { engine::HapticDevice::Install(&device); }
+    ~HapticsTest() override { engine::HapticDevice::Install(nullptr); }
     // The save manager play gives: the setting follows its wipes.
     static SaveManager& Saves(engine::Engine& engine) {
         return engine.GetScene().CreateObject("Services").AddComponent<SaveManager>();

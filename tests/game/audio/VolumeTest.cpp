@@ -50,7 +50,7 @@ TEST_F(VolumeTest, TheChoiceSurvivesTheWipeAtTheEndOfALevel) {
 
     saves.Clear();
     EXPECT_EQ(store.GetInt(KEY, -1), 1);
-    Frames(1);  // committed with the frame
+    Frames(1);          // committed with the frame
     Volume::Restart();  // the next start reads it back
     EXPECT_TRUE(Volume::Muted());
 

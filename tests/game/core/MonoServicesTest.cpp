@@ -139,7 +139,10 @@ TEST_F(MonoServicesTest, ServicesThatLookEachOtherUpBothSetUpOnce) {
     EXPECT_EQ(pong->other, ping);  // handed out while its own set-up was still running
     EXPECT_EQ(MonoServices::Get<Ping>(), ping);
     EXPECT_EQ(MonoServices::Get<Pong>(), pong);
-    EXPECT_EQ(log.warnings, (Strings{"Couldn't Find Service :: ServiceTests::Pong. Searching the scene for a component of that type.", "Couldn't Find Service :: ServiceTests::Ping. Searching the scene for a component of that type."}));
+    EXPECT_EQ(
+        log.warnings,
+        (Strings{"Couldn't Find Service :: ServiceTests::Pong. Searching the scene for a component of that type.",
+                 "Couldn't Find Service :: ServiceTests::Ping. Searching the scene for a component of that type."}));
 }
 
 TEST_F(MonoServicesTest, SecondServiceOfAClassSetsUpButTheFirstStaysRegistered) {
@@ -164,9 +167,10 @@ TEST_F(MonoServicesTest, MissingServiceGivesTwoWarningsAndNull) {
     hidden.SetActive(false);
     hidden.AddComponent<Absent>();  // only active objects count
     EXPECT_EQ(MonoServices::Get<Absent>(), nullptr);
-    EXPECT_EQ(log.warnings,
-              (Strings{"Couldn't Find Service :: ServiceTests::Absent. Searching the scene for a component of that type.",
-                       "Service Doesn't Exist :: ServiceTests::Absent.Must Fix."}));
+    EXPECT_EQ(
+        log.warnings,
+        (Strings{"Couldn't Find Service :: ServiceTests::Absent. Searching the scene for a component of that type.",
+                 "Service Doesn't Exist :: ServiceTests::Absent.Must Fix."}));
 }
 
 TEST_F(MonoServicesTest, NullAndUnknownRegistrations) {
@@ -191,7 +195,9 @@ TEST_F(MonoServicesTest, AfterClearALookupStillFindsTheLiveServiceWithoutSetting
     LogCapture log;
     EXPECT_EQ(MonoServices::Get<Counted>(), &counted);
     EXPECT_EQ(counted.setUps, 1);
-    EXPECT_EQ(log.warnings, Strings{"Couldn't Find Service :: ServiceTests::Counted. Searching the scene for a component of that type."});
+    EXPECT_EQ(
+        log.warnings,
+        Strings{"Couldn't Find Service :: ServiceTests::Counted. Searching the scene for a component of that type."});
 }
 
 TEST_F(MonoServicesTest, DestroyedServiceLeavesTheRegistry) {
@@ -202,9 +208,11 @@ TEST_F(MonoServicesTest, DestroyedServiceLeavesTheRegistry) {
     {
         LogCapture log;
         EXPECT_EQ(MonoServices::Get<Counted>(), nullptr);
-        EXPECT_EQ(log.warnings,
-                  (Strings{"Couldn't Find Service :: ServiceTests::Counted. Searching the scene for a component of that type.",
-                           "Service Doesn't Exist :: ServiceTests::Counted.Must Fix."}));
+        EXPECT_EQ(
+            log.warnings,
+            (Strings{
+                "Couldn't Find Service :: ServiceTests::Counted. Searching the scene for a component of that type.",
+                "Service Doesn't Exist :: ServiceTests::Counted.Must Fix."}));
     }
 
     auto& replacement = scene.CreateObject("replacement").AddComponent<Counted>();
@@ -220,7 +228,9 @@ TEST_F(MonoServicesTest, ServiceIsFoundUnderItsInterfaceEvenBeforeItWakes) {
         user = &scene.CreateObject("user").AddComponent<OfferUser>();
         offering = &scene.CreateObject("offering").AddComponent<Offering>();
     }
-    EXPECT_EQ(lookup.warnings, Strings{"Couldn't Find Service :: ServiceTests::IOffer. Searching the scene for a component of that type."});
+    EXPECT_EQ(
+        lookup.warnings,
+        Strings{"Couldn't Find Service :: ServiceTests::IOffer. Searching the scene for a component of that type."});
     // The pointer handed out is the interface part of the service, not its first byte.
     ASSERT_EQ(user->offer, static_cast<IOffer*>(offering));
     EXPECT_EQ(user->offer->Value(), 7);

@@ -63,9 +63,7 @@ struct PoolFixture : ::testing::Test {
     Template pair{"Pair", [](Scene& s, SceneObject* p) -> SceneObject& { return BuildCoin(s, p, 2, true); }};
     SceneObject& parent = scene.CreateObject("Parent");
 
-    void SetUp() override {
-        parent.GetTransform().LocalPosition({10, 0, 0});
-    }
+    void SetUp() override { parent.GetTransform().LocalPosition({10, 0, 0}); }
 
     static Coin& TemplateOf(const Template& t) { return *t.Prototype().GetComponent<Coin>(); }
     void Frame() {

@@ -63,8 +63,7 @@ TEST(DirectionHelper, DominantAxisAndVectors) {
         {{2, 1}, Direction::Right}, {{-2, 1}, Direction::Left}, {{1, 2}, Direction::Up},
         {{1, -2}, Direction::Down}, {{1, 1}, Direction::Up},    {{0, 0}, Direction::Down},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(DirectionHelper::GetDirection(c.d), c.expected) << c.d.x << "," << c.d.y;
+    for (const Case& c : cases) EXPECT_EQ(DirectionHelper::GetDirection(c.d), c.expected) << c.d.x << "," << c.d.y;
     EXPECT_EQ(DirectionHelper::GetDirection(Vec2{1, 1}, Vec2{0, 1}), Direction::Left);
     EXPECT_EQ(DirectionHelper::GetHorizontalDirection(0), Direction::Left);
     EXPECT_EQ(DirectionHelper::GetHorizontalDirection(0.1f), Direction::Right);

@@ -33,9 +33,7 @@ struct DragonsTest : ::testing::Test {
         Line("PebbleToBoulder", pebble, boulder);
         engine::AssetLibrary::SetMain(&library);
     }
-    ~DragonsTest() override {
-        engine::AssetLibrary::SetMain(nullptr);
-    }
+    ~DragonsTest() override { engine::AssetLibrary::SetMain(nullptr); }
 
     const DragonType* Kind(const char* name) {
         auto type = std::make_unique<DragonType>();
@@ -60,7 +58,9 @@ struct DragonsTest : ::testing::Test {
         engine.Frame(1 / 60.f);
         return Start();
     }
-    std::string Stored(const char* name) const { return store.GetString(std::string("Dragon-") + name + "_Data", "none"); }
+    std::string Stored(const char* name) const {
+        return store.GetString(std::string("Dragon-") + name + "_Data", "none");
+    }
 
     engine::AssetLibrary library;
     engine::Engine engine;  // an in-memory store as the main one
@@ -184,8 +184,13 @@ TEST_F(DragonsTest, StoredRecordsAreReadLeniently) {
 }
 
 TEST_F(DragonsTest, AnUnreadableRecordStartsFreshSaysWhichAndIsKeptUntilTheNextChange) {
-    const char* unreadable[] = {"", "garbage", "[1,2]", R"({"Count":"two"})", R"({"Count":1.5})",
-                                R"({"Count":1,"Unlocked":1})", R"({"Count":1)"};
+    const char* unreadable[] = {"",
+                                "garbage",
+                                "[1,2]",
+                                R"({"Count":"two"})",
+                                R"({"Count":1.5})",
+                                R"({"Count":1,"Unlocked":1})",
+                                R"({"Count":1)"};
     for (const char* stored : unreadable) {
         SCOPED_TRACE(stored);
         Testing::LogCapture log;
@@ -196,10 +201,10 @@ TEST_F(DragonsTest, AnUnreadableRecordStartsFreshSaysWhichAndIsKeptUntilTheNextC
         EXPECT_FALSE(record.Unlocked());
         EXPECT_EQ(Stored("Pebble"), stored);
         ASSERT_EQ(log.warnings.size(), 1u);
-        EXPECT_EQ(log.warnings[0].rfind("Dragon :: the saved record \"Dragon-Pebble_Data\" (" + std::string(stored) +
-                                            ") cannot be read: ",
-                                        0),
-                  0u)
+        EXPECT_EQ(
+            log.warnings[0].rfind(
+                "Dragon :: the saved record \"Dragon-Pebble_Data\" (" + std::string(stored) + ") cannot be read: ", 0),
+            0u)
             << log.warnings[0];
     }
     Testing::LogCapture log;

@@ -124,9 +124,7 @@ struct AcquirableVisualsTest : ::testing::Test {
         buy.SetAnimation(&animation);
         return root;
     }
-    void Frames(int n) {
-        kit::Frames(engine, n);
-    }
+    void Frames(int n) { kit::Frames(engine, n); }
     static RecordingLabel& Label(UI_Buy& buy) { return Must(buy.Object().GetComponent<RecordingLabel>()); }
     static PercentageAnimation& Pulse(UI_Buy& buy) { return Must(buy.Object().GetComponent<PercentageAnimation>()); }
 };

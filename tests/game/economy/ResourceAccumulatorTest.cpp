@@ -78,7 +78,9 @@ struct ResourceAccumulatorTest : ::testing::Test {
         engine::AssetLibrary::SetMain(nullptr);
     }
 
-    void Settings(float rate, std::vector<AccumulationResourceSettings> piles) { Settings(kind, rate, std::move(piles)); }
+    void Settings(float rate, std::vector<AccumulationResourceSettings> piles) {
+        Settings(kind, rate, std::move(piles));
+    }
     static void Settings(DragonType& type, float rate, std::vector<AccumulationResourceSettings> piles) {
         AccumulationSettings settings;
         settings.Rate(rate);
@@ -122,8 +124,8 @@ TEST_F(ResourceAccumulatorTest, APileGrowsEveryPeriodUpToItsMaxThenStopsSignalli
         bool full;
     };
     float elapsed = 0;
-    for (const Step step : {Step{1.75f, 0, false}, Step{2, 5, false}, Step{4, 10, false}, Step{6, 12, true},
-                            Step{10, 12, true}}) {
+    for (const Step step :
+         {Step{1.75f, 0, false}, Step{2, 5, false}, Step{4, 10, false}, Step{6, 12, true}, Step{10, 12, true}}) {
         Seconds(accumulator, step.at - elapsed);
         elapsed = step.at;
         SCOPED_TRACE(step.at);
@@ -232,13 +234,12 @@ TEST_F(ResourceAccumulatorTest, TimeAwayFillsTheWaitingPilesAtTheirRateUpToTheir
         double seconds;
         int after;
     } cases[] = {
-        {0, 300, 5},        // five minutes: five periods
-        {0, 359.9, 5},      // a period not yet over counts nothing
-        {0, 7200, 120},     // the longest absence that counts
-        {995, 7200, 1000},  // up to the limit
-        {1000, 7200, 1000}, // a full store gains nothing
-        {10, 0, 10},
-        {10, -60, 10},
+        {0, 300, 5},         // five minutes: five periods
+        {0, 359.9, 5},       // a period not yet over counts nothing
+        {0, 7200, 120},      // the longest absence that counts
+        {995, 7200, 1000},   // up to the limit
+        {1000, 7200, 1000},  // a full store gains nothing
+        {10, 0, 10},        {10, -60, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);

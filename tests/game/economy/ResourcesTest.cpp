@@ -36,9 +36,7 @@ struct ResourcesTest : ::testing::Test {
         starting = library.Add("StartingBalances", std::move(provider));
         engine::AssetLibrary::SetMain(&library);
     }
-    ~ResourcesTest() override {
-        engine::AssetLibrary::SetMain(nullptr);
-    }
+    ~ResourcesTest() override { engine::AssetLibrary::SetMain(nullptr); }
 
     const ResourceType* Kind(const char* name, const char* assetName = nullptr) {
         auto type = std::make_unique<ResourceType>();
@@ -126,7 +124,8 @@ TEST_F(ResourcesTest, BalancesClampWithoutOverflowAndSignalInOrder) {
                 }
                 events.push_back("updated " + std::to_string(changed.Balance()));
             });
-            auto added = balance.OnAdded().Subscribe([&](int amount) { events.push_back("added " + std::to_string(amount)); });
+            auto added =
+                balance.OnAdded().Subscribe([&](int amount) { events.push_back("added " + std::to_string(amount)); });
             auto relayed = resources.OnUpdated.Subscribe([&](IResource& changed) {
                 EXPECT_EQ(&changed, &balance);
                 events.push_back("relayed");
@@ -210,7 +209,8 @@ TEST_F(ResourcesTest, WipingTheSaveRestoresStartingBalancesAndKeepsMultipliers) 
 
     Wipe();
 
-    EXPECT_EQ(relayed, (std::vector<const IResource*>{resources.Get(wood), resources.Get(stone), resources.Get(lands)}));
+    EXPECT_EQ(relayed,
+              (std::vector<const IResource*>{resources.Get(wood), resources.Get(stone), resources.Get(lands)}));
     EXPECT_EQ(resources.Get(wood)->Balance(), 50);
     EXPECT_EQ(resources.Get(stone)->Balance(), 0);
     EXPECT_EQ(resources.Get(lands)->Balance(), 0);
@@ -230,9 +230,10 @@ TEST_F(ResourcesTest, ContentMistakesAreLoggedWithANeutralResult) {
     EXPECT_EQ(resources.Get(unknown), nullptr);
     EXPECT_EQ(resources.Get(nullptr), nullptr);
     EXPECT_EQ(resources.Current().size(), 4u);
-    EXPECT_EQ(log.warnings, (Strings{"Resource :: Wood and Wood2 share the name \"Wood\" and so one saved balance. Must Fix.",
-                                     "Resource Doesn't Exist. Returning Null. Must Fix.",
-                                     "Resource Doesn't Exist. Returning Null. Must Fix."}));
+    EXPECT_EQ(log.warnings,
+              (Strings{"Resource :: Wood and Wood2 share the name \"Wood\" and so one saved balance. Must Fix.",
+                       "Resource Doesn't Exist. Returning Null. Must Fix.",
+                       "Resource Doesn't Exist. Returning Null. Must Fix."}));
 }
 
 TEST_F(ResourcesTest, AMissingFolderGivesNoBalancesAndSaysSo) {

@@ -28,9 +28,7 @@ struct UpgradeTest : ::testing::Test {
         upgrade = std::make_unique<ResourceMultiplierUpgrade>("StoneYield", stone, wood, 100);
         Start();
     }
-    ~UpgradeTest() override {
-        engine::AssetLibrary::SetMain(nullptr);
-    }
+    ~UpgradeTest() override { engine::AssetLibrary::SetMain(nullptr); }
     void Start() {
         engine::Scene::BuildScope load(engine.GetScene());
         services = &engine.GetScene().CreateObject("Services");

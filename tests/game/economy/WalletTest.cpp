@@ -100,7 +100,8 @@ TEST_F(WalletTest, ACurrencyMadeBeforeTheSaveManagerStillFollowsTheWipe) {
         Testing::LogCapture log;
         Wallet::Get<Keys>().Add(1);  // no save manager yet: the currency says it looked for one
         ASSERT_FALSE(log.warnings.empty());
-        for (const std::string& line : log.warnings) EXPECT_NE(line.find("Hatchvale::SaveManager"), std::string::npos) << line;
+        for (const std::string& line : log.warnings)
+            EXPECT_NE(line.find("Hatchvale::SaveManager"), std::string::npos) << line;
     }
     SaveManager* saves = nullptr;
     {

@@ -213,12 +213,11 @@ struct LevelCycleTest : ::testing::Test {
         return body;
     }
 
-    void Frames(int count) {
-        kit::Frames(engine, count, FRAME);
-    }
+    void Frames(int count) { kit::Frames(engine, count, FRAME); }
     template <class T>
     bool RunUntil(int maxFrames) {
-        return kit::FramesUntil(engine, [&] { return dynamic_cast<T*>(flow->Current()) != nullptr; }, maxFrames, FRAME);
+        return kit::FramesUntil(
+            engine, [&] { return dynamic_cast<T*>(flow->Current()) != nullptr; }, maxFrames, FRAME);
     }
     Map* CurrentMap() const { return flow->State<LevelBuilderState>()->Map(); }
     kit::FakeLandObject* CurrentLand() const {

@@ -60,7 +60,7 @@ struct LevelManagerTest : ::testing::Test {
 
 TEST_F(LevelManagerTest, StoredNumberChoosesTheLevel) {
     struct Case {
-        int stored;  // 0: nothing stored
+        int stored;    // 0: nothing stored
         int expected;  // index into the list; -1: any randomizable one
     };
     const Case cases[] = {{0, 0}, {1, 0}, {3, 2}, {5, 4}, {6, -1}, {40, -1}};
@@ -94,7 +94,8 @@ TEST_F(LevelManagerTest, PastTheListNeverTheSameLevelTwiceInARow) {
     for (int i = 0; i < 200; ++i) {
         manager.Increment();
         drawn.push_back(Current(manager));
-        EXPECT_EQ(manager.GetPrevious<MapLevel>(), levels[static_cast<std::size_t>(i == 0 ? 4 : drawn[drawn.size() - 2])].get());
+        EXPECT_EQ(manager.GetPrevious<MapLevel>(),
+                  levels[static_cast<std::size_t>(i == 0 ? 4 : drawn[drawn.size() - 2])].get());
     }
     EXPECT_EQ(sets, 200);
     EXPECT_EQ(store.GetInt(LevelManager::KEY), 205);

@@ -47,12 +47,9 @@ TEST_F(HarvestTest, APayoutIsSplitIntoOneGroupPerHit) {
         std::vector<int> groups;
     };
     const Case cases[] = {
-        {10, 4, 1, {3, 3, 2, 2}},
-        {10, 4, 1.25f, {4, 3, 3, 3}},
-        {3, 4, 1, {1, 1, 1, 0}},
-        {10, 4, 0.5f, {3, 3, 2, 2}},  // below 1 pays as 1
-        {7, 1, 2, {14}},
-        {0, 3, 5, {0, 0, 0}},
+        {10, 4, 1, {3, 3, 2, 2}}, {10, 4, 1.25f, {4, 3, 3, 3}},
+        {3, 4, 1, {1, 1, 1, 0}},  {10, 4, 0.5f, {3, 3, 2, 2}},  // below 1 pays as 1
+        {7, 1, 2, {14}},          {0, 3, 5, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.balance << " x" << c.multiplier << " in " << c.health);
@@ -74,11 +71,11 @@ TEST_F(HarvestTest, SizeFollowsThePayoutWithinTheAuthoredRanges) {
         float scale;
     };
     const Case cases[] = {
-        {10, {10, 30}, 1.0f},   // at the low end
-        {5, {10, 30}, 1.0f},    // below it
-        {20, {10, 30}, 1.5f},   // half way
-        {40, {10, 30}, 2.0f},   // above the high end
-        {20, {10, 10}, 1.0f},   // an empty range keeps the smallest size
+        {10, {10, 30}, 1.0f},  // at the low end
+        {5, {10, 30}, 1.0f},   // below it
+        {20, {10, 30}, 1.5f},  // half way
+        {40, {10, 30}, 2.0f},  // above the high end
+        {20, {10, 10}, 1.0f},  // an empty range keeps the smallest size
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.balance);
@@ -117,7 +114,7 @@ TEST_F(HarvestTest, AFullHarvestPaysEverythingSinksAndRegrowsAfterTheDuration) {
     world.Seconds(1.5f);
     EXPECT_FALSE(tree.harvestable->Available());
     EXPECT_NEAR(Height(tree), -4, 1e-4f);  // stays sunk while it regrows
-    world.Seconds(0.4f);  // two seconds and a little since the last hit
+    world.Seconds(0.4f);                   // two seconds and a little since the last hit
     EXPECT_TRUE(tree.harvestable->Available());
     EXPECT_EQ(Height(tree), 0);
     EXPECT_LT(tree.visual->GetTransform().LocalScale().x, 1);  // popping back
@@ -168,7 +165,8 @@ TEST_F(HarvestTest, SettingsWithoutHealthPayInOneHitAndSayWhy) {
     settings.Health = 0;
     Testing::LogCapture log;
     Tree tree = world.Plant(settings, Vec3{0, 0, 0});
-    EXPECT_EQ(log.warnings, std::vector<std::string>{"Harvestable :: harvest settings \"\" need a Health of at least 1. Must Fix."});
+    EXPECT_EQ(log.warnings,
+              std::vector<std::string>{"Harvestable :: harvest settings \"\" need a Health of at least 1. Must Fix."});
     EXPECT_EQ(Listed(tree.harvestable->Groups()), (std::vector<int>{10}));
     Contact(tree);
     EXPECT_EQ(world.Wood().Balance(), 10);

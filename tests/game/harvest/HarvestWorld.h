@@ -47,7 +47,9 @@ struct CountingParticles : engine::Component, Hatchvale::IResourceParticlePlayer
     const Hatchvale::ResourceType* type = nullptr;
     std::vector<engine::Vec3> origins;  // where each earned burst appeared
     void Initialize(const Hatchvale::ResourceType* t) override { type = t; }
-    void PlayFromResource(engine::Transform&, Hatchvale::WithSound) override { ADD_FAILURE() << "an earning flies into the display"; }
+    void PlayFromResource(engine::Transform&, Hatchvale::WithSound) override {
+        ADD_FAILURE() << "an earning flies into the display";
+    }
     void Play(engine::Vec3 position, Hatchvale::WithSound sound) override {
         EXPECT_EQ(sound, Hatchvale::WithSound::Yes);
         origins.push_back(position);
@@ -120,9 +122,7 @@ public:
 
     Hatchvale::IResource& Wood() const { return *resources->Get(wood); }
 
-    void Frame(int frames = 1) {
-        kit::Frames(engine, frames, FRAME);
-    }
+    void Frame(int frames = 1) { kit::Frames(engine, frames, FRAME); }
     void Seconds(float seconds) { Frame(static_cast<int>(seconds / FRAME + 0.5f)); }
 
     void Remove(const Tree& tree) {

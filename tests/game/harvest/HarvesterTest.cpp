@@ -64,10 +64,8 @@ TEST_F(HarvesterTest, TheProbeSwingsOnlyAtAnAvailableHarvestableInReach) {
         bool attacking;
     };
     const Case cases[] = {
-        {"ahead", {0, 0, 1.8f}, true, true},
-        {"ahead, emptied", {0, 0, 1.8f}, false, false},
-        {"out of reach", {0, 0, 3}, true, false},
-        {"behind", {0, 0, -1.8f}, true, false},
+        {"ahead", {0, 0, 1.8f}, true, true},      {"ahead, emptied", {0, 0, 1.8f}, false, false},
+        {"out of reach", {0, 0, 3}, true, false}, {"behind", {0, 0, -1.8f}, true, false},
         {"beside", {1.8f, 0, 0}, true, false},
     };
     for (const Case& c : cases) {

@@ -80,9 +80,7 @@ struct ParticleFlightTest : ::testing::Test {
         target = &engine.GetScene().CreateObject("Purchase");
         target->GetTransform().Position(Vec3{0, 0, 20});
     }
-    ~ParticleFlightTest() override {
-        ResourceCounters::Unregister(display);
-    }
+    ~ParticleFlightTest() override { ResourceCounters::Unregister(display); }
 
     ObjectPool& Pool() { return ObjectPools::Get(*burstTemplate.PrototypeComponent<ResourceParticle>()); }
     bool InPool() { return Pool().Count() > 0 && Pool().UnavailableCount() == 0; }
@@ -192,7 +190,8 @@ TEST_F(ParticleFlightTest, AnEmitterThatEmitsNothingReturnsOneFrameAfterTheFirst
 }
 
 TEST_F(ParticleFlightTest, ASecondPlayOnTheSameInstanceReplacesTheFirstFlight) {
-    ResourceParticle* instance = burstTemplate.PrototypeComponent<ResourceParticle>()->Get<ResourceParticle>(PoolCopy::Active);
+    ResourceParticle* instance =
+        burstTemplate.PrototypeComponent<ResourceParticle>()->Get<ResourceParticle>(PoolCopy::Active);
     ASSERT_NE(instance, nullptr);
     instance->Play(Vec3{0, 0, 0}, WithSound::Yes);
     instance->PlayFromResource(&wood, &target->GetTransform(), WithSound::Yes);
@@ -263,4 +262,3 @@ TEST_F(ParticleFlightTest, AFlightToAWorldPanelElementEndsAtItsPointInTheWorld) 
 }
 
 }  // namespace
-

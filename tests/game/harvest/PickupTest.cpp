@@ -62,7 +62,8 @@ struct PickupTest : ::testing::Test {
     WoodCounter counter;
     ResourceParticleProvider particles;
     kit::CountingSound sound;
-    engine::Template burst{"WoodBurst", [this](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
+    engine::Template burst{"WoodBurst",
+                           [this](engine::Scene& scene, engine::SceneObject* parent) -> engine::SceneObject& {
                                engine::SceneObject& root = scene.CreateObject("WoodBurst", parent);
                                auto& particle = root.AddComponent<ResourceParticle>();
                                auto& emitter = root.AddComponent<engine::ParticleEmitter>();
@@ -146,9 +147,7 @@ struct PickupTest : ::testing::Test {
         return pickable;
     }
 
-    void Frames(int n) {
-        kit::Frames(engine, n, FRAME);
-    }
+    void Frames(int n) { kit::Frames(engine, n, FRAME); }
     void WalkIn(engine::KinematicBody& body) {
         body.MovePosition(Vec3{0, 0, 0});
         Frames(3);

@@ -42,7 +42,9 @@ struct LandPurchaseTest : ::testing::Test {
 // what the first one committed.
 struct StoreFile {
     kit::TempFolder folder{"hatchvale-land-purchase"};
-    std::unique_ptr<engine::PreferencesStore> Open() const { return engine::PreferencesStore::OpenFile(folder / "store.db"); }
+    std::unique_ptr<engine::PreferencesStore> Open() const {
+        return engine::PreferencesStore::OpenFile(folder / "store.db");
+    }
 };
 
 TEST_F(LandPurchaseTest, StandingAtTheEdgePaysTheLandAndOpensIt) {

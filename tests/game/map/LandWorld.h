@@ -258,9 +258,9 @@ public:
         return Must(land.Object().GetComponentInChildren<Hatchvale::LandUnlocked>(true), "unlocked look");
     }
     static Hatchvale::IAcquirable* Acquirable(const Hatchvale::Land& land) {
-        return &Must(Must(land.Object().GetComponentInChildren<Hatchvale::LandLockedState>(true), "locked state")
-                         .Acquirable(),
-                     "purchase");
+        return &Must(
+            Must(land.Object().GetComponentInChildren<Hatchvale::LandLockedState>(true), "locked state").Acquirable(),
+            "purchase");
     }
     static CountingParticles& Particles(const Hatchvale::Land& land) {
         return Must(land.Object().GetComponent<CountingParticles>(), "particles");

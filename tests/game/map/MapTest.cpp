@@ -178,7 +178,8 @@ TEST(MapPositionTest, RandomPositionIsFarEnoughOrTheOrigin) {
 
     Hatchvale::Testing::LogCapture log;
     EXPECT_EQ(map.GetRandomPosition(0, 1000, from), Vec3::Zero());
-    EXPECT_EQ(log.warnings, std::vector<std::string>{"Such Map Position Couldn't Be Found. Must Fix. Returning Vector3.Zero"});
+    EXPECT_EQ(log.warnings,
+              std::vector<std::string>{"Such Map Position Couldn't Be Found. Must Fix. Returning Vector3.Zero"});
     EXPECT_EQ(map.Lands().size(), 9u);
 }
 

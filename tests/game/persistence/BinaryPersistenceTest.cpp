@@ -34,10 +34,10 @@ class BinaryPersistenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::DataFolder::Set(_folder.Path());
-        _previousSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view message,
-                                                    const engine::SceneObject*) {
-            if (level == engine::LogLevel::Warning) _warnings.emplace_back(message);
-        });
+        _previousSink =
+            engine::Log::SetSink([this](engine::LogLevel level, std::string_view message, const engine::SceneObject*) {
+                if (level == engine::LogLevel::Warning) _warnings.emplace_back(message);
+            });
     }
     void TearDown() override {
         engine::Log::SetSink(_previousSink);

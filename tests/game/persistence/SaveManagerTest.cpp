@@ -16,7 +16,6 @@ namespace {
 using namespace Hatchvale;
 
 struct SaveManagerTest : ::testing::Test {
-
     engine::Engine engine;  // an in-memory store as the main one
     engine::PreferencesStore& store = engine.Preferences();
 };

@@ -55,11 +55,11 @@ TEST_F(CursorAndHint, AMouseOnlyMarkerShowsForTheMouseAndNotForAFinger) {
     auto mouse = [&](engine::InputEventType type, Vec2 at) {
         engine::Input::Main().Push(engine::InputEvent::Mouse(type, 0, at));
         // The desktop reports the primary button as the first finger too.
-        engine::Input::Main().Push(engine::InputEvent::Touch(
-            type == engine::InputEventType::MouseDown ? engine::InputEventType::TouchDown
-            : type == engine::InputEventType::MouseUp ? engine::InputEventType::TouchUp
-                                                      : engine::InputEventType::TouchMove,
-            0, at));
+        engine::Input::Main().Push(
+            engine::InputEvent::Touch(type == engine::InputEventType::MouseDown ? engine::InputEventType::TouchDown
+                                      : type == engine::InputEventType::MouseUp ? engine::InputEventType::TouchUp
+                                                                                : engine::InputEventType::TouchMove,
+                                      0, at));
         Frame();
     };
     mouse(engine::InputEventType::MouseDown, {100, 200});

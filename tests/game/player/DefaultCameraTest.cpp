@@ -43,9 +43,7 @@ struct DefaultCameraTest : ::testing::Test {
         camera->SetDragonOffset(4, 3);
     }
 
-    void Frames(int count) {
-        kit::Frames(engine, count, FRAME);
-    }
+    void Frames(int count) { kit::Frames(engine, count, FRAME); }
     Vec3 Eye() const { return camera->GetTransform().Position(); }
     Vec3 PlayerPoint() const { return player->GetTransform().Position() + PLAYER_OFFSET; }
 
@@ -84,7 +82,8 @@ TEST_P(GlideBack, ArrivesAtItsSpeedAndThenFollowsRigidly) {
     Frames(glide.framesToArrive - 1);
     if (glide.framesToArrive > 1) {
         EXPECT_EQ(camera->State(), CameraState::SmoothFollowPlayer);
-        EXPECT_NEAR(Vec3::Distance(Eye(), PlayerPoint()), glide.distance - 3 * FRAME * static_cast<float>(glide.framesToArrive - 1), 1e-3f);
+        EXPECT_NEAR(Vec3::Distance(Eye(), PlayerPoint()),
+                    glide.distance - 3 * FRAME * static_cast<float>(glide.framesToArrive - 1), 1e-3f);
     }
     Frames(1);
     EXPECT_EQ(camera->State(), CameraState::InstaFollowPlayer);
@@ -99,7 +98,8 @@ TEST_P(GlideBack, ArrivesAtItsSpeedAndThenFollowsRigidly) {
 INSTANTIATE_TEST_SUITE_P(DefaultCamera, GlideBack,
                          ::testing::Values(Glide{0.04f, 1},  // within 0.05: arrives in the first tick
                                            Glide{6, 100},    // 2 s at 3 units/s
-                                           Glide{0.5f, 8}));  // 0.06 a tick: 0.08 left after seven, so the eighth arrives
+                                           Glide{0.5f,
+                                                 8}));  // 0.06 a tick: 0.08 left after seven, so the eighth arrives
 
 TEST_F(DefaultCameraTest, GlidesAfterADragonUntilToldOtherwise) {
     Frames(1);
@@ -175,11 +175,11 @@ TEST_P(TourSkip, ATouchSendsTheCameraBackToThePlayer) {
     ExpectNear(Eye(), PlayerPoint());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DefaultCamera, TourSkip,
-    ::testing::Values(engine::InputEvent::Touch(engine::InputEventType::TouchDown, 3, {100, 200}),
-                      engine::InputEvent::Mouse(engine::InputEventType::MouseDown, 0, {100, 200}),
-                      engine::InputEvent::Mouse(engine::InputEventType::MouseDown, 1, {100, 200})));
+INSTANTIATE_TEST_SUITE_P(DefaultCamera, TourSkip,
+                         ::testing::Values(engine::InputEvent::Touch(engine::InputEventType::TouchDown, 3, {100, 200}),
+                                           engine::InputEvent::Mouse(engine::InputEventType::MouseDown, 0, {100, 200}),
+                                           engine::InputEvent::Mouse(engine::InputEventType::MouseDown, 1,
+                                                                     {100, 200})));
 
 TEST_F(DefaultCameraTest, SmoothDampQuaternionTurnsTheShortWayRound) {
     Frames(1);

@@ -56,9 +56,7 @@ struct HarvesterDetectorTest : ::testing::Test {
         });
     }
     void TearDown() override { engine.RemoveFixedStepSystem(&physics); }
-    void Frames(int n) {
-        kit::Frames(engine, n);
-    }
+    void Frames(int n) { kit::Frames(engine, n); }
 };
 
 TEST_F(HarvesterDetectorTest, AHarvesterIsDetectedOnceWhileInsideAndLeavesOnce) {

@@ -50,7 +50,8 @@ struct MovementInTheLevelCycle : ::testing::Test {
 
     template <class T>
     bool RunUntil(int maxFrames) {
-        return kit::FramesUntil(engine, [&] { return In<T>(); }, maxFrames, FRAME);
+        return kit::FramesUntil(
+            engine, [&] { return In<T>(); }, maxFrames, FRAME);
     }
     template <class T>
     bool In() const {

@@ -23,8 +23,8 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 
 struct Drag {
     const char* name;
-    Vec2 offset;       // from the anchor, in pixels
-    Vec3 velocity;     // of the body in the step after the drag
+    Vec2 offset;    // from the anchor, in pixels
+    Vec3 velocity;  // of the body in the step after the drag
 };
 
 // The dead zone is `_required` = 5 pixels, and every drag past it walks at the same speed.
@@ -54,13 +54,12 @@ TEST_P(Dragging, WalksAtConstantSpeedPastTheDeadZone) {
     if (walking) ExpectNear(player->GetTransform().Forward(), drag.velocity.Normalized());
 }
 
-INSTANTIATE_TEST_SUITE_P(Movement, Dragging, ::testing::ValuesIn(DRAGS),
-                         [](const auto& param) {
-                             std::string name = param.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Movement, Dragging, ::testing::ValuesIn(DRAGS), [](const auto& param) {
+    std::string name = param.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 using MovementTest = PlayerScene;
 

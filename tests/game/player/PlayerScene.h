@@ -72,9 +72,7 @@ struct PlayerScene : ::testing::Test {
         movement->SetBody(body);
         movement->SetAnimator(animator);
     }
-    ~PlayerScene() override {
-        engine.RemoveFixedStepSystem(&world);
-    }
+    ~PlayerScene() override { engine.RemoveFixedStepSystem(&world); }
 
     void Frame() { engine.Frame(FRAME); }
     void Touch(engine::InputEventType type, engine::Vec2 at, int finger = 0) {

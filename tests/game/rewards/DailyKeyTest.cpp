@@ -18,9 +18,7 @@ constexpr long long TODAY = 20819;  // 2027-01-01
 struct DailyKeyTest : ::testing::Test {
     engine::Engine engine;
     SaveManager* saves = nullptr;
-    void SetUp() override {
-        saves = &engine.GetScene().CreateObject("Services").AddComponent<SaveManager>();
-    }
+    void SetUp() override { saves = &engine.GetScene().CreateObject("Services").AddComponent<SaveManager>(); }
     DailyKey& Start() {
         engine::SceneObject& root = engine.GetScene().CreateObject("DailyKey");
         auto& daily = root.AddComponent<DailyKey>();

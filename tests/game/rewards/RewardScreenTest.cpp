@@ -61,21 +61,22 @@ struct RewardScreenTest : ::testing::Test {
             auto& t = *templates.emplace_back(std::make_unique<GemReward>());
             t.MinMax(r);
         }
-        element = std::make_unique<engine::Template>("Chest", [](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
-            engine::SceneObject& root = s.CreateObject("Chest", p);
-            root.AddComponent<engine::RectTransform>();
-            auto& ui = root.AddComponent<UI_GemReward>();
-            engine::SceneObject& chest = s.CreateObject("Closed", &root);
-            engine::SceneObject& open = s.CreateObject("Open", &root);
-            auto& button = chest.AddComponent<UI_Button>();
-            button.SetAnimation(&chest.AddComponent<InstantPress>());
-            ui.SetChestObject(&chest);
-            ui.SetRewardObject(&open);
-            ui.SetText(&open.AddComponent<engine::Text>());
-            ui.SetButton(&button);
-            ui.SetAmountToWait(0);
-            return root;
-        });
+        element = std::make_unique<engine::Template>(
+            "Chest", [](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
+                engine::SceneObject& root = s.CreateObject("Chest", p);
+                root.AddComponent<engine::RectTransform>();
+                auto& ui = root.AddComponent<UI_GemReward>();
+                engine::SceneObject& chest = s.CreateObject("Closed", &root);
+                engine::SceneObject& open = s.CreateObject("Open", &root);
+                auto& button = chest.AddComponent<UI_Button>();
+                button.SetAnimation(&chest.AddComponent<InstantPress>());
+                ui.SetChestObject(&chest);
+                ui.SetRewardObject(&open);
+                ui.SetText(&open.AddComponent<engine::Text>());
+                ui.SetButton(&button);
+                ui.SetAmountToWait(0);
+                return root;
+            });
         engine::Scene& scene = engine.GetScene();
         engine::Scene::BuildScope build(scene);
         scene.CreateObject("Services").AddComponent<SaveManager>();
@@ -124,9 +125,7 @@ struct RewardScreenTest : ::testing::Test {
         return e.Object().GetTransform().Child(1).Object().ActiveSelf() &&
                !e.Object().GetTransform().Child(0).Object().ActiveSelf();
     }
-    void Frames(int n) {
-        kit::Frames(engine, n, FRAME);
-    }
+    void Frames(int n) { kit::Frames(engine, n, FRAME); }
 
     std::vector<std::unique_ptr<GemReward>> templates;
     std::unique_ptr<engine::Template> element;

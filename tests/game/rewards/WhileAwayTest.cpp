@@ -27,7 +27,8 @@ TEST(WhileAway, TheTimeAwayReadsInHoursAndMinutes) {
     const struct {
         long long seconds;
         const char* said;
-    } cases[] = {{1, "1 s"}, {59, "59 s"}, {60, "1 min"}, {300, "5 min"}, {3599, "59 min"}, {3600, "1 h"}, {4980, "1 h 23 min"}, {7200, "2 h"}};
+    } cases[] = {{1, "1 s"},       {59, "59 s"},  {60, "1 min"},        {300, "5 min"},
+                 {3599, "59 min"}, {3600, "1 h"}, {4980, "1 h 23 min"}, {7200, "2 h"}};
     for (const auto& c : cases) EXPECT_EQ(WhileAway::Duration(c.seconds), c.said);
 }
 

@@ -30,7 +30,7 @@ TEST(IntLabels, WriteThePlainNumberOutOfItsMaximum) {
         const char* shown;
     };
     const DefaultCase defaults[] = {
-        {"x", false, 5, 0, "x5"}, {"", true, 5, 8, "5/8"}, {"x", true, 5, 8, "5/8"},
+        {"x", false, 5, 0, "x5"},           {"", true, 5, 8, "5/8"},    {"x", true, 5, 8, "5/8"},
         {"", false, 1234567, 0, "1234567"}, {"x", false, -3, 0, "x-3"},
     };
     UiScene ui;
@@ -87,8 +87,7 @@ struct IconRowFixture : ::testing::Test {
     }
     static std::string Lit(const UI_IconIntLabel& row) {
         std::string lit;
-        for (UI_Icon* icon : row.List())
-            lit += icon->GetTransform().Child(0).Object().ActiveSelf() ? '1' : '0';
+        for (UI_Icon* icon : row.List()) lit += icon->GetTransform().Child(0).Object().ActiveSelf() ? '1' : '0';
         return lit;
     }
 };
@@ -185,8 +184,7 @@ struct ImageRowFixture : ::testing::Test {
 
     Row& Build(bool extra) {
         Scene::BuildScope build(ui.scene);
-        for (int i = 0; i < 3; ++i)
-            starting.push_back(&ui.scene.CreateObject("Start", &holder).AddComponent<Image>());
+        for (int i = 0; i < 3; ++i) starting.push_back(&ui.scene.CreateObject("Start", &holder).AddComponent<Image>());
         ui.scene.CreateObject("Hidden", &holder).AddComponent<Image>().Object().SetActive(false);
         auto& row = ui.scene.CreateObject("Label").AddComponent<Row>();
         row.SetImage(&imageTemplate);
@@ -208,11 +206,11 @@ TEST_F(ImageRowFixture, GrowsAndShrinksByTheNearestWholeNumberButNotBelowTheLowe
     Row& row = Build(true);
     ASSERT_EQ(row.Images().size(), 3u);  // the active images under the holder
     const std::pair<float, const char*> cases[] = {
-        {5, "11111"},    // grows by two
-        {2.5f, "11100"}, // below the lowest: keeps its length
-        {3.5f, "111"},   // shrinks by 1.5, rounded to 2
-        {-4.5f, "11111"},// the size of the amount; grows by 1.5, rounded to 2
-        {4.5f, "11111"}, // shrinks by 0.5, rounded to 0
+        {5, "11111"},      // grows by two
+        {2.5f, "11100"},   // below the lowest: keeps its length
+        {3.5f, "111"},     // shrinks by 1.5, rounded to 2
+        {-4.5f, "11111"},  // the size of the amount; grows by 1.5, rounded to 2
+        {4.5f, "11111"},   // shrinks by 0.5, rounded to 0
         {0, "00000"},
     };
     for (const auto& [amount, lit] : cases) {

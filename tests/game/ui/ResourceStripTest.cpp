@@ -73,9 +73,7 @@ struct ResourceStripTest : ::testing::Test {
         popScale.To = {2, 2, 2};
         engine.Frame(STEP);
     }
-    ~ResourceStripTest() override {
-        AssetLibrary::SetMain(nullptr);
-    }
+    ~ResourceStripTest() override { AssetLibrary::SetMain(nullptr); }
 
     const ResourceType* Kind(const char* name) {
         auto type = std::make_unique<ResourceType>();
@@ -180,7 +178,8 @@ struct ResourceStripTest : ::testing::Test {
     Resources* resources = nullptr;
     RectTransform* holder = nullptr;
     Template gainTemplate{"Gain", [this](Scene& s, SceneObject* p) -> SceneObject& { return BuildGain(s, p); }};
-    Template woodTemplate{"WoodEntry", [this](Scene& s, SceneObject* p) -> SceneObject& { return BuildEntry(s, p, wood); }};
+    Template woodTemplate{"WoodEntry",
+                          [this](Scene& s, SceneObject* p) -> SceneObject& { return BuildEntry(s, p, wood); }};
     Template stoneTemplate{"StoneEntry",
                            [this](Scene& s, SceneObject* p) -> SceneObject& { return BuildEntry(s, p, stone); }};
     Template landsTemplate{"LandsEntry",
@@ -235,7 +234,8 @@ TEST_F(ResourceStripTest, GainsWithinTheMergeWindowShareOneLabel) {
 
     for (int frame = 0; frame < 6; ++frame) engine.Frame(STEP);
     EXPECT_TRUE(Gains().empty()) << "labels return to their pool after their drift";
-    EXPECT_EQ(ObjectPools::Find(gainTemplate.PrototypeComponent<UI_ResourceGain>()->Identity())->UnavailableCount(), 0u);
+    EXPECT_EQ(ObjectPools::Find(gainTemplate.PrototypeComponent<UI_ResourceGain>()->Identity())->UnavailableCount(),
+              0u);
 }
 
 TEST_F(ResourceStripTest, AGainOfNothingShowsNoLabel) {

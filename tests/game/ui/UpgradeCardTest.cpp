@@ -30,7 +30,8 @@
 namespace {
 
 using namespace Hatchvale;
-constexpr engine::Rgba ON_FORE{0, 1, 0, 1}, ON_BACK{0, 0.5f, 0, 1}, OFF_FORE{0.5f, 0.5f, 0.5f, 1}, OFF_BACK{0.2f, 0.2f, 0.2f, 1};
+constexpr engine::Rgba ON_FORE{0, 1, 0, 1}, ON_BACK{0, 0.5f, 0, 1}, OFF_FORE{0.5f, 0.5f, 0.5f, 1},
+    OFF_BACK{0.2f, 0.2f, 0.2f, 1};
 
 class InstantPress : public UI_ButtonAnimationResponse {
 public:
@@ -50,23 +51,25 @@ struct UpgradeCardTest : ::testing::Test {
         engine::AssetLibrary::SetMain(&library);
         cheap = std::make_unique<ResourceMultiplierUpgrade>("Cheap", wood, wood, 10);
         dear = std::make_unique<ResourceMultiplierUpgrade>("Dear", wood, wood, 1000);
-        card = std::make_unique<engine::Template>("Card", [](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
-            engine::SceneObject& root = s.CreateObject("Card", p);
-            auto& ui = root.AddComponent<UI_ResourceMultiplierUpgrade>();
-            engine::SceneObject& cost = s.CreateObject("Cost", &root);
-            engine::SceneObject& description = s.CreateObject("Description", &root);
-            engine::SceneObject& buy = s.CreateObject("Buy", &root);
-            auto& button = buy.AddComponent<UI_Button>();
-            button.SetAnimation(&buy.AddComponent<InstantPress>());
-            ui.SetTexts(&cost.AddComponent<engine::Text>(), &description.AddComponent<engine::Text>());
-            ui.SetBuy(&button);
-            ui.SetTitle(&s.CreateObject("Title", &root).AddComponent<engine::Text>());
-            ui.SetImages(&buy.AddComponent<engine::Image>(), &root.AddComponent<engine::Image>());
-            ui.SetActivateColors(ON_FORE, ON_BACK);
-            ui.SetDeactivateColors(OFF_FORE, OFF_BACK);
-            return root;
-        });
-        provider.Groups({{cheap.get(), card->PrototypeComponent<UI_Upgrade>()}, {dear.get(), card->PrototypeComponent<UI_Upgrade>()}});
+        card = std::make_unique<engine::Template>(
+            "Card", [](engine::Scene& s, engine::SceneObject* p) -> engine::SceneObject& {
+                engine::SceneObject& root = s.CreateObject("Card", p);
+                auto& ui = root.AddComponent<UI_ResourceMultiplierUpgrade>();
+                engine::SceneObject& cost = s.CreateObject("Cost", &root);
+                engine::SceneObject& description = s.CreateObject("Description", &root);
+                engine::SceneObject& buy = s.CreateObject("Buy", &root);
+                auto& button = buy.AddComponent<UI_Button>();
+                button.SetAnimation(&buy.AddComponent<InstantPress>());
+                ui.SetTexts(&cost.AddComponent<engine::Text>(), &description.AddComponent<engine::Text>());
+                ui.SetBuy(&button);
+                ui.SetTitle(&s.CreateObject("Title", &root).AddComponent<engine::Text>());
+                ui.SetImages(&buy.AddComponent<engine::Image>(), &root.AddComponent<engine::Image>());
+                ui.SetActivateColors(ON_FORE, ON_BACK);
+                ui.SetDeactivateColors(OFF_FORE, OFF_BACK);
+                return root;
+            });
+        provider.Groups({{cheap.get(), card->PrototypeComponent<UI_Upgrade>()},
+                         {dear.get(), card->PrototypeComponent<UI_Upgrade>()}});
         engine::Scene& scene = engine.GetScene();
         engine::Scene::BuildScope load(scene);
         engine::SceneObject& services = scene.CreateObject("Services");
@@ -92,13 +95,20 @@ struct UpgradeCardTest : ::testing::Test {
         TimeScaler::Resume();
         engine::AssetLibrary::SetMain(nullptr);
     }
-    UI_ResourceMultiplierUpgrade& Card(int i) { return static_cast<UI_ResourceMultiplierUpgrade&>(*holder->Content()[static_cast<std::size_t>(i)]); }
+    UI_ResourceMultiplierUpgrade& Card(int i) {
+        return static_cast<UI_ResourceMultiplierUpgrade&>(*holder->Content()[static_cast<std::size_t>(i)]);
+    }
     static std::string Text(UI_ResourceMultiplierUpgrade& c, int child) {
-        const auto* text = c.Object().GetTransform().Child(static_cast<std::size_t>(child)).Object().GetComponent<engine::Text>();
+        const auto* text =
+            c.Object().GetTransform().Child(static_cast<std::size_t>(child)).Object().GetComponent<engine::Text>();
         return text ? text->Value() : "(no text)";
     }
-    static engine::Rgba Tint(const engine::Image* image) { return image ? image->Color() : engine::Rgba{-1, -1, -1, -1}; }
-    static engine::Rgba Fore(UI_ResourceMultiplierUpgrade& c) { return Tint(c.BuyButton()->Object().GetComponent<engine::Image>()); }
+    static engine::Rgba Tint(const engine::Image* image) {
+        return image ? image->Color() : engine::Rgba{-1, -1, -1, -1};
+    }
+    static engine::Rgba Fore(UI_ResourceMultiplierUpgrade& c) {
+        return Tint(c.BuyButton()->Object().GetComponent<engine::Image>());
+    }
     static engine::Rgba Back(UI_ResourceMultiplierUpgrade& c) { return Tint(c.Object().GetComponent<engine::Image>()); }
     void Frame() { engine.Frame(1 / 60.f); }
 

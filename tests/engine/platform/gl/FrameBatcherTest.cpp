@@ -27,7 +27,8 @@ namespace {
 MeshData Triangle(float alpha) {
     MeshData mesh;
     const Rgba c{1, 1, 1, alpha};
-    mesh.vertices = {{{0, 0, 0}, {0, 1, 0}, c, {0, 0}}, {{0, 0, 1}, {0, 1, 0}, c, {0, 1}}, {{1, 0, 0}, {0, 1, 0}, c, {1, 0}}};
+    mesh.vertices = {
+        {{0, 0, 0}, {0, 1, 0}, c, {0, 0}}, {{0, 0, 1}, {0, 1, 0}, c, {0, 1}}, {{1, 0, 0}, {0, 1, 0}, c, {1, 0}}};
     return mesh;
 }
 
@@ -100,8 +101,8 @@ TEST_F(BatcherScene, MovingRenderersAreMeshDrawsAndTranslucentOnesAreSortedFarTo
     block.SetTexture("_BaseMap", "meadow");
     themed.SetPropertyBlock(block);
     Add("Solid", {3, 0, 0});
-    Add("Glass", {0, 0, 1});   // nearer the camera
-    Add("Glass", {0, 0, 8});   // farther
+    Add("Glass", {0, 0, 1});  // nearer the camera
+    Add("Glass", {0, 0, 8});  // farther
     Add("Creature", {2, 0, 2});
 
     FrameBatcher batcher(looks, atlas, font);
@@ -216,7 +217,10 @@ TEST_F(BatcherScene, TextIsLaidOutInsideItsBoxByAlignment) {
         for (const DrawVertex& v : batcher.Interface()) minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
         EXPECT_GE(minX, 100 - 1e-3f);
         EXPECT_LE(maxX, 400 + 1e-3f);
-        if (c.right) EXPECT_GT(minX, 250); else EXPECT_LT(maxX, 250);
+        if (c.right)
+            EXPECT_GT(minX, 250);
+        else
+            EXPECT_LT(maxX, 250);
     }
 }
 
@@ -379,8 +383,10 @@ TEST(TextureAtlas, RegionsDoNotOverlapAndAFullAtlasSaysSo) {
     EXPECT_GE(regions.size(), 9u);
     for (std::size_t a = 0; a < regions.size(); ++a)
         for (std::size_t b = a + 1; b < regions.size(); ++b) {
-            const bool apart = regions[a]->x + regions[a]->width <= regions[b]->x || regions[b]->x + regions[b]->width <= regions[a]->x ||
-                               regions[a]->y + regions[a]->height <= regions[b]->y || regions[b]->y + regions[b]->height <= regions[a]->y;
+            const bool apart = regions[a]->x + regions[a]->width <= regions[b]->x ||
+                               regions[b]->x + regions[b]->width <= regions[a]->x ||
+                               regions[a]->y + regions[a]->height <= regions[b]->y ||
+                               regions[b]->y + regions[b]->height <= regions[a]->y;
             EXPECT_TRUE(apart) << a << " and " << b;
         }
     // The padding repeats the border, so filtering at an edge never reads a neighbour.

@@ -39,9 +39,8 @@ struct SdlAudioFixture : ::testing::Test {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
         AudioMixer::SetMain(&mixer);
-        quiet = Log::SetSink([this](LogLevel, std::string_view message, const SceneObject*) {
-            logged.emplace_back(message);
-        });
+        quiet = Log::SetSink(
+            [this](LogLevel, std::string_view message, const SceneObject*) { logged.emplace_back(message); });
     }
     ~SdlAudioFixture() override {
         audio.Close();
