@@ -13,18 +13,18 @@
 namespace engine {
 
 struct WorldTarget::Impl {
-#define HV_GL_TARGET_FUNCTIONS(X)                                                                                     \
-    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                                                      \
-    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers) X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                   \
-        X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D) X(PFNGLFRAMEBUFFERRENDERBUFFERPROC,                    \
-                                                                 FramebufferRenderbuffer)                             \
-            X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus) X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers) \
-                X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers) X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)   \
-                    X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample)                        \
-                        X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer) X(PFNGLGENTEXTURESPROC, GenTextures)             \
-                            X(PFNGLDELETETEXTURESPROC, DeleteTextures) X(PFNGLBINDTEXTUREPROC, BindTexture)           \
-                                X(PFNGLTEXIMAGE2DPROC, TexImage2D) X(PFNGLTEXPARAMETERIPROC, TexParameteri)           \
-                                    X(PFNGLVIEWPORTPROC, Viewport) X(PFNGLGETINTEGERVPROC, GetIntegerv)
+// A table of entry points laid out by hand: the formatter re-wraps it differently on each pass.
+// clang-format off
+#define HV_GL_TARGET_FUNCTIONS(X)                                                                                          \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers) X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                       \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer) X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                   \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer) X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus) \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers) X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                   \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer) X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
+    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer) X(PFNGLGENTEXTURESPROC, GenTextures)                                     \
+    X(PFNGLDELETETEXTURESPROC, DeleteTextures) X(PFNGLBINDTEXTUREPROC, BindTexture) X(PFNGLTEXIMAGE2DPROC, TexImage2D)     \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri) X(PFNGLVIEWPORTPROC, Viewport) X(PFNGLGETINTEGERVPROC, GetIntegerv)
+// clang-format on
 #define HV_GL_DECLARE(type, name) type name = nullptr;
     HV_GL_TARGET_FUNCTIONS(HV_GL_DECLARE)
 #undef HV_GL_DECLARE
