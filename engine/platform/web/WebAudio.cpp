@@ -8,6 +8,9 @@
 
 #include "engine/audio/AudioMixer.h"
 
+// The JavaScript inside EM_JS and EM_ASM is not C++, and the formatter breaks it ("===" into
+// "== ="): this file keeps its hand layout.
+// clang-format off
 namespace engine {
 
 namespace {
@@ -16,7 +19,7 @@ namespace {
 // where the page has no sound).
 EM_JS(int, hv_audio_rate, (), {
     var a = Module.hvAudio;
-    return a && a.node && a.ctx.state == = 'running' ? a.ctx.sampleRate : 0;
+    return a && a.node && a.ctx.state === 'running' ? a.ctx.sampleRate : 0;
 });
 
 // What the worklet still holds, from its last report and the audio clock since.
@@ -60,3 +63,4 @@ void WebAudio::Render(float frameSeconds) {
 }
 
 }  // namespace engine
+// clang-format on

@@ -2,18 +2,19 @@
 
 #include <emscripten/emscripten.h>
 
+// The JavaScript inside EM_JS and EM_ASM is not C++, and the formatter breaks it ("===" into
+// "== ="): this file keeps its hand layout.
+// clang-format off
 namespace engine {
 
 namespace {
 
-EM_JS(int, hv_vibrate_available, (),
-      { return typeof navigator != = 'undefined' && typeof navigator.vibrate == = 'function' ? 1 : 0; });
+EM_JS(int, hv_vibrate_available, (), { return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0; });
 
 // A browser may refuse before the first touch, or in a background tab: that is no fault.
 EM_JS(void, hv_vibrate, (int milliseconds), {
     try {
-        if (typeof navigator != = 'undefined' && typeof navigator.vibrate == = 'function')
-            navigator.vibrate(milliseconds);
+        if (typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function') navigator.vibrate(milliseconds);
     } catch (e) {
     }
 });
@@ -27,3 +28,4 @@ void WebHaptics::Vibrate(int milliseconds) {
 }
 
 }  // namespace engine
+// clang-format on

@@ -16,12 +16,15 @@
 #include "engine/render/LookLibrary.h"
 #include "engine/render/Screen.h"
 
+// The JavaScript inside EM_JS and EM_ASM is not C++, and the formatter breaks it ("===" into
+// "== ="): this file keeps its hand layout.
+// clang-format off
 // One side of the page's safe area (0 top, 1 right, 2 bottom, 3 left) in CSS pixels, as the page's
 // probe element measures CSS env(safe-area-inset-*); 0 without the probe.
 EM_JS(double, hv_safe_area_inset, (int side), {
     var probe = document.getElementById('safe-area');
     if (!probe) return 0;
-    var name = ([ 'paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft' ])[side];
+    var name = (['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'])[side];
     return parseFloat(getComputedStyle(probe)[name]) || 0;
 });
 
@@ -53,8 +56,7 @@ CanvasScale ReadScale() {
 Vec2 ToScreen(long x, long y) {
     const CanvasScale s = ReadScale();
     const double sx = s.width / s.cssWidth, sy = s.height / s.cssHeight;
-    return Vec2{static_cast<float>(static_cast<double>(x) * sx),
-                static_cast<float>(s.height - static_cast<double>(y) * sy)};
+    return Vec2{static_cast<float>(static_cast<double>(x) * sx), static_cast<float>(s.height - static_cast<double>(y) * sy)};
 }
 
 int FingerOf(Pending& p, long id, bool add) {
@@ -84,8 +86,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
             p.events.push_back(InputEvent::Touch(InputEventType::TouchMove, id, at));
         } else {
             const bool cancel = type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
-            p.events.push_back(
-                InputEvent::Touch(cancel ? InputEventType::TouchCancel : InputEventType::TouchUp, id, at));
+            p.events.push_back(InputEvent::Touch(cancel ? InputEventType::TouchCancel : InputEventType::TouchUp, id, at));
             p.fingers[static_cast<std::size_t>(id - 1)] = -1;
         }
     }
@@ -109,8 +110,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
         case EMSCRIPTEN_EVENT_MOUSEUP:
         case EMSCRIPTEN_EVENT_MOUSELEAVE:
             // Leaving the canvas lifts the finger, or it would stay down with no way up.
-            if (type == EMSCRIPTEN_EVENT_MOUSEUP && button >= 0)
-                p.events.push_back(InputEvent::Mouse(InputEventType::MouseUp, button, at));
+            if (type == EMSCRIPTEN_EVENT_MOUSEUP && button >= 0) p.events.push_back(InputEvent::Mouse(InputEventType::MouseUp, button, at));
             if ((button == 0 || type == EMSCRIPTEN_EVENT_MOUSELEAVE) && p.mouseTouching) {
                 p.events.push_back(InputEvent::Touch(InputEventType::TouchUp, 0, at));
                 p.mouseTouching = false;
@@ -140,15 +140,11 @@ Key ToKey(const char* key) {
         const int f = std::atoi(key + 1);
         if (f >= 1 && f <= 12) return static_cast<Key>(static_cast<int>(Key::F1) + f - 1);
     }
-    struct Named {
-        const char* name;
-        Key key;
-    };
-    static constexpr Named NAMED[] = {{"Escape", Key::Escape},       {"Enter", Key::Return},
-                                      {"Backspace", Key::Backspace}, {"Tab", Key::Tab},
-                                      {"ArrowLeft", Key::Left},      {"ArrowRight", Key::Right},
-                                      {"ArrowUp", Key::Up},          {"ArrowDown", Key::Down},
-                                      {"Shift", Key::LeftShift},     {"Control", Key::LeftControl}};
+    struct Named { const char* name; Key key; };
+    static constexpr Named NAMED[] = {{"Escape", Key::Escape}, {"Enter", Key::Return}, {"Backspace", Key::Backspace},
+                                      {"Tab", Key::Tab}, {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
+                                      {"ArrowUp", Key::Up}, {"ArrowDown", Key::Down}, {"Shift", Key::LeftShift},
+                                      {"Control", Key::LeftControl}};
     for (const Named& k : NAMED)
         if (std::strcmp(key, k.name) == 0) return k.key;
     return Key::None;
@@ -283,9 +279,7 @@ void WebPlatform::Present() {
     if (_finish) _renderer->Finish();
     if (!_drawn) {
         _drawn = true;
-        EM_ASM({
-            if (Module.onFirstFrame) Module.onFirstFrame();
-        });
+        EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
     }
 }
 
@@ -296,3 +290,4 @@ void WebPlatform::RunFrames(std::function<void(double nowSeconds)> frame) {
 }
 
 }  // namespace engine
+// clang-format on

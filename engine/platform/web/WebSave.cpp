@@ -8,6 +8,9 @@
 #include "engine/prefs/BatchWriter.h"
 #include "engine/prefs/PreferencesStore.h"
 
+// The JavaScript inside EM_JS and EM_ASM is not C++, and the formatter breaks it ("===" into
+// "== ="): this file keeps its hand layout.
+// clang-format off
 namespace engine {
 
 namespace {
@@ -18,8 +21,9 @@ EM_JS(void, hv_save_restore_copy, (int i, unsigned char* to), { HEAPU8.set(Modul
 EM_JS(void, hv_save_restore_done, (), { Module.hvSave.restore = []; });
 EM_JS(int, hv_save_blocking, (), { return Module.hvSave.blocking(); });
 EM_JS(int, hv_save_gap, (), { return Module.hvSave.gap || Module.hvSave.failing ? 1 : 0; });
-EM_JS(void, hv_save_journal, (const unsigned char* rows, int size, double frame),
-      { Module.hvSave.journal(HEAPU8.slice(rows, rows + size), frame); });
+EM_JS(void, hv_save_journal, (const unsigned char* rows, int size, double frame), {
+    Module.hvSave.journal(HEAPU8.slice(rows, rows + size), frame);
+});
 EM_JS(void, hv_save_snapshot, (double frame), { Module.hvSave.snapshot(frame); });
 
 }  // namespace
@@ -68,3 +72,4 @@ void WebSave::EndFrame(double nowSeconds) {
 }
 
 }  // namespace engine
+// clang-format on

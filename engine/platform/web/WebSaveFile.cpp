@@ -10,6 +10,9 @@
 #include "engine/files/SaveTransfer.h"
 #include "engine/prefs/PreferencesStore.h"
 
+// The JavaScript inside EM_JS and EM_ASM is not C++, and the formatter breaks it ("===" into
+// "== ="): this file keeps its hand layout.
+// clang-format off
 namespace engine {
 
 namespace {
@@ -44,8 +47,7 @@ void SaveToFile() {
     } else {
         const std::string sql = std::string("VACUUM INTO '") + OUTGOING + "'";
         char* message = nullptr;
-        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK)
-            error = message ? message : "unknown error";
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) error = message ? message : "unknown error";
         sqlite3_free(message);
     }
     sqlite3_close(db);
@@ -94,7 +96,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int hatchvale_check_save_file() {
         }
     }
     if (reason.empty()) return 1;
-    hv_save_say(
-        ("This file cannot be opened as a Hatchvale save (" + reason + "); your game is kept as it was.").c_str());
+    hv_save_say(("This file cannot be opened as a Hatchvale save (" + reason + "); your game is kept as it was.").c_str());
     return 0;
 }
+// clang-format on
