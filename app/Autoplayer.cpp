@@ -39,7 +39,7 @@ namespace Hatchvale::App {
 namespace {
 
 constexpr float SIDE = 5.0f;
-constexpr int NEAR_STORE = 3;          // lands away (across plus along) that a store is worth a detour
+constexpr int NEAR_STORE = 3;          // lands' walk away that a store is worth a detour
 constexpr float STAND = 2.0f;          // from a land's centre towards the edge it pays at
 constexpr int REPORT_PAUSE = 150;      // frames it looks at the report before it taps continue
 constexpr float HARVEST_REACH = 1.1f;  // how far from a harvestable's centre it stops to swing at it

@@ -117,7 +117,7 @@ private:
     std::optional<std::vector<engine::Vec3>> WayToEdge(View& view, Cell land);
     std::optional<engine::Vec3> Harvest(View& view);
     // Dragons, exchangers and the book.
-    // A full store, within `nearCells` lands (across plus along) of the player unless that is -1.
+    // A full store, within a walk of `nearCells` lands from the player unless that is -1.
     std::optional<engine::Vec3> CollectStore(View& view, int nearCells = -1);
     std::optional<engine::Vec3> PayPet(View& view);
     std::optional<engine::Vec3> Exchange(View& view);

@@ -1,6 +1,5 @@
 // The autoplayer's dealings with what stands on open lands besides harvestables: pets (eggs to
 // hatch, babies to evolve, stores to collect), exchangers and the dragon book.
-#include <cstdlib>
 #include <algorithm>
 #include <sstream>
 
@@ -106,7 +105,6 @@ void Autoplayer::CountStores() {
 // A full store is worth the walk: a baby waits with it in its nest, an adult hovers over its nest
 // and gathers nothing until it is collected.
 std::optional<engine::Vec3> Autoplayer::CollectStore(View& view, int nearCells) {
-    const Cell own = CellOf(view.player);
     for (const Pet* pet : _world.pets) {
         if (!AutoplayerWorld::Active(*pet)) continue;
         const ResourceAccumulator* store = StoreOf(*pet);
@@ -117,7 +115,14 @@ std::optional<engine::Vec3> Autoplayer::CollectStore(View& view, int nearCells) 
         if (!detector) continue;
         const Cell nest = CellOf(detector->GetTransform().Position());
         if (!view.Open(nest)) continue;
-        if (nearCells >= 0 && std::abs(nest.x - own.x) + std::abs(nest.z - own.z) > nearCells) continue;
+        // Near is near on foot. Counted across the map, a nest beyond water was near from the
+        // land a purchase is paid at and far from the next land on the way round to it: the
+        // player turned back to pay and on to the nest at that border for ever. Along the way
+        // each land is one nearer, so a store near once stays near until it is reached.
+        if (nearCells >= 0) {
+            std::optional<std::vector<engine::Vec3>> way = PathTo(view.player, nest);
+            if (!way || static_cast<int>(way->size()) > nearCells) continue;
+        }
         if (WalkTo(view, detector->GetTransform().Position(), "collecting a store")) return _path.front();
     }
     return std::nullopt;

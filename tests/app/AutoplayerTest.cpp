@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -16,7 +17,8 @@ namespace {
 
 struct AutoplayerRun : ::testing::Test {
     kit::TempFolder temp{"hatchvale-bot"};
-    fs::path dir = temp / "run";  // not there yet, as on a first start
+    fs::path dir = temp / "run";        // not there yet, as on a first start
+    std::optional<std::string> assets;  // the shipped ones unless set
     void TearDown() override { engine::DataFolder::Set({}); }
     int Play(std::optional<double> seconds, std::optional<int> levels, std::string& out) {
         Options o;
@@ -26,6 +28,7 @@ struct AutoplayerRun : ::testing::Test {
         o.seconds = seconds;
         o.levels = levels;
         o.dataDir = dir.string();
+        o.assetsDir = assets;
         std::ostringstream text, err;
         int rc = Hatchvale::App::Run(o, text, err);
         out = text.str() + err.str();
@@ -112,6 +115,44 @@ TEST_F(AutoplayerRun, ASecondRunGoesOnFromWhereTheFirstStopped) {
     EXPECT_EQ(store->GetInt("Resource-Wood", -1), wood);
     EXPECT_EQ(store->GetInt("Resource-Stone", -1), stone);
     EXPECT_EQ(store->GetInt("CurrentLevelNumber", 1), 1);
+}
+
+// A nest three lands from the pay side across the water and nine round it, a store that fills in
+// a few seconds, and the next land payable: the store is no detour from there, and the land after
+// on the way round is no nearer to it. Judged across the water, the store was near from the pay
+// side and far from the land behind it, and the player turned between the two for good.
+TEST_F(AutoplayerRun, AStoreNearOnlyAcrossWaterDoesNotHoldUpAPurchase) {
+    const fs::path copy = temp / "assets";
+    fs::copy(fs::path(HATCHVALE_SOURCE_DIR) / "assets", copy, fs::copy_options::recursive);
+    auto replace = [](const fs::path& file, const std::string& from, const std::string& to) {
+        std::ostringstream read;
+        read << std::ifstream(file).rdbuf();
+        std::string text = read.str();
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        std::ofstream(file, std::ios::trunc) << text.replace(at, from.size(), to);
+    };
+    replace(copy / "Dragons" / "Pebble.json", "\"Max\": 16", "\"Max\": 4");
+    replace(copy / "Levels" / "Level1.json", "[\"SproutToGrove\"], \"Book\": [\"SproutToGrove\"]",
+            "[\"PebbleToBoulder\"], \"Book\": [\"PebbleToBoulder\"]");
+    std::ofstream(copy / "Layouts" / "Level1.json", std::ios::trunc) << R"({
+  "Rows": ["N~~ALP", "a~~a~~", "a~~a~~", "aISa~~"],
+  "Legend": [
+    {"Symbol": "S", "Land": "Starting", "Contents": ["Tree", "Tree", "Rock"]},
+    {"Symbol": "I", "Land": "Instant", "Contents": ["BookBuilding"]},
+    {"Symbol": "a", "Land": "Locked", "Price": {"Kind": "Resource", "Resource": "Wood", "Amount": 8}, "Contents": ["Tree", "Rock"]},
+    {"Symbol": "A", "Land": "Locked", "Price": {"Kind": "Resource", "Resource": "Wood", "Amount": 8}, "Contents": ["Tree", "Rock"]},
+    {"Symbol": "N", "Land": "Locked", "Price": {"Kind": "Resource", "Resource": "Wood", "Amount": 8}, "Contents": ["Rock", "Pet_PebbleToBoulder"]},
+    {"Symbol": "L", "Land": "Locked", "Price": {"Kind": "Resource", "Resource": "Stone", "Amount": 30}, "Contents": ["Rock"]},
+    {"Symbol": "P", "Land": "Locked", "Price": {"Kind": "Resource", "Resource": "Stone", "Amount": 40}, "Contents": ["Portal"]},
+    {"Symbol": "~", "Land": "None"}
+  ]
+})";
+    assets = copy.string();
+    std::string out;
+    ASSERT_EQ(Play(900.0, 1, out), 0) << out;  // about 120 s
+    EXPECT_NE(out.find("finished 1 level(s)"), std::string::npos) << out;
+    EXPECT_NE(out.find("eggs hatched 1,"), std::string::npos) << out;  // the store was there to judge
 }
 
 }  // namespace
