@@ -67,7 +67,7 @@ void* Take(std::size_t size) {
 void Give(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (size > LARGEST) {
-        ::operator delete (block, size, std::align_val_t{GRAIN});
+        ::operator delete (block, std::align_val_t{GRAIN});  // the sized form is not in every library
         return;
     }
     SizeClass& c = Classes()[ClassOf(size)];
