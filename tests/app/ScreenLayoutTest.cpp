@@ -368,7 +368,9 @@ protected:
 };
 
 TEST_P(PanelLayout, EachPanelFitsWhatItHoldsInsideTheSafeAreaAndClearOfTheHud) {
-    const auto& [shape, panel] = GetParam();
+    // Named copies, not a structured binding: clang 14's lambdas cannot capture one.
+    const auto& shape = std::get<0>(GetParam());
+    const auto panel = std::get<1>(GetParam());
     engine::Screen::Size(shape.width, shape.height);
     engine::Screen::Insets(shape.insets);
     engine::Random::SeedMain(1);
