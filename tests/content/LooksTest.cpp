@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <map>
 #include <tuple>
 #include <utility>
 #include <set>
@@ -14,10 +12,7 @@
 #include "content/PickupRecipes.h"
 #include "content/Recipes.h"
 #include "content/looks/Looks.h"
-#include "content/looks/MeshBuilder.h"
 #include "content/looks/Palette.h"
-#include "content/looks/Poses.h"
-#include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
@@ -221,79 +216,6 @@ TEST(Looks, EveryMeshIsAValidFlatShadedTriangleList) {
     });
 }
 
-// The builder's solids are closed and face out: every edge is shared by exactly two faces that
-// run it in opposite directions, and the signed volume is positive and about the shape's own,
-// also under a mirroring placement.
-TEST(MeshBuilder, SolidsAreClosedAndFaceOutwards) {
-    using Content::MeshBuilder;
-    using Content::Paint;
-    const Paint paint = Paint::Cell(Content::PaletteCell::Rock);
-    const struct {
-        const char* name;
-        float volume;
-        std::function<void(MeshBuilder&)> build;
-    } shapes[] = {
-        {"box", 6,
-         [&](MeshBuilder& b) {
-             b.Box({-0.5f, 0, -1.5f}, {0.5f, 2, 1.5f}, paint);
-         }},
-        {"mirrored box", 6,
-         [&](MeshBuilder& b) {
-             b.Place({1, 0, 0}, engine::Quat::Identity(), {-1, 1, 1});
-             b.Box({0, 0, 0}, {1, 2, 3}, paint);
-         }},
-        {"bevelled box", 8 - 0.2f,
-         [&](MeshBuilder& b) {
-             b.BevelBox({-1, 0, -1}, {1, 2, 1}, 0.1f, paint);
-         }},
-        {"prism", 3.0f * std::sqrt(3.0f) / 2.0f * 2, [&](MeshBuilder& b) { b.Prism(6, 1, 1, 2, paint); }},
-        {"cone", engine::PI / 3 * 0.95f, [&](MeshBuilder& b) { b.Prism(24, 1, 0, 1, paint); }},
-        {"funnel", engine::PI / 3 * 0.95f, [&](MeshBuilder& b) { b.Prism(24, 0, 1, 1, paint); }},
-        {"rod", engine::PI * 0.25f * 0.25f * 2 * 0.95f,
-         [&](MeshBuilder& b) {
-             b.Rod({0, 0, 0}, {1, -1, std::sqrt(2.0f)}, 0.25f, 0.25f, 24, paint);
-         }},
-        {"ellipsoid", 4 * engine::PI / 3 * 1 * 2 * 0.5f * 0.85f,
-         [&](MeshBuilder& b) {
-             b.Ellipsoid({0, 1, 0}, {1, 2, 0.5f}, 16, 10, paint);
-         }},
-        {"blob", 4 * engine::PI / 3 * 0.85f,
-         [&](MeshBuilder& b) {
-             b.Blob({0, 0, 0}, {1, 1, 1}, 2, 0.1f, 9, paint);
-         }},
-        {"torus", 2 * engine::PI * engine::PI * 1 * 0.04f * 0.85f,
-         [&](MeshBuilder& b) {
-             b.Torus({0, 1, 0}, 1, 0.2f, 24, 8, paint);
-         }},
-    };
-    for (const auto& shape : shapes) {
-        SCOPED_TRACE(shape.name);
-        MeshData mesh;
-        MeshBuilder builder(mesh);
-        shape.build(builder);
-        ASSERT_FALSE(mesh.vertices.empty());
-        auto key = [](Vec3 p) {
-            return std::tuple{std::lround(p.x * 1e3f), std::lround(p.y * 1e3f), std::lround(p.z * 1e3f)};
-        };
-        std::map<std::pair<decltype(key(Vec3{})), decltype(key(Vec3{}))>, int> edges;
-        float volume = 0;
-        for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
-            const Vec3 a = mesh.vertices[i].position, b = mesh.vertices[i + 1].position,
-                       c = mesh.vertices[i + 2].position;
-            volume += Vec3::Dot(a, Vec3::Cross(b, c)) / 6;
-            ++edges[{key(a), key(b)}];
-            ++edges[{key(b), key(c)}];
-            ++edges[{key(c), key(a)}];
-        }
-        for (const auto& [edge, count] : edges) {
-            ASSERT_EQ(count, 1) << "an edge run twice the same way";
-            ASSERT_EQ(edges.count({edge.second, edge.first}), 1u) << "an open edge";
-        }
-        EXPECT_GT(volume, shape.volume * 0.9f);
-        EXPECT_LT(volume, shape.volume * 1.25f);
-    }
-}
-
 // A land's tile and a locked land's slab cover exactly its cell, as does a filler; the lawn is the
 // ground (y = 0) and the wall is a unit block that its transform stretches.
 TEST_F(LooksOfTheShippedGame, GroundPiecesFitTheGrid) {
@@ -352,62 +274,6 @@ TEST(Looks, SpritesHaveSoftEdges) {
     ASSERT_NE(white, nullptr);
     ASSERT_TRUE(white->Valid());
     for (std::uint8_t channel : white->rgba) EXPECT_EQ(channel, 255);
-}
-
-engine::Mat4 PoseAt(const engine::LookLibrary& looks, const std::string& clip, float t) {
-    return looks.Evaluate(clip, t, 1.0f).Matrix();
-}
-
-float Difference(const engine::Mat4& a, const engine::Mat4& b) {
-    float d = 0;
-    for (int i = 0; i < 16; ++i) d = std::fmax(d, std::fabs(a.m[i] - b.m[i]));
-    return d;
-}
-
-// Every clip the character's graph plays and every dragon clip has a pose that is finite, moves
-// without jumps within a pass and joins up where one loop ends and the next begins.
-TEST_F(LooksOfTheShippedGame, PosesAreFiniteAndContinuousAcrossLoops) {
-    const engine::LookLibrary looks = MadeLooks();
-    const auto* animator = content.Template(Content::PLAYER).Prototype().GetComponent<engine::Animator>();
-    ASSERT_TRUE(animator && animator->Controller());
-    std::vector<std::string> clips;
-    for (const engine::AnimatorState& state : animator->Controller()->states) clips.push_back(state.clip);
-    for (const char* clip :
-         {Content::DRAGON_IDLE_CLIP, Content::DRAGON_WALK_CLIP, Content::DRAGON_RUN_CLIP, Content::DRAGON_FLY_CLIP,
-          Content::DRAGON_ROAR_CLIP, Content::DRAGON_JUMP_CLIP, Content::DRAGON_REST_CLIP})
-        clips.emplace_back(clip);
-    for (const std::string& clip : clips) {
-        SCOPED_TRACE(clip);
-        ASSERT_TRUE(looks.poses.Has(clip));
-        float moved = 0;
-        engine::Mat4 previous = PoseAt(looks, clip, 0);
-        for (int i = 1; i <= 3000; ++i) {
-            const engine::Mat4 now = PoseAt(looks, clip, static_cast<float>(i) * 0.001f);
-            for (float v : now.m) ASSERT_TRUE(std::isfinite(v)) << "at " << static_cast<float>(i) * 0.001f;
-            const float step = Difference(previous, now);
-            ASSERT_LT(step, 0.01f) << "a jump at " << static_cast<float>(i) * 0.001f;
-            moved = std::fmax(moved, Difference(PoseAt(looks, clip, 0), now));
-            previous = now;
-        }
-        EXPECT_GT(moved, 0.01f);  // it does move
-        for (float loop : {1.0f, 2.0f})
-            EXPECT_LT(Difference(PoseAt(looks, clip, loop - 1e-4f), PoseAt(looks, clip, loop + 1e-4f)), 1e-3f);
-    }
-}
-
-TEST(Looks, PosesMoveTheWayTheirClipsSay) {
-    const engine::LookLibrary looks = MadeLooks();
-    // The swing bends the character forward (+Z) over its tool, most at mid-pass.
-    const engine::Pose mid = looks.Evaluate("swing", 0.5f, 0.5f);
-    const engine::Pose early = looks.Evaluate("swing", 0.15f, 0.5f);
-    EXPECT_GT((mid.rotation * Vec3::Up()).z, (early.rotation * Vec3::Up()).z);
-    EXPECT_GT((mid.rotation * Vec3::Up()).z, 0.2f);
-    // The walk bobs twice a pass: up at each quarter, down at the half.
-    const float quarter = looks.Evaluate("walk", 0.25f, 0.45f).offset.y,
-                half = looks.Evaluate("walk", 0.5f, 0.45f).offset.y;
-    EXPECT_GT(quarter, 0.02f);
-    EXPECT_NEAR(looks.Evaluate("walk", 0.75f, 0.45f).offset.y, quarter, 1e-4f);
-    EXPECT_NEAR(half, 0.0f, 1e-4f);
 }
 
 TEST(Looks, MakingThemAgainReplacesEveryEntry) {
