@@ -290,10 +290,17 @@ TEST(PreferencesStoreFile, CheckpointsOnTheStorageThreadLetTheLogStartOver) {
     const auto restartsBefore = LogRestarts(log);
     burst();
     ASSERT_TRUE(CommitUntilSaved(*store));
-    // Once a checkpoint has copied the whole log, the next write starts the log over from its
-    // beginning instead of growing it; SQLite counts each start in the log's header. How far the
-    // log grows meanwhile depends on how busy the machine is, so only the restart is checked.
-    EXPECT_GT(LogRestarts(log), restartsBefore);
+    // Once a checkpoint has copied the whole log, a later write starts the log over from its
+    // beginning instead of growing it; SQLite counts each start in the log's header. On a busy
+    // machine the storage thread can still be checkpointing when a write begins (SQLite then
+    // appends and tries again at the next write), so writes go on, one a frame, until the log
+    // starts over; without checkpoints it never would.
+    ASSERT_TRUE(kit::PollUntil([&] {
+        if (LogRestarts(log) > restartsBefore) return true;
+        store->SetInt("frame", frame++);
+        return CommitUntilSaved(*store) && LogRestarts(log) > restartsBefore;
+    })) << LogRestarts(log)
+        << " restarts";
     EXPECT_EQ(store->GetInt("frame"), frame - 1);
 }
 
