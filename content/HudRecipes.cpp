@@ -266,7 +266,7 @@ SceneObject& BuildJoystickHint(ContentLibrary&, engine::Scene& scene, SceneObjec
     SceneObject& caption = scene.CreateObject("Caption", &visuals);
     // Across the bottom of a phone held upright; on one turned sideways, in the bottom left
     // corner, so the map keeps the middle.
-    Rect(caption, {0.5f, 0}, {0.5f, 0}, {520, 100}, {0, 70});
+    auto& captionRect = Rect(caption, {0.5f, 0}, {0.5f, 0}, {520, 100}, {0, 70});
     caption.AddComponent<engine::LandscapeLayout>().Landscape({{0, 0}, {0, 0}, {0, 0}, {460, 100}, {16, 16}});
     Picture(caption, "PriceTag", COUNTER_BACK);
     caption.AddComponent<engine::ScreenKeepOut>();
@@ -283,7 +283,9 @@ SceneObject& BuildJoystickHint(ContentLibrary&, engine::Scene& scene, SceneObjec
     pointer.SetArrow(&arrowRect);
     pointer.SetPlacement(UI_LandArrow::Placement::AroundPlayer);
     pointer.SetDistance(95);
-    root.AddComponent<UI_JoystickTutorial>().SetVisuals(&visuals);
+    auto& tutorial = root.AddComponent<UI_JoystickTutorial>();
+    tutorial.SetVisuals(&visuals);
+    tutorial.SetCaption(&captionRect);
     return root;
 }
 

@@ -54,13 +54,22 @@ constexpr float REVEAL_DELAY = 0.45f;
 constexpr float POPUP_STEP = 0.06f;
 constexpr int GEM_FLYERS = 12;
 // The board's panel upright and held sideways, the centre of its left column sideways, and its
-// edges. Its best chest's frame is wider sideways, where the column has the room.
-constexpr float BOARD = 3 * SLOT + 2 * SLOT_SPACING;
+// edges. Its best chest's frame is wider sideways, where the column has the room. The chests sit
+// inside their frame with a margin and the frame keeps a gap from the best chest's card, so the
+// nine read as one board and the best one as apart from it.
+constexpr float CHESTS = 3 * SLOT + 2 * SLOT_SPACING;
+constexpr float BOARD_MARGIN = 12;
+constexpr float BOARD = CHESTS + 2 * BOARD_MARGIN;
 constexpr float EDGE = 16;
+constexpr float GAP = 20;
 constexpr float LEFT_COLUMN = EDGE + 240;
 constexpr float BUTTONS_UP = EDGE + 48;
-constexpr Vec2 UPRIGHT{BOARD + 24, 912};
-constexpr Vec2 SIDEWAYS{2 * LEFT_COLUMN + BOARD + EDGE, 520};
+constexpr Vec2 UPRIGHT{BOARD + 24, 936};
+constexpr Vec2 SIDEWAYS{2 * LEFT_COLUMN + 2 * GAP + BOARD + EDGE, 520};
+// Upright, the best chest's card and the board below it.
+constexpr float BEST_DOWN = 228;
+constexpr float BEST_HEIGHT = 170;
+constexpr float BOARD_DOWN = BEST_DOWN + BEST_HEIGHT / 2 + GAP + BOARD / 2;
 constexpr engine::Rgba UI_SLOT{0.16f, 0.19f, 0.25f, 1};
 
 // Where a rectangle of the board's panel stands on a screen held sideways: anchored at `anchor`
@@ -159,7 +168,8 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
 
     // The best chest of the board, shown open above the board.
     SceneObject& bestFrame = scene.CreateObject("BestFrame", &panel);
-    Place(UiRect(bestFrame, {0.5f, 1}, {0.5f, 1}, {300, 170}, {0, -228}), {0, 1}, {LEFT_COLUMN, -224}, Vec2{440, 186});
+    Place(UiRect(bestFrame, {0.5f, 1}, {0.5f, 1}, {300, BEST_HEIGHT}, {0, -BEST_DOWN}), {0, 1}, {LEFT_COLUMN, -224},
+          Vec2{440, 186});
     UiPicture(bestFrame, "PriceTag", UI_SLOT);
     SceneObject& bestLabel = scene.CreateObject("BestLabel", &bestFrame);
     UiRect(bestLabel, {0, 0.5f}, {0, 0.5f}, {120, 40}, {70, 0});
@@ -170,11 +180,12 @@ UI_Rewards& BuildRewardScreen(ContentLibrary& content, engine::Scene& scene, Sce
     best.SetTransform(&bestRect);
 
     SceneObject& board = scene.CreateObject("Board", &panel);
-    Place(UiRect(board, {0.5f, 1}, {0.5f, 1}, {BOARD, BOARD}, {0, -556}), {1, 0.5f}, {-EDGE - BOARD / 2, 0});
+    Place(UiRect(board, {0.5f, 1}, {0.5f, 1}, {BOARD, BOARD}, {0, -BOARD_DOWN}), {1, 0.5f}, {-EDGE - BOARD / 2, 0});
     UiPicture(board, "PriceTag", UI_SLOT);
     auto& grid = board.AddComponent<engine::GridLayoutGroup>();
     grid.CellSize({SLOT, SLOT});
     grid.Spacing({SLOT_SPACING, SLOT_SPACING});
+    grid.Padding({BOARD_MARGIN, BOARD_MARGIN, BOARD_MARGIN, BOARD_MARGIN});
     grid.Constraint(engine::GridConstraint::FixedColumnCount);
     grid.ConstraintCount(3);
     auto& holder = board.AddComponent<UI_RewardsHolder>();
