@@ -22,6 +22,7 @@
 #include "game/ui/UI_Book.h"
 #include "game/ui/UI_Evolution.h"
 #include "game/ui/UI_Evolutions.h"
+#include "game/ui/UI_EvolutionPhase.h"
 #include "game/ui/UI_EvolutionsHolder.h"
 #include "game/ui/UI_Settings.h"
 #include "game/ui/UI_Upgrades.h"
@@ -71,11 +72,11 @@ bool OpenPanel(engine::Scene& scene, Content::ContentLibrary& content, std::stri
         auto* screen = MonoServices::Get<UI_Evolutions>();
         auto* dragons = MonoServices::Get<Dragons>();
         if (!screen || !screen->Holder() || !dragons) return false;
-        // On a kind of this level's lines, as a hatch opens it.
+        // On the baby of this level's first line, as its hatch opens it: an adult comes only
+        // after its baby, and opening on one would show it grown beside a baby never raised.
         Dragon* kind = nullptr;
-        for (Dragon* dragon : dragons->Current())
-            for (const UI_Evolution* line : screen->Holder()->Entries())
-                if (!kind && line->Contains(*dragon)) kind = dragon;
+        for (const UI_Evolution* line : screen->Holder()->Entries())
+            if (!kind && line->Baby()) kind = line->Baby()->Dragon();
         if (!kind) return false;
         screen->Open(*kind);
     } else if (name == "upgrades") {

@@ -65,6 +65,8 @@ SceneObject& BuildBookLine(ContentLibrary&, engine::Scene& scene, SceneObject* p
     line.Limit(16);
     UiPicture(root, "PriceTag", DRAGON_SLOT);
     line.SetText(&AddIconAndAmount(scene, root, name, 40, 30, 70, 30));
+    for (engine::Transform* child : root.GetTransform().Children())
+        if (child->Object().Name() == "Icon") line.SetIcon(child->Object().GetComponent<engine::Image>());
     return root;
 }
 
@@ -86,7 +88,7 @@ SceneObject& BuildBookPage(ContentLibrary& content, engine::Scene& scene, SceneO
     page.SetPicture(&portrait, DRAGON_SILHOUETTE);
     SceneObject& name = scene.CreateObject("Name", &root);
     Sideways(UiRect(name, {0, 1}, {1, 1}, {0, 50}, {0, -248}), RightColumn(50, 25));
-    UiLabel(name, kind.Name(), 40, UI_GOLD);
+    page.SetName(&UiLabel(name, "???", 40, UI_GOLD));
     SceneObject& count = scene.CreateObject("Count", &root);
     Sideways(UiRect(count, {0, 1}, {1, 1}, {0, 40}, {0, -294}), RightColumn(40, 70));
     page.SetText(&UiLabel(count, "You Have: 0", 30));

@@ -44,8 +44,8 @@ SceneObject& LookSide(engine::Scene& scene, SceneObject& parent, const char* nam
 DragonLook BuildDragonLook(engine::Scene& scene, SceneObject& parent, const DragonType* kind, int nameSize) {
     const std::string name = kind ? kind->Name() : std::string("?");
     const std::string portrait = PortraitName(kind ? kind->Name() : "Egg");
-    SceneObject& locked = LookSide(scene, parent, "Locked", "Shape", portrait, DRAGON_SILHOUETTE, "Mark", "?", nameSize,
-                                   {0.6f, 0.62f, 0.7f, 1});
+    SceneObject& locked = LookSide(scene, parent, "Locked", "Shape", portrait, DRAGON_SILHOUETTE, "Mark", "???",
+                                   nameSize, {0.6f, 0.62f, 0.7f, 1});
     SceneObject& unlocked =
         LookSide(scene, parent, "Unlocked", "Picture", portrait, UI_WHITE, "Name", name, nameSize, UI_GOLD);
     return {&locked, &unlocked};

@@ -39,7 +39,7 @@ inline constexpr engine::Rgba DRAGON_SLOT{0.2f, 0.24f, 0.32f, 1};
 inline constexpr engine::Rgba DRAGON_SILHOUETTE{0.07f, 0.08f, 0.1f, 1};
 
 // A dragon's picture: its kind drawn from its model when unlocked, the model's dark silhouette
-// with a question mark when not. A null kind is drawn as an egg.
+// with "???" for its name when not. A null kind is drawn as an egg.
 struct DragonLook {
     engine::SceneObject* locked;
     engine::SceneObject* unlocked;

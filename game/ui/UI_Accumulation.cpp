@@ -4,12 +4,17 @@
 #include <cstdio>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/AccumulationSettings.h"
 #include "game/ui/NumberText.h"
 
 namespace Hatchvale {
+
+namespace {
+const std::string UNKNOWN = "?";
+}  // namespace
 
 void UI_Accumulation::AppendShort(std::string& text, float value) {
     // Six significant digits drop the float's noise (0.1 reads "0.1"); the browser's library has
@@ -30,7 +35,18 @@ void UI_Accumulation::Initialize(const AccumulationResourceSettings& resource, f
     } else {
         NumberText::Append(_value, resource.Max);
     }
-    if (_text && _value != _text->Value()) _text->Value(_value);
+    Show();
+}
+
+void UI_Accumulation::Known(bool known) {
+    _known = known;
+    Show();
+}
+
+void UI_Accumulation::Show() {
+    if (_icon && _icon->Enabled() != _known) _icon->Enabled(_known);
+    const std::string& shown = _known ? _value : UNKNOWN;
+    if (_text && shown != _text->Value()) _text->Value(shown);
 }
 
 void UI_Accumulation::Reset() {

@@ -1,13 +1,16 @@
 #pragma once
 // One line of a dragon kind's production on its book page: the cap of a pile that waits for the
-// player, or "amount/period s" for passive income (5/2s: five every two seconds).
+// player, or "amount/period s" for passive income (5/2s: five every two seconds). For a kind the
+// player has never raised the line keeps its place but gives nothing away: "?" for the amount and
+// no resource's icon (even its outline would name the resource).
 #include <string>
 
 #include "game/core/Poolable.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace Hatchvale {
 
@@ -18,6 +21,8 @@ public:
     UI_Accumulation() = default;
 
     void Initialize(const AccumulationResourceSettings& resource, float every);
+    // Whether the kind is known: what it produces shows, or only that it produces something.
+    void Known(bool known);
     // Fills its parent.
     void Reset();
 
@@ -26,10 +31,15 @@ public:
 
     // Authored.
     void SetText(engine::Text* text) { _text = text; }
+    void SetIcon(engine::Image* icon) { _icon = icon; }
 
 private:
+    void Show();
+
     engine::Text* _text = nullptr;
+    engine::Image* _icon = nullptr;
     std::string _value;
+    bool _known = true;
 };
 
 }  // namespace Hatchvale

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/dragons/Dragon.h"
 #include "game/ui/NumberText.h"
+#include "game/ui/UI_Accumulation.h"
 #include "game/ui/UI_AccumulationHolder.h"
 
 namespace Hatchvale {
@@ -20,15 +21,29 @@ void UI_Dragon::Initialize(Dragon& dragon) {
     StopFollowing();
     _dragon = &dragon;
     dragon.OnCountUpdated.Subscribe(this, &UI_Dragon::SetCount);
-    SetCount(dragon.Count());
     if (_holder) {
         _holder->Clear();
         if (dragon.Type) _holder->Add(dragon.Type->Settings());
     }
+    SetCount(dragon.Count());
+}
+
+// The record flags its kind before it counts the new dragon, so the page learns both at once.
+void UI_Dragon::ShowKnown() {
+    const bool known = _dragon && _dragon->Unlocked();
+    if (_picture) _picture->Color(known ? engine::Rgba{1, 1, 1, 1} : _silhouette);
+    if (_name) {
+        static const std::string UNKNOWN = "???";
+        const std::string& name = known && _dragon->Type ? _dragon->Type->Name() : UNKNOWN;
+        if (name != _name->Value()) _name->Value(name);
+    }
+    if (_holder)
+        for (UI_Accumulation* line : _holder->Lines())
+            if (line) line->Known(known);
 }
 
 void UI_Dragon::SetCount(int count) {
-    if (_picture) _picture->Color(count > 0 ? engine::Rgba{1, 1, 1, 1} : _silhouette);
+    ShowKnown();
     if (!_text) return;
     _value = "You Have: ";
     NumberText::Append(_value, count);

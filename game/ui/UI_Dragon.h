@@ -1,7 +1,8 @@
 #pragma once
 // One page of the dragon book: how many dragons of the kind the player has, kept up to date while
-// the page shows, and what the kind produces. While the player has none, the kind's picture
-// shows as its silhouette.
+// the page shows, and what the kind produces. A kind the player has never raised is a mystery:
+// its picture shows as its silhouette, its name as "???" and what it produces as "?". Once raised
+// it stays known, on later levels too, as on the evolutions screen and the report.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -29,6 +30,8 @@ public:
 
     // Authored.
     void SetText(engine::Text* text) { _text = text; }
+    // The kind's name, shown once the kind is known.
+    void SetName(engine::Text* name) { _name = name; }
     void SetHolder(UI_AccumulationHolder* holder) { _holder = holder; }
     // The kind's picture, drawn in its own colours once one is held and tinted `silhouette` before.
     void SetPicture(engine::Image* picture, engine::Rgba silhouette) {
@@ -42,9 +45,11 @@ protected:
 
 private:
     void SetCount(int count);
+    void ShowKnown();
     void StopFollowing();
 
     engine::Text* _text = nullptr;
+    engine::Text* _name = nullptr;
     engine::Image* _picture = nullptr;
     engine::Rgba _silhouette{};
     UI_AccumulationHolder* _holder = nullptr;

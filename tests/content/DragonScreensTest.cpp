@@ -137,20 +137,41 @@ TEST_F(DragonScreens, TheBookPagesWrapBothWaysAndItsPagesFollowTheCounts) {
     book.Next();
     EXPECT_EQ(book.Page(), 1);
 
-    // The page on show counts its kind as it changes, and shows the kind's picture: its
-    // silhouette while none is held.
+    // The page on show counts its kind as it changes, and shows the kind's picture. A kind never
+    // raised is a mystery (its silhouette, "???", what it produces as "?" without its resource's
+    // icon); once raised it is
+    // known, through the wipe of a level's counts too.
+    for (int i = 0; i < 8 && book.Shown()->Shown()->Unlocked(); ++i) book.Next();
     Dragon& shown = *book.Shown()->Shown();
-    EXPECT_EQ(TextOf(book.Shown()->Object(), "Count"), "You Have: " + std::to_string(shown.Count()));
+    ASSERT_FALSE(shown.Unlocked()) << shown.Type->Name();
+    engine::SceneObject& page = book.Shown()->Object();
+    EXPECT_EQ(TextOf(page, "Count"), "You Have: 0");
     engine::Image* picture = nullptr;
-    for (engine::Image* image : book.Shown()->Object().GetComponentsInChildren<engine::Image>(true))
+    std::vector<engine::Image*> icons;
+    for (engine::Image* image : page.GetComponentsInChildren<engine::Image>(true)) {
         if (image->Object().Name() == "Picture") picture = image;
+        if (image->Object().Name() == "Icon") icons.push_back(image);
+    }
     ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(icons.empty()) << "what the kind produces";
     EXPECT_EQ(picture->Sprite(), Content::PortraitName(shown.Type->Name()));
-    shown.Count(0);
-    EXPECT_TRUE(picture->Color() == Content::DRAGON_SILHOUETTE);
-    shown.Count(5);
-    EXPECT_EQ(TextOf(book.Shown()->Object(), "Count"), "You Have: 5");
-    EXPECT_TRUE(picture->Color() == (engine::Rgba{1, 1, 1, 1}));
+    const auto known = [&](bool is) {
+        EXPECT_TRUE(picture->Color() == (is ? engine::Rgba{1, 1, 1, 1} : Content::DRAGON_SILHOUETTE));
+        EXPECT_EQ(TextOf(page, "Name"), is ? shown.Type->Name() : "???");
+        for (engine::Image* icon : icons) EXPECT_EQ(icon->Enabled(), is) << "the produced resource's icon";
+        for (engine::Text* text : page.GetComponentsInChildren<engine::Text>(true))
+            if (text->Object().Name() == "Amount") {
+                EXPECT_EQ(text->Value() == "?", !is) << text->Value();
+            }
+    };
+    known(false);
+    shown.Count(3);  // counted without being raised (a stored count): still a mystery
+    known(false);
+    shown.Unlock();
+    EXPECT_EQ(TextOf(page, "Count"), "You Have: 4");
+    known(true);
+    shown.Count(0);  // a level's wipe
+    known(true);
 
     // A later level keeps the pages and turns to its own kind.
     book.Init({Lines()[1]}, Lines());
