@@ -90,28 +90,28 @@ SceneObject& BuildReport(ContentLibrary& content, engine::Scene& scene, SceneObj
     SceneObject& safe = UiSafeRoom(scene, visuals);
 
     SceneObject& title = scene.CreateObject("Title", &safe);
-    UiRect(title, {0.5f, 1}, {0.5f, 1}, {480, 70}, {0, -75});
+    UiRect(title, {0.5f, 0.5f}, {0.5f, 0.5f}, {480, 70}, ReportRow(35));
     // On a screen held sideways the report stands in two columns: the figures and the buttons on
     // the left, the dragons' grid and the note on the right.
     title.AddComponent<engine::LandscapeLayout>().Landscape(
         {{REPORT_LEFT, 1}, {REPORT_LEFT, 1}, {0.5f, 0.5f}, {440, 64}, {0, -50}});
     report.SetTitle(&UiLabel(title, "Level complete!", 48, {1, 0.93f, 0.6f, 1}));
     SceneObject& figures = scene.CreateObject("Figures", &safe);
-    UiRect(figures, {0.5f, 1}, {0.5f, 1}, {260, 76}, {0, -152});
+    UiRect(figures, {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 76}, ReportRow(112));
     figures.AddComponent<engine::LandscapeLayout>().Landscape(
         {{REPORT_LEFT, 1}, {REPORT_LEFT, 1}, {0.5f, 0.5f}, {260, 76}, {0, -122}});
     report.SetFigures(&UiLabel(figures, "", 28, {1, 1, 1, 1}));
     report.SetLands(content.UnlockedLands());
     // Said plainly, so that a player does not take the reset balances for a fault.
     SceneObject& note = scene.CreateObject("Note", &safe);
-    UiRect(note, {0.5f, 0}, {0.5f, 0}, {500, 80}, {0, 290});
+    UiRect(note, {0.5f, 0.5f}, {0.5f, 0.5f}, {500, 80}, ReportRow(546));
     note.AddComponent<engine::LandscapeLayout>().Landscape(
-        {{REPORT_RIGHT, 0}, {REPORT_RIGHT, 0}, {0.5f, 0.5f}, {476, 80}, {0, 50}});
+        {{REPORT_RIGHT, 0.5f}, {REPORT_RIGHT, 0.5f}, {0.5f, 0.5f}, {476, 80}, {0, REPORT_NOTE_SIDEWAYS}});
     UiLabel(note, "Resources start afresh on the next level.\nYour gems, keys and chests stay yours.", 24,
             {0.85f, 0.9f, 1, 1});
 
     SceneObject& buttonObject = scene.CreateObject("Continue", &safe);
-    UiRect(buttonObject, {0.5f, 0}, {0.5f, 0}, {300, 96}, {0, 180});
+    UiRect(buttonObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 96}, ReportRow(650));
     buttonObject.AddComponent<engine::LandscapeLayout>().Landscape(
         {{REPORT_LEFT, 0}, {REPORT_LEFT, 0}, {0.5f, 0.5f}, {300, 96}, {0, 150}});
     auto& face = buttonObject.AddComponent<engine::Image>();

@@ -30,6 +30,15 @@ inline constexpr engine::Rgba UI_GOLD{1, 0.93f, 0.6f, 1};
 // Where the report's two columns stand across the safe area of a screen held sideways.
 inline constexpr float REPORT_LEFT = 0.26f;
 inline constexpr float REPORT_RIGHT = 0.74f;
+// Held upright, the report is one column as tall as what it holds, in the middle of the safe area:
+// a tall phone's extra height goes above and below it, not into gaps between its pieces. A piece
+// whose middle stands `centre` below the column's top is this far from the safe area's middle.
+inline constexpr float REPORT_COLUMN = 780;
+constexpr engine::Vec2 ReportRow(float centre) { return {0, REPORT_COLUMN / 2 - centre}; }
+// Sideways, the dragons' grid (its cells at their smallest, 172 units high) and the note under it
+// stand together in the middle of the right column.
+inline constexpr float REPORT_GRID_SIDEWAYS = 48;
+inline constexpr float REPORT_NOTE_SIDEWAYS = -94;
 inline constexpr engine::Rgba UI_GREEN{0.35f, 0.75f, 0.35f, 1};
 
 engine::RectTransform& UiRect(engine::SceneObject& object, engine::Vec2 anchorMin, engine::Vec2 anchorMax,

@@ -26,6 +26,9 @@ constexpr int GRID_COLUMNS = 4;
 // The grid's cells are sized for the report's own scale: four of them fit across a 450-wide
 // screen at this scale, whatever the screen's shape.
 constexpr float GRID_SCALE = 0.55f;
+// Every screen held sideways is wider than an iPad's: its cells are the smallest, and the grid's
+// rectangle there is just as large as they need.
+constexpr float SIDEWAYS_CELL = 150;
 
 SceneObject& BuildUnlockCell(ContentLibrary& content, engine::Scene& scene, SceneObject* parent,
                              const DragonType& kind) {
@@ -42,12 +45,13 @@ SceneObject& BuildUnlockCell(ContentLibrary& content, engine::Scene& scene, Scen
 
 UI_UnlocksHolder& BuildUnlocksGrid(ContentLibrary& content, engine::Scene& scene, SceneObject& visuals) {
     SceneObject& area = scene.CreateObject("Unlocks", &visuals);
-    UiRect(area, {0.5f, 0.5f}, {0.5f, 0.5f}, {GRID_COLUMNS * 200 + 3 * 12, 2 * 200 + 12}, {0, 40});
-    area.AddComponent<engine::LandscapeLayout>().Landscape({{REPORT_RIGHT, 0.5f},
-                                                            {REPORT_RIGHT, 0.5f},
-                                                            {0.5f, 0.5f},
-                                                            {GRID_COLUMNS * 200 + 3 * 12, 2 * 200 + 12},
-                                                            {0, 40}});
+    UiRect(area, {0.5f, 0.5f}, {0.5f, 0.5f}, {GRID_COLUMNS * 200 + 3 * 12, 2 * 200 + 12}, ReportRow(382.5f));
+    area.AddComponent<engine::LandscapeLayout>().Landscape(
+        {{REPORT_RIGHT, 0.5f},
+         {REPORT_RIGHT, 0.5f},
+         {0.5f, 0.5f},
+         {GRID_COLUMNS * SIDEWAYS_CELL + 3 * 12, 2 * SIDEWAYS_CELL + 12},
+         {0, REPORT_GRID_SIDEWAYS}});
     area.AddComponent<UI_Unlocks>();
     area.GetTransform().LocalScale({GRID_SCALE, GRID_SCALE, 1});
     auto& grid = area.AddComponent<engine::GridLayoutGroup>();
@@ -56,7 +60,7 @@ UI_UnlocksHolder& BuildUnlocksGrid(ContentLibrary& content, engine::Scene& scene
     grid.ConstraintCount(GRID_COLUMNS);
     auto& holder = area.AddComponent<UI_UnlocksHolder>();
     holder.SetLayout(&grid);
-    holder.SetIPadSize(150);
+    holder.SetIPadSize(static_cast<int>(SIDEWAYS_CELL));
     holder.SetProvider(
         ProviderOf<UI_UnlocksProvider, UI_Unlock>(content, "UnlockCells", DragonKinds(content), UNLOCK_CELL_PREFIX));
     return holder;

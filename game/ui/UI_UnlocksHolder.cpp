@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/MonoServices.h"
 #include "game/dragons/Dragon.h"
 #include "game/dragons/Dragons.h"
@@ -51,6 +52,17 @@ void UI_UnlocksHolder::FlexGridLayout() {
     if (!camera) return;
     const float c = CellSize(camera->Aspect());
     _layout->CellSize({c, c});
+    auto* rect = _layout->GetComponent<engine::RectTransform>();
+    const int cells = static_cast<int>(_unlocks.size());
+    const int columns = _layout->ConstraintCount();
+    if (!rect || cells == 0 || _layout->Constraint() != engine::GridConstraint::FixedColumnCount || columns < 1) return;
+    const int across = std::min(cells, columns);
+    const int rows = (cells + columns - 1) / columns;
+    const engine::Vec2 room = rect->SizeDelta();
+    const engine::Vec2 gap = _layout->Spacing();
+    const float left = std::max(0.0f, (room.x - static_cast<float>(across) * (c + gap.x) + gap.x) / 2);
+    const float top = std::max(0.0f, (room.y - static_cast<float>(rows) * (c + gap.y) + gap.y) / 2);
+    _layout->Padding({left, left, top, top});
 }
 
 void UI_UnlocksHolder::UnlockAnimation() {

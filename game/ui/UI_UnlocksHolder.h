@@ -24,6 +24,8 @@ public:
     void Clear();
     // One cell per kind of the registry, in order, then the cell size.
     void Add();
+    // The cell size for the screen's shape; the cells stand in the middle of the grid's rectangle,
+    // so the grid reads centred under the report's lines whatever size they come out.
     void FlexGridLayout();
     void UnlockAnimation();
     // The cell side for a screen of `aspect` (width over height).

@@ -1,6 +1,7 @@
 // What a panel shows beside: the first steps' hint never shows half under a panel (it steps out of
-// the way and comes back when the panel goes), and the chest board's nine chests sit inside their
-// frame, apart from the best chest's card. Each on the screens players use.
+// the way and comes back when the panel goes), the chest board's nine chests sit inside their
+// frame, apart from the best chest's card, and the report's grid keeps to its note. Each on the
+// screens players use.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,8 @@
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/PlayingState.h"
 #include "game/flow/UI_JoystickTutorial.h"
+#include "game/flow/UI_Report.h"
+#include "game/ui/UI_UnlocksHolder.h"
 #include "game/rewards/DailyKey.h"
 #include "game/rewards/UI_Rewards.h"
 #include "game/ui/UI_Upgrades.h"
@@ -178,6 +181,40 @@ TEST_P(PanelClearance, TheChestsSitInsideTheirBoardApartFromTheBestChestsCard) {
             << slot->Object().Name() << " " << Describe(chest) << " at the edge of its board " << Describe(frame);
     }
     EXPECT_EQ(chests, 9) << "chests on the board";
+}
+
+// The report is one page: the dragons' grid stands just above the note, centred over it, however
+// tall the screen (a tall phone's extra height goes round the page, not into it).
+TEST_P(PanelClearance, TheReportsGridStandsJustAboveItsNoteCentredOverIt) {
+    Hatchvale::App::OpenPanel(Scene(), content, "report");
+    ASSERT_TRUE(Until([&] { return Hatchvale::App::PanelShowing(Scene(), "report"); }));
+    Settle();
+    auto* report = Scene().FindFirstActive<Hatchvale::UI_Report>();
+    ASSERT_TRUE(report && report->Holder());
+    engine::SceneObject& grid = report->Holder()->Object();
+    engine::SceneObject* note = Named(report->Object(), "Note");
+    ASSERT_TRUE(note);
+    std::optional<Rect> cells;
+    for (engine::Transform* cell : grid.GetTransform().Children()) {
+        if (!cell->Object().ActiveInHierarchy()) continue;
+        const Rect r = cell->Object().GetComponent<engine::RectTransform>()->WorldRect();
+        if (!cells) cells = r;
+        const float right = std::max(cells->x + cells->width, r.x + r.width);
+        const float top = std::max(cells->y + cells->height, r.y + r.height);
+        cells->x = std::min(cells->x, r.x);
+        cells->y = std::min(cells->y, r.y);
+        cells->width = right - cells->x;
+        cells->height = top - cells->y;
+    }
+    ASSERT_TRUE(cells) << "the grid shows no cell";
+    const Rect said = note->GetComponent<engine::RectTransform>()->WorldRect();
+    const float units = note->GetTransform().Parent()->LossyScale().x;
+    constexpr float MOST_GAP = 32;
+    const float gap = Gap(*cells, said);
+    EXPECT_GE(gap, 0.0f) << "the grid " << Describe(*cells) << " over the note " << Describe(said);
+    EXPECT_LE(gap, MOST_GAP * units) << "the grid " << Describe(*cells) << " far above the note " << Describe(said);
+    EXPECT_NEAR(cells->x + cells->width / 2, said.x + said.width / 2, 2 * units)
+        << "the grid " << Describe(*cells) << " beside the middle of the note " << Describe(said);
 }
 
 std::string ShapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
