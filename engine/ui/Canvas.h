@@ -35,6 +35,12 @@ public:
     // A hidden canvas is neither drawn nor hit; its components keep running.
     bool Visible() const { return _visible; }
     void Visible(bool visible) { _visible = visible; }
+    // Whether it is drawn and hit: visible, and for a world-space canvas, world-space canvases
+    // shown at all. A full-screen title over the map puts every tag and panel in the world away at
+    // once this way, while their owners go on placing them.
+    bool Shown() const { return _visible && (_mode == RenderMode::ScreenSpace || _worldSpaceShown); }
+    static bool WorldSpaceShown() { return _worldSpaceShown; }
+    static void ShowWorldSpace(bool shown) { _worldSpaceShown = shown; }
     // Multiplies the opacity of everything drawn in this tree (and nested trees), 0..1.
     float Alpha() const { return _alpha; }
     void Alpha(float alpha) { _alpha = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
@@ -66,6 +72,7 @@ private:
     bool _visible = true;
     float _alpha = 1;
     bool _registered = false;
+    static inline bool _worldSpaceShown = true;
 };
 
 }  // namespace engine

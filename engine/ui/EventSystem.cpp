@@ -36,7 +36,7 @@ void EventSystem::OnDisable() {
 
 bool EventSystem::Hit(SceneObject& object, Vec2 point, SceneObject*& top) {
     if (!object.ActiveInHierarchy()) return false;
-    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && (!nested->Enabled() || !nested->Visible()))
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && (!nested->Enabled() || !nested->Shown()))
         return false;
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
@@ -55,7 +55,7 @@ SceneObject* EventSystem::Raycast(Vec2 screenPoint) const {
     const Scene* scene = &GetScene();
     // Bottom canvas first: a hit on a later one covers an earlier hit.
     for (Canvas* canvas : Canvas::EnabledCanvases()) {
-        if (&canvas->GetScene() != scene || !canvas->Visible() || !canvas->IsActiveAndEnabled() || !canvas->IsRoot())
+        if (&canvas->GetScene() != scene || !canvas->Shown() || !canvas->IsActiveAndEnabled() || !canvas->IsRoot())
             continue;
         Hit(canvas->Object(), screenPoint, top);
     }

@@ -18,6 +18,7 @@ void UI_Title::Awake() {
 }
 
 void UI_Title::OnDestroy() {
+    if (Showing()) engine::Canvas::ShowWorldSpace(true);
     if (_current == this) _current = nullptr;
 }
 
@@ -38,6 +39,8 @@ void UI_Title::Show(bool underWay, std::function<void()> go) {
     if (Movement* movement = MonoServices::Get<Movement>()) movement->Allow(false);
     if (UI_Fader* fader = MonoServices::Get<UI_Fader>()) fader->FadeOut(nullptr);
     if (_screen) _screen->Visible(false);
+    // The map shows through the title's band, its price tags and panels would too: they wait.
+    engine::Canvas::ShowWorldSpace(false);
     if (_visuals)
         _visuals->SetActive(true);
     else
@@ -61,6 +64,7 @@ void UI_Title::Update() {
 void UI_Title::Go() {
     if (_visuals) _visuals->SetActive(false);
     if (_screen) _screen->Visible(true);
+    engine::Canvas::ShowWorldSpace(true);
     std::function<void()> go = std::move(_go);
     _go = nullptr;
     if (go) go();

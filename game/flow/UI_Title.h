@@ -28,7 +28,8 @@ public:
     // Authored: what shows (a child, hidden until then) and the prompt that pulses.
     void SetVisuals(engine::SceneObject* visuals);
     void SetPrompt(engine::Text* prompt) { _prompt = prompt; }
-    // The screen of counters and buttons, put away while the title shows.
+    // The screen of counters and buttons, put away while the title shows (the tags and panels in
+    // the world are too).
     void SetScreen(engine::Canvas* screen) { _screen = screen; }
     // Whether this run shows it; off unless the front end offers it.
     void Offer(bool offered) { _offered = offered; }

@@ -34,7 +34,7 @@ void FrameBatcher::Quad(std::vector<DrawVertex>& out, const Vec3 c[4], const Atl
 
 void FrameBatcher::GatherInterface() {
     for (Canvas* canvas : Canvas::EnabledCanvases()) {
-        if (!canvas->IsRoot() || !canvas->Visible() || canvas->Alpha() <= 0.001f) continue;
+        if (!canvas->IsRoot() || !canvas->Shown() || canvas->Alpha() <= 0.001f) continue;
         DrawTree(canvas->Object(), 1);
     }
 }
@@ -42,7 +42,7 @@ void FrameBatcher::GatherInterface() {
 void FrameBatcher::DrawTree(SceneObject& object, float alpha) {
     if (!object.ActiveInHierarchy()) return;
     if (const Canvas* nested = object.GetComponent<Canvas>()) {
-        if (!nested->Visible()) return;
+        if (!nested->Shown()) return;
         alpha *= nested->Alpha();
     }
     if (Image* image = object.GetComponent<Image>(); image && image->Enabled()) DrawImage(*image, alpha);
