@@ -9,24 +9,18 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "app/Game.h"
 #include "app/PanelOpener.h"
 #include "app/Playthrough.h"
+#include "tests/app/LayoutChecks.h"
 #include "content/ContentLibrary.h"
-#include "engine/assets/AssetLibrary.h"
-#include "engine/core/Random.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/PanelFit.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/MonoServices.h"
-#include "game/flow/InGameStateManager.h"
-#include "game/flow/PlayingState.h"
 #include "game/flow/UI_JoystickTutorial.h"
 #include "game/flow/UI_Report.h"
 #include "game/ui/UI_UnlocksHolder.h"
@@ -37,32 +31,17 @@
 namespace {
 
 using engine::Rect;
+using layout_test::Describe;
+using layout_test::Overlap;
+using layout_test::ScreenShape;
 
-struct ScreenShape {
-    const char* name;
-    int width, height;
-    engine::ScreenInsets insets;
-};
-
-// A phone held upright at the reference size, a tall phone at pixel ratio 3 with its notch and
-// home bar, the same phone on its side, and a small window held sideways.
+// The layout tests' screens, and a small window held sideways.
 const ScreenShape SHAPES[] = {
-    {"540x960", 540, 960, {}},
-    {"1170x2532 with insets", 1170, 2532, {141, 0, 102, 0}},
-    {"2532x1170", 2532, 1170, {0, 141, 63, 141}},
+    layout_test::SHAPES[0],
+    layout_test::SHAPES[1],
+    layout_test::SHAPES[2],
     {"960x540", 960, 540, {}},
 };
-
-std::string Describe(const Rect& r) {
-    std::ostringstream text;
-    text << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
-    return text.str();
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
-           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
-}
 
 // How far `inner` keeps inside `outer` on its nearest side (negative when it reaches out).
 float Inset(const Rect& inner, const Rect& outer) {
@@ -82,29 +61,18 @@ engine::SceneObject* Named(engine::SceneObject& root, std::string_view name) {
     return nullptr;
 }
 
-bool Playing() {
-    auto* flow = Hatchvale::MonoServices::Get<Hatchvale::InGameStateManager>();
-    return flow && flow->Current() == flow->State<Hatchvale::PlayingState>();
-}
-
 class PanelClearance : public ::testing::TestWithParam<ScreenShape> {
 protected:
     void SetUp() override {
-        engine::Screen::Size(GetParam().width, GetParam().height);
-        engine::Screen::Insets(GetParam().insets);
-        engine::Random::SeedMain(1);
-        content.Load(HATCHVALE_SOURCE_DIR "/assets");
-        engine::AssetLibrary::SetMain(&content.Assets());
+        layout_test::StartOn(GetParam(), content);
         Hatchvale::App::Options options;
         options.headless = true;
         run.emplace(engine::PreferencesStore::InMemory(), content, options, 1, out);
-        ASSERT_TRUE(Until([] { return Playing(); }));
+        ASSERT_TRUE(Until([] { return layout_test::Playing(); }));
     }
     void TearDown() override {
         run.reset();
-        engine::Screen::Size(540, 960);
-        engine::Screen::Insets({});
-        engine::AssetLibrary::SetMain(nullptr);
+        layout_test::PutScreenBack();
     }
 
     template <typename Done>
