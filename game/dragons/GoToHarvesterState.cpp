@@ -15,7 +15,7 @@ namespace Hatchvale {
 
 GoToHarvesterState::GoToHarvesterState(HarvesterDetector* detector, Mover* mover, DragonAnimator* animator,
                                        ResourceAccumulator* accumulator)
-    : _detector(detector), _animator(animator), _mover(mover), _accumulator(accumulator) {}
+    : BabyMoveState(detector, mover, animator), _accumulator(accumulator) {}
 
 void GoToHarvesterState::Begin(bool /*starting*/) { _animator->Run(); }
 

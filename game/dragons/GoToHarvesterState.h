@@ -1,16 +1,12 @@
 #pragma once
 // The baby runs to the player and stops two units short of it.
-#include "engine/core/Math.h"
-#include "game/dragons/DragonState.h"
+#include "game/dragons/BabyMoveState.h"
 
 namespace Hatchvale {
 
-class DragonAnimator;
-class HarvesterDetector;
-class Mover;
 class ResourceAccumulator;
 
-class GoToHarvesterState : public DragonState {
+class GoToHarvesterState : public BabyMoveState {
 public:
     static constexpr float SPEED = 4.5f;
     static constexpr float ROTATION_SPEED = 13;
@@ -23,9 +19,6 @@ public:
     void Tick() override;
 
 private:
-    HarvesterDetector* _detector;
-    DragonAnimator* _animator;
-    Mover* _mover;
     ResourceAccumulator* _accumulator;
 };
 

@@ -15,7 +15,7 @@ namespace Hatchvale {
 
 RunAroundState::RunAroundState(HarvesterDetector* detector, DragonAnimator* animator, LandNeighbours* neighbours,
                                Mover* mover, ResourceAccumulator* accumulator)
-    : _detector(detector), _animator(animator), _neighbours(neighbours), _accumulator(accumulator), _mover(mover) {}
+    : BabyMoveState(detector, mover, animator), _neighbours(neighbours), _accumulator(accumulator) {}
 
 void RunAroundState::Begin(bool /*starting*/) {
     _timer = 0;

@@ -2,17 +2,14 @@
 // The baby roams its land and the unlocked lands around it, a new spot every two seconds, until the
 // player comes by or its store is full.
 #include "engine/core/Math.h"
-#include "game/dragons/DragonState.h"
+#include "game/dragons/BabyMoveState.h"
 
 namespace Hatchvale {
 
-class DragonAnimator;
-class HarvesterDetector;
 class LandNeighbours;
-class Mover;
 class ResourceAccumulator;
 
-class RunAroundState : public DragonState {
+class RunAroundState : public BabyMoveState {
 public:
     static constexpr float SPEED = 4.5f;
     static constexpr float ROTATION_SPEED = 13;
@@ -25,11 +22,8 @@ public:
     void Tick() override;
 
 private:
-    HarvesterDetector* _detector;
-    DragonAnimator* _animator;
     LandNeighbours* _neighbours;
     ResourceAccumulator* _accumulator;
-    Mover* _mover;
     engine::Vec3 _position{};
     float _timer = 0;
 };

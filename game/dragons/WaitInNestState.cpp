@@ -11,7 +11,7 @@
 namespace Hatchvale {
 
 WaitInNestState::WaitInNestState(HarvesterDetector* detector, Mover* mover, DragonAnimator* animator)
-    : _detector(detector), _animator(animator), _mover(mover) {}
+    : BabyMoveState(detector, mover, animator) {}
 
 void WaitInNestState::Begin(bool /*starting*/) { _animator->Rest(); }
 

@@ -1,16 +1,11 @@
 #pragma once
 // The baby rests in its nest, facing world forward, and stays there, also once its store has been
 // collected, until the player inside its volume stands four units or more away.
-#include "engine/core/Math.h"
-#include "game/dragons/DragonState.h"
+#include "game/dragons/BabyMoveState.h"
 
 namespace Hatchvale {
 
-class DragonAnimator;
-class HarvesterDetector;
-class Mover;
-
-class WaitInNestState : public DragonState {
+class WaitInNestState : public BabyMoveState {
 public:
     static constexpr float ROTATION_SPEED = 8;
     static constexpr float WAKE_FROM = 4;
@@ -18,11 +13,6 @@ public:
 
     void Begin(bool starting) override;
     void Tick() override;
-
-private:
-    HarvesterDetector* _detector;
-    DragonAnimator* _animator;
-    Mover* _mover;
 };
 
 }  // namespace Hatchvale
