@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "app/Game.h"
 #include "app/Replay.h"
@@ -51,26 +53,44 @@ struct ReplayRun : ::testing::Test {
         return rows;
     }
     void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The autoplayer from seed 9 for that long, its input recorded there.
+    static Options Recorded(const fs::path& recording, double seconds) {
+        Options o;
+        o.bot = true;
+        o.seed = 9;
+        o.seconds = seconds;
+        o.record = recording.string();
+        return o;
+    }
+    // The recording played again on the fresh save "second".
+    int PlayBack(const fs::path& recording, std::string& out) {
+        Options o;
+        o.replay = recording.string();
+        return Play(o, "second", out);
+    }
+    // Every row of the recorded run's save ("first") and of its replay's ("second").
+    std::pair<std::string, std::string> Saves() const {
+        return {Dump(dir / "first" / STORE_FILE), Dump(dir / "second" / STORE_FILE)};
+    }
 };
 
 // The autoplayer's run, played again from its recording on a fresh save, ends in the same save:
 // the seed, the time steps and every touch are all the run depends on.
 TEST_F(ReplayRun, ARecordedRunPlayedAgainEndsInTheSameSave) {
     const fs::path recording = dir / "run.replay";
-    Options record;
-    record.bot = true;
-    record.seed = 9;
-    record.seconds = 40.0;
-    record.record = recording.string();
     std::string out;
-    ASSERT_EQ(Play(record, "first", out), 0) << out;
+    ASSERT_EQ(Play(Recorded(recording, 40.0), "first", out), 0) << out;
     EXPECT_NE(out.find("recorded 2400 frames of input"), std::string::npos) << out;
 
-    Options replay;
-    replay.replay = recording.string();
-    ASSERT_EQ(Play(replay, "second", out), 0) << out;
+    ASSERT_EQ(PlayBack(recording, out), 0) << out;
     EXPECT_NE(out.find("ran 2400 frames"), std::string::npos) << out;
-    const std::string first = Dump(dir / "first" / STORE_FILE), second = Dump(dir / "second" / STORE_FILE);
+    const auto [first, second] = Saves();
     EXPECT_NE(first.find("Land_"), std::string::npos);  // the run bought something
     EXPECT_EQ(first, second);
 }
@@ -79,32 +99,22 @@ TEST_F(ReplayRun, ARecordedRunPlayedAgainEndsInTheSameSave) {
 // screen with its notch, replayed where the screen is another, is laid out for the phone's again.
 TEST_F(ReplayRun, TheScreenIsRecordedAndPlayedBack) {
     const fs::path recording = dir / "phone.replay";
-    Options record;
-    record.bot = true;
-    record.seed = 9;
-    record.seconds = 40.0;
-    record.record = recording.string();
     std::string out;
     engine::Screen::Size(1170, 2532);
     engine::Screen::Insets({141, 0, 102, 0});
-    const int played = Play(record, "first", out);
+    const int played = Play(Recorded(recording, 40.0), "first", out);
     engine::Screen::Size(540, 960);
     engine::Screen::Insets({});
     ASSERT_EQ(played, 0) << out;
-    std::ifstream in(recording);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("s 0 1170 2532 141 0 102 0\n"), std::string::npos);
+    EXPECT_NE(Read(recording).find("s 0 1170 2532 141 0 102 0\n"), std::string::npos);
 
-    Options replay;
-    replay.replay = recording.string();
-    const int replayed = Play(replay, "second", out);
+    const int replayed = PlayBack(recording, out);
     const int width = engine::Screen::Width();
     engine::Screen::Size(540, 960);
     engine::Screen::Insets({});
     ASSERT_EQ(replayed, 0) << out;
     EXPECT_EQ(width, 1170);
-    const std::string first = Dump(dir / "first" / STORE_FILE), second = Dump(dir / "second" / STORE_FILE);
+    const auto [first, second] = Saves();
     EXPECT_NE(first.find("Land_"), std::string::npos);
     EXPECT_EQ(first, second);
 }
@@ -113,23 +123,14 @@ TEST_F(ReplayRun, TheScreenIsRecordedAndPlayedBack) {
 // midnight, and its replay, on a clock of its own, still takes it at the same frame.
 TEST_F(ReplayRun, TheWallClockIsRecordedAndPlayedBack) {
     const fs::path recording = dir / "midnight.replay";
-    Options record;
-    record.bot = true;
-    record.seed = 9;
-    record.seconds = 30.0;
+    Options record = Recorded(recording, 30.0);
     record.wallClock = 1798847990;  // 2027-01-01 23:59:50 UTC
-    record.record = recording.string();
     std::string out;
     ASSERT_EQ(Play(record, "first", out), 0) << out;
-    std::ifstream in(recording);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("w 0 1798847990 0\n"), std::string::npos);
+    EXPECT_NE(Read(recording).find("w 0 1798847990 0\n"), std::string::npos);
 
-    Options replay;
-    replay.replay = recording.string();
-    ASSERT_EQ(Play(replay, "second", out), 0) << out;
-    const std::string first = Dump(dir / "first" / STORE_FILE), second = Dump(dir / "second" / STORE_FILE);
+    ASSERT_EQ(PlayBack(recording, out), 0) << out;
+    const auto [first, second] = Saves();
     EXPECT_NE(first.find("DailyKey_LastDay|1|20820|"), std::string::npos) << first;  // the second day's key
     EXPECT_EQ(first, second);
 }
