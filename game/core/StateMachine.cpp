@@ -1,5 +1,7 @@
 #include "game/core/StateMachine.h"
 
+#include <string>
+
 #include "engine/core/TypeName.h"
 #include "game/core/Debugger.h"
 
@@ -7,15 +9,18 @@ namespace Hatchvale {
 
 StateMachine::StateMachine(std::span<IState* const> states, IState& defaultState) : _default(&defaultState) {
     _dictionary.reserve(states.size());
-    for (IState* state : states) {
-        if (!state) {
-            Debugger::Logger<WarningLogger>().Log("Null State Given To StateMachine. Must Fix.");
-            continue;
-        }
-        state->Set(*this);
-        if (!_dictionary.try_emplace(typeid(*state), state).second)
-            Debugger::Logger<WarningLogger>().Log("State Already Exists In StateMachine. Must Fix.");
+    for (IState* state : states) Add(state);
+}
+
+bool StateMachine::Add(IState* state) {
+    if (!state) {
+        Debugger::Logger<WarningLogger>().Log(std::string("Null State Given To ") + Kind() + ". Must Fix.");
+        return false;
     }
+    state->Set(*this);
+    if (_dictionary.try_emplace(typeid(*state), state).second) return true;
+    Debugger::Logger<WarningLogger>().Log(std::string("State Already Exists In ") + Kind() + ". Must Fix.");
+    return false;
 }
 
 void StateMachine::Tick() {
@@ -43,7 +48,7 @@ void StateMachine::Begin() { Set(*_default, true); }
 IState* StateMachine::State(std::type_index type) {
     auto it = _dictionary.find(type);
     if (it != _dictionary.end()) return it->second;
-    Debugger::Logger<WarningLogger>().Log("State Doesn't Exist. StateMachine Returning Null. Must Fix.");
+    Debugger::Logger<WarningLogger>().Log(std::string("State Doesn't Exist. ") + Kind() + " Returning Null. Must Fix.");
     return nullptr;
 }
 

@@ -29,8 +29,18 @@ public:
     void Begin() override;
     IState* State(std::type_index type) override;
 
-private:
+protected:
+    // For a machine that takes its own kind of state through Add.
+    explicit StateMachine(IState& defaultState) : _default(&defaultState) {}
+    // The machine's name in its warnings.
+    virtual const char* Kind() const { return "StateMachine"; }
+    // Registers the state under its class and gives it the machine; false, with a warning, for a
+    // null state or a second one of a class.
+    bool Add(IState* state);
+
     IState* _current = nullptr;
+
+private:
     std::unordered_map<std::type_index, IState*> _dictionary;
     IState* _default;
 };

@@ -4,16 +4,15 @@
 #include <initializer_list>
 #include <span>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 
 #include "game/core/ISaveableState.h"
-#include "game/core/IStateMachine.h"
+#include "game/core/StateMachine.h"
 #include "game/persistence/IStringPersistence.h"
 
 namespace Hatchvale {
 
-class SaveableStateMachine : public IStateMachine {
+class SaveableStateMachine : public StateMachine {
 public:
     // The owner composes the persistence's key and keeps it, and the states, alive.
     SaveableStateMachine(std::span<ISaveableState* const> states, IStringPersistence& persistence,
@@ -22,25 +21,17 @@ public:
                          ISaveableState& defaultState)
         : SaveableStateMachine(std::span<ISaveableState* const>(states.begin(), states.size()), persistence,
                                defaultState) {}
-    SaveableStateMachine(const SaveableStateMachine&) = delete;
-    SaveableStateMachine& operator=(const SaveableStateMachine&) = delete;
 
-    using IStateMachine::Set;
-    using IStateMachine::State;
+    using StateMachine::Set;
 
-    IState* Current() const override { return _current; }
-    void Tick() override;
     void Set(IState& state, bool starting) override;
-    void Set(std::type_index type) override;
     void Begin() override;
-    IState* State(std::type_index type) override;
 
 private:
-    IState* _current = nullptr;
-    std::unordered_map<std::type_index, ISaveableState*> _typeDictionary;
+    const char* Kind() const override { return "SaveableStateMachine"; }
+
     std::unordered_map<std::string, ISaveableState*> _nameDictionary;
     IStringPersistence* _persistence;
-    ISaveableState* _default;
 };
 
 }  // namespace Hatchvale
