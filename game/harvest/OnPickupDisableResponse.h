@@ -1,26 +1,19 @@
 #pragma once
 // Switches other objects off at the moment of pickup.
-#include "engine/scene/Component.h"
+#include "game/harvest/OnPickupResponse.h"
 
 namespace Hatchvale {
 
 class Activator;
-class Pickable;
 
-class OnPickupDisableResponse : public engine::Component {
+class OnPickupDisableResponse : public OnPickupResponse {
 public:
     // Authored.
-    void SetPickable(Pickable* pickable) { _pickable = pickable; }
     void SetDisabler(Activator* value) { _disabler = value; }
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void OnPickup();
+    void OnPickup() override;
 
-    Pickable* _pickable = nullptr;
     Activator* _disabler = nullptr;
 };
 

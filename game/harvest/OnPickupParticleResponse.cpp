@@ -3,17 +3,8 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
 #include "game/animation/ParticleEffect.h"
-#include "game/harvest/Pickable.h"
 
 namespace Hatchvale {
-
-void OnPickupParticleResponse::OnEnable() {
-    if (_pickable) _pickable->OnPickup.Subscribe(this, &OnPickupParticleResponse::OnPickup);
-}
-
-void OnPickupParticleResponse::OnDisable() {
-    if (_pickable) _pickable->OnPickup.Unsubscribe(this, &OnPickupParticleResponse::OnPickup);
-}
 
 void OnPickupParticleResponse::OnPickup() {
     if (_particles) _particles->Play();
