@@ -5,11 +5,11 @@
 
 namespace Hatchvale {
 
-DragonsAcquirable::DragonsAcquirable(AcquireType type, int required) : _type(type), _required(required) {
+DragonsAcquirable::DragonsAcquirable(AcquireType type, int required) : ReachedAcquirable(type, required) {
     IDragonKinds* dragons = MonoServices::Get<IDragonKinds>();
     if (!dragons) return;
     _dragons.Reset(dragons);
-    _reached = dragons->GetUnlockedCount();
+    Start(dragons->GetUnlockedCount());
     dragons->KindsUpdated().Subscribe(this, &DragonsAcquirable::Check);
 }
 
@@ -20,9 +20,7 @@ DragonsAcquirable::~DragonsAcquirable() {
 void DragonsAcquirable::Check() {
     IDragonKinds* dragons = _dragons.Get();
     if (!dragons) return;
-    _reached = dragons->GetUnlockedCount();
-    _onUpdated.Raise(*this);
-    if (_reached >= _required) _onAcquired.Raise();
+    Reach(dragons->GetUnlockedCount());
 }
 
 }  // namespace Hatchvale

@@ -8,13 +8,13 @@
 namespace Hatchvale {
 
 OwnedAcquirable::OwnedAcquirable(AcquireType type, const ResourceType* resource, int required)
-    : _type(type), _required(required) {
+    : ReachedAcquirable(type, required) {
     Resources* resources = MonoServices::Get<Resources>();
     if (!resources) return;
     _resources = resources;
     _resource = resources->Get(resource);
     if (!_resource) return;
-    _reached = _resource->Balance();
+    Start(_resource->Balance());
     _resource->OnUpdated().Subscribe(this, &OwnedAcquirable::Check);
 }
 
@@ -23,10 +23,6 @@ OwnedAcquirable::~OwnedAcquirable() {
     if (_resource && _resources.Alive()) _resource->OnUpdated().Unsubscribe(this, &OwnedAcquirable::Check);
 }
 
-void OwnedAcquirable::Check(IResource& balance) {
-    _reached = balance.Balance();
-    _onUpdated.Raise(*this);
-    if (_reached >= _required) _onAcquired.Raise();
-}
+void OwnedAcquirable::Check(IResource& balance) { Reach(balance.Balance()); }
 
 }  // namespace Hatchvale
