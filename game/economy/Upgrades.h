@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
-#include "engine/scene/Component.h"
+#include "game/player/WalkInBuilding.h"
 
 namespace Hatchvale {
 
-class PlayerCharacter;
-class HarvesterDetector;
 class Upgrade;
 
-class Upgrades : public engine::Component {
+class Upgrades : public WalkInBuilding {
 public:
     static inline engine::Signal<Upgrades&> OnOpened;
     static inline engine::Signal<> OnClosed;
@@ -21,20 +19,13 @@ public:
 
     // Authored.
     void SetUpgrades(std::vector<Upgrade*> upgrades) { _upgrades = std::move(upgrades); }
-    void SetDetector(HarvesterDetector* detector) { _detector = detector; }
-    HarvesterDetector* Detector() const { return _detector; }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void Open(PlayerCharacter& harvester);
-    void Close();
+    void Open() override { OnOpened.Raise(*this); }
+    void Close() override { OnClosed.Raise(); }
+    const char* Kind() const override { return "Upgrades"; }
 
     std::vector<Upgrade*> _upgrades;
-    HarvesterDetector* _detector = nullptr;
-    bool _subscribed = false;
 };
 
 }  // namespace Hatchvale
