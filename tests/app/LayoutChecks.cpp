@@ -14,9 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenKeepOut.h"
 #include "engine/ui/Text.h"
-#include "game/core/MonoServices.h"
-#include "game/flow/InGameStateManager.h"
-#include "game/flow/PlayingState.h"
+#include "tests/content/LevelCycle.h"
 
 namespace layout_test {
 
@@ -162,9 +160,6 @@ void CheckPanels(const std::function<std::string()>& where, std::vector<std::str
     }
 }
 
-bool Playing() {
-    auto* flow = Hatchvale::MonoServices::Get<Hatchvale::InGameStateManager>();
-    return flow && flow->Current() == flow->State<Hatchvale::PlayingState>();
-}
+bool Playing() { return Hatchvale::Testing::LevelPlaying(); }
 
 }  // namespace layout_test

@@ -23,6 +23,7 @@
 #include "game/flow/PlayingState.h"
 #include "game/map/Land.h"
 #include "game/map/Map.h"
+#include "tests/content/LevelCycle.h"
 
 namespace {
 
@@ -59,15 +60,8 @@ struct LevelInPlay {
     LevelInPlay(const LevelInPlay&) = delete;
     LevelInPlay& operator=(const LevelInPlay&) = delete;
 
-    bool Playing() const {
-        auto* flow = MonoServices::Get<InGameStateManager>();
-        return flow && flow->Current() == flow->State<PlayingState>();
-    }
-    Map* CurrentMap() const {
-        auto* flow = MonoServices::Get<InGameStateManager>();
-        LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
-        return builder ? builder->Map() : nullptr;
-    }
+    bool Playing() const { return Testing::LevelPlaying(); }
+    Map* CurrentMap() const { return Testing::BuiltMap(); }
     // Every decoration of the map, on open lands and on lands for sale alike.
     static std::vector<Placed> Decorations(const Map& map) {
         std::vector<Placed> out;

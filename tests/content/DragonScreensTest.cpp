@@ -52,20 +52,12 @@ using namespace Hatchvale;
 // The main scene over levels whose lists are emptied first, so each test names what the screens
 // list, whatever the shipped levels say.
 struct DragonScreens : Testing::MainSceneGame {
-    void SetUp() override {
-        content.Load(HATCHVALE_SOURCE_DIR "/assets");
-        for (const MapLevel* level : content.Levels()) {
+    void Edit(Content::ContentLibrary& loaded) override {
+        for (const MapLevel* level : loaded.Levels()) {
             auto& editable = const_cast<MapLevel&>(*level);
             editable.Evolutions.clear();
             editable.Book.clear();
         }
-        engine::AssetLibrary::SetMain(&content.Assets());
-        engine = std::make_unique<engine::Engine>();
-        physics = std::make_unique<engine::PhysicsWorld>();
-        engine->AddFixedStepSystem(physics.get());
-        Content::BuildMainScene(engine->GetScene(), content);
-        for (int i = 0; i < 120 && !Playing(); ++i) Frame();
-        ASSERT_TRUE(Playing());
     }
     UI_Book& Book() { return Need(engine->GetScene().FindFirstActive<UI_Book>()); }
     UI_Evolutions& Evolutions() { return Need(engine->GetScene().FindFirstActive<UI_Evolutions>()); }

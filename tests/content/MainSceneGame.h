@@ -29,6 +29,7 @@
 #include "game/ui/UI_Evolution.h"
 #include "game/ui/UI_Evolutions.h"
 #include "game/ui/UI_EvolutionsHolder.h"
+#include "tests/content/LevelCycle.h"
 #include "tests/kit/Frames.h"
 
 namespace Hatchvale::Testing {
@@ -47,8 +48,12 @@ struct MainSceneGame : ::testing::Test {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::PhysicsWorld> physics;
 
+    // What a fixture changes in the loaded content before the scene is built: nothing here.
+    virtual void Edit(Content::ContentLibrary& /*loaded*/) {}
+
     void SetUp() override {
         content.Load(HATCHVALE_SOURCE_DIR "/assets");
+        Edit(content);
         engine::AssetLibrary::SetMain(&content.Assets());
         engine = std::make_unique<engine::Engine>();
         physics = std::make_unique<engine::PhysicsWorld>();
@@ -69,15 +74,8 @@ struct MainSceneGame : ::testing::Test {
     bool FramesUntil(Done done, float seconds) {
         return kit::RepeatUntil(done, static_cast<int>(seconds / FRAME), [&] { Frame(); });
     }
-    bool Playing() const {
-        auto* flow = MonoServices::Get<InGameStateManager>();
-        return flow && flow->Current() == flow->State<PlayingState>();
-    }
-    Map* CurrentMap() const {
-        auto* flow = MonoServices::Get<InGameStateManager>();
-        LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
-        return builder ? builder->Map() : nullptr;
-    }
+    bool Playing() const { return LevelPlaying(); }
+    Map* CurrentMap() const { return BuiltMap(); }
     const ResourceType* Kind(const char* name) const { return content.Assets().Find<ResourceType>(name); }
     // The balance of `kind`; the shipped kinds always have one.
     IResource& Balance(const char* kind) const {

@@ -27,6 +27,7 @@
 #include "game/map/LandLockedState.h"
 #include "game/map/Map.h"
 #include "game/ui/UI_Buy.h"
+#include "tests/content/LevelCycle.h"
 #include "tests/kit/TempFolder.h"
 
 // Named, not file-local: the tests of every file that includes this share the one fixture type.
@@ -49,14 +50,9 @@ struct Game {
         physics.reset();
     }
     void Frame() { engine->Frame(1.0f / 60); }
-    bool Playing() const {
-        auto* flow = MonoServices::Get<InGameStateManager>();
-        return flow && flow->Current() == flow->State<PlayingState>();
-    }
+    bool Playing() const { return LevelPlaying(); }
     Land* LandAt(int index) const {
-        auto* flow = MonoServices::Get<InGameStateManager>();
-        LevelBuilderState* builder = flow ? flow->State<LevelBuilderState>() : nullptr;
-        Map* map = builder ? builder->Map() : nullptr;
+        Map* map = BuiltMap();
         if (!map) return nullptr;
         for (ILand* land : map->Lands())
             if (auto* l = dynamic_cast<Land*>(land); l && l->Index() == index) return l;

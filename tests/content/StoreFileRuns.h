@@ -15,6 +15,7 @@
 #include "game/core/MonoServices.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/PlayingState.h"
+#include "tests/content/LevelCycle.h"
 #include "tests/kit/Frames.h"
 #include "tests/kit/TempFolder.h"
 
@@ -41,10 +42,7 @@ struct StoreFileRuns : ::testing::Test {
         bool FramesUntil(Done done, float seconds) {
             return kit::RepeatUntil(done, static_cast<int>(seconds / FRAME), [&] { Frame(); });
         }
-        static bool Playing() {
-            auto* flow = MonoServices::Get<InGameStateManager>();
-            return flow && flow->Current() == flow->State<PlayingState>();
-        }
+        static bool Playing() { return LevelPlaying(); }
         engine::PreferencesStore& Store() { return engine->Preferences(); }
     };
 
