@@ -26,6 +26,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/player/HarvesterDetector.h"
 #include "game/ui/UI_Buy.h"
+#include "tests/game/economy/EconomyScene.h"
 #include "tests/kit/FakeLand.h"
 
 using namespace Hatchvale;
@@ -73,6 +74,7 @@ struct AcquirableTest : ::testing::Test {
     Resources* resources = nullptr;
     HarvesterDetector* detector = nullptr;
     engine::SceneObject* harvester = nullptr;
+    std::unique_ptr<economy_test::WalkedHarvester> walker;
     CountingParticles particles;
     FixedVisuals visuals;
 
@@ -95,16 +97,11 @@ struct AcquirableTest : ::testing::Test {
         engine::Scene& scene = engine->GetScene();
         engine::Scene::BuildScope build(scene);
         engine::SceneObject& services = scene.CreateObject("Services");
-        services.AddComponent<SaveManager>();
-        resources = &services.AddComponent<Resources>();
-        resources->SetStarting(&starting);
-        resources->SetDisclude(lands);
-        services.AddComponent<ResourceFactory>().SetType(lands);
+        resources = &economy_test::AddEconomy(services, starting, lands);
         services.AddComponent<Dragons>();
-        detector = &scene.CreateObject("Detector").AddComponent<HarvesterDetector>();
-        harvester = &scene.CreateObject("Player");
-        harvester->AddComponent<Harvester>();
-        harvester->AddComponent<engine::SphereCollider>(0.5f);
+        walker = std::make_unique<economy_test::WalkedHarvester>(scene);
+        detector = walker->detector;
+        harvester = walker->harvester;
         engine::SceneObject& tag = scene.CreateObject("Tag");
         visuals.buy = &tag.AddComponent<UI_Buy>();
         visuals.buy->SetIcon(&scene.CreateObject("Icon", &tag).GetTransform());
@@ -116,9 +113,8 @@ struct AcquirableTest : ::testing::Test {
 
     IResource& Wood() const { return Must(resources->Get(wood)); }
     IResource& Lands() const { return Must(resources->Get(lands)); }
-    engine::Collider& HarvesterCollider() const { return Must(harvester->GetComponent<engine::Collider>()); }
-    void Enter() { detector->OnTriggerEnter(HarvesterCollider()); }
-    void Leave() { detector->OnTriggerExit(HarvesterCollider()); }
+    void Enter() { walker->Enter(); }
+    void Leave() { walker->Leave(); }
     void Frame(Acquirable& acquirable) {
         engine->Frame(FRAME);
         acquirable.Tick();

@@ -17,6 +17,7 @@
 #include "game/economy/IResourceParticlePlayer.h"
 #include "game/persistence/SaveManager.h"
 #include "game/player/HarvesterDetector.h"
+#include "tests/game/economy/EconomyScene.h"
 
 using namespace Hatchvale;
 using engine::Vec3;
@@ -50,6 +51,7 @@ struct ResourceAccumulatorTest : ::testing::Test {
     Resources* resources = nullptr;
     HarvesterDetector* detector = nullptr;
     engine::SceneObject* harvester = nullptr;
+    std::unique_ptr<economy_test::WalkedHarvester> walker;
     CountingParticles particles;
 
     void SetUp() override {
@@ -61,17 +63,11 @@ struct ResourceAccumulatorTest : ::testing::Test {
         engine = std::make_unique<engine::Engine>();
         engine::Scene& scene = engine->GetScene();
         engine::Scene::BuildScope build(scene);
-        engine::SceneObject& services = scene.CreateObject("Services");
-        services.AddComponent<SaveManager>();
-        resources = &services.AddComponent<Resources>();
-        resources->SetStarting(&starting);
-        resources->SetDisclude(lands);
-        services.AddComponent<ResourceFactory>().SetType(lands);
-        detector = &scene.CreateObject("Detector").AddComponent<HarvesterDetector>();
-        harvester = &scene.CreateObject("Player");
+        resources = &economy_test::AddEconomy(scene.CreateObject("Services"), starting, lands);
+        walker = std::make_unique<economy_test::WalkedHarvester>(scene);
+        detector = walker->detector;
+        harvester = walker->harvester;
         harvester->GetTransform().Position({3, 0, 1});
-        harvester->AddComponent<Harvester>();
-        harvester->AddComponent<engine::SphereCollider>(0.5f);
     }
     void TearDown() override {
         engine.reset();
@@ -100,9 +96,8 @@ struct ResourceAccumulatorTest : ::testing::Test {
         if (!balance) throw std::runtime_error("no balance");
         return balance->Balance();
     }
-    engine::Collider& Body() const { return *harvester->GetComponent<engine::Collider>(); }
-    void Enter() { detector->OnTriggerEnter(Body()); }
-    void Leave() { detector->OnTriggerExit(Body()); }
+    void Enter() { walker->Enter(); }
+    void Leave() { walker->Leave(); }
     void Seconds(ResourceAccumulator& accumulator, float seconds, float frame = FRAME) {
         for (float t = 0; t < seconds; t += frame) {
             engine->Frame(frame);
