@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "engine/files/DataFolder.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "tests/kit/FileBytes.h"
 #include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -125,12 +126,10 @@ TEST_F(AutoplayerRun, AStoreNearOnlyAcrossWaterDoesNotHoldUpAPurchase) {
     const fs::path copy = temp / "assets";
     fs::copy(fs::path(HATCHVALE_SOURCE_DIR) / "assets", copy, fs::copy_options::recursive);
     auto replace = [](const fs::path& file, const std::string& from, const std::string& to) {
-        std::ostringstream read;
-        read << std::ifstream(file).rdbuf();
-        std::string text = read.str();
+        std::string text = kit::ReadBytes(file);
         const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << file << ": " << from;
-        std::ofstream(file, std::ios::trunc) << text.replace(at, from.size(), to);
+        kit::WriteBytes(file, text.replace(at, from.size(), to));
     };
     replace(copy / "Dragons" / "Pebble.json", "\"Max\": 16", "\"Max\": 4");
     replace(copy / "Levels" / "Level1.json", "[\"SproutToGrove\"], \"Book\": [\"SproutToGrove\"]",

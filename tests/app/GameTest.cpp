@@ -8,6 +8,7 @@
 #include "engine/files/DataFolder.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/audio/Haptics.h"
+#include "tests/kit/FileBytes.h"
 #include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -81,13 +82,11 @@ TEST_F(GameRun, MalformedAssetNamesTheFileAndFails) {
 TEST_F(GameRun, PlayRefusesWhatTheContentCheckRefusesWithTheSameLine) {
     fs::copy(fs::path(HATCHVALE_SOURCE_DIR) / "assets", dir / "assets", fs::copy_options::recursive);
     const fs::path layout = dir / "assets" / "Layouts" / "Level2.json";
-    std::ostringstream read;
-    read << std::ifstream(layout).rdbuf();
-    std::string text = read.str();
+    std::string text = kit::ReadBytes(layout);
     const std::size_t portal = text.find("\"Portal\"");
     ASSERT_NE(portal, std::string::npos);
     text.replace(portal, 8, "\"Tree\"");
-    std::ofstream(layout, std::ios::trunc) << text;
+    kit::WriteBytes(layout, text);
 
     Options check;
     check.checkContent = true;

@@ -12,6 +12,7 @@
 #include "app/Replay.h"
 #include "engine/files/DataFolder.h"
 #include "engine/render/Screen.h"
+#include "tests/kit/FileBytes.h"
 #include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -51,13 +52,6 @@ struct ReplayRun : ::testing::Test {
         }
         sqlite3_close(db);
         return rows;
-    }
-    void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
     // The autoplayer from seed 9 for that long, its input recorded there.
     static Options Recorded(const fs::path& recording, double seconds) {
@@ -106,7 +100,7 @@ TEST_F(ReplayRun, TheScreenIsRecordedAndPlayedBack) {
     engine::Screen::Size(540, 960);
     engine::Screen::Insets({});
     ASSERT_EQ(played, 0) << out;
-    EXPECT_NE(Read(recording).find("s 0 1170 2532 141 0 102 0\n"), std::string::npos);
+    EXPECT_NE(kit::ReadBytes(recording).find("s 0 1170 2532 141 0 102 0\n"), std::string::npos);
 
     const int replayed = PlayBack(recording, out);
     const int width = engine::Screen::Width();
@@ -127,7 +121,7 @@ TEST_F(ReplayRun, TheWallClockIsRecordedAndPlayedBack) {
     record.wallClock = 1798847990;  // 2027-01-01 23:59:50 UTC
     std::string out;
     ASSERT_EQ(Play(record, "first", out), 0) << out;
-    EXPECT_NE(Read(recording).find("w 0 1798847990 0\n"), std::string::npos);
+    EXPECT_NE(kit::ReadBytes(recording).find("w 0 1798847990 0\n"), std::string::npos);
 
     ASSERT_EQ(PlayBack(recording, out), 0) << out;
     const auto [first, second] = Saves();
@@ -163,7 +157,7 @@ TEST_F(ReplayRun, ABadRecordingIsNamedWithItsLineAndNothingRuns) {
           Case{"hatchvale replay 1\nseed 1\ndt 60000001 0.016\n", "line 3: frame 60000001 is beyond"},
           Case{"hatchvale replay 1\nseed 1\n\x1b[2Jwipe\n", "line 3: unknown record \"\\x1b[2Jwipe\""}}) {
         const fs::path file = dir / "bad.replay";
-        Write(file, c.text);
+        kit::WriteBytes(file, c.text);
         ReplayPlayer player;
         const std::string error = player.Load(file);
         EXPECT_NE(error.find(file.string()), std::string::npos) << error;

@@ -10,6 +10,7 @@
 #include "content/ContentLibrary.h"
 #include "engine/assets/AssetError.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "tests/kit/FileBytes.h"
 #include "tests/kit/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -43,14 +44,12 @@ TEST(ContentCheck, NamesALevelWhoseResourceHasNoUse) {
     const fs::path copy = temp / "assets";
     fs::copy(SHIPPED, copy, fs::copy_options::recursive);
     const fs::path layout = copy / "Layouts" / "Level1.json";
-    std::stringstream read;
-    read << std::ifstream(layout).rdbuf();
-    std::string text = read.str();
+    std::string text = kit::ReadBytes(layout);
     // Without the smithy, nothing on the first level spends the gold its adult dragon brings.
     const std::string smithy = ", \"Upgrades_Smithy\"";
     ASSERT_NE(text.find(smithy), std::string::npos);
     text.erase(text.find(smithy), smithy.size());
-    std::ofstream(layout) << text;
+    kit::WriteBytes(layout, text);
     Content::ContentLibrary content;
     content.Load(copy);
     std::ostringstream out;

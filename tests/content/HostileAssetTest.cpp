@@ -9,6 +9,7 @@
 #include "content/CheckContent.h"
 #include "content/ContentLibrary.h"
 #include "engine/assets/AssetError.h"
+#include "tests/kit/FileBytes.h"
 
 namespace fs = std::filesystem;
 using namespace Hatchvale;
@@ -16,13 +17,6 @@ using namespace Hatchvale;
 namespace {
 
 const fs::path SHIPPED = fs::path(HATCHVALE_SOURCE_DIR) / "assets";
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Values the loader once accepted and the game could not survive: each row changes one value of
 // one shipped file, and loading (with the checks that play runs) must refuse it, naming the file,
@@ -74,7 +68,7 @@ TEST(HostileAssets, EachIsRefusedWithItsFileFieldAndRange) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to.substr(0, 60));
         fs::remove_all(copy);
         fs::copy(SHIPPED, copy, fs::copy_options::recursive);
-        std::string text = Read(copy / c.file);
+        std::string text = kit::ReadBytes(copy / c.file);
         const std::size_t at = text.find(c.from);
         ASSERT_NE(at, std::string::npos) << "the shipped file no longer holds " << c.from;
         text.replace(at, std::string(c.from).size(), c.to);

@@ -15,6 +15,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "tests/kit/FileBytes.h"
 #include "tests/kit/TempFolder.h"
 
 namespace engine {
@@ -38,16 +39,8 @@ struct Saved {
 
 Saved Sample() { return {7, 0.25f, "Emberwing", {1, 2, 3}, {{"wood", 1.5}, {"stone", -2.0}}}; }
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
+using kit::ReadBytes;
+using kit::WriteBytes;
 
 TEST(BinaryFile, SavedObjectLoadsBackAndReplacesTheOldFile) {
     kit::TempFolder folder;
