@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/SceneFrame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -53,12 +54,7 @@ public:
     void Push(const engine::InputEvent& e) { engine::Input::Main().Push(e); }
     void Frame(float dt = 1.0f / 60) {
         engine::Input::Main().BeginFrame();
-        engine::Time::BeginFrame(dt);
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.RunRoutines();
-        scene.RunLateUpdate();
-        scene.EndOfFrame();
+        kit::SceneFrame(scene, dt);
     }
 
     engine::Run run;  // declared first: it ends after everything else, and puts back what they changed

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/run/Run.h"
 #include "engine/scene/Scene.h"
+#include "tests/kit/SceneFrame.h"
 #include "game/core/Debugger.h"
 #include "game/core/ObjectPools.h"
 #include "game/core/Poolable.h"
@@ -66,14 +67,7 @@ struct PoolFixture : ::testing::Test {
     void SetUp() override { parent.GetTransform().LocalPosition({10, 0, 0}); }
 
     static Coin& TemplateOf(const Template& t) { return *t.Prototype().GetComponent<Coin>(); }
-    void Frame() {
-        Time::BeginFrame(1.0f / 60);
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.RunRoutines();
-        scene.RunLateUpdate();
-        scene.EndOfFrame();
-    }
+    void Frame() { kit::SceneFrame(scene, 1.0f / 60); }
 };
 
 TEST_F(PoolFixture, FirstGetMakesThePoolAndOneCopyWhichReturnAndGetReuse) {

@@ -27,7 +27,7 @@
 #include "game/rewards/UI_RewardsHolder.h"
 #include "game/rewards/UI_ScalePopupInOrder.h"
 #include "game/ui/UI_Button.h"
-#include "game/ui/UI_ButtonAnimationResponse.h"
+#include "tests/kit/InstantPress.h"
 #include "tests/kit/Frames.h"
 #include "tests/kit/LogCapture.h"
 
@@ -36,16 +36,7 @@ namespace {
 using namespace Hatchvale;
 constexpr float FRAME = 1.0f / 60;
 
-// A press that is over at once, so a tap reports in the frame it is made.
-class InstantPress : public UI_ButtonAnimationResponse {
-public:
-    void AnimateDown(std::function<void()> done) override {
-        if (done) done();
-    }
-    void AnimateUp(std::function<void()> done) override {
-        if (done) done();
-    }
-};
+using kit::InstantPress;
 
 void Tap(UI_Button& button) {
     engine::PointerEventData data;

@@ -19,7 +19,7 @@
 #include "game/economy/Upgrades.h"
 #include "game/persistence/SaveManager.h"
 #include "game/ui/UI_Button.h"
-#include "game/ui/UI_ButtonAnimationResponse.h"
+#include "tests/kit/InstantPress.h"
 #include "game/ui/UI_ResourceMultiplierUpgrade.h"
 #include "game/ui/UI_Settings.h"
 #include "game/ui/UI_UpgradeProvider.h"
@@ -33,15 +33,7 @@ using namespace Hatchvale;
 constexpr engine::Rgba ON_FORE{0, 1, 0, 1}, ON_BACK{0, 0.5f, 0, 1}, OFF_FORE{0.5f, 0.5f, 0.5f, 1},
     OFF_BACK{0.2f, 0.2f, 0.2f, 1};
 
-class InstantPress : public UI_ButtonAnimationResponse {
-public:
-    void AnimateDown(std::function<void()> done) override {
-        if (done) done();
-    }
-    void AnimateUp(std::function<void()> done) override {
-        if (done) done();
-    }
-};
+using kit::InstantPress;
 
 // The upgrades panel over two multiplier upgrades paid in Wood, and a card template as the game's.
 struct UpgradeCardTest : ::testing::Test {
