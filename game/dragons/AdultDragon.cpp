@@ -1,16 +1,13 @@
 #include "game/dragons/AdultDragon.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/audio/Audio.h"
 #include "game/core/Debugger.h"
 #include "game/core/MonoServices.h"
 #include "game/core/StateMachine.h"
 #include "game/dragons/AdultReturnToNestState.h"
 #include "game/dragons/AdultWaitInNestState.h"
-#include "game/dragons/Dragon.h"
 #include "game/dragons/DragonAnimator.h"
 #include "game/dragons/DragonType.h"
-#include "game/dragons/Dragons.h"
 #include "game/dragons/FlyAroundTheMapState.h"
 #include "game/dragons/Mover.h"
 #include "game/dragons/Nest.h"
@@ -46,30 +43,19 @@ void AdultDragon::Initialize(HarvesterDetector* detector, Nest* nest, IResourceP
                                              *_waitBeforeLiftoff);
 }
 
-IStateMachine* AdultDragon::States() const { return _states.get(); }
-
 void AdultDragon::PlaceAtLiftoff() {
     const engine::Vec3 at = _transform->Position();
     _mover->GetTransform().Position({at.x, VERTICAL_OFFSET, at.z});
 }
 
 void AdultDragon::Begin() {
-    if (!_states) return;
-    _nest->Set(*_accumulator);
-    _states->Begin();
-    PlaceAtLiftoff();
+    if (BeginStates()) PlaceAtLiftoff();
 }
 
 void AdultDragon::BeginEvolve() {
     if (!_states) return;
     _animator->Fly();
     PlaceAtLiftoff();
-}
-
-void AdultDragon::Tick() {
-    if (!_states) return;
-    _accumulator->Tick();
-    _states->Tick();
 }
 
 engine::Vec3 AdultDragon::GetRandomPosition(float offsetY, float distance, engine::Vec3 from) const {
@@ -81,20 +67,6 @@ engine::Vec3 AdultDragon::GetRandomPosition(float offsetY, float distance, engin
         return engine::Vec3::Zero();
     }
     return map->GetRandomPosition(offsetY, distance, from);
-}
-
-Dragon* AdultDragon::Get() const {
-    Dragons* dragons = MonoServices::Get<Dragons>();
-    return dragons ? dragons->Get(_type) : nullptr;
-}
-
-void AdultDragon::Unlock() {
-    if (Dragon* dragon = Get()) dragon->Unlock();
-}
-
-void AdultDragon::PlaySound() {
-    if (_audio)
-        if (Audio* audio = _audio->Get<Audio>(PoolCopy::Active)) audio->Play();
 }
 
 }  // namespace Hatchvale

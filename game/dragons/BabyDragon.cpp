@@ -1,14 +1,10 @@
 #include "game/dragons/BabyDragon.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/audio/Audio.h"
 #include "game/core/Debugger.h"
-#include "game/core/MonoServices.h"
 #include "game/core/StateMachine.h"
-#include "game/dragons/Dragon.h"
 #include "game/dragons/DragonEvolutionState.h"
 #include "game/dragons/DragonType.h"
-#include "game/dragons/Dragons.h"
 #include "game/dragons/GoToHarvesterState.h"
 #include "game/dragons/Nest.h"
 #include "game/dragons/ResourceAccumulator.h"
@@ -45,36 +41,10 @@ void BabyDragon::Initialize(HarvesterDetector* detector, Nest* nest, IResourcePa
         *_runAround);
 }
 
-IStateMachine* BabyDragon::States() const { return _states.get(); }
-
-void BabyDragon::Begin() {
-    if (!_states) return;
-    _nest->Set(*_accumulator);
-    _states->Begin();
-}
-
-void BabyDragon::Tick() {
-    if (!_states) return;
-    _accumulator->Tick();
-    _states->Tick();
-}
+void BabyDragon::Begin() { BeginStates(); }
 
 void BabyDragon::Evolve() {
     if (_states) _states->Set<DragonEvolutionState>();
-}
-
-Dragon* BabyDragon::Get() const {
-    Dragons* dragons = MonoServices::Get<Dragons>();
-    return dragons ? dragons->Get(_type) : nullptr;
-}
-
-void BabyDragon::Unlock() {
-    if (Dragon* dragon = Get()) dragon->Unlock();
-}
-
-void BabyDragon::PlaySound() {
-    if (_audio)
-        if (Audio* audio = _audio->Get<Audio>(PoolCopy::Active)) audio->Play();
 }
 
 }  // namespace Hatchvale
