@@ -7,7 +7,6 @@
 #include "game/economy/Wallet.h"
 #include "game/flow/InGameStateManager.h"
 #include "game/flow/PlayingState.h"
-#include "game/ui/UI_Button.h"
 
 namespace Hatchvale {
 
@@ -15,19 +14,6 @@ void DailyKey::Awake() {
     _lastDay = _persistence.Load();
     // The day granted is the player's, not the level's.
     _onDeleted.Listen([this] { _persistence.Save(_lastDay); });
-}
-
-void DailyKey::SetVisuals(engine::SceneObject* visuals) {
-    _visuals = visuals;
-    if (_visuals) _visuals->SetActive(false);  // shown only while it hands a key over
-}
-
-void DailyKey::OnEnable() {
-    if (_button) _button->OnPressed.Subscribe(this, &DailyKey::Dismiss);
-}
-
-void DailyKey::OnDisable() {
-    if (_button) _button->OnPressed.Unsubscribe(this, &DailyKey::Dismiss);
 }
 
 bool DailyKey::Check(long long day) {
@@ -39,12 +25,6 @@ bool DailyKey::Check(long long day) {
     _persistence.Save(_lastDay);
     if (_visuals) _visuals->SetActive(true);
     return true;
-}
-
-bool DailyKey::Showing() const { return _visuals && _visuals->ActiveSelf(); }
-
-void DailyKey::Dismiss() {
-    if (_visuals) _visuals->SetActive(false);
 }
 
 void DailyKey::Update() {

@@ -18,7 +18,6 @@
 #include "game/flow/PlayingState.h"
 #include "game/map/Map.h"
 #include "game/persistence/SaveableStateMachine.h"
-#include "game/ui/UI_Button.h"
 
 namespace Hatchvale {
 
@@ -62,25 +61,6 @@ void WhileAway::Awake() {
     _onDeleted.Listen([this] {
         if (_stamped) _persistence.Save(std::to_string(_stamped));
     });
-}
-
-void WhileAway::SetVisuals(engine::SceneObject* visuals) {
-    _visuals = visuals;
-    if (_visuals) _visuals->SetActive(false);  // shown only while it lists
-}
-
-void WhileAway::OnEnable() {
-    if (_button) _button->OnPressed.Subscribe(this, &WhileAway::Dismiss);
-}
-
-void WhileAway::OnDisable() {
-    if (_button) _button->OnPressed.Unsubscribe(this, &WhileAway::Dismiss);
-}
-
-bool WhileAway::Showing() const { return _visuals && _visuals->ActiveSelf(); }
-
-void WhileAway::Dismiss() {
-    if (_visuals) _visuals->SetActive(false);
 }
 
 void WhileAway::Update() {

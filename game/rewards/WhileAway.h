@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "game/economy/SaveWipeListener.h"
 #include "game/persistence/PreferencesStringPersistence.h"
+#include "game/rewards/NoticeScreen.h"
 
 namespace engine {
 class Image;
@@ -24,9 +24,8 @@ namespace Hatchvale {
 
 class Map;
 class ResourceType;
-class UI_Button;
 
-class WhileAway : public engine::Component {
+class WhileAway : public NoticeScreen {
 public:
     static constexpr const char* KEY = "WhileAway_LastSeen";
     static constexpr long long MAX_SECONDS = 2 * 60 * 60;
@@ -51,10 +50,8 @@ public:
     // "12 s", "5 min", "1 h 20 min", "2 h".
     static std::string Duration(long long seconds);
 
-    // Authored: the screen (a child, shown while it lists), its button, its caption and its lines
-    // (a line's row is shown only while it lists a gain; the panel is sized from the rows shown).
-    void SetVisuals(engine::SceneObject* visuals);
-    void SetButton(UI_Button* button) { _button = button; }
+    // Authored, besides the screen and its button: its caption and its lines (a line's row is shown only while it lists
+    // a gain; the panel is sized from the rows shown).
     void SetCaption(engine::Text* caption) { _caption = caption; }
     void SetLines(std::vector<Line> lines) { _lines = std::move(lines); }
     // Waits while `showing` says another screen is up (the day's key, a title) before showing.
@@ -64,22 +61,15 @@ public:
     // returns what each gathered. Also called by tests.
     static std::vector<Gathered> Gather(Map& map, long long seconds);
 
-    bool Showing() const;
-    UI_Button* Button() const { return _button; }
     const std::vector<Gathered>& Last() const { return _gathered; }
     long long Away() const { return _away; }
-    void Dismiss();
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
 private:
     void Show();
 
-    engine::SceneObject* _visuals = nullptr;
-    UI_Button* _button = nullptr;
     engine::Text* _caption = nullptr;
     std::vector<Line> _lines;
     std::vector<std::function<bool()>> _waitFor;
