@@ -69,6 +69,17 @@ Pickable& BuildPickup(ContentLibrary& content, engine::Scene& scene, SceneObject
     return pickable;
 }
 
+// A pickup that pays one of what `Response` adds to the wallet.
+template <class Response>
+SceneObject& BuildOnePickup(ContentLibrary& content, engine::Scene& scene, SceneObject* parent, const char* name,
+                            const char* mesh) {
+    Pickable& pickable = BuildPickup(content, scene, parent, name, mesh);
+    auto& response = pickable.Object().AddComponent<Response>();
+    response.SetAmount(1);
+    pickable.SetResponse(&response);
+    return pickable.Object();
+}
+
 }  // namespace
 
 SceneObject& BuildPickupSparkle(ContentLibrary& /*content*/, engine::Scene& scene, SceneObject* parent) {
@@ -119,21 +130,11 @@ SceneObject& BuildResourceParticle(ContentLibrary& content, engine::Scene& scene
 }
 
 SceneObject& BuildGemPickup(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
-    Pickable& pickable = BuildPickup(content, scene, parent, GEM_PICKUP, "Gem");
-    SceneObject& root = pickable.Object();
-    auto& response = root.AddComponent<AddToGemsPickupResponse>();
-    response.SetAmount(1);
-    pickable.SetResponse(&response);
-    return root;
+    return BuildOnePickup<AddToGemsPickupResponse>(content, scene, parent, GEM_PICKUP, "Gem");
 }
 
 SceneObject& BuildKeyPickup(ContentLibrary& content, engine::Scene& scene, SceneObject* parent) {
-    Pickable& pickable = BuildPickup(content, scene, parent, KEY_PICKUP, "Key");
-    SceneObject& root = pickable.Object();
-    auto& response = root.AddComponent<AddToKeysPickupResponse>();
-    response.SetAmount(1);
-    pickable.SetResponse(&response);
-    return root;
+    return BuildOnePickup<AddToKeysPickupResponse>(content, scene, parent, KEY_PICKUP, "Key");
 }
 
 SceneObject& BuildResourcePickup(ContentLibrary& content, engine::Scene& scene, SceneObject* parent,
