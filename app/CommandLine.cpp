@@ -77,7 +77,7 @@ const char* Usage() {
            "\n"
            "  --help            show this help and exit\n"
            "  --headless        run without a window, with a fixed frame time of 1/60 s\n"
-           "  --frames N        headless: run N frames, then exit\n"
+           "  --frames N        run N frames, then exit (in a window: N frames drawn)\n"
            "  --seconds S       run S simulated seconds, then exit\n"
            "  --seed N          seed the random source (default: from the clock)\n"
            "  --wall-clock T    the date and time the game sees at the start, in seconds since 1970 UTC\n"
@@ -353,7 +353,6 @@ std::string ReadFlag(std::string_view arg, Options& o, Arguments& a) {
 // Flags that each parse but make no sense together.
 std::string CheckCombination(const Options& o) {
     if (o.frames && o.seconds) return "--frames and --seconds cannot be used together";
-    if (o.frames && !o.headless) return "--frames needs --headless";
     if (o.levels && !o.bot) return "--levels needs --bot";
     if (o.replay && (o.bot || o.seed || o.record))
         return "--replay plays the recorded input with the recorded seed: leave out --bot, --seed and --record";

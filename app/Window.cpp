@@ -265,6 +265,7 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
     // driver's own threads and a loaded machine take cores from it without counting here.
     double stepped = 0;
     bool iconMade = false;
+    long long drawn = 0;
     int playingFrames = 0;
     for (;;) {
         const auto frameStart = Steady::now();
@@ -288,8 +289,12 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
         window.Draw(lines);
         cost.drawSeconds = Since(drawStart);
 
-        // A run for the icon lasts until the icon is written, within its own bound.
-        const bool timeUp = bounded && played + 1e-9 >= (options.icon ? ICON_PATIENCE : seconds);
+        // A run for the icon lasts until the icon is written, within its own bound. A window's
+        // frames take the real time between them, so --frames counts the frames drawn.
+        ++drawn;
+        const bool timeUp =
+            bounded && (options.frames && !options.icon ? drawn >= *options.frames
+                                                        : played + 1e-9 >= (options.icon ? ICON_PATIENCE : seconds));
         if (!series.TakeDue(window, options, played, err)) return 1;
         const Screenshot shot = TakeScreenshot(window, options, timeUp, out, err);
         if (shot == Screenshot::Failed) return 1;

@@ -161,7 +161,9 @@ per_frame_us() {  # per_frame_us COMMAND-WITH-@FRAMES@...: one estimate
 task_or_cpu() { if command -v perf > /dev/null; then task_ms "$@"; else cpu_ms "$@"; fi; }
 frames_stats() { for _ in $(seq "$runs"); do per_frame_us "$@"; done | stats; }
 
-read -r ours_win_min ours_win_med < <(measure "$build/hatchvale" --seconds 0.01667 --data-dir "$work/data-window")
+# The window's run ends on its first frame drawn (a window's first step takes the real time since
+# it opened, so a run bounded by seconds would draw two).
+read -r ours_win_min ours_win_med < <(measure "$build/hatchvale" --frames 1 --data-dir "$work/data-window")
 echo "windowed start to the first frame (ms, min median): hatchvale $ours_win_min $ours_win_med; Godot empty project $godot_min $godot_med"
 awk -v a="$ours_win_min" -v b="$godot_min" 'BEGIN {printf "windowed start-up ratio (min): %.2f x Godot\n", a / b}'
 

@@ -32,6 +32,13 @@ err=$(SDL_VIDEODRIVER=offscreen timeout 20 "$exe" --seconds 600 --screenshot "$d
 [ $rc -eq 1 ] || { echo "--screenshot into a file's path exited $rc: $err"; exit 1; }
 echo "$err" | grep -qF -- "--screenshot: cannot create the folder $data/not-a-folder" || { echo "unclear message: $err"; exit 1; }
 echo "$err" | grep -q "frames drawn" && { echo "the run played before failing: $err"; exit 1; }
+# In a window --frames counts the frames drawn (their steps take the real time between them). The
+# OpenGL driver keeps allocations of the modules it unloads at exit, which a sanitizer build would
+# call leaks (as in the window tests).
+out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  timeout 20 "$exe" --frames 3 --data-dir "$data/frames" 2>&1); rc=$?
+[ $rc -eq 0 ] || { echo "--frames 3 in a window exited $rc: $out"; exit 1; }
+echo "$out" | grep -q "hatchvale: 3 frames drawn" || { echo "--frames 3 in a window drew otherwise: $out"; exit 1; }
 # Only regular files are written: a device at an output's path stops the run before it starts.
 for flag in --record --stats; do
   err=$("$exe" --headless --frames 10 --data-dir "$data" $flag /dev/full 2>&1 >/dev/null); rc=$?

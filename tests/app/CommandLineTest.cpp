@@ -50,7 +50,6 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
         {{"--wall-clock", "253402300800"}, "not a time in seconds since 1970"},
         {{"--data-dir"}, "--data-dir needs a folder"},
         {{"--headless", "--frames", "1", "--seconds", "1"}, "cannot be used together"},
-        {{"--frames", "10"}, "--frames needs --headless"},
         // Numbers that parse but would run no frame, or more than the frame count holds.
         // What was typed is quoted with its control characters escaped, so the message is one line.
         {{"--\n"}, "unknown option '--\\x0a'"},
