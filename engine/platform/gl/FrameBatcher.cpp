@@ -256,6 +256,7 @@ void FrameBatcher::Build(int width, int height) {
     _particles.clear();
     _interface.clear();
     _translucentItems.clear();
+    _covered = false;
 
     const Camera* camera = Camera::Main();
     _hasCamera = camera != nullptr;
@@ -320,6 +321,19 @@ void FrameBatcher::Build(int width, int height) {
         for (StaticBatch& batch : _batches) batch.visible = false;
     }
     GatherInterface();
+    if (_covered) Uncover();
+}
+
+// A frame whose world cannot be seen draws none of it. What is kept from frame to frame (static
+// batches, settling renderers) was still brought up to date above, so the next frame is the same
+// whether or not this one was covered; a batch left undrawn is uploaded when next seen.
+void FrameBatcher::Uncover() {
+    _meshes.clear();
+    _through.clear();
+    _shadows.clear();
+    _translucent.clear();
+    _particles.clear();
+    for (StaticBatch& batch : _batches) batch.visible = false;
 }
 
 Rgba FrameBatcher::TintOf(const Renderer& renderer) const {

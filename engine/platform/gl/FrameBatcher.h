@@ -106,6 +106,10 @@ public:
     const std::vector<MeshDraw>& ShownThrough() const { return _through; }
     const std::vector<DrawVertex>& Particles() const { return _particles; }
     const std::vector<DrawVertex>& Interface() const { return _interface; }
+    // Whether an opaque image over the whole surface hides the world (a fade to black, a loading
+    // screen): the frame then holds nothing from under it, so the back end draws only the
+    // interface from that image on.
+    bool Covered() const { return _covered; }
 
     // The world vertices a mesh draw puts on the screen, worked out on the CPU with the same
     // arithmetic a static batch uses (for tests, and for a back end without model matrices).
@@ -179,6 +183,8 @@ private:
     // `alpha`: the product of the opacities of the canvases above.
     void DrawTree(SceneObject& object, float alpha);
     void DrawImage(Image& image, float alpha);
+    bool CoversSurface(const Vec3 corners[4], const AtlasRegion& region, Rgba color) const;
+    void Uncover();
     void DrawText(Text& text, float alpha);
     void Quad(std::vector<DrawVertex>& out, const Vec3 corners[4], const AtlasRegion& region, Rgba color, float u0,
               float u1);
@@ -204,6 +210,7 @@ private:
     Rgba _clearColor{0.53f, 0.75f, 0.86f, 1};
     int _width = 1, _height = 1;
     float _windTime = 0;
+    bool _covered = false;
 
     std::vector<MeshDraw> _meshes, _translucent, _through;
     std::vector<DrawVertex> _shadows, _particles, _interface;

@@ -1,5 +1,6 @@
 // The frame batcher's quads: the user interface of every visible canvas (images and text, in
 // draw order, in screen pixels) and the quads that shadows and particles are made of.
+#include <algorithm>
 #include <string_view>
 
 #include "engine/platform/gl/FrameBatcher.h"
@@ -79,7 +80,24 @@ void FrameBatcher::DrawImage(Image& image, float alpha) {
         c[2] = c[1] + (c[2] - c[1]) * fill;
         c[3] = c[0] + (c[3] - c[0]) * fill;
     }
+    // Whatever was drawn before an image that hides the whole surface cannot be seen.
+    if (fill >= 1 && CoversSurface(c, *region, color)) {
+        _interface.clear();
+        _covered = true;
+    }
     Quad(_interface, c, *region, color, 0, fill);
+}
+
+// Opaque to the last bit, texture and colour (the blend then keeps nothing of what is under it),
+// and square to the surface over all of it.
+bool FrameBatcher::CoversSurface(const Vec3 c[4], const AtlasRegion& region, Rgba color) const {
+    if (Byte(color.a) != 255) return false;
+    // Corners: lower left, upper left, upper right, lower right.
+    if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return false;
+    const float left = std::min(c[0].x, c[2].x), right = std::max(c[0].x, c[2].x);
+    const float bottom = std::min(c[0].y, c[1].y), top = std::max(c[0].y, c[1].y);
+    return left <= 0 && bottom <= 0 && right >= static_cast<float>(_width) && top >= static_cast<float>(_height) &&
+           _atlas.Opaque(region);
 }
 
 void FrameBatcher::DrawText(Text& text, float alpha) {
