@@ -160,7 +160,15 @@ int Play(const Options& play, std::unique_ptr<engine::PreferencesStore> store, C
         }
     int code = 0;
     if (window) {
-        code = RunWindow(*window, playthrough, play, seconds, out, err);
+        // A window plays sound: its samples are made on a second thread once the first frame is
+        // up (nothing is heard before it), and a run that ends sooner stops leaving the rest
+        // unmade. A headless run only times its voices and makes none.
+        std::jthread sounds;
+        code = RunWindow(*window, playthrough, play, seconds, out, err, [&sounds, &content] {
+            sounds = std::jthread([&content](const std::stop_token& stop) {
+                content.PrepareSounds([&stop] { return stop.stop_requested(); });
+            });
+        });
     } else {
         const long long frames =
             play.frames ? *play.frames : static_cast<long long>(std::llround(seconds / HEADLESS_FRAME_TIME));
@@ -205,11 +213,6 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     }
     std::unique_ptr<engine::PreferencesStore> store = OpenSave(err);
     if (!store) return 1;
-    // A window plays sound: its samples are made beside the first frames, not before them. A
-    // headless run only times its voices and makes none.
-    std::jthread sounds;
-    if (window) sounds = std::jthread([&content] { content.PrepareSounds(); });
-
     return Play(play, std::move(store), content, std::move(replay), seed, window.get(), out, err);
 }
 

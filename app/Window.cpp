@@ -243,7 +243,7 @@ std::vector<std::uint8_t> IconPicture(engine::SdlPlatform& window, int size) {
 }  // namespace
 
 int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Options& options, double seconds,
-              std::ostream& out, std::ostream& err) {
+              std::ostream& out, std::ostream& err, const std::function<void()>& firstFrameShown) {
     const bool offscreen = window.Offscreen();
     // In a window the game runs until it is closed unless told otherwise; offscreen nobody can
     // close it, so it always has a bound.
@@ -299,6 +299,7 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
         const Screenshot shot = TakeScreenshot(window, options, timeUp, out, err);
         if (shot == Screenshot::Failed) return 1;
         window.Present();
+        if (drawn == 1 && firstFrameShown) firstFrameShown();
         storage.EndFrame(clock.Seconds());
         if ((!offscreen || options.icon) && !iconMade && SettledView(playingFrames)) {
             iconMade = true;

@@ -2,6 +2,7 @@
 // Playing in a window: the SDL back end's window (or its offscreen surface), in real time or as
 // fast as frames draw, screenshots, the F1 overlay, and the self-playing demo where no display
 // opens.
+#include <functional>
 #include <iosfwd>
 #include <memory>
 
@@ -23,8 +24,8 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out
 
 // Draws `playthrough` until the window closes, `seconds` of play have passed (when a bound was
 // given, or always offscreen), the screenshot was taken or the autoplayer is done. Returns the
-// exit code.
+// exit code. `firstFrameShown` is called once, when the first frame has been presented.
 int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Options& options, double seconds,
-              std::ostream& out, std::ostream& err);
+              std::ostream& out, std::ostream& err, const std::function<void()>& firstFrameShown);
 
 }  // namespace Hatchvale::App

@@ -235,8 +235,11 @@ engine::Material* ContentLibrary::Material(std::string_view name) {
     return &_materials.emplace_back(std::string(name));
 }
 
-void ContentLibrary::PrepareSounds() const {
-    for (const engine::AudioClip& c : _clips) c.Prepare();
+void ContentLibrary::PrepareSounds(const std::function<bool()>& stop) const {
+    for (const engine::AudioClip& c : _clips) {
+        if (stop && stop()) return;  // a clip left unmade is made when first played
+        c.Prepare();
+    }
 }
 
 const engine::AudioClip* ContentLibrary::Clip(std::string_view name) const {

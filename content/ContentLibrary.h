@@ -4,6 +4,7 @@
 // library lives for the whole run.
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,7 +94,8 @@ public:
     // Evolve; null for any other name.
     const engine::AudioClip* Clip(std::string_view name) const;
     // Makes every sound's samples now (they are otherwise made when first heard).
-    void PrepareSounds() const;
+    // Makes every clip now, in order, until `stop` (when given) says to go no further.
+    void PrepareSounds(const std::function<bool()>& stop = {}) const;
 
 private:
     template <class T>

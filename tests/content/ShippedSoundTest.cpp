@@ -124,6 +124,19 @@ TEST_F(ShippedSound, TheMusicLoopsQuietlyFromTheStartAndFallsSilentWhenMuted) {
     EXPECT_FLOAT_EQ(VolumeOf("Music"), volume);
 }
 
+// A window makes the sounds on a second thread after its first frame; a run that ends first stops
+// it between clips, and what it left is made when first heard.
+TEST(ShippedSounds, PreparingStopsWhenAskedAndLeavesTheRestToBeMadeWhenHeard) {
+    Content::ContentLibrary content;
+    content.Load(HATCHVALE_SOURCE_DIR "/assets");
+    const char* names[] = {"Unlock", "Report", "Collect", "Pickup", "Hit", "Pop", "Portal", "Music"};
+    content.PrepareSounds([] { return true; });
+    for (const char* name : names) EXPECT_FALSE(content.Clip(name)->Made()) << name;
+    EXPECT_GT(content.Clip("Pop")->Samples().size(), 0u);
+    content.PrepareSounds();
+    for (const char* name : names) EXPECT_TRUE(content.Clip(name)->Made()) << name;
+}
+
 TEST_F(ShippedSound, ASwingThatLandsOnATreeSoundsTheHit) {
     ASSERT_NE(PlayerAtTheTree(), nullptr);
     ASSERT_TRUE(FramesUntil([&] { return Playing("Hit") != nullptr; }, 5));
