@@ -17,17 +17,17 @@ namespace engine {
 namespace {
 
 // A glyph as stb baked it, at (x, y) of the atlas; whether the font has it is the caller's to say.
-Glyph BakedGlyph(const stbtt_bakedchar& b, int x, int y, float texel) {
+Glyph BakedGlyph(const stbtt_bakedchar& b, int x, int y, Vec2 texel) {
     Glyph g;
     g.width = static_cast<float>(b.x1 - b.x0);
     g.height = static_cast<float>(b.y1 - b.y0);
     g.left = b.xoff;
     g.top = -b.yoff;
     g.advance = b.xadvance;
-    g.region = AtlasRegion{static_cast<float>(x + b.x0) * texel,
-                           static_cast<float>(y + b.y0) * texel,
-                           static_cast<float>(x + b.x1) * texel,
-                           static_cast<float>(y + b.y1) * texel,
+    g.region = AtlasRegion{static_cast<float>(x + b.x0) * texel.x,
+                           static_cast<float>(y + b.y0) * texel.y,
+                           static_cast<float>(x + b.x1) * texel.x,
+                           static_cast<float>(y + b.y1) * texel.y,
                            x + b.x0,
                            y + b.y0,
                            b.x1 - b.x0,
@@ -81,7 +81,7 @@ bool Font::LoadTrueType(TextureAtlas& atlas, const std::filesystem::path& file) 
     const float scale = stbtt_ScaleForPixelHeight(&info, BAKE_PIXELS);
     _ascent = static_cast<float>(ascent) * scale;
     _lineHeight = static_cast<float>(ascent - descent + gap) * scale;
-    const float texel = 1.0f / static_cast<float>(atlas.Size());
+    const Vec2 texel{1.0f / static_cast<float>(atlas.Size()), 1.0f / static_cast<float>(atlas.Height())};
     for (int i = 0; i < COUNT; ++i) {
         const stbtt_bakedchar& b = baked[static_cast<std::size_t>(i)];
         Glyph& g = _glyphs[static_cast<std::size_t>(i)];
@@ -137,7 +137,7 @@ bool Font::LoadBuiltIn(TextureAtlas& atlas) {
     }
     const AtlasRegion* region = atlas.AddAlpha("__font", sheet.data(), CELL_W * PER_ROW, CELL_H * ROWS);
     if (!region) return false;
-    const float texel = 1.0f / static_cast<float>(atlas.Size());
+    const Vec2 texel{1.0f / static_cast<float>(atlas.Size()), 1.0f / static_cast<float>(atlas.Height())};
     const float size = BAKE_PIXELS / static_cast<float>(CELL_H) * 1.25f;  // the strokes fill ~80% of a cell
     for (int i = 0; i < COUNT; ++i) {
         Glyph& g = _glyphs[static_cast<std::size_t>(i)];
@@ -145,10 +145,10 @@ bool Font::LoadBuiltIn(TextureAtlas& atlas) {
         char text[2] = {static_cast<char>(32 + i), 0};
         // Crop each cell to its character's strokes, so a line ends where its last stroke does.
         const int inked = std::clamp(stb_easy_font_width(text) * SCALE, 1, CELL_W);
-        g.region = AtlasRegion{static_cast<float>(ox) * texel,
-                               static_cast<float>(oy) * texel,
-                               static_cast<float>(ox + inked) * texel,
-                               static_cast<float>(oy + CELL_H) * texel,
+        g.region = AtlasRegion{static_cast<float>(ox) * texel.x,
+                               static_cast<float>(oy) * texel.y,
+                               static_cast<float>(ox + inked) * texel.x,
+                               static_cast<float>(oy + CELL_H) * texel.y,
                                ox,
                                oy,
                                inked,

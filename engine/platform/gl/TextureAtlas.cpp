@@ -4,8 +4,10 @@
 
 namespace engine {
 
-TextureAtlas::TextureAtlas(int size)
-    : _size(size > 16 ? size : 16), _pixels(static_cast<std::size_t>(_size) * static_cast<std::size_t>(_size) * 4, 0) {
+TextureAtlas::TextureAtlas(int size, int height)
+    : _size(size > 16 ? size : 16),
+      _height(height <= 0 ? _size : std::max(height, 16)),
+      _pixels(static_cast<std::size_t>(_size) * static_cast<std::size_t>(_height) * 4, 0) {
     TextureData white{4, 4, std::vector<std::uint8_t>(64, 255)};
     if (const AtlasRegion* region = Add("__white", white)) _white = *region;
     // Sample the middle of the white square, so no filtering ever reaches its edge.
@@ -16,13 +18,13 @@ TextureAtlas::TextureAtlas(int size)
 
 bool TextureAtlas::Reserve(int width, int height, int& x, int& y) {
     const int w = width + 2 * PADDING, h = height + 2 * PADDING;
-    if (w > _size || h > _size) return false;
+    if (w > _size || h > _height) return Refuse();
     if (_shelfX + w > _size) {
         _shelfY += _shelfHeight;
         _shelfX = 0;
         _shelfHeight = 0;
     }
-    if (_shelfY + h > _size) return false;
+    if (_shelfY + h > _height) return Refuse();
     x = _shelfX + PADDING;
     y = _shelfY + PADDING;
     _shelfX += w;
@@ -43,11 +45,11 @@ const AtlasRegion* TextureAtlas::Store(std::string name, int x, int y, int width
             if (sx == px && sy == py) continue;
             std::copy_n(at(sx, sy), 4, at(px, py));
         }
-    const float s = static_cast<float>(_size);
-    AtlasRegion region{static_cast<float>(x) / s,
-                       static_cast<float>(y) / s,
-                       static_cast<float>(x + width) / s,
-                       static_cast<float>(y + height) / s,
+    const float across = static_cast<float>(_size), down = static_cast<float>(_height);
+    AtlasRegion region{static_cast<float>(x) / across,
+                       static_cast<float>(y) / down,
+                       static_cast<float>(x + width) / across,
+                       static_cast<float>(y + height) / down,
                        x,
                        y,
                        width,

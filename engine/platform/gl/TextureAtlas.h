@@ -25,10 +25,14 @@ class TextureAtlas {
 public:
     static constexpr int PADDING = 2;
 
-    explicit TextureAtlas(int size = 1024);
+    // `size` pixels wide and, unless `height` is given, as high.
+    explicit TextureAtlas(int size = 1024, int height = 0);
 
-    int Size() const { return _size; }
+    int Size() const { return _size; }  // the width
+    int Height() const { return _height; }
     const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
+    // Whether an image was refused for want of room.
+    bool Refused() const { return _refused; }
 
     // Copies `texture` in (its border repeated into the padding so filtering never bleeds in a
     // neighbour). Returns nullptr when the texture is invalid or no longer fits.
@@ -43,13 +47,18 @@ public:
 
 private:
     bool Reserve(int width, int height, int& x, int& y);
+    bool Refuse() {
+        _refused = true;
+        return false;
+    }
     const AtlasRegion* Store(std::string name, int x, int y, int width, int height);
 
-    int _size;
+    int _size, _height;
     std::vector<std::uint8_t> _pixels;
     StringMap<AtlasRegion> _regions;
     AtlasRegion _white;
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
+    bool _refused = false;
 };
 
 }  // namespace engine
