@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -251,7 +252,11 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
     out << "hatchvale: " << window.Description() << (offscreen ? ", drawing offscreen as fast as frames draw" : "")
         << "\n";
     engine::Input& input = playthrough.GetEngine().GetInput();
-    Devices devices(!offscreen);
+    // Nothing is heard or felt before the first frame: a window opens its sound and vibration
+    // devices once that frame is up. Offscreen they open at once, so a recording of the sound
+    // (SDL_AUDIODRIVER=disk) holds every frame, and the pictures never wait on a device.
+    std::optional<Devices> devices;
+    if (offscreen) devices.emplace(false);
     Backend::Storage storage;
     const Backend::Clock clock;
     bool overlay = false;
@@ -266,9 +271,17 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
     double stepped = 0;
     bool iconMade = false;
     long long drawn = 0;
+    bool secondBegun = false;
     int playingFrames = 0;
     for (;;) {
         const auto frameStart = Steady::now();
+        // What the first frame did not need begins with the second (a run of one frame never
+        // makes it).
+        if (drawn == 1 && !secondBegun) {
+            secondBegun = true;
+            if (!devices) devices.emplace(true);
+            if (firstFrameShown) firstFrameShown();
+        }
         if (!window.PumpEvents(input)) break;
         const float delta = NextDelta(offscreen, clock, last);
         // A frame the save cannot take yet only draws (the desktop's store always can).
@@ -282,7 +295,7 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
             stepped += ThreadSeconds() - stepCpu;
             played += delta;
         }
-        devices.audio.Render(stepping ? delta : 0.0f);
+        if (devices) devices->audio.Render(stepping ? delta : 0.0f);
         if (input.GetKeyDown(engine::Key::F1)) overlay = !overlay;
         OverlayLines(lines, overlay, cost, window, playthrough.Level(), played);
         const auto drawStart = Steady::now();
@@ -299,7 +312,6 @@ int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Optio
         const Screenshot shot = TakeScreenshot(window, options, timeUp, out, err);
         if (shot == Screenshot::Failed) return 1;
         window.Present();
-        if (drawn == 1 && firstFrameShown) firstFrameShown();
         storage.EndFrame(clock.Seconds());
         if ((!offscreen || options.icon) && !iconMade && SettledView(playingFrames)) {
             iconMade = true;

@@ -24,7 +24,7 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(Options& play, std::ostream& out
 
 // Draws `playthrough` until the window closes, `seconds` of play have passed (when a bound was
 // given, or always offscreen), the screenshot was taken or the autoplayer is done. Returns the
-// exit code. `firstFrameShown` is called once, when the first frame has been presented.
+// exit code. `firstFrameShown` is called once, when the second frame begins (the first is up).
 int RunWindow(engine::SdlPlatform& window, Playthrough& playthrough, const Options& options, double seconds,
               std::ostream& out, std::ostream& err, const std::function<void()>& firstFrameShown);
 
