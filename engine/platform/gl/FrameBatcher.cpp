@@ -256,7 +256,7 @@ void FrameBatcher::Build(int width, int height) {
     _particles.clear();
     _interface.clear();
     _translucentItems.clear();
-    _covered = false;
+    _covered = _plainCover = false;
 
     const Camera* camera = Camera::Main();
     _hasCamera = camera != nullptr;
@@ -328,6 +328,7 @@ void FrameBatcher::Build(int width, int height) {
 // batches, settling renderers) was still brought up to date above, so the next frame is the same
 // whether or not this one was covered; a batch left undrawn is uploaded when next seen.
 void FrameBatcher::Uncover() {
+    _hasCamera = false;
     _meshes.clear();
     _through.clear();
     _shadows.clear();

@@ -87,10 +87,13 @@ public:
     void AddScreenText(std::string_view text, Vec2 origin, float pixelHeight, Rgba color);
     void AddScreenRect(Rect rect, Rgba color);
 
+    // Whether the world is drawn: a camera shows it and nothing covers it (see Covered).
     bool HasCamera() const { return _hasCamera; }
     const Mat4& ViewProjection() const { return _viewProjection; }
     Vec3 LightDirection() const { return _lightDirection; }
-    Rgba ClearColor() const { return _clearColor; }
+    // Under a plain cover (one colour over the whole surface) the cover's colour: clearing to it
+    // is the same frame as drawing it, and needs no shading at all.
+    Rgba ClearColor() const { return _plainCover ? _coverColor : _clearColor; }
     // The game's scaled clock when gathered: the wind and the swell follow it, and stand still
     // while the game is paused.
     float WindTime() const { return _windTime; }
@@ -108,7 +111,7 @@ public:
     const std::vector<DrawVertex>& Interface() const { return _interface; }
     // Whether an opaque image over the whole surface hides the world (a fade to black, a loading
     // screen): the frame then holds nothing from under it, so the back end draws only the
-    // interface from that image on.
+    // interface from that image on (or, for a plain one, only what lies over it).
     bool Covered() const { return _covered; }
 
     // The world vertices a mesh draw puts on the screen, worked out on the CPU with the same
@@ -210,7 +213,8 @@ private:
     Rgba _clearColor{0.53f, 0.75f, 0.86f, 1};
     int _width = 1, _height = 1;
     float _windTime = 0;
-    bool _covered = false;
+    bool _covered = false, _plainCover = false;
+    Rgba _coverColor{};
 
     std::vector<MeshDraw> _meshes, _translucent, _through;
     std::vector<DrawVertex> _shadows, _particles, _interface;

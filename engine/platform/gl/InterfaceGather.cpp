@@ -84,6 +84,14 @@ void FrameBatcher::DrawImage(Image& image, float alpha) {
     if (fill >= 1 && CoversSurface(c, *region, color)) {
         _interface.clear();
         _covered = true;
+        // One colour over everything is the frame cleared to that colour: as the shader would
+        // give it, the vertex colour's bytes times white, unlit.
+        _plainCover = _atlas.Opaque(*region, true);
+        if (_plainCover) {
+            _coverColor = {static_cast<float>(Byte(color.r)) / 255.0f, static_cast<float>(Byte(color.g)) / 255.0f,
+                           static_cast<float>(Byte(color.b)) / 255.0f, 1};
+            return;
+        }
     }
     Quad(_interface, c, *region, color, 0, fill);
 }

@@ -90,13 +90,14 @@ const AtlasRegion* TextureAtlas::Find(std::string_view name) const {
     return it == _regions.end() ? nullptr : &it->second;
 }
 
-bool TextureAtlas::Opaque(const AtlasRegion& region) const {
+bool TextureAtlas::Opaque(const AtlasRegion& region, bool white) const {
     if (region.width <= 0 || region.height <= 0) return false;
     for (int y = region.y; y < region.y + region.height; ++y) {
         const std::size_t row =
             (static_cast<std::size_t>(y) * static_cast<std::size_t>(_size) + static_cast<std::size_t>(region.x)) * 4;
         for (std::size_t i = 0; i < static_cast<std::size_t>(region.width); ++i)
-            if (_pixels[row + i * 4 + 3] != 255) return false;
+            for (std::size_t k = white ? 0 : 3; k < 4; ++k)
+                if (_pixels[row + i * 4 + k] != 255) return false;
     }
     return true;
 }

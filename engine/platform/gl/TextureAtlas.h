@@ -40,8 +40,8 @@ public:
     // A white image whose alpha is `alpha` (one byte per pixel, rows top first); for glyphs.
     const AtlasRegion* AddAlpha(std::string name, const std::uint8_t* alpha, int width, int height);
     const AtlasRegion* Find(std::string_view name) const;
-    // Whether every pixel of the region is fully opaque.
-    bool Opaque(const AtlasRegion& region) const;
+    // Whether every pixel of the region is fully opaque (and with `white`, pure white too).
+    bool Opaque(const AtlasRegion& region, bool white = false) const;
     // A small pure white region every atlas has, for untextured drawing.
     const AtlasRegion& WhiteRegion() const { return _white; }
 

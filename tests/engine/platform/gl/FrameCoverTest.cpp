@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <tuple>
 
 #include "engine/platform/gl/FrameBatcher.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,8 @@ std::size_t WorldVertices(FrameBatcher& batcher) {
 
 // An opaque image over the whole screen (a fade to black) hides the world and the interface under
 // it: the frame holds none of them, and the world kept from frame to frame goes on settling, so the
-// first frame after the cover lifts is the frame there would have been.
+// first frame after the cover lifts is the frame there would have been. A plain one (one colour)
+// becomes the colour the frame is cleared to.
 TEST_F(BatcherScene, AnOpaqueImageOverTheWholeScreenLeavesOutWhatItHides) {
     TextureData holed = Solid(8, 255, 255, 255);
     holed.rgba[3] = 254;  // one texel short of opaque
@@ -32,14 +34,15 @@ TEST_F(BatcherScene, AnOpaqueImageOverTheWholeScreenLeavesOutWhatItHides) {
         const char* sprite;
         Vec2 position, size;
         float alpha, fill;
-        bool covers;
+        bool covers, plain;
     };
-    for (const Case& c : {Case{"white over all", "White", {0, 0}, {540, 960}, 1, 1, true},
-                          Case{"untextured, past the edges", "", {-5, -5}, {560, 980}, 1, 1, true},
-                          Case{"nearly opaque", "White", {0, 0}, {540, 960}, 0.99f, 1, false},
-                          Case{"a texel see-through", "Holed", {0, 0}, {540, 960}, 1, 1, false},
-                          Case{"a pixel short", "White", {1, 0}, {540, 960}, 1, 1, false},
-                          Case{"partly filled", "White", {0, 0}, {540, 960}, 1, 0.999f, false}}) {
+    for (const Case& c : {Case{"white over all", "White", {0, 0}, {540, 960}, 1, 1, true, true},
+                          Case{"untextured, past the edges", "", {-5, -5}, {560, 980}, 1, 1, true, true},
+                          Case{"an opaque picture", "Icon", {0, 0}, {540, 960}, 1, 1, true, false},
+                          Case{"nearly opaque", "White", {0, 0}, {540, 960}, 0.99f, 1, false, false},
+                          Case{"a texel see-through", "Holed", {0, 0}, {540, 960}, 1, 1, false, false},
+                          Case{"a pixel short", "White", {1, 0}, {540, 960}, 1, 1, false, false},
+                          Case{"partly filled", "White", {0, 0}, {540, 960}, 1, 0.999f, false, false}}) {
         Scene local;
         Screen::Size(540, 960);
         SceneObject& eye = local.CreateObject("Camera");
@@ -74,7 +77,14 @@ TEST_F(BatcherScene, AnOpaqueImageOverTheWholeScreenLeavesOutWhatItHides) {
             batcher.Build(540, 960);
         }
         EXPECT_EQ(batcher.Covered(), c.covers) << c.name;
-        EXPECT_EQ(batcher.Interface().size(), (c.covers ? 2u : 3u) * 6u) << c.name;
+        EXPECT_EQ(batcher.HasCamera(), !c.covers) << c.name;
+        EXPECT_EQ(batcher.Interface().size(), (c.plain ? 1u : c.covers ? 2u : 3u) * 6u) << c.name;
+        const Rgba clear = batcher.ClearColor();
+        if (c.plain)
+            EXPECT_EQ(std::make_tuple(clear.r * 255, clear.g * 255, clear.b * 255), std::make_tuple(13.f, 15.f, 26.f))
+                << c.name << ": the cover's colour as its vertices carry it";
+        else
+            EXPECT_FLOAT_EQ(clear.b, 0.86f) << c.name;
         EXPECT_EQ(WorldVertices(batcher) == 0, c.covers) << c.name;
         EXPECT_EQ(batcher.Shadows().empty(), c.covers) << c.name;
         if (!c.covers) continue;
