@@ -3,9 +3,11 @@
 // overrides the material's values for this renderer only, so the material itself stays shared.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SharedName.h"
 #include "engine/scene/EnabledList.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -16,9 +18,9 @@ namespace engine {
 class Renderer : public Component, public TransformWatcher {
 public:
     // The name of the mesh the drawing back end builds for this renderer ("LandTile", "Portal").
-    const std::string& Mesh() const { return _mesh; }
-    void Mesh(std::string mesh) {
-        _mesh = std::move(mesh);
+    const std::string& Mesh() const { return *_mesh; }
+    void Mesh(std::string_view mesh) {
+        _mesh = &SharedName(mesh);
         ++_drawVersion;
     }
 
@@ -76,7 +78,7 @@ private:
     static EnabledList<Renderer>& Registry();
 
     std::size_t _slot = EnabledList<Renderer>::NO_SLOT;
-    std::string _mesh;
+    const std::string* _mesh = &SharedName({});  // shared with every renderer of that mesh
     Material* _sharedMaterial = nullptr;
     // None until one is set, so a renderer without one does not carry an empty block; shared
     // between renderers when handed out by SharePropertyBlock.

@@ -29,8 +29,8 @@ Scene::~Scene() {
     if (_active == this) _active = _previousActive;
 }
 
-SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
-    auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+SceneObject& Scene::CreateObject(std::string_view name, SceneObject* parent) {
+    auto owned = std::make_unique<SceneObject>(*this, name);
     TreeChanged(parent);
     owned->_treeVersion = ++_treeVersion;
     SceneObject& object = *owned;

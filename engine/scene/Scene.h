@@ -29,7 +29,7 @@ public:
     // The scene that lookups without a scene (services, prototypes) use: the newest live one.
     static Scene* Active() { return _active; }
 
-    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject& CreateObject(std::string_view name, SceneObject* parent = nullptr);
     SceneObject& Instantiate(const Template& source, SceneObject* parent = nullptr);
     SceneObject& Instantiate(const Template& source, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
     // Marks the object and its subtree dead at once; OnDisable, OnDestroy and freeing happen at

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)), _transform(*this) {
+SceneObject::SceneObject(Scene& scene, std::string_view name)
+    : _scene(&scene), _name(&SharedName(name)), _transform(*this) {
     _slot = ObjectRegistry::Acquire(this);
 }
 

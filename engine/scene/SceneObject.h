@@ -3,9 +3,11 @@
 // parents do not own their children in memory.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/SharedName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -16,14 +18,14 @@ class Template;
 
 class SceneObject {
 public:
-    SceneObject(Scene& scene, std::string name);
+    SceneObject(Scene& scene, std::string_view name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     HATCHVALE_SMALL_BLOCKS
 
-    const std::string& Name() const { return _name; }
-    void Name(std::string name) { _name = std::move(name); }
+    const std::string& Name() const { return *_name; }
+    void Name(std::string_view name) { _name = &SharedName(name); }
     Scene& GetScene() const { return *_scene; }
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
@@ -103,7 +105,7 @@ private:
     void Attach(std::unique_ptr<Component> component, std::uint8_t ticks, int typeId);
 
     Scene* _scene;
-    std::string _name;
+    const std::string* _name;  // shared with every object of that name (SharedName.h)
     Transform _transform;
     small_blocks::Vector<std::unique_ptr<Component>> _components;
     const Template* _template = nullptr;
