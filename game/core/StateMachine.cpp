@@ -8,7 +8,7 @@
 namespace Hatchvale {
 
 StateMachine::StateMachine(std::span<IState* const> states, IState& defaultState) : _default(&defaultState) {
-    _dictionary.reserve(states.size());
+    _states.reserve(states.size());
     for (IState* state : states) Add(state);
 }
 
@@ -18,9 +18,18 @@ bool StateMachine::Add(IState* state) {
         return false;
     }
     state->Set(*this);
-    if (_dictionary.try_emplace(typeid(*state), state).second) return true;
+    if (!Find(typeid(*state))) {
+        _states.emplace_back(typeid(*state), state);
+        return true;
+    }
     Debugger::Logger<WarningLogger>().Log(std::string("State Already Exists In ") + Kind() + ". Must Fix.");
     return false;
+}
+
+IState* StateMachine::Find(std::type_index type) const {
+    for (const auto& [kind, state] : _states)
+        if (kind == type) return state;
+    return nullptr;
 }
 
 void StateMachine::Tick() {
@@ -34,20 +43,19 @@ void StateMachine::Set(IState& state, bool starting) {
 }
 
 void StateMachine::Set(std::type_index type) {
-    auto it = _dictionary.find(type);
-    if (it == _dictionary.end()) {
+    IState* state = Find(type);
+    if (!state) {
         Debugger::Logger<WarningLogger>().Log("State :: " + engine::TypeName(type) +
                                               " Doesn't Exist. Exiting. Must Fix.");
         return;
     }
-    Set(*it->second, false);
+    Set(*state, false);
 }
 
 void StateMachine::Begin() { Set(*_default, true); }
 
 IState* StateMachine::State(std::type_index type) {
-    auto it = _dictionary.find(type);
-    if (it != _dictionary.end()) return it->second;
+    if (IState* state = Find(type)) return state;
     Debugger::Logger<WarningLogger>().Log(std::string("State Doesn't Exist. ") + Kind() + " Returning Null. Must Fix.");
     return nullptr;
 }

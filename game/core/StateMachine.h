@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <span>
 #include <typeindex>
-#include <unordered_map>
+#include <utility>
+
+#include "engine/core/SmallBlocks.h"
 
 #include "game/core/IStateMachine.h"
 
@@ -37,11 +39,18 @@ protected:
     // Registers the state under its class and gives it the machine; false, with a warning, for a
     // null state or a second one of a class.
     bool Add(IState* state);
+    // The state of that class, or null.
+    IState* Find(std::type_index type) const;
+    // In the order added, one of each class.
+    using States = engine::small_blocks::Vector<std::pair<std::type_index, IState*>>;
+    const States& Added() const { return _states; }
 
     IState* _current = nullptr;
 
 private:
-    std::unordered_map<std::type_index, IState*> _dictionary;
+    // A machine holds a handful of states and every harvestable and land of a map has one: a
+    // short list searched in order costs less, in memory and in time, than a hash table.
+    States _states;
     IState* _default;
 };
 

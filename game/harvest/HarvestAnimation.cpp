@@ -8,6 +8,11 @@
 
 namespace Hatchvale {
 
+const engine::Curve& HarvestAnimation::Straight() {
+    static const engine::Curve straight = engine::Curve::Linear();
+    return straight;
+}
+
 void HarvestAnimation::Initialize(int number) {
     _number = number >= 1 ? number : 1;
     _starting = _position = _previous = GetTransform().Position();
@@ -32,9 +37,9 @@ void HarvestAnimation::Animate() {
 }
 
 void HarvestAnimation::Set(float percentage) {
-    Place(_previous + (_position - _previous) * engine::math::Clamp01(_positionCurve.Evaluate(percentage)));
+    Place(_previous + (_position - _previous) * engine::math::Clamp01(_positionCurve->Evaluate(percentage)));
     if (_anglesSetter && _rotationFromTo)
-        _anglesSetter->Set(engine::math::Clamp01(_rotationCurve.Evaluate(percentage)));
+        _anglesSetter->Set(engine::math::Clamp01(_rotationCurve->Evaluate(percentage)));
 }
 
 void HarvestAnimation::Pop(float percentage) {

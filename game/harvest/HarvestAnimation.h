@@ -40,8 +40,9 @@ public:
     void SetAnglesSetter(PercentageBasedTransformEulerAnglesSetter* setter) { _anglesSetter = setter; }
     void SetDurationCurve(const DurationCurve* durationCurve) { _durationCurve = durationCurve; }
     void SetRotationFromTo(const Vector3FromTo* rotationFromTo) { _rotationFromTo = rotationFromTo; }
-    void SetRotationCurve(engine::Curve curve) { _rotationCurve = std::move(curve); }
-    void SetPositionCurve(engine::Curve curve) { _positionCurve = std::move(curve); }
+    // Curves kept by their owner (an asset) for as long as this; a straight line when not set.
+    void SetRotationCurve(const engine::Curve* curve) { _rotationCurve = curve ? curve : &Straight(); }
+    void SetPositionCurve(const engine::Curve* curve) { _positionCurve = curve ? curve : &Straight(); }
     // Authored: the regrowth pop, a run of its own that scales the visible object between the
     // settings' scales over the settings' duration and curve.
     void SetPopup(PercentageAnimation* popup, PercentageBasedTransformScaleSetter* scaleSetter) {
@@ -68,8 +69,10 @@ private:
     PercentageBasedTransformEulerAnglesSetter* _anglesSetter = nullptr;
     const DurationCurve* _durationCurve = nullptr;
     const Vector3FromTo* _rotationFromTo = nullptr;
-    engine::Curve _rotationCurve = engine::Curve::Linear();
-    engine::Curve _positionCurve = engine::Curve::Linear();
+    // One straight line for every harvestable of the map, rather than two copies each.
+    static const engine::Curve& Straight();
+    const engine::Curve* _rotationCurve = &Straight();
+    const engine::Curve* _positionCurve = &Straight();
     const DurationCurve* _scaleDuration = nullptr;
     const Vector3FromTo* _scaleSettings = nullptr;
     PercentageAnimation* _subscribedPercentage = nullptr;

@@ -5,9 +5,14 @@ namespace Hatchvale {
 SaveableStateMachine::SaveableStateMachine(std::span<ISaveableState* const> states, IStringPersistence& persistence,
                                            ISaveableState& defaultState)
     : StateMachine(defaultState), _persistence(&persistence) {
-    _nameDictionary.reserve(states.size());
-    for (ISaveableState* state : states)
-        if (Add(state)) _nameDictionary.try_emplace(state->Name(), state);
+    for (ISaveableState* state : states) Add(state);
+}
+
+ISaveableState* SaveableStateMachine::Named(const std::string& name) const {
+    // Only saveable states are ever added here.
+    for (const auto& entry : Added())
+        if (auto* state = static_cast<ISaveableState*>(entry.second); state->Name() == name) return state;
+    return nullptr;
 }
 
 void SaveableStateMachine::Set(IState& state, bool starting) {
@@ -18,10 +23,9 @@ void SaveableStateMachine::Set(IState& state, bool starting) {
 }
 
 void SaveableStateMachine::Begin() {
-    const std::string name = _persistence->Load();
-    auto it = _nameDictionary.find(name);
-    if (it != _nameDictionary.end() && it->second->Loadable())
-        Set(*it->second, true);
+    ISaveableState* saved = Named(_persistence->Load());
+    if (saved && saved->Loadable())
+        Set(*saved, true);
     else
         StateMachine::Begin();
 }

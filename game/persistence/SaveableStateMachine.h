@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <span>
 #include <string>
-#include <unordered_map>
 
 #include "game/core/ISaveableState.h"
 #include "game/core/StateMachine.h"
@@ -29,8 +28,9 @@ public:
 
 private:
     const char* Kind() const override { return "SaveableStateMachine"; }
+    // The first state added with that name (states' names are constant), or null.
+    ISaveableState* Named(const std::string& name) const;
 
-    std::unordered_map<std::string, ISaveableState*> _nameDictionary;
     IStringPersistence* _persistence;
 };
 
