@@ -19,8 +19,9 @@ LandNeighbours::LandNeighbours(const engine::Transform& transform) : _transform(
     const engine::Vec3 right = engine::Vec3::Right() * size;
     const engine::Vec3 left = engine::Vec3::Left() * size;
     // clang-format off
-    _positions = {p + forward,        p + back,            p + right,       p + left,
-                  p + forward + left, p + forward + right, p + back + left, p + back + right};
+    const std::array<engine::Vec3, 8> positions = {
+        p + forward,        p + back,            p + right,       p + left,
+        p + forward + left, p + forward + right, p + back + left, p + back + right};
     // clang-format on
 
     engine::PhysicsWorld* world = engine::PhysicsWorld::Main();
@@ -29,11 +30,11 @@ LandNeighbours::LandNeighbours(const engine::Transform& transform) : _transform(
                                               &transform.Object());
         return;
     }
-    _neighbours.reserve(_positions.size());
+    _neighbours.reserve(positions.size());
     static std::vector<engine::Collider*> hits;
     const engine::Vec3 half{PROBE_HALF_SIZE, PROBE_HALF_SIZE, PROBE_HALF_SIZE};
-    for (std::size_t probe = 0; probe < _positions.size(); ++probe) {
-        world->OverlapBox(_positions[probe], half, hits);
+    for (std::size_t probe = 0; probe < positions.size(); ++probe) {
+        world->OverlapBox(positions[probe], half, hits);
         for (engine::Collider* hit : hits) {
             if (ILand* land = hit->Object().GetComponent<ILand>()) {
                 _neighbours.push_back(land);
@@ -57,13 +58,11 @@ engine::Vec3 LandNeighbours::OwnPosition(float positionY) const {
 }
 
 engine::Vec3 LandNeighbours::GetRandomPosition(float positionY) {
-    _tries = 0;
     if (_neighbours.empty() || !Available()) return OwnPosition(positionY);
-    while (true) {
+    for (int tries = 0;; ++tries) {
         ILand* pick = ListExtensions::Random(_neighbours);
         // After enough misses any neighbour will do, so the search always ends.
-        if (_tries >= MAX_TRIES) return pick->GetPositionWithOffsetY(positionY);
-        ++_tries;
+        if (tries >= MAX_TRIES) return pick->GetPositionWithOffsetY(positionY);
         if (pick->Available()) return pick->GetPositionWithOffsetY(positionY);
     }
 }

@@ -41,8 +41,6 @@ private:
     std::vector<ILand*> _neighbours;
     std::array<ILand*, SIDES> _sides{};  // the first four probes, by direction
     const engine::Transform* _transform = nullptr;
-    std::array<engine::Vec3, 8> _positions{};
-    int _tries = 0;
 };
 
 }  // namespace Hatchvale
