@@ -81,16 +81,19 @@ private:
     friend class Scene;
     friend class RoutineScheduler;
 
+    // Packed, as a large map holds hundreds of thousands of components: 48 bytes with the
+    // virtual table's pointer. A program has a few hundred component classes, far below the
+    // id's limit.
     SceneObject* _object = nullptr;
     int _instanceId = 0;
-    int _typeId = -1;
+    std::int16_t _typeId = -1;
     std::uint8_t _ticks = 0;
-    bool _enabled = true;      // the component's own flag
-    bool _enabledNow = false;  // OnEnable ran and OnDisable has not
-    bool _awoken = false;
-    bool _started = false;
-    bool _startQueued = false;
-    bool _pending = false;  // waiting for the end of a build batch to wake
+    bool _enabled : 1 = true;      // the component's own flag
+    bool _enabledNow : 1 = false;  // OnEnable ran and OnDisable has not
+    bool _awoken : 1 = false;
+    bool _started : 1 = false;
+    bool _startQueued : 1 = false;
+    bool _pending : 1 = false;  // waiting for the end of a build batch to wake
     int _routineCount = 0;
     std::uint32_t _firstRoutine = ~std::uint32_t{0};  // the scheduler's slot of the oldest, if any
     int _startIndex = -1;                             // place in the scene's start queue while queued

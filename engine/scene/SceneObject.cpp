@@ -27,7 +27,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t tick
     Component& c = *component;
     c._object = this;
     c._ticks = ticks;
-    c._typeId = typeId;
+    c._typeId = static_cast<std::int16_t>(typeId);
     _components.push_back(std::move(component));
     _scene->OnAttached(c);
 }
