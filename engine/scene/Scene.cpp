@@ -6,11 +6,27 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::size_t QUEUE_ROOM = 256;
+// A large map's build queues hundreds of thousands of components at once, several kilobytes a
+// land; an emptied queue gives back room past this rather than keep it for a build that may never
+// be as large. Play queues a few at a time and never reaches it.
+constexpr std::size_t QUEUE_KEPT = 16384;
+
+void GiveBackRoom(std::vector<Component*>& queue) {
+    if (queue.capacity() <= QUEUE_KEPT) return;
+    std::vector<Component*>().swap(queue);
+    queue.reserve(QUEUE_ROOM);
+}
+
+}  // namespace
+
 Scene::Scene() : _previousActive(_active) {
     _active = this;
     for (auto& list : _tickLists) list.reserve(1024);
-    _startQueue.reserve(256);
-    _pending.reserve(256);
+    _startQueue.reserve(QUEUE_ROOM);
+    _pending.reserve(QUEUE_ROOM);
     _destroyQueue.reserve(64);
     // Copies given back to their pool become roots; room for many keeps that allocation-free.
     _roots.reserve(1024);
@@ -96,6 +112,7 @@ void Scene::CloseBatch() {
         if (c->_object->ActiveInHierarchy()) Wake(*c);
     }
     _pending.clear();
+    GiveBackRoom(_pending);
 }
 
 void Scene::OnAttached(Component& c) {
@@ -270,6 +287,7 @@ void Scene::RunStart() {
         }
     }
     _startQueue.clear();
+    GiveBackRoom(_startQueue);
 }
 
 void Scene::Destroy(SceneObject& object) {
