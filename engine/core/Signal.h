@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -51,7 +53,7 @@ public:
         std::memcpy(key, &method, sizeof(method));
         for (std::size_t i = _slots.size(); i-- > 0;) {
             Slot& s = _slots[i];
-            if (!s.dead && s.object == object && std::memcmp(s.method, key, sizeof(key)) == 0) {
+            if (!s.dead && s.invoke && s.object == object && std::memcmp(s.method, key, sizeof(key)) == 0) {
                 Remove(i);
                 return;
             }
@@ -62,8 +64,15 @@ public:
     template <class F>
     void Subscribe(SignalToken token, F&& f) {
         Slot slot;
-        slot.token = token;
-        slot.function = std::function<void(Args...)>(std::forward<F>(f));
+        std::memcpy(slot.method, &token, sizeof(token));
+        // From the small blocks, so that subscribing during play takes nothing from the heap.
+        void* room = small_blocks::Take(sizeof(Function));
+        try {
+            slot.function.reset(new (room) Function(std::forward<F>(f)));
+        } catch (...) {
+            small_blocks::Give(room, sizeof(Function));
+            throw;
+        }
         _slots.push_back(std::move(slot));
     }
     template <class F>
@@ -74,7 +83,7 @@ public:
     }
     void Unsubscribe(SignalToken token) {
         for (std::size_t i = _slots.size(); i-- > 0;) {
-            if (!_slots[i].dead && _slots[i].function && _slots[i].token == token) {
+            if (!_slots[i].dead && _slots[i].function && _slots[i].Token() == token) {
                 Remove(i);
                 return;
             }
@@ -91,14 +100,10 @@ public:
             if (_slots[i].invoke) {
                 _slots[i].invoke(_slots[i], args...);
             } else {
-                // Copy the callable's address only; the slot may move if the list grows.
-                auto* fn = &_slots[i].function;
-                if (_slots.size() == count) {
-                    (*fn)(args...);
-                } else {
-                    std::function<void(Args...)> keep = _slots[i].function;
-                    keep(args...);
-                }
+                // The callable lives apart from its slot, so it stays put while it runs even if
+                // the call grows the list; a slot removed meanwhile is only marked dead.
+                Function* fn = _slots[i].function.get();
+                (*fn)(args...);
             }
         }
         if (--_raising == 0 && _dirty) Compact();
@@ -123,14 +128,29 @@ public:
     }
 
 private:
+    using Function = std::function<void(Args...)>;
+    struct FunctionDelete {
+        void operator()(Function* f) const noexcept {
+            f->~Function();
+            small_blocks::Give(f, sizeof(Function));
+        }
+    };
+    // 48 bytes: a signal of every harvestable and land has a few. A member function's slot holds
+    // the object, the member pointer's bytes and its caller; a lambda's holds its callable and,
+    // where the member pointer would be, its token.
     struct Slot {
         void* object = nullptr;
         alignas(8) unsigned char method[16] = {};
         void (*invoke)(const Slot&, Args...) = nullptr;
-        SignalToken token{};
-        std::function<void(Args...)> function;
+        std::unique_ptr<Function, FunctionDelete> function;
         bool dead = false;
+        SignalToken Token() const {
+            SignalToken token;
+            std::memcpy(&token, method, sizeof(token));
+            return token;
+        }
     };
+    static_assert(sizeof(SignalToken) <= sizeof(Slot::method));
 
     void Remove(std::size_t i) {
         if (_raising) {
