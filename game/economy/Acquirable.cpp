@@ -25,12 +25,16 @@ Acquirable::Acquirable(AcquireType type, const ResourceType* resource, Harvester
       _save(path != NO_SAVE) {
     if (Resources* resources = MonoServices::Get<Resources>()) _resource = resources->Get(resource);
     if (_save) {
-        _path = path + SUFFIX;
-        _persistence.emplace(_path, required);
+        _persistence.emplace(path + SUFFIX, required);
         _owed = _persistence->Load();
         _persistence->Reserve();
     }
     ++_changes;
+}
+
+const std::string& Acquirable::Path() const {
+    static const std::string none;
+    return _persistence ? _persistence->Key() : none;
 }
 
 void Acquirable::Save() {

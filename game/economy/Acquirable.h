@@ -48,7 +48,7 @@ public:
     // The balance paid from; null when the kind has none (already reported by Resources).
     IResource* Resource() const { return _resource; }
     // The full key of the saved price, empty when not saved.
-    const std::string& Path() const { return _path; }
+    const std::string& Path() const;
     // Counts every purchase made and every change of what one owes, so a reader of many
     // purchases knows when to look again.
     static std::uint64_t Changes() { return _changes; }
@@ -62,8 +62,7 @@ private:
     HarvesterDetector* _detector;
     IResourceParticlePlayer* _player;
     IAcquirableVisuals* _flyTo;
-    std::optional<PreferencesIntPersistence> _persistence;
-    std::string _path;
+    std::optional<PreferencesIntPersistence> _persistence;  // holds the key, once for every land
     AcquireType _type;
     int _owed;
     int _required;

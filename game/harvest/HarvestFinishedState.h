@@ -3,6 +3,7 @@
 // that is not followed up within the regrowth time resets it and sends it to regrow as well.
 #include <typeindex>
 
+#include "engine/core/SmallBlocks.h"
 #include "game/core/IState.h"
 
 namespace Hatchvale {
@@ -13,6 +14,7 @@ class Harvestable;
 
 class HarvestFinishedState : public IState {
 public:
+    HATCHVALE_SMALL_BLOCKS  // every harvestable of a map has one
     HarvestFinishedState(std::type_index transition, Harvestable& harvestable, HarvestAnimation& animation,
                          DurationProgression& progression)
         : _transition(transition), _harvestable(harvestable), _animation(animation), _progression(progression) {}

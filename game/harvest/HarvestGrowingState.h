@@ -4,6 +4,7 @@
 #include <functional>
 #include <typeindex>
 
+#include "engine/core/SmallBlocks.h"
 #include "game/core/IState.h"
 
 namespace Hatchvale {
@@ -12,6 +13,7 @@ class IProgression;
 
 class HarvestGrowingState : public IState {
 public:
+    HATCHVALE_SMALL_BLOCKS  // every harvestable of a map has one
     HarvestGrowingState(std::type_index transition, IProgression& progression)
         : _transition(transition), _progression(progression) {}
 

@@ -17,6 +17,7 @@ public:
     // Writes the default when the key is absent. A key's first write makes room for it in the
     // store; an owner made while a level is built calls this so its first save in play does not.
     void Reserve();
+    const std::string& Key() const { return _path; }
 
 private:
     std::string _path;
