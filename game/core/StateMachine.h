@@ -14,7 +14,7 @@ namespace Hatchvale {
 
 class StateMachine : public IStateMachine {
 public:
-    HATCHVALE_SMALL_BLOCKS  // every harvestable of a map has one
+    HATCHVALE_SMALL_BLOCKS  // every harvestable and land of a map has one
     StateMachine(std::span<IState* const> states, IState& defaultState);
     StateMachine(std::initializer_list<IState*> states, IState& defaultState)
         : StateMachine(std::span<IState* const>(states.begin(), states.size()), defaultState) {}

@@ -13,7 +13,6 @@ namespace Hatchvale {
 
 class SaveableStateMachine : public StateMachine {
 public:
-    HATCHVALE_SMALL_BLOCKS  // every land of a map has one
     // The owner composes the persistence's key and keeps it, and the states, alive.
     SaveableStateMachine(std::span<ISaveableState* const> states, IStringPersistence& persistence,
                          ISaveableState& defaultState);
