@@ -117,6 +117,9 @@ public:
             if (t->_changedAt > stamp) return true;
         return false;
     }
+    // Counts as a change for stamps without moving anything: for what sits beside the transform
+    // and shapes what is worked out from its placement (a rectangle's size and anchors).
+    void Restamp() { _changedAt = ++_changes; }
 
 private:
     friend class Scene;

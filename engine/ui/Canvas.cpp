@@ -154,8 +154,8 @@ void Canvas::Fit(RectTransform& rect) {
     if (_mode == RenderMode::ScreenSpace) {
         const auto width = static_cast<float>(Screen::Width());
         const auto height = static_cast<float>(Screen::Height());
-        rect._sizeDelta = {width / _scaleFactor, height / _scaleFactor};
-        rect._pivot = {0.5f, 0.5f};
+        rect.Set(rect._sizeDelta, {width / _scaleFactor, height / _scaleFactor});
+        rect.Set(rect._pivot, {0.5f, 0.5f});
         const Vec3 centre{width * 0.5f, height * 0.5f, 0};
         if (!Same(transform.Position(), centre)) transform.Position(centre);
         if (!Same(transform.Rotation(), Quat::Identity())) transform.Rotation(Quat::Identity());

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -11,6 +12,9 @@ namespace engine {
 namespace {
 constexpr Vec2 Times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 constexpr Vec2 ONE{1, 1};
+
+// Bit for bit: a layout that writes what is already there changes nothing.
+bool Same(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof(Vec2)) == 0; }
 }  // namespace
 
 RectTransform* RectTransform::ParentRect() const {
@@ -41,7 +45,9 @@ void RectTransform::Place(Vec2 anchorReference) {
     Transform& transform = GetTransform();
     const Vec2 position = anchorReference + _anchoredPosition;
     const Vec3 local = transform.LocalPosition();
-    transform.LocalPosition({position.x, position.y, local.z});
+    // Queries refresh the layout every time; a write of the same place would still count as a
+    // change for everything worked out from this rectangle and below it.
+    if (!Same({local.x, local.y}, position)) transform.LocalPosition({position.x, position.y, local.z});
     _written = position;
     _placed = true;
 }
@@ -59,28 +65,36 @@ Vec2 RectTransform::Refresh() {
     return Times(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
 }
 
+void RectTransform::Set(Vec2& field, Vec2 value) {
+    if (Same(field, value)) return;
+    field = value;
+    // The rectangle's own values are not the transform's, but what is worked out from its
+    // placement depends on them: they change its stamp (and so its subtree's) as a move would.
+    GetTransform().Restamp();
+}
+
 void RectTransform::AnchorMin(Vec2 anchor) {
     Refresh();
-    _anchorMin = anchor;
+    Set(_anchorMin, anchor);
     Refresh();
 }
 
 void RectTransform::AnchorMax(Vec2 anchor) {
     Refresh();
-    _anchorMax = anchor;
+    Set(_anchorMax, anchor);
     Refresh();
 }
 
 void RectTransform::Anchors(Vec2 min, Vec2 max) {
     Refresh();
-    _anchorMin = min;
-    _anchorMax = max;
+    Set(_anchorMin, min);
+    Set(_anchorMax, max);
     Refresh();
 }
 
 void RectTransform::Pivot(Vec2 pivot) {
     Refresh();
-    _pivot = pivot;
+    Set(_pivot, pivot);
     Refresh();
 }
 
@@ -91,13 +105,13 @@ Vec2 RectTransform::AnchoredPosition() {
 
 void RectTransform::AnchoredPosition(Vec2 position) {
     Refresh();
-    _anchoredPosition = position;
+    Set(_anchoredPosition, position);
     Refresh();
 }
 
 void RectTransform::SizeDelta(Vec2 size) {
     Refresh();
-    _sizeDelta = size;
+    Set(_sizeDelta, size);
     Refresh();
 }
 
@@ -109,8 +123,8 @@ Vec2 RectTransform::OffsetMin() {
 void RectTransform::OffsetMin(Vec2 offset) {
     Refresh();
     const Vec2 change = offset - (_anchoredPosition - Times(_sizeDelta, _pivot));
-    _sizeDelta -= change;
-    _anchoredPosition += Times(change, ONE - _pivot);
+    Set(_sizeDelta, _sizeDelta - change);
+    Set(_anchoredPosition, _anchoredPosition + Times(change, ONE - _pivot));
     Refresh();
 }
 
@@ -122,17 +136,17 @@ Vec2 RectTransform::OffsetMax() {
 void RectTransform::OffsetMax(Vec2 offset) {
     Refresh();
     const Vec2 change = offset - (_anchoredPosition + Times(_sizeDelta, ONE - _pivot));
-    _sizeDelta += change;
-    _anchoredPosition += Times(change, _pivot);
+    Set(_sizeDelta, _sizeDelta + change);
+    Set(_anchoredPosition, _anchoredPosition + Times(change, _pivot));
     Refresh();
 }
 
 void RectTransform::Stretch() {
     Refresh();
-    _anchorMin = {0, 0};
-    _anchorMax = {1, 1};
-    _sizeDelta = {};
-    _anchoredPosition = {};
+    Set(_anchorMin, {0, 0});
+    Set(_anchorMax, {1, 1});
+    Set(_sizeDelta, {});
+    Set(_anchoredPosition, {});
     Refresh();
 }
 

@@ -64,6 +64,8 @@ private:
     // The current anchor reference point in the parent's local space (origin at the parent's pivot).
     Vec2 CurrentAnchorReference();
     void Place(Vec2 anchorReference);
+    // Writes one of the rectangle's own values, counting a change only where it differs.
+    void Set(Vec2& field, Vec2 value);
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};

@@ -20,6 +20,7 @@ void ScreenKeepOut::OnEnable() {
     if (!_rect) _rect = GetComponent<RectTransform>();
     Unregister();
     Registry().push_back(this);
+    ++_changes;
 }
 
 void ScreenKeepOut::OnDisable() { Unregister(); }
@@ -27,6 +28,7 @@ void ScreenKeepOut::OnDisable() { Unregister(); }
 void ScreenKeepOut::Unregister() {
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    ++_changes;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Marks a screen-space rectangle (a counter, a badge) that world panels keep clear of: a panel
 // that opts in fades out as it comes near one, rather than drawing over it (WorldPanel). The
 // rectangle counts while its object is active and the component enabled.
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -15,6 +16,8 @@ public:
     ~ScreenKeepOut() override;
     // The live areas, in the order they were enabled.
     static const std::vector<ScreenKeepOut*>& All() { return Registry(); }
+    // Counts every change of the live list: an area enabled or disabled.
+    static std::uint64_t Changes() { return _changes; }
     RectTransform* Rect() const { return _rect; }
 
 protected:
@@ -27,6 +30,7 @@ private:
     void Unregister();
 
     RectTransform* _rect = nullptr;
+    static inline std::uint64_t _changes = 0;
 };
 
 }  // namespace engine

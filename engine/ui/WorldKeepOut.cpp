@@ -18,11 +18,15 @@ WorldKeepOut::~WorldKeepOut() { Unregister(); }
 void WorldKeepOut::OnEnable() {
     Unregister();
     Registry().push_back(this);
+    ++_changes;
 }
 
 void WorldKeepOut::OnDisable() { Unregister(); }
 
-void WorldKeepOut::Unregister() { std::erase(Registry(), this); }
+void WorldKeepOut::Unregister() {
+    std::erase(Registry(), this);
+    ++_changes;
+}
 
 bool WorldKeepOut::ScreenRect(const Camera& camera, Rect& out) const {
     const Vec3 middle = GetTransform().Position() + _centre;

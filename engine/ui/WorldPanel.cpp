@@ -13,49 +13,34 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeepOutAreas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScreenKeepOut.h"
 #include "engine/ui/WorldKeepOut.h"
 
 namespace engine {
 
 namespace {
 
-// The keep-out areas' rectangles, measured once a frame for every panel of the frame: measuring
-// brings a rectangle's layout up to date, which is not free. The version changes only when the
-// rectangles do. `rects` holds the screen's areas, then (from `world` on) what the world's keep-outs
-// cover on screen.
+// The keep-out areas as the panels of one frame see them: taken at the first panel of the frame
+// that needs them, after the late tick has moved the camera, and held for the rest of the frame so
+// that every panel places against the same areas. The version changes only when the rectangles do.
 struct KeepOuts {
     std::vector<Rect> rects;
     std::size_t world = 0;
     std::uint64_t version = 0;
 };
 
-void Measure(const Scene& scene, std::vector<Rect>& rects, std::size_t& world) {
-    rects.clear();
-    for (const ScreenKeepOut* area : ScreenKeepOut::All())
-        if (RectTransform* rect = area->Rect(); rect && &area->GetScene() == &scene) rects.push_back(rect->WorldRect());
-    world = rects.size();
-    if (const Camera* camera = Camera::Main())
-        for (const WorldKeepOut* area : WorldKeepOut::All()) {
-            Rect covered;
-            if (&area->GetScene() == &scene && area->ScreenRect(*camera, covered)) rects.push_back(covered);
-        }
-}
-
 const KeepOuts& KeepOutsThisFrame(const Scene& scene) {
     static KeepOuts now;
-    static std::vector<Rect> before;
-    static std::size_t worldBefore = 0;
     static long long frame = -1;
     static const Scene* measured = nullptr;
     if (frame != Time::FrameCount() || measured != &scene) {
-        before.swap(now.rects);
-        worldBefore = now.world;
-        Measure(scene, now.rects, now.world);
-        if (now.version == 0 || now.rects.size() != before.size() || now.world != worldBefore ||
-            (!now.rects.empty() && std::memcmp(now.rects.data(), before.data(), now.rects.size() * sizeof(Rect)) != 0))
-            ++now.version;
+        const KeepOutAreas& areas = KeepOutAreas::Now(scene);
+        if (areas.version != now.version) {
+            now.rects = areas.rects;
+            now.world = areas.world;
+            now.version = areas.version;
+        }
         frame = Time::FrameCount();
         measured = &scene;
     }
@@ -99,7 +84,9 @@ void WorldPanel::OnDisable() {
 }
 
 void WorldPanel::MeasureKeepOuts(const Scene& scene, std::vector<Rect>& rects, std::size_t& world) {
-    Measure(scene, rects, world);
+    const KeepOutAreas& areas = KeepOutAreas::Now(scene);
+    rects.assign(areas.rects.begin(), areas.rects.end());
+    world = areas.world;
 }
 
 void WorldPanel::Place() {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/KeepOutAreas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScreenKeepOut.h"
 #include "game/core/MonoServices.h"
 #include "game/economy/Acquirable.h"
 #include "game/economy/IResource.h"
@@ -42,13 +43,13 @@ void UI_LandArrow::Index(const Map& map) {
 bool UI_LandArrow::Shown() const { return _arrow && _arrow->Object().ActiveInHierarchy(); }
 
 engine::Vec2 UI_LandArrow::ClearOfKeepOuts(engine::Vec2 at, engine::Vec2 direction, engine::Vec2 size) {
-    // Measured once, not at every step: nothing moves while the arrow slides.
-    _keepOuts.clear();
-    for (const engine::ScreenKeepOut* area : engine::ScreenKeepOut::All())
-        if (engine::RectTransform* rect = area->Rect()) _keepOuts.push_back(rect->WorldRect());
+    // The screen's areas only (the player is the world's): taken once, not at every step, as
+    // nothing moves while the arrow slides.
+    const engine::KeepOutAreas& areas = engine::KeepOutAreas::Now(GetScene());
+    const std::span<const engine::Rect> screenAreas(areas.rects.data(), areas.world);
     auto covers = [&](engine::Vec2 p) {
         const engine::Rect box{p.x - size.x * 0.5f, p.y - size.y * 0.5f, size.x, size.y};
-        for (const engine::Rect& r : _keepOuts)
+        for (const engine::Rect& r : screenAreas)
             if (box.x < r.x + r.width && r.x < box.x + box.width && box.y < r.y + r.height && r.y < box.y + box.height)
                 return true;
         return false;

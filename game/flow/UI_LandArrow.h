@@ -81,9 +81,8 @@ private:
     std::size_t _landCount = 0;
     std::vector<LandLockedState*> _locked;
     Inputs _choiceInputs;
-    std::vector<int> _choiceBalances;     // read only when only affordable lands count
-    std::vector<engine::Rect> _keepOuts;  // measured once for each slide off them
-    bool _chosen = false;                 // whether _choice is up to date
+    std::vector<int> _choiceBalances;  // read only when only affordable lands count
+    bool _chosen = false;              // whether _choice is up to date
     const LandLockedState* _choice = nullptr;
     bool _hasTarget = false;
     engine::Vec3 _target{};
