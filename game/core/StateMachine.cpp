@@ -27,6 +27,12 @@ bool StateMachine::Add(IState* state) {
 }
 
 IState* StateMachine::Find(std::type_index type) const {
+    // By the address of the class's name first (one record per class in a program linked whole):
+    // the HUD, the coach marks and the land arrow ask many times a frame, and type_index compares
+    // the names' text for every state that is not the one. Then as type_index compares, for a
+    // record that came from elsewhere.
+    for (const auto& [kind, state] : _states)
+        if (kind.name() == type.name()) return state;
     for (const auto& [kind, state] : _states)
         if (kind == type) return state;
     return nullptr;

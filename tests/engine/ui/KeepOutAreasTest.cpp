@@ -48,28 +48,60 @@ TEST(KeepOutAreas, SeesEveryChangeOfWhatTheyAreMeasuredFrom) {
         std::function<void()> apply;
     } cases[] = {
         {"nothing", [] {}},
-        {"the button moves", [&] { button.AnchoredPosition({-30, -10}); }},
-        {"the button grows", [&] { button.SizeDelta({60, 50}); }},
-        {"the button's pivot moves", [&] { button.Pivot({0.5f, 0.5f}); }},
-        {"the bar grows: the badge at its end moves", [&] { bar.SizeDelta({200, 30}); }},
-        {"the bar's anchors move", [&] { bar.Anchors({0, 0}, {0, 0}); }},
-        {"something moves the bar's transform", [&] { bar.GetTransform().LocalPosition({50, 20, 0}); }},
-        {"the bar turns", [&] { bar.GetTransform().LocalRotation(Quat::Euler({0, 0, 30})); }},
+        {"the button moves",
+         [&] {
+             button.AnchoredPosition({-30, -10});
+         }},
+        {"the button grows",
+         [&] {
+             button.SizeDelta({60, 50});
+         }},
+        {"the button's pivot moves",
+         [&] {
+             button.Pivot({0.5f, 0.5f});
+         }},
+        {"the bar grows: the badge at its end moves",
+         [&] {
+             bar.SizeDelta({200, 30});
+         }},
+        {"the bar's anchors move",
+         [&] {
+             bar.Anchors({0, 0}, {0, 0});
+         }},
+        {"something moves the bar's transform",
+         [&] {
+             bar.GetTransform().LocalPosition({50, 20, 0});
+         }},
+        {"the bar turns",
+         [&] {
+             bar.GetTransform().LocalRotation(Quat::Euler({0, 0, 30}));
+         }},
         {"the badge is put away", [&] { badge.Object().SetActive(false); }},
-        {"the bar is put away and the badge shown under it", [&] {
+        {"the bar is put away and the badge shown under it",
+         [&] {
              bar.Object().SetActive(false);
              badge.Object().SetActive(true);
          }},
         {"the bar comes back", [&] { bar.Object().SetActive(true); }},
-        {"the player moves", [&] { player.GetTransform().Position({1, 0, 2}); }},
-        {"the player's box changes", [&] { body.Box({0, 1, 0}, {2, 3, 1}); }},
-        {"the camera moves", [&] { lens.GetTransform().Position({0, 2, -12}); }},
+        {"the player moves",
+         [&] {
+             player.GetTransform().Position({1, 0, 2});
+         }},
+        {"the player's box changes",
+         [&] {
+             body.Box({0, 1, 0}, {2, 3, 1});
+         }},
+        {"the camera moves",
+         [&] {
+             lens.GetTransform().Position({0, 2, -12});
+         }},
         {"the camera's view narrows", [&] { camera.FieldOfView = 30; }},
         {"the player is put away", [&] { player.SetActive(false); }},
         // Without the player the camera's view (whose size follows the screen's) is not read.
         {"the screen is resized", [] { Screen::Size(300, 500); }},
         {"the canvas scales", [&] { ui.canvas->ScaleFactor(2); }},
-        {"a new area is shown", [&] {
+        {"a new area is shown",
+         [&] {
              ui.Rect("Note", {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {30, 10}}).Object().AddComponent<ScreenKeepOut>();
          }},
     };
