@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -52,17 +53,35 @@ void RectTransform::Place(Vec2 anchorReference) {
     _placed = true;
 }
 
+void RectTransform::Awake() { GetTransform().Restamp(); }
+
 Vec2 RectTransform::Refresh() {
-    RectTransform* parent = ParentRect();
-    if (!parent) {
+    // The screen's size is no transform's: a change of it makes every layout taken before it old.
+    static int screenWidth = 0, screenHeight = 0;
+    static std::uint64_t screenChanged = 0;
+    if (Screen::Width() != screenWidth || Screen::Height() != screenHeight) {
+        screenWidth = Screen::Width();
+        screenHeight = Screen::Height();
+        GetTransform().Restamp();
+        screenChanged = Transform::LatestChange();
+    }
+    if (_laidOut && _laidOutAt >= screenChanged && !GetTransform().ChangedSince(_laidOutAt)) return _laidOutSize;
+    Vec2 size = _sizeDelta;
+    if (RectTransform* parent = ParentRect()) {
+        const Vec2 parentSize = parent->Refresh();
+        Place(AnchorReference(parentSize, parent->_pivot));
+        size = Times(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
+    } else if (Canvas* canvas = Object().GetComponent<Canvas>()) {
         // A root follows its canvas (the screen, for a screen-space one); a free root keeps
         // whatever transform it has.
-        if (Canvas* canvas = Object().GetComponent<Canvas>()) canvas->Fit(*this);
-        return _sizeDelta;
+        canvas->Fit(*this);
+        size = _sizeDelta;
     }
-    const Vec2 parentSize = parent->Refresh();
-    Place(AnchorReference(parentSize, parent->_pivot));
-    return Times(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
+    // Read after the writes above, which are this layout's own.
+    _laidOut = true;
+    _laidOutAt = Transform::LatestChange();
+    _laidOutSize = size;
+    return size;
 }
 
 void RectTransform::Set(Vec2& field, Vec2 value) {

@@ -11,6 +11,8 @@
 //
 // Code that moves the transform directly (a press animation, a pool placing a copy) wins: the next
 // layout reads the new local position back into anchoredPosition, so both views stay one.
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -54,7 +56,15 @@ public:
     RectTransform* ParentRect() const;
     // Brings this rectangle's transform, and those of its rectangle ancestors, up to date with the
     // layout; returns this rectangle's size. Queries do this themselves.
+    //
+    // A layout stands while nothing it read has changed: the values of this rectangle and of its
+    // ancestors (which stamp their transforms), the transforms up the chain, and the screen's size
+    // (which a root canvas follows). So a refresh whose chain shows no stamp since the last one
+    // returns the size it worked out then.
     Vec2 Refresh();
+
+    // A rectangle that comes onto an object counts as a change of it, for rectangles below.
+    void Awake() override;
 
 private:
     friend class Canvas;  // sizes a root rectangle to the screen
@@ -72,8 +82,11 @@ private:
     Vec2 _pivot{0.5f, 0.5f};
     Vec2 _anchoredPosition{};
     Vec2 _sizeDelta{100, 100};
-    Vec2 _written{};       // the local x-y this rectangle last gave its transform
-    bool _placed = false;  // whether _written means anything yet
+    Vec2 _written{};               // the local x-y this rectangle last gave its transform
+    bool _placed = false;          // whether _written means anything yet
+    bool _laidOut = false;         // whether the two below mean anything yet
+    std::uint64_t _laidOutAt = 0;  // the transforms' count after the last refresh
+    Vec2 _laidOutSize{};
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -80,6 +83,53 @@ TEST(RectLayout, WorldCornersCarryTheCanvasScaleAndDirectTransformMoves) {
     ExpectRect(button.WorldRect(), {28, 32, 100, 50});
     EXPECT_TRUE(button.Contains({30, 40}));
     EXPECT_FALSE(button.Contains({22, 40}));
+}
+
+// A layout is kept between queries; each change anywhere up the chain must still show in the
+// next query of a rectangle below it, with nothing else laying the tree out in between.
+TEST(RectLayout, AKeptLayoutFollowsEveryChangeUpItsChain) {
+    UiScene ui(400, 200);
+    RectTransform& bar = ui.Rect("bar", {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {120, 30}});  // x 10..130, y 160..190
+    RectTransform& badge = ui.Rect("badge", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {}, {16, 16}}, &bar.Object());
+    ExpectRect(badge.WorldRect(), {122, 182, 16, 16});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        Rect badge;
+    } cases[] = {
+        {"the bar grows",
+         [&] {
+             bar.SizeDelta({200, 30});
+         },
+         {202, 182, 16, 16}},
+        {"the bar's pivot moves",
+         [&] {
+             bar.Pivot({0, 0});
+         },
+         {202, 212, 16, 16}},
+        {"something moves the bar's transform",
+         [&] {
+             bar.GetTransform().LocalPosition({-150, 50, 0});
+         },
+         {242, 172, 16, 16}},
+        {"the screen is resized", [] { Screen::Size(300, 500); }, {242, 472, 16, 16}},
+        {"the canvas scales", [&] { ui.canvas->ScaleFactor(2); }, {484, 444, 32, 32}},
+        {"the badge's anchors move",
+         [&] {
+             badge.Anchors({0, 0}, {0, 0});
+         },
+         {84, 384, 32, 32}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        ExpectRect(badge.WorldRect(), c.badge);
+    }
+    // Asked again with nothing changed, the layout writes nothing.
+    const std::uint64_t before = Transform::LatestChange();
+    badge.WorldRect();
+    bar.WorldRect();
+    EXPECT_EQ(Transform::LatestChange(), before);
 }
 
 TEST(GridLayout, PlacesActiveChildrenInRowsFromTheTopLeft) {
