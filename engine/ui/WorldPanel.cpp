@@ -312,9 +312,13 @@ void WorldPanel::Separate() {
     for (WorldPanel* panel : order)
         panel->_nearness =
             focus ? Vec3::Distance(panel->_placed.targetPosition, focus->GetTransform().Position()) : panel->_depth;
-    std::stable_sort(order.begin(), order.end(), [](const WorldPanel* a, const WorldPanel* b) {
+    // Equals by their place in the list, so a plain sort gives what a stable one would, without
+    // the stable sort's buffer taken from the heap every frame.
+    for (std::size_t i = 0; i < order.size(); ++i) order[i]->_listed = static_cast<std::uint32_t>(i);
+    std::sort(order.begin(), order.end(), [](const WorldPanel* a, const WorldPanel* b) {
         if (a->_pinned != b->_pinned) return a->_pinned;
-        return a->_nearness < b->_nearness;
+        if (a->_nearness != b->_nearness) return a->_nearness < b->_nearness;
+        return a->_listed < b->_listed;
     });
     taken.clear();
     const float step = Time::UnscaledDeltaTime() / SEPARATION_SECONDS;

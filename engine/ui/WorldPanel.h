@@ -102,11 +102,12 @@ private:
     bool _liftDown = false;  // moved below a world keep-out last time, rather than above it
     float _margin = 0;
     float _fade = 0;
-    float _ownAlpha = 1;    // what the keep-out areas leave
-    float _separation = 1;  // what the nearer panels leave
-    float _depth = 0;       // the target's distance in front of the camera
-    float _nearness = 0;    // what the separation sorts by, this frame
-    Rect _box{};            // the rectangle as last placed, in screen pixels
+    float _ownAlpha = 1;        // what the keep-out areas leave
+    float _separation = 1;      // what the nearer panels leave
+    float _depth = 0;           // the target's distance in front of the camera
+    float _nearness = 0;        // what the separation sorts by, this frame
+    std::uint32_t _listed = 0;  // and where it stood in the list before, for equals
+    Rect _box{};                // the rectangle as last placed, in screen pixels
     std::size_t _slot = static_cast<std::size_t>(-1);
     static std::vector<WorldPanel*>& Registry();
 

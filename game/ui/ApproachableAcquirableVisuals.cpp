@@ -34,7 +34,13 @@ void ApproachableAcquirableVisuals::CheckAvailable() {
 }
 
 void ApproachableAcquirableVisuals::PinWhilePaid() {
-    auto* panel = Holder().GetComponent<engine::WorldPanel>();
+    // Looked up once: every locked land asks every frame, and a holder keeps its panel.
+    engine::SceneObject& holder = Holder();
+    if (!_panel || _panelHolder != &holder) {
+        _panel = holder.GetComponent<engine::WorldPanel>();
+        _panelHolder = &holder;
+    }
+    engine::WorldPanel* panel = _panel;
     if (!panel) return;
     const std::shared_ptr<IAcquirable> shown = Shown();
     const int owed = shown ? shown->Owed() : -1;

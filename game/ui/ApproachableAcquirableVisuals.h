@@ -5,6 +5,10 @@
 #include "game/map/ILandPriceTag.h"
 #include "game/ui/DefaultAcquirableVisuals.h"
 
+namespace engine {
+class WorldPanel;
+}
+
 namespace Hatchvale {
 
 class ApproachableAcquirableVisuals : public DefaultAcquirableVisuals, public ILandPriceTag {
@@ -29,6 +33,8 @@ private:
     float _sincePaid = PINNED_AFTER;
 
     LandNeighbours* _neighbours = nullptr;
+    engine::SceneObject* _panelHolder = nullptr;
+    engine::WorldPanel* _panel = nullptr;  // the holder's
 };
 
 }  // namespace Hatchvale
