@@ -1,5 +1,6 @@
 #include "content/CoachMarkRecipes.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -127,7 +128,13 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
 
     // Play with nothing over it: no panel, no screen that hands something over, no tour. (The first
     // steps' hint may show: its caption is kept clear of like a counter.)
-    auto calm = [s] {
+    // Read by seven marks' finders in one look: worked out at the first of them.
+    struct Calm {
+        std::uint64_t look = 0;
+        bool calm = false;
+    };
+    auto calmNow = std::make_shared<Calm>();
+    auto calmThisLook = [s] {
         auto* flow = MonoServices::Get<InGameStateManager>();
         if (!flow || flow->Current() != flow->State<PlayingState>()) return false;
         if (const DefaultCamera* camera = MonoServices::Get<DefaultCamera>();
@@ -137,6 +144,13 @@ UI_CoachMarks& BuildCoachMarks(ContentLibrary&, engine::Scene& scene, SceneObjec
                !(s.upgrades && s.upgrades->IsOpen()) && !(s.chests && s.chests->IsOpen()) &&
                !(s.settings && s.settings->IsOpen()) && !(s.wardrobe && s.wardrobe->IsOpen()) &&
                !(s.report && s.report->Showing()) && !(s.daily && s.daily->Showing());
+    };
+    auto calm = [calmThisLook, calmNow, &marks] {
+        if (calmNow->look != marks.Look()) {
+            calmNow->calm = calmThisLook();
+            calmNow->look = marks.Look();
+        }
+        return calmNow->calm;
     };
     auto things = std::make_shared<MapThings>();
 

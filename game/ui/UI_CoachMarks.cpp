@@ -198,6 +198,7 @@ std::string UI_CoachMarks::TwoLines(const std::string& caption) {
 }
 
 void UI_CoachMarks::Update() {
+    ++_looks;
     if (_showing) {
         // A touch counts once the mark has been up long enough to be read: a finger that lifts and
         // lands again as it appears means to walk on, not to dismiss it.

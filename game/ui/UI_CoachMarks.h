@@ -13,6 +13,7 @@
 // inside the screen's safe area and clear of every rectangle the world's tags keep clear of: the
 // counters, the buttons, the hint's caption and the player's character (WorldPanel::KeepOutRects).
 // Where nothing fits it waits unseen for a frame in which something does.
+#include <cstdint>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -59,6 +60,9 @@ public:
                  engine::RectTransform* arrow);
     // Marks are offered in the order added.
     void Add(std::string name, std::string caption, Finder find, Done done);
+    // Counts the frames' looks at the marks (each Update is one): what several finders and done
+    // checks read alike can be worked out once a look, as nothing changes while they run.
+    std::uint64_t Look() const { return _looks; }
 
     // Raised as a mark shows, with its name.
     engine::Signal<const std::string&> OnShown;
@@ -97,6 +101,7 @@ private:
     engine::RectTransform* _arrow = nullptr;
     std::vector<Mark> _marks;
     std::size_t _left = 0;  // marks not yet seen
+    std::uint64_t _looks = 0;
     std::optional<std::size_t> _showing;
     Sighting _sighting;
     float _shownFor = 0;  // unscaled seconds
