@@ -18,10 +18,19 @@ Mat4 Camera::WorldToCameraMatrix() const {
     return Mat4::TRS(t.Position(), t.Rotation(), Vec3::One()).Inverse();
 }
 
+float Camera::HalfTangent() const {
+    if (!_tangentKnown || std::memcmp(&_tangentOf, &FieldOfView, sizeof(float)) != 0) {
+        _tangentOf = FieldOfView;
+        _tangent = std::tan(FieldOfView * DEG2RAD * 0.5f);
+        _tangentKnown = true;
+    }
+    return _tangent;
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Transform& t = GetTransform();
     Vec3 view = t.Rotation().Inverse() * (world - t.Position());
-    float tanHalf = std::tan(FieldOfView * DEG2RAD * 0.5f);
+    const float tanHalf = HalfTangent();
     if (std::fabs(view.z) < 1e-12f) return {0, 0, 0};
     float ndcX = view.x / (view.z * tanHalf * Aspect());
     float ndcY = view.y / (view.z * tanHalf);
@@ -31,7 +40,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Transform& t = GetTransform();
-    float tanHalf = std::tan(FieldOfView * DEG2RAD * 0.5f);
+    const float tanHalf = HalfTangent();
     float ndcX = screen.x / static_cast<float>(PixelWidth()) * 2.0f - 1.0f;
     float ndcY = screen.y / static_cast<float>(PixelHeight()) * 2.0f - 1.0f;
     Vec3 view{ndcX * tanHalf * Aspect() * screen.z, ndcY * tanHalf * screen.z, screen.z};

@@ -72,6 +72,12 @@ private:
         std::uint64_t version = 0;  // 0 until the first look
     };
     mutable View _view;
+    // The tangent of half the field of view, worked out again only when the field differs, bit
+    // for bit: panels and arrows project points many times a frame.
+    float HalfTangent() const;
+    mutable float _tangentOf = 0;
+    mutable float _tangent = 0;
+    mutable bool _tangentKnown = false;
     static inline Camera* _main = nullptr;
 };
 

@@ -41,6 +41,8 @@ void Acquirable::Save() {
     if (_persistence) _persistence->Save(_owed);
 }
 
+bool Acquirable::Paying() const { return !_paused && _detector && _detector->Harvester(); }
+
 void Acquirable::Tick() {
     if (_paused) return;
     if (!_detector || !_detector->Harvester()) {

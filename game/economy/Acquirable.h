@@ -42,6 +42,7 @@ public:
     int Owed() const override { return _owed; }
     int Required() const override { return _required; }
     void Tick() override;
+    bool Paying() const override;
     engine::Signal<IAcquirable&>& OnUpdated() override { return _onUpdated; }
     engine::Signal<>& OnAcquired() override { return _onAcquired; }
 

@@ -22,6 +22,10 @@ public:
     virtual int Owed() const = 0;
     virtual int Required() const = 0;
     virtual void Tick() = 0;
+    // Whether a tick now may pay, complete or tell anyone anything; false while nobody pays, when
+    // a tick only resets the purchase's own pace. An owner that keeps the purchase alive through
+    // a tick (its completion may release it) need not take a count for such a tick.
+    virtual bool Paying() const { return true; }
     // Raised with this acquirable after every change of Owed.
     virtual engine::Signal<IAcquirable&>& OnUpdated() = 0;
     virtual engine::Signal<>& OnAcquired() = 0;

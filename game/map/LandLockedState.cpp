@@ -62,8 +62,13 @@ void LandLockedState::Begin(bool /*starting*/) {
 }
 
 void LandLockedState::Tick() {
-    // A local owner keeps the purchase alive through whatever its completion sets off.
-    if (std::shared_ptr<IAcquirable> acquirable = _acquirable) acquirable->Tick();
+    // A local owner keeps the purchase alive through whatever its completion sets off; a tick
+    // while nobody pays sets nothing off, and needs none (taking one is two atomic operations,
+    // for every locked land every frame).
+    if (IAcquirable* idle = _acquirable.get(); idle && !idle->Paying())
+        idle->Tick();
+    else if (std::shared_ptr<IAcquirable> acquirable = _acquirable)
+        acquirable->Tick();
     if (_visuals) _visuals->Visuals().Tick();
     if (_pads) _pads->Tick();
 }

@@ -42,7 +42,7 @@ void ApproachableAcquirableVisuals::PinWhilePaid() {
     }
     engine::WorldPanel* panel = _panel;
     if (!panel) return;
-    const std::shared_ptr<IAcquirable> shown = Shown();
+    const IAcquirable* shown = ShownNow();
     const int owed = shown ? shown->Owed() : -1;
     if (owed >= 0 && _lastOwed >= 0 && owed < _lastOwed)
         _sincePaid = 0;

@@ -27,6 +27,7 @@ void DefaultAcquirableVisuals::Set(const std::shared_ptr<IAcquirable>& acquirabl
     }
     StopListening();
     _acquirable = acquirable;
+    _shown = acquirable.get();
     acquirable->OnAcquired().Subscribe(this, &DefaultAcquirableVisuals::ReturnNeeded);
     if (UI_Buy* buy = _buy.Get()) buy->Initialize(acquirable);
 }
@@ -35,6 +36,7 @@ void DefaultAcquirableVisuals::StopListening() {
     if (std::shared_ptr<IAcquirable> previous = _acquirable.lock())
         previous->OnAcquired().Unsubscribe(this, &DefaultAcquirableVisuals::ReturnNeeded);
     _acquirable.reset();
+    _shown = nullptr;
 }
 
 void DefaultAcquirableVisuals::ReturnNeeded() {

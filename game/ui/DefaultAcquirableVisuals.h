@@ -40,6 +40,9 @@ protected:
     engine::SceneObject& Holder() { return _holder ? *_holder : Object(); }
     // The purchase shown, while it lasts.
     std::shared_ptr<IAcquirable> Shown() const { return _acquirable.lock(); }
+    // The same, to read now and not hold: no count taken (which costs an atomic operation
+    // twice, for every tag every frame).
+    const IAcquirable* ShownNow() const { return _acquirable.expired() ? nullptr : _shown; }
 
 private:
     void ReturnNeeded();
@@ -51,6 +54,7 @@ private:
     engine::Ref<UI_Buy> _buy;
     const ResourceType* _resource = nullptr;
     std::weak_ptr<IAcquirable> _acquirable;
+    IAcquirable* _shown = nullptr;  // what _acquirable points at, while it lives
 };
 
 }  // namespace Hatchvale
