@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "engine/render/Camera.h"
@@ -118,6 +119,20 @@ void UI_LandArrow::LateUpdate() {
         _hasTarget = _choice && _choice->Pads()->Nearest(player, _target);
     }
 
+    // Placing works the same out from the same inputs: an arrow that nothing moved stays put.
+    const Placed now{
+        _hasTarget,
+        _giveWayTo && _giveWayTo->Shown(),
+        _placement,
+        _distance,
+        player,
+        _target,
+        camera,
+        camera ? camera->ViewVersion() : 0,
+        _hasTarget && _placement == Placement::AtScreenEdge ? engine::KeepOutAreas::Now(GetScene()).version : 0};
+    if (StillPlaced(now)) return;
+    _placed = now;
+    _placedValid = true;
     bool shown = _hasTarget;
     engine::Vec2 at{}, direction{};
     if (_hasTarget) {
@@ -154,13 +169,26 @@ void UI_LandArrow::LateUpdate() {
             }
         }
     }
-    if (_giveWayTo && _giveWayTo->Shown()) shown = false;
+    if (now.givingWay) shown = false;
     engine::SceneObject& arrow = _arrow->Object();
     if (arrow.ActiveSelf() != shown) arrow.SetActive(shown);
-    if (!shown) return;
-    _arrow->GetTransform().Position({at.x, at.y, 0});
-    const float degrees = std::atan2(direction.y, direction.x) * engine::RAD2DEG;
-    _arrow->GetTransform().Rotation(engine::Quat::AngleAxis(degrees, engine::Vec3::Forward()));
+    _placedShown = shown;
+    if (shown) {
+        _arrow->GetTransform().Position({at.x, at.y, 0});
+        const float degrees = std::atan2(direction.y, direction.x) * engine::RAD2DEG;
+        _arrow->GetTransform().Rotation(engine::Quat::AngleAxis(degrees, engine::Vec3::Forward()));
+    }
+    _placedAt = engine::Transform::LatestChange();
+}
+
+bool UI_LandArrow::StillPlaced(const Placed& now) const {
+    const Placed& p = _placed;
+    const auto same = [](engine::Vec3 a, engine::Vec3 b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    return _placedValid && p.hasTarget == now.hasTarget && p.givingWay == now.givingWay &&
+           p.placement == now.placement && std::memcmp(&p.distance, &now.distance, sizeof(float)) == 0 &&
+           same(p.player, now.player) && same(p.target, now.target) && p.camera == now.camera && p.view == now.view &&
+           p.keepOuts == now.keepOuts && _arrow->Object().ActiveSelf() == _placedShown &&
+           !_arrow->GetTransform().ChangedSince(_placedAt);
 }
 
 }  // namespace Hatchvale

@@ -21,8 +21,9 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class Camera;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace Hatchvale {
 
@@ -37,6 +38,7 @@ public:
     };
 
     void SetArrow(engine::RectTransform* arrow) { _arrow = arrow; }
+    engine::RectTransform* Arrow() const { return _arrow; }
     void SetPlacement(Placement placement) { _placement = placement; }
     // In canvas units.
     void SetDistance(float distance) { _distance = distance; }
@@ -86,6 +88,22 @@ private:
     const LandLockedState* _choice = nullptr;
     bool _hasTarget = false;
     engine::Vec3 _target{};
+
+    // What the arrow was last placed from; while all of it holds and nothing has moved the arrow
+    // since, it stands where it is.
+    struct Placed {
+        bool hasTarget = false, givingWay = false;
+        Placement placement = Placement::AroundPlayer;
+        float distance = 0;
+        engine::Vec3 player{}, target{};
+        const engine::Camera* camera = nullptr;
+        std::uint64_t view = 0, keepOuts = 0;
+    };
+    bool StillPlaced(const Placed& now) const;
+    Placed _placed;
+    bool _placedValid = false;
+    bool _placedShown = false;
+    std::uint64_t _placedAt = 0;  // the transforms' count after the arrow was last placed
 };
 
 }  // namespace Hatchvale

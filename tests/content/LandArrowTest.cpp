@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/Acquirable.h"
 #include "game/flow/UI_LandArrow.h"
 #include "game/map/ILand.h"
@@ -135,6 +141,63 @@ TEST_F(ShippedLandArrow, FollowBalancesLandStatesAndThePlayer) {
     Frame();
     EXPECT_FALSE(edge->HasTarget()) << "one Wood short";
     ExpectBothAsFresh("94 Wood");
+}
+
+// An arrow whose inputs hold is left where it stands; after each kind of change it stands where
+// placing it afresh puts it, in the same frame.
+TEST_F(ShippedLandArrow, StandsWhereAFreshPlacementPutsIt) {
+    Balance("Wood").Balance(10);
+    for (int i = 0; i < 30; ++i) Frame();
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    struct Standing {
+        bool shown;
+        engine::Vec3 at;
+        engine::Quat turn;
+        bool operator==(const Standing&) const = default;
+    };
+    auto standing = [](const UI_LandArrow& arrow) {
+        const engine::Transform& t = arrow.Arrow()->GetTransform();
+        return Standing{arrow.Shown(), t.Position(), t.Rotation()};
+    };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"the player walks",
+         [&] {
+             PlayerAt(Player() + engine::Vec3{0.5f, 0, 0.3f});
+         }},
+        {"the camera moves",
+         [&] {
+             camera->GetTransform().Position(camera->GetTransform().Position() + engine::Vec3{3, 0, -2});
+         }},
+        {"the camera's view narrows", [&] { camera->FieldOfView = 40; }},
+        {"the screen turns", [] { engine::Screen::Size(960, 540); }},
+        {"the 10 Wood is spent", [&] { Balance("Wood").Balance(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        // Settled first: the camera glides after the player, and a view that still moves would
+        // place the arrows afresh whatever changed.
+        for (int i = 0; i < 600; ++i) {
+            const std::uint64_t view = camera->ViewVersion();
+            Frame();
+            if (camera->ViewVersion() == view) break;
+        }
+        c.apply();
+        engine->Frame(0);
+        for (bool edge : {false, true}) {
+            UI_LandArrow* arrow = Arrow(edge);
+            ASSERT_NE(arrow, nullptr);
+            const Standing kept = standing(*arrow);
+            // Written where it stands, it forgets what it was placed from and is placed again.
+            arrow->Arrow()->GetTransform().Position(arrow->Arrow()->GetTransform().Position());
+            arrow->LateUpdate();
+            EXPECT_EQ(kept, standing(*arrow)) << (edge ? "edge arrow" : "hint arrow");
+        }
+    }
 }
 
 }  // namespace
