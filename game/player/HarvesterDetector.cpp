@@ -18,27 +18,33 @@ void HarvesterDetector::OnTriggerEnter(engine::Collider& other) {
     if (!harvester) return;
     ++_inside;
     _harvester = harvester;
+    _seen = harvester;
     OnDetected.Raise(*harvester);
 }
 
 bool HarvesterDetector::PartOfHarvester(engine::Collider& other) const {
     if (HarvesterOf(other)) return true;
     // A collider switched off has left its body: it is the harvester's if it sits under it.
-    const PlayerCharacter* held = _harvester.Get();
-    for (const engine::SceneObject* o = &other.Object(); held && o; o = o->Parent())
-        if (o == &held->Object()) return true;
+    const PlayerCharacter* seen = _seen.Get();
+    for (const engine::SceneObject* o = &other.Object(); seen && o; o = o->Parent())
+        if (o == &seen->Object()) return true;
     return false;
 }
 
 void HarvesterDetector::OnTriggerExit(engine::Collider& other) {
-    // There is one harvester in the game, so whichever leaves is the one held.
-    if (!_holdWhileAnyInside) {
-        if (!HarvesterOf(other)) return;
-    } else {
-        if (!PartOfHarvester(other)) return;
-        if (--_inside > 0 && _harvester.Get()) return;
+    // There is one harvester in the game, so whichever of its colliders leaves is the one held.
+    if (!PartOfHarvester(other)) return;
+    if (_inside > 0) --_inside;
+    const bool stillInside = _inside > 0 && _harvester.Get();
+    if (_holdWhileAnyInside) {
+        if (stillInside) return;
+        _inside = 0;
+    } else if (!HarvesterOf(other)) {
+        // A collider switched off (the swing between two blows) lets go when it was the last one
+        // inside: held on after the swing alone had reached in, a station went on trading with a
+        // player on the far side of the map, and a nest paid its store out from afar.
+        if (stillInside || !_harvester.Get()) return;
     }
-    _inside = 0;
     _harvester.Reset();
     OnLeft.Raise();
 }

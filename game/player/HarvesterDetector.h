@@ -54,7 +54,8 @@ private:
     bool PartOfHarvester(engine::Collider& other) const;
 
     engine::Ref<PlayerCharacter> _harvester;
-    int _inside = 0;  // the harvester's colliders inside the volume
+    engine::Ref<PlayerCharacter> _seen;  // the harvester last detected, held or not
+    int _inside = 0;                     // the harvester's colliders inside the volume
     bool _holdWhileAnyInside = false;
 };
 

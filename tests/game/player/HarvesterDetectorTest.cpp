@@ -103,6 +103,45 @@ TEST_F(HarvesterDetectorTest, ASwingLeavingLetsGoOfAStandingPlayerOnlyWhereNotHe
     }
 }
 
+// The swing is switched off between blows, and a collider switched off leaves its body. Where the
+// swing alone had reached in, that leaving lets go of the player: held on, an exchanger beside a
+// rock went on trading the player's stone wherever it walked. Where the body stands inside too,
+// the player is still held.
+TEST_F(HarvesterDetectorTest, ASwingSwitchedOffLetsGoOnlyWhenTheBodyIsNotInside) {
+    struct Case {
+        bool hold;
+        float bodyAt;  // the body's distance from the detector; the swing reaches it from there
+        bool held;     // after the swing is switched off
+    };
+    for (const Case c :
+         {Case{false, 4, false}, Case{true, 4, false}, Case{false, 0.5f, true}, Case{true, 0.5f, true}}) {
+        SCOPED_TRACE(testing::Message() << "hold " << c.hold << ", body at " << c.bodyAt);
+        detector->HoldWhileAnyInside(c.hold);
+        engine::SceneObject& swing = engine.GetScene().CreateObject("Swing", &player->Object());
+        swing.GetTransform().LocalPosition(Vec3{0, 0, c.bodyAt});
+        auto& volume = swing.AddComponent<engine::SphereCollider>(0.5f);
+        volume.IsTrigger(true);
+        volume.Enabled(false);
+        player->MovePosition(Vec3{0, 0, -c.bodyAt});
+        Frames(4);
+        ASSERT_EQ(detector->Harvester() != nullptr, c.held);
+        volume.Enabled(true);  // a blow
+        Frames(4);
+        ASSERT_NE(detector->Harvester(), nullptr);
+        left = 0;
+        volume.Enabled(false);
+        Frames(4);
+        EXPECT_EQ(detector->Harvester() != nullptr, c.held);
+        EXPECT_EQ(left, c.held ? 0 : 1);
+
+        player->MovePosition(Vec3{0, 0, -20});
+        Frames(4);
+        EXPECT_EQ(detector->Harvester(), nullptr);
+        engine.GetScene().Destroy(swing);
+        Frames(1);
+    }
+}
+
 TEST_F(HarvesterDetectorTest, OtherBodiesPassUnnoticed) {
     stranger->MovePosition(Vec3{0, 0, 0});
     Frames(4);
