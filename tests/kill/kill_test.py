@@ -13,12 +13,16 @@ not yet evolved, a land not yet open).
 
     kill_test.py BINARY [--kills N] [--seed S] [--max-delay SECONDS] [--keep DIR]
 
-A failure prints the seed, the kill it happened at and the folder of the save it found, which is
-kept. The same seed draws the same delays and aims; how far the game gets in them depends on the
-machine."""
+A failure prints the seed, the kill it happened at, the folder of the save it found and the folder
+of the save that run was given, both kept, and the run's command line: the game's own play does
+not depend on the machine, so that command on a copy of the given save plays the failing run
+again (aimed runs to their end; a random kill's moment is the machine's). The same seed draws the
+same delays and aims; how far the game gets in them depends on the machine."""
 import argparse
 import os
 import random
+import shlex
+import shutil
 import signal
 import sqlite3
 import subprocess
@@ -138,6 +142,8 @@ def main():
     rng = random.Random(seed)
     folder = args.keep or tempfile.mkdtemp(prefix="hatchvale-kill-")
     os.makedirs(folder, exist_ok=True)
+    # The save as each run is given it, so that a failing run can be played again.
+    given = os.path.normpath(folder) + "-given"
     store_path = os.path.join(folder, STORE)
     last = None
     last_store = {}
@@ -154,10 +160,14 @@ def main():
         if moment:
             command += ["--kill-after", moment, str(frames)]
         aim = f"aimed {frames} frame(s) after the first {moment} completed" if moment else "at random"
-        where = f"(seed {seed}, kill {kill}, {aim}; the save is kept in {folder})"
+        where = (f"(seed {seed}, kill {kill}, {aim}; the save is kept in {folder}, the save this run was "
+                 f"given in {given})\n  command: {shlex.join(command)}\n  replay: cp -r {given} DIR, "
+                 f"then that command with --data-dir DIR")
+        shutil.rmtree(given, ignore_errors=True)
+        shutil.copytree(folder, given)
         # The game's error stream goes to a file: a pipe nobody reads while it waits could fill.
-        with tempfile.TemporaryFile() as errors:
-            game = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors)
+        with tempfile.TemporaryFile() as errors, tempfile.TemporaryFile() as output:
+            game = subprocess.Popen(command, stdout=output, stderr=errors)
             reached = False
             if moment:
                 try:
@@ -170,7 +180,12 @@ def main():
             if game.poll() is not None and not reached:
                 errors.seek(0)
                 err = errors.read().decode(errors="replace")
-                print(f"kill test: the game stopped by itself with {game.returncode} {where}:\n{err}", file=sys.stderr)
+                # A run that played to its end without its moment: the bot's last lines say what
+                # it was doing.
+                output.seek(0)
+                tail = "\n".join(output.read().decode(errors="replace").splitlines()[-4:])
+                print(f"kill test: the game stopped by itself with {game.returncode} {where}\n  its last lines:\n{err}{tail}",
+                      file=sys.stderr)
                 return 1
             if not reached:
                 game.send_signal(signal.SIGKILL)
@@ -207,6 +222,7 @@ def main():
     print(f"kill test: {args.kills} kills in {time.monotonic() - started:.1f} s, every save intact; "
           f"aimed kills: {landed}" + (f", {missed} that never reached their moment" if missed else "") +
           f"; reached level {level} with {open_lands} lands open", flush=True)
+    shutil.rmtree(given, ignore_errors=True)
     if not args.keep:
         for name in os.listdir(folder):
             os.remove(os.path.join(folder, name))
